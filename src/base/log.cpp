@@ -1,0 +1,52 @@
+#include "base/log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+
+namespace base::log {
+namespace {
+
+struct Log {
+  std::recursive_mutex mutex;
+  Level threshold = Level::Info;
+  std::function<void(Level, std::string_view)> listener;
+  spdlog::logger console{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+
+  Log() {
+    console.set_level(spdlog::level::debug);
+    console.set_pattern("%T.%e %^%l%$: %v");
+  }
+};
+
+// Never destroyed: destructors of other statics may still log.
+Log& TheLog() {
+  static Log* const log = new Log;
+  return *log;
+}
+
+constexpr spdlog::level::level_enum kConsoleLevels[] = {spdlog::level::debug, spdlog::level::info,
+                                                        spdlog::level::warn, spdlog::level::err,
+                                                        spdlog::level::critical};
+
+}  // namespace
+
+void Write(Level level, std::string_view message) {
+  Log& log = TheLog();
+  const std::scoped_lock lock(log.mutex);
+  if (level >= log.threshold) log.console.log(kConsoleLevels[static_cast<int>(level)], message);
+  if (log.listener) log.listener(level, message);
+}
+
+void SetThreshold(Level level) {
+  const std::scoped_lock lock(TheLog().mutex);
+  TheLog().threshold = level;
+}
+
+void SetListener(std::function<void(Level, std::string_view)> listener) {
+  const std::scoped_lock lock(TheLog().mutex);
+  TheLog().listener = std::move(listener);
+}
+
+}  // namespace base::log

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace base::log {
+
+// An error is something the program expects and survives, such as a damaged file. A fault is a bug: an
+// exception that reached the frame loop, or a broken template. Any fault fails a test.
+enum class Level { Debug, Info, Warning, Error, Fault };
+
+void Write(Level level, std::string_view message);
+
+// Messages below this level are not printed. It starts at Info.
+void SetThreshold(Level level);
+
+// Passes every message, whatever the threshold, to `listener` as well. An empty function ends that.
+void SetListener(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+// Runs `action`; an exception that leaves it is logged as a fault of `what` and goes no further.
+template <class Action>
+void Guard(std::string_view what, Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    Write(Level::Fault, fmt::format("{}: {}", what, error.what()));
+  }
+}
+
+}  // namespace base::log

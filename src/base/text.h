@@ -1,0 +1,39 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// All text is UTF-8, and nothing here depends on the device's locale.
+namespace base {
+
+std::string_view Trim(std::string_view text);
+// Keeps empty pieces. The pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Lengths in code points, not bytes.
+int CharacterCount(std::string_view text);
+std::string FirstCharacters(std::string_view text, int count);
+
+// 12345 becomes "12,345".
+std::string WithThousands(std::int64_t number);
+
+// Nothing unless the whole of `text` is a number that fits.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, number);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return number;
+}
+
+}  // namespace base
