@@ -1,0 +1,14 @@
+import QtQuick
+import Engine
+
+// Shows that something is being waited for.
+Sprite {
+    id: spinner
+
+    width: 44
+    height: width
+    sprite: "Sprites/Effects/spinner"
+    color: Theme.lime
+
+    NumberAnimation on rotation { from: 0; to: 360; duration: 1100; loops: Animation.Infinite; running: spinner.visible }
+}

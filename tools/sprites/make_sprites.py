@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+"""Draws the interface's pictures into assets/sprites. Needs python3-fonttools and fonts-league-spartan."""
+
+from pathlib import Path
+
+import chrome
+import glyphs
+import icons
+import logo
+import scenery
+
+SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
+
+
+def main():
+    for family in (chrome, glyphs, icons, logo, scenery):
+        for name, picture in family.pictures():
+            path = SPRITES / f"{name}.svg"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(picture.text())
+
+
+if __name__ == "__main__":
+    main()
