@@ -28,11 +28,12 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 @dataclass
 class Sound:
-    """A sound with a clip of its own. Every clip peaks at the same level; `volume` is its place in the mix."""
+    """A sound with a clip of its own. `volume` is its place in the mix; `peak` leaves the encoder room."""
 
     render: Callable
     volume: float
     loop: bool = False
+    peak: float = 0.8
 
 
 @dataclass
@@ -46,7 +47,8 @@ class Variant:
 
 
 SOUNDS = {
-    "BackgroundMusic": Sound(theme.background_music, 0.3, loop=True),
+    # Recorded low and played high, because screens duck the music to fixed volumes of up to 0.5.
+    "BackgroundMusic": Sound(theme.background_music, 0.8, loop=True, peak=0.32),
     "StadiumAmbiance": Sound(crowd.stadium_ambiance, 0.3, loop=True),
     "PracticeAmbience": Sound(pitch.practice_ambience, 0.18, loop=True),
     # The crowd.
@@ -136,9 +138,9 @@ def write_clip(name, sound):
     x = sound.render()
     x = x - x.mean(axis=0) if sound.loop else without_silent_tail(synth.high(x, 30))
     raw = ["-t", "f32", "-r", str(synth.RATE), "-c", str(x.ndim), "-"]
-    # The headroom is for the encoder, whose output overshoots; -R makes the file the same on every run.
+    # -R makes the file the same on every run.
     subprocess.run(["sox", "-R", *raw, "-C", "2", "--comment", "", ASSETS / "sounds" / f"{file_stem(name)}.ogg"],
-                   input=synth.peak(x, 0.8).astype(np.float32).tobytes(), check=True)
+                   input=synth.peak(x, sound.peak).astype(np.float32).tobytes(), check=True)
 
 
 def write_description(name, sound):
