@@ -1,0 +1,79 @@
+#pragma once
+
+// The short keys of the match messages, shared by the client and the stand-in server.
+namespace Tags {
+
+inline constexpr char BOT_SAVE_RATIO[] = "bsr";
+inline constexpr char BALL_ACTUAL_SPEED[] = "bas";
+inline constexpr char KEEPER_SPEED_KEY[] = "keeper_save_plane_speed_key";
+inline constexpr char GAME_WON_BY_PLAYER_ID[] = "gwbpi";
+inline constexpr char FIRST_PLAYER_GOALS[] = "fpg";
+inline constexpr char SECOND_PLAYER_GOALS[] = "spg";
+inline constexpr char SHOW_SPECIAL_MOVES[] = "show_special_move";
+inline constexpr char MOVE_USED[] = "move_used";
+inline constexpr char XP_DIFF[] = "xp_diff";
+inline constexpr char KEEPER_SAVE_PLANE_CONSTANT[] = "keeper_save_plane_constant";
+inline constexpr char TIME_LEFT_CURRENT_TURN[] = "timeLeftInCurrentTurn";
+inline constexpr char JSON[] = "json";
+inline constexpr char TIER[] = "tier";
+inline constexpr char WIN[] = "win";
+inline constexpr char PLAYER_OPPONENT_GOALS[] = "player_opponent_goals";
+inline constexpr char ROUND_COUNT[] = "rc";
+inline constexpr char TURN_COUNT[] = "tc";
+inline constexpr char MOVE[] = "move";
+inline constexpr char START_X[] = "sX";
+inline constexpr char START_Y[] = "sY";
+inline constexpr char MEDIAN_X[] = "mX";
+inline constexpr char MEDIAN_Y[] = "mY";
+inline constexpr char END_X[] = "eX";
+inline constexpr char END_Y[] = "eY";
+inline constexpr char DRAW_SPEED[] = "drawSpeed";
+inline constexpr char BALL_X[] = "ballX";
+inline constexpr char BALL_Y[] = "ballY";
+inline constexpr char BALL_Z[] = "ballZ";
+inline constexpr char DELTA_X[] = "delta_x";
+inline constexpr char DELTA_Y[] = "delta_y";
+inline constexpr char MOCK_SPEED[] = "sms";
+inline constexpr char START_POS_X[] = "startPosX";
+inline constexpr char START_POS_Y[] = "startPosY";
+inline constexpr char END_POS_X[] = "endPosX";
+inline constexpr char END_POS_Y[] = "endPosY";
+inline constexpr char SHOT_DURATION[] = "shotDur";
+inline constexpr char SLOW_ANIM_TIME[] = "slowAnimTime";
+inline constexpr char FAST_ANIM_TIME[] = "fastAnimTime";
+inline constexpr char SWIPE_TIME[] = "swipeTime";
+inline constexpr char BOT_GAME[] = "botGame";
+inline constexpr char BALL_POS_X[] = "ballPosX";
+inline constexpr char BALL_POS_Y[] = "ballPosY";
+inline constexpr char BALL_POS_Z[] = "ballPosZ";
+inline constexpr char FIRST_PLAYER_SCORE[] = "fps";
+inline constexpr char SECOND_PLAYER_SCORE[] = "sps";
+inline constexpr char VEL_X[] = "velX";
+inline constexpr char VELOCITY[] = "vel";
+inline constexpr char ACCELERATION[] = "acc";
+inline constexpr char BALL_FINAL_POSITION[] = "ball";
+inline constexpr char BALL_KEEPER_PLANE_POSITION[] = "bKP";
+inline constexpr char KEEPER_SHOT_DURATION[] = "ksd";
+inline constexpr char GAME_GRAVITY[] = "gG";
+inline constexpr char X[] = "X";
+inline constexpr char Y[] = "Y";
+inline constexpr char Z[] = "Z";
+inline constexpr char CAN_STRIKER_SPECIAL_MOVE[] = "strikerSpecialMove";
+inline constexpr char STRIKE_TYPE[] = "strike_type";
+inline constexpr char SAVE[] = "save";
+inline constexpr char FINAL_QUAD[] = "fQ";
+inline constexpr char SWIPE_ANGLE[] = "sA";
+inline constexpr char TIME_DURATION[] = "timD";
+inline constexpr char FINAL_BALL_QUAD_INDEX[] = "finalBallQuadIndex";
+inline constexpr char SWIPE[] = "swipe";
+inline constexpr char TIMING[] = "timing";
+inline constexpr char POS_X[] = "pos_x";
+inline constexpr char THETA[] = "theta";
+inline constexpr char SPECIAL_MOVE[] = "special_move";
+inline constexpr char CURVE_LOGIC_TYPE[] = "curve_logic_type";
+inline constexpr char SHOT_TYPE[] = "shot_type";
+inline constexpr char BALL_CURVE_POINT[] = "bcp";
+inline constexpr char DRAW_LENGTH[] = "dl";
+inline constexpr char STOPPER_COLLISION[] = "sCol";
+
+}  // namespace Tags
