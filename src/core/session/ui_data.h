@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/event.h"
+#include "core/records/challenges.h"
+#include "core/records/customisation_table.h"
+#include "core/records/season.h"
+#include "core/records/user_details.h"
+
+enum class ChallengeButtonState { FirstStage, Progress, ClaimChallenge, ClaimReward };
+
+// What the next bag request is about. Each request sets only the members that it needs.
+struct CurrentBagOperation {
+  int tier = 0;
+  int cost = 0;
+  std::string bagId;
+  bool rewardedBad = false;  // Opened by watching an ad.
+};
+
+// All that the client knows outside the match in progress. It carries the server's data to the screens, and
+// the player's choices to the requests. Nothing here resets itself: a feature that needs a fresh value clears
+// it.
+namespace DataManager::UIData {
+
+// ---- Identity
+
+inline std::string user_id;
+inline std::string guest_userId;  // Kept when a Facebook sign-in replaces the guest.
+inline std::string fcmID;         // The push token.
+inline std::string PName;
+inline std::string PimageUrl;
+inline bool isProfilePicUpdated = false;  // The picture was already fetched in this run.
+inline bool isSlowInternet = false;       // The login reply was late, and the game started from the cache.
+
+// ---- Profiles
+
+inline UserDetails playerDetails;
+inline UserDetails opponentDetails;        // Only the ranking, the level and the matches played.
+inline UserDetails previousPlayerDetails;  // As it was before the last match was settled.
+
+// Raisers pass an amount or a balance, so handlers read the balance from playerDetails.
+inline base::Event<std::int64_t> coinChange;
+inline base::Event<std::int64_t> gemChange;
+
+// Change the balance (by any sign), raise its event and save it.
+void AddCoins(std::int64_t coins);
+void AddGems(int gems);
+
+// 0, 1 or 2 for "BASIC", "ADVANCE" or "PRO"; logs an error and gives -1 for anything else.
+int GetBagType(std::string_view bagType);
+// How many owned balls have the cards for an upgrade.
+int GetUpdateBallsCount();
+
+// ---- What the characters wear. Keepers wear their striker's outfit.
+
+inline ModelIds pStrikerModelId;
+inline ModelIds oStrikerModelId;
+
+void Set_PStrikerModelProperties();
+
+// ---- The opponent and the room
+
+inline std::string roomName;
+inline std::string OName;  // For a bot, also the key of its picture.
+inline std::string OimageUrl;
+inline std::string OUserId;
+inline int OSelectedKit = 0;  // 0 male, 1 female.
+inline std::vector<int> oAttributes(7);
+inline std::string oBallId;
+inline std::string AB_TEST_GROUP_NAME;
+inline std::string AB_TEST_EXPERIMENT_NAME;
+inline int PLAYER_AB_TESTING_GROUP_ID = 0;
+
+// ---- Tiers and the last match
+
+inline int tierNumber = 0;                // An index into Constants::TIER_COST.
+inline bool canEnterMatchmaking = false;  // An accepted challenge may start its match now.
+inline int currentShot = 0;               // The move that is being animated.
+inline int levelUpReward = 0;             // Gems.
+inline int medalsEarned = 0;
+inline int newBagType = 0;
+inline std::vector<int> tierPlayersCount;
+inline int totalPlayersCount = 0;
+
+// ---- Friends
+
+inline std::optional<FriendsDetails> friendsData;  // Absent until the list has arrived.
+inline std::optional<FriendsDetails> suggestedFriendsData;
+inline std::vector<FriendInfo> pendingFriendRequest;
+inline std::vector<UserStatusInfo> availability;
+inline std::string friendRequestSentTo;
+inline bool friendRequestFromGameEnd = false;  // The next request goes to the opponent instead.
+inline std::string addFriendID;                // Whose invite link opened the game.
+inline base::Event<const std::vector<FriendInfo>&> ProfileViewedListUpdated;
+inline base::Event<const std::vector<std::string>&> PendingSentRequest;
+
+// ---- Friendly matches
+
+inline bool isFriendlyMatch = false;
+inline bool isChallenger = false;
+inline bool isAsyncBotMatch = false;  // A bot stands in for the friend.
+inline std::string friendlyChallengerId;
+inline std::string challengeKey;
+inline std::string challengedPlayerID;
+inline int challengedFriendCategory = 0;
+inline std::string challengeInitiatedID;  // The challenge that is being answered.
+inline std::map<std::string, base::TimePoint> friendLastChallengedTime;
+
+// ---- Daily challenges, achievements and medals
+
+inline std::vector<ChallengeObject> challengesObjectList;
+inline std::vector<ChallengeObject> achievementObjectList;
+inline std::vector<ChallengeObject> gemUnlockedChallengesList;
+inline std::deque<std::string> challengeRefreshQueue;    // Finished challenges whose cards are stale.
+inline std::deque<ChallengeObject> challengeNotifQueue;  // Progress to announce during the match.
+inline ChallengeButtonState ChallengesButtonState = ChallengeButtonState::FirstStage;
+inline int unlockChallengesGemCount = 0;  // The price of more challenges today; 0 when there are none.
+inline std::string challengeFinishId;
+inline int medalsCount = 0;  // Towards the next season reward.
+inline int totalMedalsEarned = 0;
+inline std::string rewardBagType;
+inline std::string nextRewardBagType;
+inline std::string achievementRewardBagType;
+inline std::string nextAchievementRewardType;
+inline bool openChallengeBag = false;
+inline bool achievementBagOpen = false;
+inline bool rewardUnlockAnimPlay = false;
+
+// The caption and the fill of the medal bar.
+std::string GetSliderMedalText();
+float GetSliderFill();
+
+// ---- The season
+
+inline std::optional<SeasonObject> seasonObject;  // Absent until it has arrived.
+inline int seasonRewardProgress = 0;              // The highest reward level reached.
+inline std::int64_t seasonRefreshTimeLeft = 0;    // When the season ends, in Unix milliseconds.
+inline ClaimSeasonRewardObject claimSeasonRewardObject;
+inline int seasonRewardBag = 0;  // The bag's look: 3 free track, 4 premium track, else 0.
+
+// ---- Leagues
+
+inline int oldLeagueIndex = 0;
+inline int newLeagueIndex = 0;
+inline std::vector<std::string> leagueNameList;
+inline std::vector<std::string> colorCodeList;
+
+// ---- The spin wheel
+
+inline int spinRewardFinalIndex = 0;
+inline bool isSeasonRewardSpin = false;
+inline bool IsUpgradedByRewardedAd = false;
+inline bool IsFreeRewardSpin = false;
+inline bool openSpinBag = false;
+
+// ---- Bags and the shop
+
+inline CurrentBagOperation GetBagOperationData;
+inline int transactionSuccess = 0;
+inline int currentCurrencyUsedType = 0;  // What the player lacked: 3 coins, 4 gems.
+inline bool isNotEnoughMoneyTransaction = false;
+inline std::string notEnoughMoneyLocation;
+
+// ---- Customisation
+
+inline CustomisationTable customisationTable;
+inline int customisationRequestItemType = 0;
+inline std::string customisationRequestUID;
+inline bool hasBallChanged = false;  // Since the server was last told.
+inline bool hasCostumeChanged = false;
+inline std::vector<int> newItemsCount;  // By outfit category.
+
+// ---- The server's flags, from the login reply or the cache
+
+inline int bagSkipTimeInMinutes = 0;
+inline bool isPracticeModeAvaliable = false;
+inline bool isTierVisible = false;  // When not, the play button goes straight to tier 1.
+inline std::uint8_t customisationDataVersion = 0;
+inline std::uint8_t shopDataVersion = 0;
+
+}  // namespace DataManager::UIData
