@@ -8,12 +8,13 @@ import glyphs
 import icons
 import logo
 import scenery
+import tab_bar
 
 SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chrome, glyphs, icons, logo, scenery):
+    for family in (chrome, glyphs, icons, logo, scenery, tab_bar):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

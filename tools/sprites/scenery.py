@@ -1,6 +1,7 @@
 """The full-screen backgrounds and the key art of the loading screen."""
 
 import random
+from functools import partial
 
 from football import ball
 from logo import logo
@@ -9,6 +10,13 @@ from svg import BLUE, GOLD, INK, LIME, WHITE, box, drawn, oval, polygon
 WIDTH, HEIGHT = 540, 844
 _MIDDLE = WIDTH / 2
 _SHIRTS = ("#C3FD50", "#FFFFFF", "#4AB0FF", "#FF9412", "#6F86E8", "#4A62C9", "#4A62C9", "#FF6B8A")
+_MENUS = {
+    "backgrounds/menu": ("#1A2F8F", BLUE[1]),
+    "non_retina/back_grounds/inventory_bg": ("#0F4A7A", "#2FD1C0"),
+    "non_retina/back_grounds/light_blue_bg": ("#1E56C8", BLUE[0]),
+    "non_retina/back_grounds/shop_bg": ("#45209A", "#C06BFF"),
+    "non_retina/back_grounds/tier_bg": ("#16287F", "#4F7BFF"),
+}
 
 
 def _bowl(x, y):
@@ -81,9 +89,9 @@ def stadium(p):
     p.fill(box(0, 590, WIDTH, HEIGHT - 590), p.linear((0, "#070D33", 0), (0.6, "#070D33", 0.72), (1, "#070D33", 0.95)))
 
 
-def menu(p):
-    p.fill(box(0, 0, WIDTH, HEIGHT), p.linear("#1A2F8F", "#101C5E", "#080E36"))
-    p.glow(_MIDDLE, 130, 400, 330, BLUE[1], 0.35)
+def menu(top, light, p):
+    p.fill(box(0, 0, WIDTH, HEIGHT), p.linear(top, "#101C5E", "#080E36"))
+    p.glow(_MIDDLE, 130, 400, 330, light, 0.35)
     for x, width in ((250, 110), (390, 36), (450, 12), (720, 150)):
         p.fill(f"M{x} 0h{width}l-340 {HEIGHT}h{-width}Z", p.linear((0, WHITE, 0.05), (1, WHITE, 0.01)))
     p.line(oval(_MIDDLE, 600, 130) + "M0 600H540", WHITE, 3, stroke_opacity=0.035)
@@ -104,6 +112,7 @@ def key_art(p):
 
 
 def pictures():
-    yield "backgrounds/menu", drawn(menu, WIDTH, HEIGHT)
+    for name, colours in _MENUS.items():
+        yield name, drawn(partial(menu, *colours), WIDTH, HEIGHT)
     yield "non_retina/loading/background/bg", drawn(stadium, WIDTH, HEIGHT)
     yield "non_retina/loading/background/composite", drawn(key_art, 390, 600)
