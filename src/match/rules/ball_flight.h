@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/random.h"
+#include "match/rules/goal_geometry.h"
+#include "match/rules/shot_records.h"
+
+// What happened to the ball since it was last asked.
+struct FlightEvents {
+  bool bounced = false;
+  bool hitPost = false;  // Or the crossbar.
+  bool hitNet = false;   // From inside the goal.
+  bool hitNetOutside = false;
+  bool hitStopper = false;
+  bool hitKeeper = false;
+  bool hitTarget = false;
+  bool ended = false;  // Once for each flight. The ball may well go on rolling.
+};
+
+// Replays one calculated shot in fixed steps. It decides nothing: whether the ball goes in, hits a post or
+// is blocked was settled by the calculation, and a save is reported to it.
+class BallFlight {
+ public:
+  struct Surroundings {
+    GoalGeometry goal;
+    BallSO ballSettings;
+    float backWallPosition;
+  };
+
+  // The ball starts from rest on the ground, at `start`.
+  BallFlight(const StrikerOutputValues& shot, Vec3 start, const Surroundings& surroundings);
+
+  void Step(float dt);
+  // The keeper's hands reach the ball. `passesAt` is its x as measured from him.
+  void KeeperBallCollision(Anims region, bool hasCaught, float passesAt, base::Random& random);
+  // The ball meets an obstacle that the calculation did not know of, whose front is at `z`.
+  void BounceBack(float z);
+  FlightEvents TakeEvents();
+
+  Vec3 Position() const { return position; }
+  Vec3 Velocity() const { return velocity; }
+  // How far the ball turned in the last step, in radians about the world's axes.
+  Vec3 AngularDisplacement() const { return angularDisplacement; }
+  float LocalTime() const { return localTime; }
+  // False once the keeper holds the ball.
+  bool Moving() const { return moving; }
+
+ private:
+  void Spin(float dt);
+  void Integrate(float dt);
+  void TouchGround();
+  void CrossGoalLine(Vec3 from);
+  void HitPost(Vec3 from);
+  void TouchInnerNet();
+  void TouchOuterNet();
+  // From here on the ball only falls: no curve, dip or wind.
+  void KillAccleration();
+  void End();
+
+  Surroundings around;
+  StrikerOutputValues shot;
+  BallRegion ballRegion;
+  float ballGroundPos;
+
+  Vec3 position;
+  Vec3 velocity;
+  Vec3 acceleration;
+  Vec3 angularDisplacement{};
+  float windAcc;
+  float magnusY;
+  float localTime = 0;
+
+  bool moving = true;
+  bool deacclerate = false;
+  bool onGround = false;
+  bool onGoalLine = false;
+  FlightEvents happened;  // Of those that happen once a flight.
+  FlightEvents events;
+};
