@@ -1,0 +1,81 @@
+#include <sys/resource.h>
+#include <sys/signalfd.h>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QStandardPaths>
+#include <csignal>
+#include <cstdio>
+
+#include "base/text.h"
+#include "server/game_server.h"
+#include "server/tcp_front.h"
+
+namespace {
+
+// A descriptor that turns readable on SIGTERM or SIGINT, so that the event loop ends between two ticks.
+int WatchStopSignals() {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+  return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+}
+
+// The usual soft limit stops at about five hundred matches.
+void AllowManySockets() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder) {
+  const auto port = base::ParseNumber<std::uint16_t>(portText);
+  if (!port) throw std::runtime_error(fmt::format("\"{}\" is not a port number", portText));
+  if (dataFolder.empty()) throw std::runtime_error("The data folder needs a name");
+
+  const base::SystemClock clock;
+  base::Random random = base::Random::FromEntropy();
+  server::GameServer server({.dataFolder = dataFolder}, clock, random);
+  const server::TcpFront front(server, address, *port);
+
+  fmt::print("football-server is listening on {}:{}\n", address, front.Port());
+  std::fflush(stdout);
+  return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int stopSignals = WatchStopSignals();
+  AllowManySockets();
+
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName("brellix-football-server");
+  QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, &QCoreApplication::quit);
+
+  const QCommandLineOption listen("listen", "The IP address to listen on (127.0.0.1).", "ADDRESS", "127.0.0.1");
+  const QCommandLineOption port("port", "The port to listen on (9933); 0 takes any free one.", "N", "9933");
+  const QCommandLineOption dataFolder("data-dir", "Where the players are stored.", "DIR",
+                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "The stand-in game server of Brellix Football. A user id is its only credential: keep it to trusted "
+      "networks.");
+  parser.addHelpOption();
+  parser.addOptions({listen, port, dataFolder});
+  parser.process(application);
+
+  try {
+    if (!parser.positionalArguments().empty()) throw std::runtime_error("It takes options only; try --help");
+    return Serve(parser.value(listen).toStdString(), parser.value(port).toStdString(),
+                 parser.value(dataFolder).toStdString());
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "football-server: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "server/timeline.h"
+#include "wire/messages.h"
+
+namespace server {
+
+// The "ack_message" of a lobby reply.
+enum class Ack { Success = 200, BadRequest = 400, Forbidden = 403, Fault = 500, Unknown = 501, OldVersion = 505 };
+
+// A request that is turned down. The connection stays open.
+class Refused : public std::runtime_error {
+ public:
+  explicit Refused(const std::string& reason, Ack ack = Ack::BadRequest) : runtime_error(reason), ack(ack) {}
+
+  Ack ack;
+};
+
+// One client as the zones see it: who it is, and what is waiting to be sent to it.
+class Session {
+ public:
+  static constexpr int kCompressionThreshold = 4096;
+
+  explicit Session(int id) : id(id) {}
+
+  int Id() const { return id; }
+  std::string Name() const;
+
+  // Binds the session for good to the first "user_id" that it presents. Throws Refused for any other.
+  void Identify(const wire::Object& params);
+  // Throws Refused while none has been presented.
+  const std::string& UserId() const;
+  bool Is(std::string_view user) const { return !userId.empty() && userId == user; }
+
+  void Notify(const wire::Notice& notice);
+  base::Bytes TakeOutput() { return std::exchange(output, {}); }
+
+  // The connection ends at the next tick, after what has been said so far.
+  void Close() { closed = true; }
+  void Dismiss(wire::Disconnected::Reason reason);
+  bool IsClosed() const { return closed; }
+
+  Moment lastHeard = 0;
+
+ private:
+  int id;
+  std::string userId;
+  base::Bytes output;
+  bool closed = false;
+};
+
+// What a session can log in to. A session stays valid from Enter until Leave.
+class Zone {
+ public:
+  virtual ~Zone() = default;
+
+  virtual std::string_view Name() const = 0;
+  virtual void Enter(Session&) {}
+  // May throw Refused, or wire::Error for a value of the wrong type.
+  virtual void Handle(Session& session, const wire::Extension& request) = 0;
+  virtual void Leave(Session& session) = 0;
+};
+
+}  // namespace server
