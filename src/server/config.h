@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/record.h"
+#include "core/records/protocol/sfs_custom.h"
 
 namespace server {
 
@@ -22,7 +23,7 @@ struct Config {
   base::Path dataFolder;
   base::Path contentFolder = base::AssetsFolder() / "server";
   // Older clients are told to update.
-  std::string oldestAppVersion = "4.07.01";
+  std::string oldestAppVersion = SFSCustom::APP_VERSION;
 
   // The rest replace what the data files say for a tier.
 

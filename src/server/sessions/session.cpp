@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/records/protocol/network_constants.h"
 #include "wire/frame.h"
 
 namespace server {
@@ -19,8 +20,8 @@ bool IsUserId(std::string_view text) {
 std::string Session::Name() const { return fmt::format("Guest#{}", id); }
 
 void Session::Identify(const wire::Object& params) {
-  if (!params.Contains("user_id")) return;
-  const std::string presented = params.GetString("user_id");
+  if (!params.Contains(NetworkConstants::USER_ID)) return;
+  const std::string presented = params.GetString(NetworkConstants::USER_ID);
   if (!IsUserId(presented)) throw Refused("the user id is malformed");
   if (userId.empty()) userId = presented;
   if (userId != presented) throw Refused("the connection belongs to another user", Ack::Forbidden);

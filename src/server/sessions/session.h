@@ -1,24 +1,13 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "server/refused.h"
 #include "server/timeline.h"
 #include "wire/messages.h"
 
 namespace server {
-
-// The "ack_message" of a lobby reply.
-enum class Ack { Success = 200, BadRequest = 400, Forbidden = 403, Fault = 500, Unknown = 501, OldVersion = 505 };
-
-// A request that is turned down. The connection stays open.
-class Refused : public std::runtime_error {
- public:
-  explicit Refused(const std::string& reason, Ack ack = Ack::BadRequest) : runtime_error(reason), ack(ack) {}
-
-  Ack ack;
-};
 
 // One client as the zones see it: who it is, and what is waiting to be sent to it.
 class Session {

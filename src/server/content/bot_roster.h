@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/record.h"
+
+namespace server {
+
+// What bots are called and look like: bots.json.
+struct BotRoster {
+  // A character and the names that suit it.
+  struct Body {
+    std::string model, hair;
+    int kitType = 0;
+    std::vector<std::string> names;
+
+    RECORD_FIELDS(model, hair, kitType, names)
+  };
+
+  // Clothes that go together.
+  struct Kit {
+    std::string shirt, pant, socks;
+
+    RECORD_FIELDS(shirt, pant, socks)
+  };
+
+  std::vector<Body> bodies;
+  std::vector<Kit> kits;
+
+  RECORD_FIELDS(bodies, kits)
+};
+
+}  // namespace server

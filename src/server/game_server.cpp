@@ -1,0 +1,118 @@
+#include "server/game_server.h"
+
+#include "server/game/game_zone.h"
+#include "server/lobby/lobby_zone.h"
+#include "server/services.h"
+#include "server/sessions/gateway.h"
+
+namespace server {
+namespace {
+
+// All that lives in memory only: the connections, the searches and the matches.
+struct Sessions {
+  explicit Sessions(const Services& services)
+      : game(services), lobby(services, game), gateway(services.timeline, services.random, {&lobby, &game}) {
+    services.players.RefundStakes();
+  }
+
+  GameZone game;
+  LobbyZone lobby;
+  Gateway gateway;
+};
+
+}  // namespace
+
+struct GameServer::Parts {
+  Parts(Config settings, const base::Clock& clock, base::Random& random)
+      : config(std::move(settings)),
+        content(Content::Load(config.contentFolder)),
+        database(config.dataFolder),
+        catalogues(content, database),
+        players(database, content.newPlayer, random),
+        timeline(clock),
+        services{config, content, catalogues, players, timeline, random},
+        sessions(std::in_place, services) {
+    database.Commit();
+  }
+
+  // When the storage fails, what is in memory may be ahead of it. So the server starts afresh, as after a
+  // crash: nothing uncommitted is ever acknowledged, and the clients log in again. Returns whether all went
+  // well.
+  bool Run(const auto& step) {
+    try {
+      timeline.CatchUp();
+      if (!sessions) sessions.emplace(services);
+      step(*sessions);
+      return true;
+    } catch (const std::exception& error) {
+      const bool expected = dynamic_cast<const StorageError*>(&error) != nullptr;
+      if (sessions && sessions->gateway.ConnectionCount() > 0) {
+        base::log::Write(expected ? base::log::Level::Error : base::log::Level::Fault,
+                         fmt::format("Dropping every connection: {}", error.what()));
+        std::ranges::move(sessions->gateway.DropAll(), std::back_inserter(outputs));
+      }
+      database.Rollback();
+      sessions.reset();
+      return false;
+    }
+  }
+
+  Config config;
+  const Content content;
+  Database database;
+  const Catalogues catalogues;
+  PlayerStore players;
+  Timeline timeline;
+  const Services services;
+  std::optional<Sessions> sessions;
+  std::vector<Output> outputs;
+  ConnectionId lastConnection = 0;
+};
+
+GameServer::GameServer(Config config, const base::Clock& clock, base::Random& random)
+    : parts(std::make_unique<Parts>(std::move(config), clock, random)) {}
+
+GameServer::~GameServer() = default;
+
+ConnectionId GameServer::Connect() {
+  const ConnectionId id = ++parts->lastConnection;
+  if (!parts->Run([&](Sessions& sessions) { sessions.gateway.Connect(id); })) {
+    parts->outputs.push_back({.connection = id, .close = true});
+  }
+  return id;
+}
+
+void GameServer::Receive(ConnectionId connection, base::ByteView bytes) {
+  parts->Run([&](Sessions& sessions) { sessions.gateway.Receive(connection, bytes); });
+}
+
+void GameServer::Disconnect(ConnectionId connection) {
+  parts->Run([&](Sessions& sessions) { sessions.gateway.Disconnect(connection); });
+}
+
+std::vector<Output> GameServer::Tick() {
+  parts->Run([&](Sessions& sessions) {
+    sessions.game.Tick();
+    sessions.gateway.Tick();
+    parts->database.Commit();
+    std::ranges::move(sessions.gateway.TakeOutput(), std::back_inserter(parts->outputs));
+  });
+  return std::exchange(parts->outputs, {});
+}
+
+Config& GameServer::Settings() { return parts->config; }
+
+std::optional<Player> GameServer::FindPlayer(const std::string& userId) { return parts->players.Find(userId); }
+
+void GameServer::EditPlayer(const std::string& userId, const std::function<void(Player&)>& edit) {
+  parts->players.Edit(userId, edit);
+  parts->database.Commit();
+}
+
+int GameServer::ConnectionCount() const {
+  return parts->sessions ? parts->sessions->gateway.ConnectionCount() : 0;
+}
+
+int GameServer::RoomCount() const { return parts->sessions ? parts->sessions->game.RoomCount() : 0; }
+
+}  // namespace server

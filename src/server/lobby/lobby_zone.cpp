@@ -1,0 +1,80 @@
+#include "server/lobby/lobby_zone.h"
+
+#include "server/lobby/operations.h"
+
+namespace server {
+namespace {
+
+using namespace NetworkConstants;
+
+// For requests that ask for nothing but an answer.
+Reply Acknowledge(const Request&) { return wire::Object(); }
+Reply Ignore(const Request&) { return std::nullopt; }
+
+const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
+    {PING, Acknowledge},
+    {USER_ALIVE, Ignore},
+    {SEND_REQUEST_FROM_BOT, Acknowledge},
+    {UPDATE_BUSY_STATUS_BY_ID, Acknowledge},
+
+    {READ_USER_DETAILS, ReadUserDetails},
+    {UPDATE_NAME, UpdateName},
+    {UPDATE_FCM, UpdatePushToken},
+    {PROFILE_IMAGE_UPDATE, UpdateProfileImage},
+    {UPDATE_CAREER_MODE_LEVEL, UpdatePracticeLevel},
+    {GET_FREE_COINS, GetFreeCoins},
+    {COINS_DELTA_CHANGE_UPDATE, ClaimMatchBonus},
+
+    {READ_CUSTOMISATIONS_DETAILS, ReadCustomisations},
+    {READ_SHOP_DETAILS, ReadShop},
+    {SECONDARY_DEALS_FOR_LESS_CURRENCY, GetCurrencyDeals},
+    {GET_LEAGUE_DETAILS, GetLeague},
+    {GET_SEASON_DETAILS, GetSeason},
+    {GAME_MODE_INIT, GetGameModes},
+    {GET_DAILY_REWARD_DETAILS, GetDailyReward},
+    {GET_NOTIFICATIONS, GetNotifications},
+    {ONLINE_PLAYERS_COUNT, CountOnlinePlayers},
+
+    {UPDATE_FB_FRIENDS_AND_GET_LATEST, GetFriends},
+    {ADD_FRIEND_TWO_WAY_BY_CATEGORY, AddInvitedFriend},
+    {SEND_FRIEND_REQUEST, SendFriendRequest},
+    {GAME_END_CHAT, ChatWithLastOpponent},
+};
+
+void Answer(Session& session, std::string_view command, wire::Object params, Ack ack) {
+  params.Put(ACK_MESSAGE, static_cast<int>(ack));
+  session.Notify(wire::Extension{std::string(command), std::move(params)});
+}
+
+}  // namespace
+
+void LobbyZone::Handle(Session& session, const wire::Extension& request) {
+  std::string name = request.params.GetString(DATABASE_OPERATION_TYPE);
+  if (name.empty()) name = request.command;
+  try {
+    session.Identify(request.params);
+    const auto operation = kOperations.find(name);
+    if (operation == kOperations.end()) throw Refused("there is no such operation", Ack::Unknown);
+    if (Reply reply = operation->second({services, *this, game, session, request.params})) {
+      Answer(session, name, std::move(*reply), Ack::Success);
+    }
+  } catch (const Refused& refusal) {
+    Answer(session, name, {}, refusal.ack);
+    throw;
+  } catch (const wire::Error&) {
+    Answer(session, name, {}, Ack::BadRequest);
+    throw;
+  }
+}
+
+void LobbyZone::Push(std::string_view userId, std::string_view command, const wire::Object& params) const {
+  for (Session* const session : sessions) {
+    if (session->Is(userId)) Answer(*session, command, params, Ack::Success);
+  }
+}
+
+bool LobbyZone::Holds(std::string_view userId) const {
+  return std::ranges::any_of(sessions, [&](const Session* session) { return session->Is(userId); });
+}
+
+}  // namespace server

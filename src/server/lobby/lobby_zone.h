@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+
+#include "server/sessions/session.h"
+
+namespace server {
+
+class GameZone;
+struct Services;
+
+// Everything outside matchmaking and the match. It answers each request under the name of its operation.
+class LobbyZone final : public Zone {
+ public:
+  LobbyZone(const Services& services, const GameZone& game) : services(services), game(game) {}
+
+  std::string_view Name() const override { return SFSCustom::UI_ZONE; }
+  void Enter(Session& session) override { sessions.insert(&session); }
+  void Handle(Session& session, const wire::Extension& request) override;
+  void Leave(Session& session) override { sessions.erase(&session); }
+
+  // Reaches the player if he is in the lobby.
+  void Push(std::string_view userId, std::string_view command, const wire::Object& params) const;
+  bool Holds(std::string_view userId) const;
+  int PlayerCount() const { return static_cast<int>(sessions.size()); }
+
+ private:
+  const Services& services;
+  const GameZone& game;
+  std::set<Session*> sessions;
+};
+
+}  // namespace server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "server/services.h"
+#include "server/sessions/session.h"
+
+// The operations of the lobby zone. Each returns its reply's own keys, or throws Refused.
+namespace server {
+
+class GameZone;
+class LobbyZone;
+
+// One request, and what it may be answered from.
+struct Request {
+  const Services& services;
+  const LobbyZone& lobby;
+  const GameZone& game;
+  const Session& session;
+  const wire::Object& params;
+
+  Player Sender() const { return services.players.Load(session.UserId()); }
+  Player EditSender(const std::function<void(Player&)>& edit) const {
+    return services.players.Edit(session.UserId(), edit);
+  }
+};
+
+// Nothing for a request that is not answered.
+using Reply = std::optional<wire::Object>;
+
+// account_operations.cpp
+Reply ReadUserDetails(const Request& request);
+Reply UpdateName(const Request& request);
+Reply UpdatePushToken(const Request& request);
+Reply UpdateProfileImage(const Request& request);
+Reply UpdatePracticeLevel(const Request& request);
+Reply GetFreeCoins(const Request& request);
+Reply ClaimMatchBonus(const Request& request);
+
+// home_operations.cpp
+Reply ReadCustomisations(const Request& request);
+Reply ReadShop(const Request& request);
+Reply GetCurrencyDeals(const Request& request);
+Reply GetLeague(const Request& request);
+Reply GetSeason(const Request& request);
+Reply GetGameModes(const Request& request);
+Reply GetDailyReward(const Request& request);
+Reply GetNotifications(const Request& request);
+Reply CountOnlinePlayers(const Request& request);
+
+// social_operations.cpp
+Reply GetFriends(const Request& request);
+Reply AddInvitedFriend(const Request& request);
+Reply SendFriendRequest(const Request& request);
+Reply ChatWithLastOpponent(const Request& request);
+
+}  // namespace server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records/user_details.h"
+
+namespace server {
+
+// A stored player: the profile that his client gets, and what only the server needs.
+struct Player {
+  static constexpr int kConsumableKinds = 12;
+
+  UserDetails profile;
+  std::array<int, kConsumableKinds> consumables{};  // How many he owns, by ShotType number.
+  int medals = 0;
+  // Taken from his coins for a match that has no result yet.
+  int heldStake = 0;
+  // The most that he may still claim as the last match's bonus.
+  int bonusLimit = 0;
+  std::string lastOpponent;  // Empty after a match against a bot.
+  std::vector<std::string> friends;
+  std::vector<std::string> friendRequestsFrom;
+  std::string pushToken;
+
+  void Earn(std::int64_t coins) {
+    profile.currentCoins += coins;
+    profile.totalCoins += coins;
+  }
+  void HoldStake(int coins) {
+    profile.currentCoins -= coins;
+    heldStake += coins;
+  }
+  void RefundStake() { profile.currentCoins += std::exchange(heldStake, 0); }
+
+  // The profile as replies carry it.
+  base::Bytes PackedProfile() const;
+  std::string ToText() const;
+  // Throws base::JsonError.
+  static Player FromText(std::string_view text);
+
+  RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends, friendRequestsFrom,
+                pushToken)
+};
+
+}  // namespace server

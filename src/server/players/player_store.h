@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/random.h"
+#include "server/players/player.h"
+#include "server/storage/database.h"
+
+namespace server {
+
+// The players in the database. A record that cannot be read throws Refused and is left as it is.
+class PlayerStore {
+ public:
+  PlayerStore(Database& database, Player newPlayer, base::Random& random);
+
+  std::optional<Player> Find(const std::string& userId);
+  // An unknown id gives a new player, who is stored at once.
+  Player Load(const std::string& userId);
+  void Save(const Player& player);
+  // Loads, edits and saves, and returns the result.
+  Player Edit(const std::string& userId, const std::function<void(Player&)>& edit);
+
+  // For when no match is running: whatever stake is still held belongs to one that never ended.
+  void RefundStakes();
+
+ private:
+  Database& database;
+  Player newPlayer;
+  base::Random& random;
+};
+
+}  // namespace server
