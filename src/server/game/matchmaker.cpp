@@ -1,0 +1,113 @@
+#include "server/game/matchmaker.h"
+
+#include "server/services.h"
+
+namespace server {
+namespace {
+
+using namespace NetworkConstants;
+
+// The protocol's own codes say nothing of tiers and stakes.
+constexpr std::int16_t kNotAdmitted = 21;
+
+[[noreturn]] void TurnAway(Session& session, const std::string& reason) {
+  session.Notify(wire::JoinRefused{{kNotAdmitted, {reason}}});
+  throw Refused(reason);
+}
+
+}  // namespace
+
+void Matchmaker::Join(Session& session, const wire::Object& request) {
+  const auto& tiers = services.content.matches.tiers;
+  const auto tier = std::ranges::find(tiers, request.GetString(GROUP_ID), &Tier::GroupId);
+  if (tier == tiers.end()) TurnAway(session, "there is no such tier");
+  const UserDetails profile = services.players.Load(session.UserId()).profile;
+  if (profile.level < tier->unlockLevel) TurnAway(session, "the tier is locked");
+  if (profile.currentCoins < tier->Stake()) TurnAway(session, "the coins do not cover the stake");
+  const Modes modes = ChosenModes(request.GetInts(SELECTED_GAME_MODES), profile.level);
+
+  auto search = std::ranges::find_if(searches, [&](const Search& open) {
+    return &open.room.GetTier() == &*tier && open.room.Headcount() == 1 && (open.CommonModes() & modes).any();
+  });
+  if (search == searches.end()) search = searches.insert(search, {Room(++lastRoomId, *tier)});
+  const Side side = search->room.At(Side::First) ? Side::Second : Side::First;
+  search->seekers[side] = {modes, services.timeline.Now()};
+  search->room.Seat(side, session);
+}
+
+void Matchmaker::Announce(const Session& session) {
+  for (Search& search : searches) {
+    if (const auto side = search.room.SideOf(session)) search.seekers[*side].announced = true;
+  }
+}
+
+void Matchmaker::Leave(const Session& session) {
+  for (Search& search : searches) {
+    if (const auto side = search.room.SideOf(session)) search.room.Vacate(*side);
+  }
+  searches.remove_if([](const Search& search) { return search.room.Headcount() == 0; });
+}
+
+std::vector<Pairing> Matchmaker::Tick() {
+  std::vector<Pairing> pairings;
+  for (auto search = searches.begin(); search != searches.end();) {
+    if (!IsOver(*search)) {
+      ++search;
+      continue;
+    }
+    if (search->room.Headcount() > 0) pairings.push_back({search->room, PickMode(search->CommonModes())});
+    search = searches.erase(search);
+  }
+  return pairings;
+}
+
+const Room* Matchmaker::RoomOf(const Session& session) const {
+  const auto search =
+      std::ranges::find_if(searches, [&](const Search& open) { return open.room.SideOf(session).has_value(); });
+  return search == searches.end() ? nullptr : &search->room;
+}
+
+Matchmaker::Modes Matchmaker::Search::CommonModes() const {
+  Modes common = Modes().set();
+  for (const Side side : kSides) {
+    if (room.At(side)) common &= seekers[side].modes;
+  }
+  return common;
+}
+
+Matchmaker::Modes Matchmaker::ChosenModes(const std::vector<int>& choices, int level) const {
+  Modes modes;
+  for (std::size_t mode = 0; mode < std::min(modes.size(), choices.size()); ++mode) {
+    modes[mode] = choices[mode] == 1 && level >= services.content.matches.modeUnlockLevels[mode];
+  }
+  return modes.any() ? modes : modes.set(static_cast<int>(GameModes::CLASSIC));
+}
+
+bool Matchmaker::IsOver(Search& search) const {
+  const Pacing& pacing = services.content.matches.pacing;
+  int announced = 0;
+  bool botIsDue = false;
+  for (const Side side : kSides) {
+    if (!search.room.At(side)) continue;
+    const Seeker& seeker = search.seekers[side];
+    const double waited = services.timeline.Now() - seeker.since;
+    if (seeker.announced) {
+      ++announced;
+      botIsDue = waited >= services.config.botWaitSeconds.value_or(pacing.botWait);
+    } else if (waited > pacing.announce) {
+      search.room.Vacate(side);
+    }
+  }
+  const int headcount = search.room.Headcount();
+  return announced == headcount && (headcount != 1 || botIsDue);
+}
+
+GameModes Matchmaker::PickMode(Modes modes) const {
+  std::vector<GameModes> candidates;
+  for (int mode = 0; mode < kGameModeCount; ++mode) {
+    if (modes[mode]) candidates.push_back(static_cast<GameModes>(mode));
+  }
+  return services.random.Pick(candidates);
+}
+
+}  // namespace server

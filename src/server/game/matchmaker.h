@@ -1,0 +1,64 @@
+#pragma once
+
+#include <bitset>
+#include <list>
+#include <vector>
+
+#include "server/game/room.h"
+
+namespace server {
+
+struct Services;
+
+// A room that is ready for its match. An empty seat goes to a bot.
+struct Pairing {
+  Room room;
+  GameModes mode;
+};
+
+// Seats the players who search, two to a room when they want the same tier and have a mode in common.
+class Matchmaker {
+ public:
+  explicit Matchmaker(const Services& services) : services(services) {}
+
+  // Tells the player his seat, or why he gets none.
+  void Join(Session& session, const wire::Object& request);
+  // The player's client has seen its seat, and can now be told of an opponent.
+  void Announce(const Session& session);
+  // Does nothing for a player who is not searching.
+  void Leave(const Session& session);
+
+  // Gives out the rooms whose search is over.
+  std::vector<Pairing> Tick();
+
+  // Null for a player who is not searching.
+  const Room* RoomOf(const Session& session) const;
+  int RoomCount() const { return static_cast<int>(searches.size()); }
+
+ private:
+  using Modes = std::bitset<kGameModeCount>;
+
+  struct Seeker {
+    Modes modes;
+    Moment since = 0;
+    bool announced = false;
+  };
+
+  struct Search {
+    Room room;
+    PerSide<Seeker> seekers;
+
+    Modes CommonModes() const;
+  };
+
+  Modes ChosenModes(const std::vector<int>& choices, int level) const;
+  // Also turns out those who never announced themselves.
+  bool IsOver(Search& search) const;
+  GameModes PickMode(Modes modes) const;
+
+  const Services& services;
+  std::list<Search> searches;  // The oldest first.
+  int lastRoomId = 0;
+};
+
+}  // namespace server

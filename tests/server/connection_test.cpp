@@ -1,0 +1,74 @@
+#include "support/log_capture.h"
+#include "test_server.h"
+
+namespace server {
+namespace {
+
+TEST(ServerConnection, GarbageClosesThatConnectionOnly) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const base::Bytes bomb = wire::EncodeFrame({{"x", base::Bytes(600'000)}}, 0);
+  const base::Bytes earlyLogin = wire::EncodeFrame(wire::WriteRequest(wire::LoginRequest{SFSCustom::UI_ZONE}));
+  const std::vector<base::Bytes> garbage{
+      {'G', 'E', 'T', ' ', '/'},       {0xc0, 0, 1, 0}, {0x88, 0x7f, 0xff, 0xff, 0xff}, {0x80, 0, 3, 18, 0xff, 0xff},
+      wire::EncodeFrame({{"p", 1}}), bomb,            earlyLogin};
+  for (const base::Bytes& bytes : garbage) {
+    const LogCapture log;
+    const auto vandal = server.OpenRawConnection();
+    vandal->Send(bytes);
+    vandal->Send(bytes);
+    server.Exchange();
+    EXPECT_TRUE(vandal->HasEnded());
+    EXPECT_EQ(log.Count("Closing connection"), 1);
+    EXPECT_EQ(server->ConnectionCount(), 1);
+  }
+  EXPECT_EQ(ann.ReadProfile().userId, "ann");
+}
+
+TEST(ServerConnection, CannotActForASecondUserEvenAfterLoggingInAgain) {
+  TestServer server;
+  const std::string name = server.InLobby("bob").ReadProfile().userName;
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  const wire::Object asBob{{"user_id", "bob"}, {"update_name", "Loser"}, {"app_version", "dev"}};
+  EXPECT_EQ(ann.Ask("update_name", asBob).GetInt("ack_message"), 403);
+  ann.connection->Logout();
+  ann.connection->Login("");
+  EXPECT_EQ(ann.Ask("read_user_details", asBob), (wire::Object{{"ack_message", 403}}));
+  EXPECT_EQ(server.Profile("bob").userName, name);
+  EXPECT_NE(server.Profile("ann").userName, "Loser");
+
+  TestClient& player = server.Connect("ann", SFSCustom::GAMEPLAY_ZONE);
+  player.Send("cancel_matchmaking");
+  player.Send("join_room", {{"user_id", "bob"}, {"gid", "tier1"}});
+  EXPECT_EQ(server->RoomCount(), 0);
+}
+
+TEST(ServerConnection, ServesNobodyOutsideAZone) {
+  TestServer server;
+  TestClient& stranger = server.Connect("ann", "Nowhere");
+  EXPECT_EQ(stranger.connection->CurrentZone(), "");
+  stranger.Send("update_name", {{"update_name", "Ann"}});
+  EXPECT_THAT(stranger.inbox, testing::IsEmpty());
+  EXPECT_FALSE(server->FindPlayer("ann"));
+}
+
+TEST(ServerConnection, DismissesTheSilentButNotForAJumpOfTheClock) {
+  using namespace std::chrono_literals;
+  TestServer server;
+  TestClient& silent = server.InLobby("ann");
+  TestClient& alive = server.InLobby("bob");
+  server.clock.Advance(48h);
+  server.Exchange();
+  EXPECT_EQ(silent.lostBecause, "");
+
+  for (int step = 0; step < 200; ++step) {
+    server.clock.Advance(10s);
+    step % 24 == 0 ? alive.Send("user_alive") : server.Exchange();
+  }
+  EXPECT_EQ(silent.lostBecause, "idle");
+  EXPECT_EQ(alive.lostBecause, "");
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,145 @@
+#include "core/records/customisation_table.h"
+#include "core/records/leaderboard.h"
+#include "core/records/season.h"
+#include "server/content/content.h"
+#include "test_server.h"
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+
+int AckOf(const wire::Object& reply) { return reply.GetInt("ack_message"); }
+
+TEST(ServerLobby, GivesAnUnknownIdACompleteProfileThatIsNewOnlyOnce) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const UserDetails profile = ann.ReadProfile();
+  const auto catalogue = Unpack<CustomisationTable>(ann.Ask("read_customisations_details"));
+
+  EXPECT_TRUE(profile.isNewPlayer);
+  EXPECT_EQ(profile.userId, "ann");
+  EXPECT_THAT(profile.userName, testing::StartsWith("Guest_"));
+  EXPECT_TRUE(profile.challengeEnabled);
+  EXPECT_GE(profile.currentCoins, 3 * Constants::TIER_COST[1]);
+  EXPECT_GT(profile.cash, 0);
+  EXPECT_GT(profile.userPlayingAttributes.goalKeeping.playerLevel, 0);
+  EXPECT_THAT(catalogue.balls, Contains(Field(&BallDetailsContent::id, profile.ballDetails.selectedBall.id)));
+  const Kits& kits = catalogue.kits;
+  for (const PlayerKitAttributes& outfit : {profile.maleStriker, profile.femaleStriker}) {
+    for (const auto& [worn, items] :
+         {std::pair{outfit.model, kits.model}, {outfit.hair, kits.hair}, {outfit.shirt, kits.shirt},
+          {outfit.pant, kits.pant}, {outfit.socks, kits.socks}, {outfit.shoes, kits.shoes}, {outfit.gloves, kits.gloves}}) {
+      EXPECT_THAT(worn.enabledIds, Contains(worn.selectedId));
+      EXPECT_THAT(items.listDetails, Contains(Field(&KitListDetail::id, worn.selectedId)));
+    }
+  }
+
+  const UserDetails again = server.InLobby("ann").ReadProfile();
+  EXPECT_FALSE(again.isNewPlayer);
+  EXPECT_EQ(again.userName, profile.userName);
+}
+
+TEST(ServerLobby, TellsOnlyOlderAppsToUpdate) {
+  TestServer server({.oldestAppVersion = "4.07.01"});
+  TestClient& ann = server.InLobby("ann");
+  for (const char* version : {"4.07.00", "3.99.99", "4.6.9", "", "four"}) {
+    EXPECT_EQ(AckOf(ann.Ask("read_user_details", {{"app_version", version}})), 505) << version;
+  }
+  EXPECT_FALSE(server->FindPlayer("ann"));
+  for (const char* version : {"4.07.01", "4.10.0", "10.0", "dev"}) {
+    EXPECT_EQ(AckOf(ann.Ask("read_user_details", {{"app_version", version}})), 200) << version;
+  }
+}
+
+TEST(ServerLobby, AnswersTheHomeLoadInTheShapesThatTheClientReads) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) {
+    player.profile.level = 7;
+    player.profile.rankingForMatchMaking = 1200;
+    player.medals = 9;
+  });
+  TestClient& ann = server.InLobby("ann");
+
+  const auto league = Parse<LeagueNetworkObject>(ann.Ask("get_league_details"), "league_object");
+  EXPECT_EQ(league.leagueNameList.at(league.newLeagueIndex), "Silver");
+  EXPECT_EQ(league.colorCodeList.size(), league.leagueNameList.size());
+
+  const wire::Object season = ann.Ask("get_season_details");
+  EXPECT_EQ(season.GetInt("medals_count"), 9);
+  EXPECT_TRUE(Unpack<SeasonObject>(season, "season_details_object").isCurrentSeason);
+  EXPECT_TRUE(Unpack<base::Json>(season, "daily_challenges_for_today").is_array());
+  EXPECT_EQ(base::FormatTime(base::FromUnixMilliseconds(season.GetLong("remaining_time_in_season")), base::kDatePattern),
+            "2026-04-01");
+
+  EXPECT_GT(Parse<base::Json>(ann.Ask("read_shop_details"), "shopDetails").at(0).at(0).at("price"), 0);
+  const auto deals = Parse<base::Json>(ann.Ask("secondary_deals_for_less_currency", {{"item_type_for_shop", 3}}),
+                                       "secondary_deals");
+  EXPECT_EQ(deals.size(), 3);
+  EXPECT_EQ(ann.Ask("get_notifications").GetString("get_notification"), "[]");
+  EXPECT_EQ(AckOf(ann.Ask("get_daily_reward_details")), 200);
+
+  // Without an operation, the extension's name counts.
+  ann.Send("game_mode_init");
+  EXPECT_THAT(ann.Take("game_mode_init").GetInts("active_game_mode"), ElementsAre(1, 1, -1));
+  ann.connection->Send("ping", {});
+  ann.connection->Send("user_alive", {});
+  EXPECT_EQ(AckOf(ann.Await("ping")), 200);
+  EXPECT_THAT(ann.inbox, testing::IsEmpty());
+}
+
+TEST(ServerLobby, StoresWhatAPlayerSaysOfHimselfAndRefusesNonsense) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann'); DROP TABLE players;--" + std::string(200, 'x'));
+  EXPECT_EQ(AckOf(ann.Ask("update_name", {{"update_name", "Ann"}})), 400);
+
+  TestClient& bob = server.InLobby("bob';--");
+  EXPECT_EQ(AckOf(bob.Ask("update_name", {{"update_name", " Bö\nb'); -- " + std::string(50, 'y')}})), 200);
+  bob.Ask("ucml", {{"cmlev", 12}, {"cmrli", 11}});
+  bob.Ask("ucml", {{"cmlev", 3}, {"cmrli", 2}});
+  bob.Ask("profile_image_update", {{"update_profile_image", "../somebody"}});
+  EXPECT_EQ(AckOf(bob.Ask("update_name", {{"update_name", " \t"}})), 400);
+  EXPECT_EQ(AckOf(bob.Ask("update_name", {{"update_name", 5}})), 400);
+  EXPECT_EQ(AckOf(bob.Ask("ucml", {{"cmlev", 13}, {"cmrli", -1}})), 400);
+  EXPECT_EQ(AckOf(bob.Ask("make_me_rich")), 501);
+
+  const UserDetails profile = bob.ReadProfile();
+  EXPECT_EQ(profile.userName, "Böb'); -- " + std::string(14, 'y'));
+  EXPECT_EQ(profile.careerModeLevel, 12);
+  EXPECT_EQ(profile.careerModeRealLevelIndex, 11);
+  EXPECT_EQ(profile.profileImage, bob.userId);
+}
+
+TEST(ServerLobby, FreeCoinsBringOnlyABrokePlayerBackToTheStake) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) { player.profile.currentCoins = 150; });
+  TestClient& ann = server.InLobby("ann");
+  const wire::Object granted = ann.Ask("get_free_coins");
+  EXPECT_TRUE(granted.GetBool("result"));
+  EXPECT_EQ(Unpack<UserDetails>(granted).currentCoins, 400);
+
+  const wire::Object refused = ann.Ask("get_free_coins");
+  EXPECT_EQ(AckOf(refused), 200);
+  EXPECT_FALSE(refused.GetBool("result"));
+  EXPECT_EQ(server.Profile("ann").currentCoins, 400);
+}
+
+TEST(ServerLobby, AnInviteMakesFriendsOfBothOnce) {
+  TestServer server;
+  server.InLobby("ann").ReadProfile();
+  TestClient& bob = server.InLobby("bob");
+  for (const char* inviter : {"ann", "ann", "bob", "nobody"}) {
+    bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", inviter}});
+  }
+  const wire::Object reply = bob.Ask("update_fb_friends_and_get_latest");
+  EXPECT_THAT(Unpack<FriendsDetails>(reply).friends, ElementsAre(Field(&FriendInfo::userId, "ann")));
+  EXPECT_THAT(Unpack<std::vector<UserStatusInfo>>(reply, "friends_availibility_status_string"),
+              ElementsAre(Field(&UserStatusInfo::availibilityStatus, UserStatusInfo::kOnline)));
+  EXPECT_THAT(server->FindPlayer("ann")->friends, ElementsAre("bob"));
+  EXPECT_FALSE(server->FindPlayer("nobody"));
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,114 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/text.h"
+#include "server/storage/database.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+#include "test_server.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nothing{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+  }
+
+ private:
+  rlimit usual{};
+  sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(ServerStorage, AnAcknowledgedChangeSurvivesARestartAndAKill) {
+  const TemporaryFolder folder, snapshot;
+  TestServer server({.dataFolder = folder.Path() / "new"});
+  server.InLobby("ann").Ask("update_name", {{"update_name", "Annie"}});
+
+  // The files of a running server are what a kill would leave behind.
+  std::filesystem::copy(folder.Path() / "new", snapshot.Path());
+  EXPECT_EQ(TestServer({.dataFolder = snapshot.Path()}).InLobby("ann").ReadProfile().userName, "Annie");
+  server.Restart();
+  EXPECT_EQ(server.InLobby("ann").ReadProfile().userName, "Annie");
+}
+
+TEST(ServerStorage, AChangeThatCannotBeCommittedIsNeverAcknowledged) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  TestClient& ann = server.InLobby("ann");
+  ann.Ask("update_name", {{"update_name", "Annie"}});
+
+  const LogCapture log;
+  {
+    const FullDisk fullDisk;
+    ann.Send("update_name", {{"update_name", "Lost"}});
+  }
+  EXPECT_THAT(ann.inbox, testing::IsEmpty());
+  EXPECT_FALSE(ann.connection->IsConnected());
+  EXPECT_TRUE(log.Contains("players.sqlite"));
+  EXPECT_EQ(server.InLobby("ann").ReadProfile().userName, "Annie");
+}
+
+TEST(ServerStorage, ADamagedPlayerIsReportedAndNotReplaced) {
+  const TemporaryFolder folder;
+  TestServer({.dataFolder = folder.Path()}).InLobby("ann").ReadProfile();
+  {
+    Database database(folder.Path());
+    database.Write("UPDATE players SET record = '{broken'");
+    database.Commit();
+  }
+  {
+    TestServer server({.dataFolder = folder.Path()});
+    EXPECT_EQ(server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}}).GetInt("ack_message"), 500);
+    EXPECT_TRUE(server.InLobby("bob").ReadProfile().isNewPlayer);
+  }
+  EXPECT_THAT(Database(folder.Path()).Select("SELECT record FROM players"), testing::Contains("{broken"));
+}
+
+TEST(ServerStorage, SaysWhyItCannotStart) {
+  const TemporaryFolder taken, damaged;
+  const TestServer first({.dataFolder = taken.Path()});
+  base::WriteFile(damaged.Path() / "players.sqlite", std::string(500, 'x'));
+  const std::vector<std::pair<Config, std::string>> cases{
+      {{.dataFolder = taken.Path()}, "another server is using it"},
+      {{.dataFolder = damaged.Path()}, "not a database"},
+      {{.dataFolder = damaged.Path() / "players.sqlite" / "below"}, "unable to open"},
+      {{.contentFolder = damaged.Path()}, "customisation.json"},
+  };
+  for (const auto& [config, reason] : cases) {
+    EXPECT_THAT([&] { TestServer server(config); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+  }
+}
+
+TEST(ServerStorage, ACatalogueChangesItsVersionExactlyWhenItChanges) {
+  const TemporaryFolder data, content;
+  std::filesystem::copy(Config().contentFolder, content.Path());
+  TestServer server({.dataFolder = data.Path(), .contentFolder = content.Path()});
+  const auto versionsAfter = [&](const char* file, const char* was, const char* becomes) {
+    const base::Path path = content.Path() / file;
+    base::WriteFile(path, base::ReplaceAll(*base::ReadFile(path), was, becomes));
+    server.Restart();
+    const wire::Object reply = server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}});
+    return std::pair(reply.GetInt("cdv"), reply.GetInt("sdv"));
+  };
+
+  const auto [wardrobe, shop] = versionsAfter("shop.json", "Chest", "Chest");
+  EXPECT_EQ(versionsAfter("shop.json", "Chest", "Chest"), std::pair(wardrobe, shop));
+  EXPECT_THAT(versionsAfter("shop.json", "Chest", "Crate"), testing::Pair(wardrobe, testing::Ne(shop)));
+  EXPECT_NE(versionsAfter("customisation.json", "Magma", "Lava").first, wardrobe);
+}
+
+}  // namespace
+}  // namespace server

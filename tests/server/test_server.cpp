@@ -1,0 +1,110 @@
+#include "test_server.h"
+
+namespace server {
+namespace {
+
+constexpr double kStep = 0.05;
+
+}  // namespace
+
+TestServer::TestServer(Config config, std::uint64_t seed) : random(seed) {
+  server.emplace(std::move(config), clock, random);
+}
+
+TestServer::~TestServer() = default;
+
+TestClient& TestServer::Connect(std::string userId, std::string zone) {
+  TestClient& client = clients.emplace_back(*this, std::move(userId), std::move(zone));
+  Exchange();
+  client.connection->Login("");
+  Exchange();
+  return client;
+}
+
+std::unique_ptr<wire::Transport> TestServer::OpenRawConnection() {
+  wire::Pipe pipe(clock);
+  serverEnds[server->Connect()] = pipe.ServerEnd();
+  return pipe.ClientEnd();
+}
+
+void TestServer::Exchange() {
+  for (bool busy = true; busy;) {
+    std::erase_if(serverEnds, [&](const auto& entry) {
+      const auto& [id, end] = entry;
+      if (const base::Bytes bytes = end->Receive(); !bytes.empty()) server->Receive(id, bytes);
+      if (end->HasEnded()) server->Disconnect(id);
+      return end->HasEnded();
+    });
+    const std::vector<Output> outputs = server->Tick();
+    for (const Output& output : outputs) {
+      serverEnds.at(output.connection)->Send(output.bytes);
+      if (output.close) serverEnds.erase(output.connection);
+    }
+    for (TestClient& client : clients) client.connection->ProcessEvents();
+    busy = !outputs.empty();
+  }
+}
+
+void TestServer::Wait(double seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+std::optional<double> TestServer::WaitUntil(const std::function<bool()>& done, double limit) {
+  Exchange();
+  for (int steps = 0;; ++steps) {
+    if (done()) return steps * kStep;
+    if (steps >= std::lround(limit / kStep)) return std::nullopt;
+    clock.Advance(std::chrono::duration<double>(kStep));
+    Exchange();
+  }
+}
+
+void TestServer::Restart() {
+  const Config config = server->Settings();
+  serverEnds.clear();
+  server.emplace(config, clock, random);
+  Exchange();
+}
+
+TestClient::TestClient(TestServer& server, std::string userId, std::string zone)
+    : server(server),
+      userId(std::move(userId)),
+      connection(wire::Client::Connect(server.OpenRawConnection(), std::move(zone))) {
+  connection->onExtensionResponse.Add(this, [this](const wire::Extension& message) { inbox.push_back(message); });
+  connection->onRoomJoinError.Add(this, [this](const std::string& error) { joinError = error; });
+  connection->onConnectionLost.Add(this, [this](const std::string& reason) { lostBecause = reason; });
+}
+
+void TestClient::Send(std::string_view command, wire::Object params) {
+  if (!params.Contains("user_id")) params.Put("user_id", userId);
+  connection->SendToRoom(command, std::move(params));
+  server.Exchange();
+}
+
+wire::Object TestClient::Ask(std::string_view operation, wire::Object params) {
+  Send("update_data", params.Put("database_operation_type", operation));
+  return Take(operation);
+}
+
+UserDetails TestClient::ReadProfile() {
+  return Unpack<UserDetails>(Ask("read_user_details", {{"app_version", SFSCustom::APP_VERSION}}));
+}
+
+bool TestClient::Has(std::string_view command) const {
+  return std::ranges::find(inbox, command, &wire::Extension::command) != inbox.end();
+}
+
+wire::Object TestClient::Take(std::string_view command) {
+  const auto message = std::ranges::find(inbox, command, &wire::Extension::command);
+  if (message == inbox.end()) throw std::runtime_error(fmt::format("{} got no \"{}\"", userId, command));
+  wire::Object params = std::move(message->params);
+  inbox.erase(message);
+  return params;
+}
+
+wire::Object TestClient::Await(std::string_view command) {
+  server.WaitUntil([&] { return Has(command); });
+  return Take(command);
+}
+
+}  // namespace server
