@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
   QObject::connect(&stop, &QSocketNotifier::activated, &QCoreApplication::quit);
 
-  const QCommandLineOption listen("listen", "The IP address to listen on (127.0.0.1).", "ADDRESS", "127.0.0.1");
+  const QCommandLineOption listen("listen", "The IP address to listen on (127.0.0.1).", "ADDRESS",
+                                  "127.0.0.1");
   const QCommandLineOption port("port", "The port to listen on (9933); 0 takes any free one.", "N", "9933");
   const QCommandLineOption dataFolder("data-dir", "Where the players are stored.", "DIR",
                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

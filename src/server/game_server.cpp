@@ -102,7 +102,9 @@ std::vector<Output> GameServer::Tick() {
 
 Config& GameServer::Settings() { return parts->config; }
 
-std::optional<Player> GameServer::FindPlayer(const std::string& userId) { return parts->players.Find(userId); }
+std::optional<Player> GameServer::FindPlayer(const std::string& userId) {
+  return parts->players.Find(userId);
+}
 
 void GameServer::EditPlayer(const std::string& userId, const std::function<void(Player&)>& edit) {
   parts->players.Edit(userId, edit);

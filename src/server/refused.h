@@ -8,7 +8,14 @@
 namespace server {
 
 // The "ack_message" of a lobby reply.
-enum class Ack { Success = SFSCustom::SUCCESS_ACK_CODE, BadRequest = 400, Forbidden = 403, Fault = 500, Unknown = 501, OldVersion = SFSCustom::VERSION_ACK_CODE, };
+enum class Ack {
+  Success = SFSCustom::SUCCESS_ACK_CODE,
+  BadRequest = 400,
+  Forbidden = 403,
+  Fault = 500,
+  Unknown = 501,
+  OldVersion = SFSCustom::VERSION_ACK_CODE,
+};
 
 // A request that is turned down. The connection stays open.
 class Refused : public std::runtime_error {

@@ -8,16 +8,22 @@ TEST(ServerConnection, GarbageClosesThatConnectionOnly) {
   TestServer server;
   TestClient& ann = server.InLobby("ann");
   const base::Bytes bomb = wire::EncodeFrame({{"x", base::Bytes(600'000)}}, 0);
-  const base::Bytes earlyLogin = wire::EncodeFrame(wire::WriteRequest(wire::LoginRequest{SFSCustom::UI_ZONE}));
-  const std::vector<base::Bytes> garbage{
-      {'G', 'E', 'T', ' ', '/'},       {0xc0, 0, 1, 0}, {0x88, 0x7f, 0xff, 0xff, 0xff}, {0x80, 0, 3, 18, 0xff, 0xff},
-      wire::EncodeFrame({{"p", 1}}), bomb,            earlyLogin};
+  const base::Bytes earlyLogin =
+      wire::EncodeFrame(wire::WriteRequest(wire::LoginRequest{SFSCustom::UI_ZONE}));
+  const std::vector<base::Bytes> garbage{{'G', 'E', 'T', ' ', '/'},
+                                         {0xc0, 0, 1, 0},
+                                         {0x88, 0x7f, 0xff, 0xff, 0xff},
+                                         {0x80, 0, 3, 18, 0xff, 0xff},
+                                         wire::EncodeFrame({{"p", 1}}),
+                                         bomb,
+                                         earlyLogin};
   for (const base::Bytes& bytes : garbage) {
     const LogCapture log;
     const auto vandal = server.OpenRawConnection();
     vandal->Send(bytes);
     vandal->Send(bytes);
     server.Exchange();
+    EXPECT_THAT(vandal->Receive(), testing::IsEmpty());
     EXPECT_TRUE(vandal->HasEnded());
     EXPECT_EQ(log.Count("Closing connection"), 1);
     EXPECT_EQ(server->ConnectionCount(), 1);

@@ -29,9 +29,13 @@ TEST(ServerLobby, GivesAnUnknownIdACompleteProfileThatIsNewOnlyOnce) {
   EXPECT_THAT(catalogue.balls, Contains(Field(&BallDetailsContent::id, profile.ballDetails.selectedBall.id)));
   const Kits& kits = catalogue.kits;
   for (const PlayerKitAttributes& outfit : {profile.maleStriker, profile.femaleStriker}) {
-    for (const auto& [worn, items] :
-         {std::pair{outfit.model, kits.model}, {outfit.hair, kits.hair}, {outfit.shirt, kits.shirt},
-          {outfit.pant, kits.pant}, {outfit.socks, kits.socks}, {outfit.shoes, kits.shoes}, {outfit.gloves, kits.gloves}}) {
+    for (const auto& [worn, items] : {std::pair{outfit.model, kits.model},
+                                      {outfit.hair, kits.hair},
+                                      {outfit.shirt, kits.shirt},
+                                      {outfit.pant, kits.pant},
+                                      {outfit.socks, kits.socks},
+                                      {outfit.shoes, kits.shoes},
+                                      {outfit.gloves, kits.gloves}}) {
       EXPECT_THAT(worn.enabledIds, Contains(worn.selectedId));
       EXPECT_THAT(items.listDetails, Contains(Field(&KitListDetail::id, worn.selectedId)));
     }
@@ -71,12 +75,13 @@ TEST(ServerLobby, AnswersTheHomeLoadInTheShapesThatTheClientReads) {
   EXPECT_EQ(season.GetInt("medals_count"), 9);
   EXPECT_TRUE(Unpack<SeasonObject>(season, "season_details_object").isCurrentSeason);
   EXPECT_TRUE(Unpack<base::Json>(season, "daily_challenges_for_today").is_array());
-  EXPECT_EQ(base::FormatTime(base::FromUnixMilliseconds(season.GetLong("remaining_time_in_season")), base::kDatePattern),
+  EXPECT_EQ(base::FormatTime(base::FromUnixMilliseconds(season.GetLong("remaining_time_in_season")),
+                             base::kDatePattern),
             "2026-04-01");
 
   EXPECT_GT(Parse<base::Json>(ann.Ask("read_shop_details"), "shopDetails").at(0).at(0).at("price"), 0);
-  const auto deals = Parse<base::Json>(ann.Ask("secondary_deals_for_less_currency", {{"item_type_for_shop", 3}}),
-                                       "secondary_deals");
+  const auto deals = Parse<base::Json>(
+      ann.Ask("secondary_deals_for_less_currency", {{"item_type_for_shop", 3}}), "secondary_deals");
   EXPECT_EQ(deals.size(), 3);
   EXPECT_EQ(ann.Ask("get_notifications").GetString("get_notification"), "[]");
   EXPECT_EQ(AckOf(ann.Ask("get_daily_reward_details")), 200);

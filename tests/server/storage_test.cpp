@@ -71,7 +71,8 @@ TEST(ServerStorage, ADamagedPlayerIsReportedAndNotReplaced) {
   }
   {
     TestServer server({.dataFolder = folder.Path()});
-    EXPECT_EQ(server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}}).GetInt("ack_message"), 500);
+    EXPECT_EQ(server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}}).GetInt("ack_message"),
+              500);
     EXPECT_TRUE(server.InLobby("bob").ReadProfile().isNewPlayer);
   }
   EXPECT_THAT(Database(folder.Path()).Select("SELECT record FROM players"), testing::Contains("{broken"));

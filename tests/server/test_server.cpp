@@ -70,7 +70,8 @@ TestClient::TestClient(TestServer& server, std::string userId, std::string zone)
     : server(server),
       userId(std::move(userId)),
       connection(wire::Client::Connect(server.OpenRawConnection(), std::move(zone))) {
-  connection->onExtensionResponse.Add(this, [this](const wire::Extension& message) { inbox.push_back(message); });
+  connection->onExtensionResponse.Add(this,
+                                      [this](const wire::Extension& message) { inbox.push_back(message); });
   connection->onRoomJoinError.Add(this, [this](const std::string& error) { joinError = error; });
   connection->onConnectionLost.Add(this, [this](const std::string& reason) { lostBecause = reason; });
 }

@@ -34,7 +34,8 @@ bool MakesSense(const MatchRules& rules) {
 
 bool MakesSense(const RewardRules& rules) {
   return IsFilledWith(rules.levels, [](const LevelStep& step) { return step.xp > 0; }) &&
-         IsFilledWith(rules.bags, [](const BagRule& bag) { return bag.weight > 0; }) && !rules.leagues.empty();
+         IsFilledWith(rules.bags, [](const BagRule& bag) { return bag.weight > 0; }) &&
+         !rules.leagues.empty();
 }
 
 bool MakesSense(const BotRoster& roster) {

@@ -35,7 +35,7 @@ struct Tier {
 // No message says that a client has finished showing something, so the server allows these seconds for it.
 struct Pacing {
   float botWait = 0;
-  float announce = 0;  // From being seated until a player must have said that he is there.
+  float announce = 0;      // From being seated until a player must have said that he is there.
   float ready = 0;         // From the pairing until both must have loaded the match.
   float kickOff = 0;       // The opening banner.
   float turn = 0;          // The striker's timer,
@@ -46,8 +46,8 @@ struct Pacing {
   float banner = 0;
   float lowNetwork = 0;  // A player who has been silent this long is reported as badly connected.
 
-  RECORD_FIELDS(botWait, announce, ready, kickOff, turn, turnGrace, strikerDelay, keeperGrace, flightEnd, banner,
-                lowNetwork)
+  RECORD_FIELDS(botWait, announce, ready, kickOff, turn, turnGrace, strikerDelay, keeperGrace, flightEnd,
+                banner, lowNetwork)
 };
 
 // A consumable that can be offered in a match.

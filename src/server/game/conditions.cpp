@@ -15,7 +15,8 @@ std::vector<Vec3> DrawWall(int count, base::Random& random) {
   const float width = StopperBody().width;
   const float left = random.Range(-kWallReach, kWallReach - count * width);
   std::vector<Vec3> wall;
-  for (int place = 0; place < count; ++place) wall.emplace_back(left + (place + 0.5f) * width, 0, kStopperZPlane);
+  for (int place = 0; place < count; ++place)
+    wall.emplace_back(left + (place + 0.5f) * width, 0, kStopperZPlane);
   return wall;
 }
 
@@ -28,7 +29,8 @@ Conditions DrawConditions(const Tier& tier, const ConditionChances& chances, bas
     if (random.Chance(0.5f)) conditions.wind = -conditions.wind;
   }
   conditions.fog = random.Chance(chances.fog);
-  if (random.Chance(chances.stoppers)) conditions.stoppers = DrawWall(random.Range(0, tier.mostStoppers) + 1, random);
+  if (random.Chance(chances.stoppers))
+    conditions.stoppers = DrawWall(random.Range(0, tier.mostStoppers) + 1, random);
   return conditions;
 }
 

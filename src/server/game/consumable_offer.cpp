@@ -20,7 +20,8 @@ ConsumableOffer::ConsumableOffer(const Services& services, std::string userId)
     : services(services), userId(std::move(userId)) {
   std::vector<ConsumableRule> rules = services.content.matches.consumables;
   services.random.Shuffle(rules);
-  for (const auto category : {CategoryType::SPECIAL_SHOT, CategoryType::BOOSTERS, CategoryType::SPECIAL_EFFECTS}) {
+  for (const auto category :
+       {CategoryType::SPECIAL_SHOT, CategoryType::BOOSTERS, CategoryType::SPECIAL_EFFECTS}) {
     const auto rule = std::ranges::find(rules, category, &ConsumableRule::category);
     if (rule != rules.end()) offered.push_back(*rule);
   }

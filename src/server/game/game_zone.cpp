@@ -24,7 +24,8 @@ void GameZone::Handle(Session& session, const wire::Extension& request) {
     Leave(session);
   } else if (command == UPDATE_DATA) {
     // What the request claims about the result is of no account.
-    session.Notify(wire::Extension{UPDATE_LEVEL_AND_BAGS, match ? match->TakePayout(session) : wire::Object()});
+    session.Notify(
+        wire::Extension{UPDATE_LEVEL_AND_BAGS, match ? match->TakePayout(session) : wire::Object()});
   } else if (command == USER_WIN_HISTORY) {
     session.Notify(wire::Extension{UPDATE_USER_WIN_HISTORY});
   } else if (match) {

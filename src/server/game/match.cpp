@@ -88,7 +88,9 @@ wire::Object Match::TakePayout(const Session& session) {
   return payout ? DescribePayout(*payout, services.players.Load(session.UserId()).profile) : wire::Object();
 }
 
-void Match::NoteLateCancel(const Session& session) { contestants[*room.SideOf(session)].wantedToCancel = true; }
+void Match::NoteLateCancel(const Session& session) {
+  contestants[*room.SideOf(session)].wantedToCancel = true;
+}
 
 void Match::Leave(const Session& session) {
   const Side side = *room.SideOf(session);
@@ -115,9 +117,11 @@ void Match::Tick() {
 void Match::SeatBot() {
   const Content& content = services.content;
   const UserDetails& opponent = contestants[Opposite(*botSide)].profile;
-  const float skill = services.config.botSkill.value_or(BotSkillFor(opponent, room.GetTier(), content.matches));
+  const float skill =
+      services.config.botSkill.value_or(BotSkillFor(opponent, room.GetTier(), content.matches));
   bot.emplace(skill, services.random);
-  contestants[*botSide] = {.profile = MakeBotProfile(skill, opponent, content, services.random), .ready = true};
+  contestants[*botSide] = {.profile = MakeBotProfile(skill, opponent, content, services.random),
+                           .ready = true};
 }
 
 void Match::MarkReady(Side side) {
@@ -166,11 +170,13 @@ void Match::BeginTurn() {
   const bool opensRound = scoreboard.ShotCount() % 2 == 0;
   const Side striker = opensRound ? firstStriker : Opposite(firstStriker);
   if (opensRound) conditions = DrawConditions(tier, ConditionsLikelihood(), services.random);
-  if (mode == GameModes::BULLS_EYE) conditions.targets = DrawTargets(tier, content.tuning.goal, services.random);
+  if (mode == GameModes::BULLS_EYE)
+    conditions.targets = DrawTargets(tier, content.tuning.goal, services.random);
   for (const Side side : kSides) contestants[side].chatLines = 0;
 
   const Referee referee(content, contestants[striker].profile, contestants[Opposite(striker)].profile);
-  turn.emplace(services, room, Turn::Setup{scoreboard.ShotCount() + 1, striker, conditions, referee, botSide, bot});
+  turn.emplace(services, room,
+               Turn::Setup{scoreboard.ShotCount() + 1, striker, conditions, referee, botSide, bot});
   SwitchTurn record = turn->Describe();
   record.firstPlayerScoreList = scoreboard.Marks(Side::First);
   record.secondPlayerScoreList = scoreboard.Marks(Side::Second);

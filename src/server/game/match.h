@@ -44,7 +44,6 @@ class Match {
   void RelayChat(Side sender, int line);
   PING_STATUS StatusOf(Side opponent) const;
 
-
   void GiveUpLoading();
   void BeginTurn();
   ConditionChances ConditionsLikelihood() const;

@@ -18,9 +18,9 @@ void DescribeOpponent(wire::Object& message, Side side, const UserDetails& profi
   const UserPlayingAttributes& own = profile.userPlayingAttributes;
   const BallDetailsContent& ball = profile.ballDetails.selectedBall;
   const ModelIds outfit = profile.WornKit().WornIds();
-  const std::vector<int> attributes{own.power.playerLevel,       own.accuracy.playerLevel, own.curve.playerLevel,
-                                    own.goalKeeping.playerLevel, ball.stats.power,         ball.stats.accuracy,
-                                    ball.stats.curve};
+  const std::vector<int> attributes{
+      own.power.playerLevel, own.accuracy.playerLevel, own.curve.playerLevel, own.goalKeeping.playerLevel,
+      ball.stats.power,      ball.stats.accuracy,      ball.stats.curve};
   message.Put(OPPONENT_INDEX, PlayerId(side))
       .Put(KeyOf(side, USER_ID), profile.userId)
       .Put(KeyOf(side, PLAYER_NAME), profile.userName)

@@ -62,8 +62,8 @@ std::vector<Pairing> Matchmaker::Tick() {
 }
 
 const Room* Matchmaker::RoomOf(const Session& session) const {
-  const auto search =
-      std::ranges::find_if(searches, [&](const Search& open) { return open.room.SideOf(session).has_value(); });
+  const auto search = std::ranges::find_if(
+      searches, [&](const Search& open) { return open.room.SideOf(session).has_value(); });
   return search == searches.end() ? nullptr : &search->room;
 }
 

@@ -106,7 +106,8 @@ StrikerOutputValues Referee::Shoot(StrikerInputValues swipe, const std::vector<i
   return shot;
 }
 
-Verdict Referee::Judge(const StrikerOutputValues& shot, KeeperSwipe swipe, const Conditions& conditions) const {
+Verdict Referee::Judge(const StrikerOutputValues& shot, KeeperSwipe swipe,
+                       const Conditions& conditions) const {
   swipe.swipeTime = std::clamp(swipe.swipeTime, -StrikerAnimDuration(shot.strikerAnim),
                                shot.shotDuration + kLatestSwipeAfterArrival);
 

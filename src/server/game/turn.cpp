@@ -133,7 +133,8 @@ void Turn::Shoot(const StrikerInputValues& swipe, const std::vector<int>& moves)
   room.Broadcast(STRIKER_RESPONSE, wire::WriteKeys(*shot));
 
   // A keeper's client speaks by itself when his time is up, unless it is asleep or cut off.
-  const float keepersTime = StrikerAnimDuration(shot->strikerAnim) + setup.referee.NoSwipe(*shot, 0).swipeTime;
+  const float keepersTime =
+      StrikerAnimDuration(shot->strikerAnim) + setup.referee.NoSwipe(*shot, 0).swipeTime;
   deadline = shotAt + (setup.botSide == Keeper() ? pacing.strikerDelay + kBotReaction
                                                  : keepersTime + pacing.keeperGrace);
 }

@@ -64,8 +64,8 @@ class Turn {
   Setup setup;
   std::optional<ConsumableOffer> offer;  // A bot has none.
   Moment began;
-  Moment deadline;  // Of whatever is being waited for.
-  int keeperSteps = 0;     // To the striker's right of the middle.
+  Moment deadline;      // Of whatever is being waited for.
+  int keeperSteps = 0;  // To the striker's right of the middle.
   int stepsTaken = 0;
   std::optional<StrikerOutputValues> shot;
   Moment shotAt = 0;

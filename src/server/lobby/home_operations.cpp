@@ -26,7 +26,9 @@ Reply ReadCustomisations(const Request& request) {
   return wire::Object{{SFSCustom::JSON, request.services.catalogues.customisation}};
 }
 
-Reply ReadShop(const Request& request) { return wire::Object{{SHOP_DETAILS, request.services.catalogues.shop}}; }
+Reply ReadShop(const Request& request) {
+  return wire::Object{{SHOP_DETAILS, request.services.catalogues.shop}};
+}
 
 Reply GetCurrencyDeals(const Request& request) {
   const base::Json currency = request.params.GetInt(ITEM_TYPE_FOR_SHOP);
@@ -43,7 +45,8 @@ Reply GetLeague(const Request& request) {
   const int rating = request.Sender().profile.rankingForMatchMaking;
   LeagueNetworkObject standing;
   for (const League& league : request.services.content.rewards.leagues) {
-    if (rating >= league.fromRating) standing.newLeagueIndex = static_cast<int>(standing.leagueNameList.size());
+    if (rating >= league.fromRating)
+      standing.newLeagueIndex = static_cast<int>(standing.leagueNameList.size());
     standing.leagueNameList.push_back(league.name);
     standing.colorCodeList.push_back(league.color);
   }

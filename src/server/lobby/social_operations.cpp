@@ -68,7 +68,8 @@ Reply SendFriendRequest(const Request& request) {
   const std::string& sender = request.session.UserId();
   std::optional<Player> receiver = OtherPlayer(request, RECEIVER_ID);
   const bool delivered = receiver && !Lists(receiver->friends, sender) &&
-                         !Lists(receiver->friendRequestsFrom, sender) && HasRoom(receiver->friendRequestsFrom);
+                         !Lists(receiver->friendRequestsFrom, sender) &&
+                         HasRoom(receiver->friendRequestsFrom);
   if (delivered) {
     receiver->friendRequestsFrom.push_back(sender);
     request.services.players.Save(*receiver);

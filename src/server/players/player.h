@@ -41,8 +41,8 @@ struct Player {
   // Throws base::JsonError.
   static Player FromText(std::string_view text);
 
-  RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends, friendRequestsFrom,
-                pushToken)
+  RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends,
+                friendRequestsFrom, pushToken)
 };
 
 }  // namespace server

@@ -17,7 +17,8 @@ Gateway::Gateway(const Timeline& timeline, base::Random& random, std::vector<Zon
     : timeline(timeline), random(random), zones(std::move(zones)) {}
 
 void Gateway::Connect(ConnectionId id) {
-  const auto added = connections.emplace(id, Connection{Session(id), wire::FrameReader(kLargestMessage)}).first;
+  const auto added =
+      connections.emplace(id, Connection{Session(id), wire::FrameReader(kLargestMessage)}).first;
   added->second.session.lastHeard = timeline.Now();
 }
 
@@ -85,7 +86,8 @@ void Gateway::Handle(Connection& connection, const wire::LoginRequest& login) {
   if (!connection.greeted) throw wire::Error("a login before the handshake");
   Session& session = connection.session;
   const auto zone = std::ranges::find(zones, login.zone, &Zone::Name);
-  if (zone == zones.end()) return session.Notify(wire::LoginRefused{{wire::Refusal::kUnknownZone, {login.zone}}});
+  if (zone == zones.end())
+    return session.Notify(wire::LoginRefused{{wire::Refusal::kUnknownZone, {login.zone}}});
 
   LeaveZone(connection);
   connection.zone = *zone;

@@ -22,7 +22,8 @@ void Dress(UserDetails& bot, const Content& content, base::Random& random) {
   outfit.gloves.selectedId = random.Pick(content.customisation.kits.gloves.listDetails).id;
 }
 
-// One of `count` ranks, from 0. Equipment lags behind skill, so a beginner's bot is not better off than he is.
+// One of `count` ranks, from 0. Equipment lags behind skill, so a beginner's bot is not better off than he
+// is.
 int RankFor(float skill, int count, base::Random& random) {
   const float rank = skill * skill * (count - 1) + random.Range(-0.5f, 1.0f);
   return std::clamp(static_cast<int>(rank), 0, count - 1);
@@ -45,7 +46,8 @@ UserDetails MakeBotProfile(float skill, const UserDetails& opponent, const Conte
   Dress(bot, content, random);
 
   UserPlayingAttributes& attributes = bot.userPlayingAttributes;
-  for (auto* attribute : {&attributes.power, &attributes.accuracy, &attributes.curve, &attributes.goalKeeping}) {
+  for (auto* attribute :
+       {&attributes.power, &attributes.accuracy, &attributes.curve, &attributes.goalKeeping}) {
     attribute->playerLevel = 1 + RankFor(skill, kHighestAttribute, random);
   }
   // The catalogue lists the plainest ball first.
