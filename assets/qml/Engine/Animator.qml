@@ -1,0 +1,14 @@
+import QtQml
+import Engine
+
+// Plays Clips on the game's clock; see engine/animation/animator.h.
+Script {
+    type: "Animator"
+    // After the game's own updates, so that a clip shows in the frame that starts it.
+    order: 100
+
+    default property list<QtObject> clips
+    // The clip that plays whenever the object becomes active.
+    property string autoplay
+    property real speed: 1
+}

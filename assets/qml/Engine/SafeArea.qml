@@ -1,0 +1,8 @@
+import QtQuick
+
+// The part of its parent that is clear of a phone's notch and gesture bar. A desktop window has neither.
+Item {
+    readonly property bool isPhone: Qt.platform.os === "android" || Qt.platform.os === "ios"
+
+    anchors { fill: parent; topMargin: isPhone ? 36 : 0; bottomMargin: isPhone ? 16 : 0 }
+}

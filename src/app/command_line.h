@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "base/math.h"
+
+namespace app {
+
+// What the player, or a test, chooses about a run of the game.
+struct LaunchOptions {
+  base::Path dataFolder;
+  std::optional<glm::ivec2> windowSize;
+  // A developer scene to open instead of the game.
+  std::string scene;
+};
+
+struct CommandLine {
+  LaunchOptions options;
+  // Set when the player asked for it: print it and stop.
+  std::string help;
+};
+
+// Throws std::invalid_argument with one line for the player.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+glm::ivec2 ParseWindowSize(std::string_view text);
+
+}  // namespace app

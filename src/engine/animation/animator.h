@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/keyframes.h"
+#include "engine/behaviour.h"
+
+namespace engine {
+
+// Plays the keyframed clips of a template, one at a time, on the game's clock. It serves as an animator and
+// as a timeline:
+//
+//   Animator {
+//       autoplay: "Idle"
+//       Clip {
+//           name: "Show"; trigger: "SetTransition"; next: "Idle"
+//           Track { target: title; property: "scale"; keys: [[0, 0.5], [0.3, 1, "OutBack"]] }
+//           Cue { time: 0.3; event: "Shown" }
+//       }
+//   }
+//
+// A track drives a number, a colour or a flag of its target, or a widget's offsetX, offsetY (upwards), scaleX
+// or scaleY; "visible" is the active flag. Deactivating the object stops the clip.
+class Animator : public Behaviour {
+ public:
+  Animator();
+
+  // Shows the clip at `start` seconds at once, and plays on from there. Throws for an unknown clip.
+  void Play(std::string_view clip, float start = 0);
+  // Plays the clip that has this trigger.
+  void SetTrigger(std::string_view trigger);
+  void Stop() { current = nullptr; }
+  // 0 pauses.
+  void SetSpeed(float factor) { speed = factor; }
+
+  bool IsPlaying() const { return current && !playhead.IsFinished(); }
+  // Empty when none has been played.
+  std::string_view CurrentClip() const;
+  float Time() const { return playhead.Time(); }
+  float LengthOf(std::string_view clip) const { return Find(&Clip::name, clip).length; }
+
+  // Raised at the cues with this event. Throws when no clip has one, since it would never come.
+  Event<>& On(std::string_view event);
+
+  Event<const std::string&> clipEntered;
+  Event<const std::string&> clipFinished;
+
+ private:
+  struct Clip {
+    std::string name;
+    std::string trigger;
+    std::string next;
+    bool loops = false;
+    float length = 0;
+    std::vector<std::function<void(float)>> tracks;
+    std::vector<Cue> cues;
+  };
+
+  static Clip ReadClip(const FieldValue& source);
+  const Clip& Find(std::string Clip::*by, std::string_view value) const;
+  void Show() const;
+
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override { Stop(); }
+
+  std::vector<Clip> clips;
+  std::string autoplay = Field("autoplay");
+  float speed = Field("speed");
+  std::map<std::string, Event<>, std::less<>> events;
+  const Clip* current = nullptr;
+  Playhead playhead;
+  int playCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/files.h"
+
+namespace engine {
+
+// Where the game keeps its caches, saves and preferences.
+const base::Path& DataFolder();
+
+// Frames a second; 0 lifts the cap.
+void SetTargetFrameRate(int rate);
+int TargetFrameRate();
+
+// The window reports these by itself; a full-screen ad and the tests raise them too. As on a phone, focus is
+// lost before a pause and regained after it, and no frames run during a pause.
+void SetFocused(bool focused);
+void SetPaused(bool paused);
+bool IsFocused();
+bool IsPaused();
+
+// Ends the game after this frame: focus is lost, then pause and quit are raised.
+void Quit();
+bool IsQuitting();
+
+}  // namespace engine

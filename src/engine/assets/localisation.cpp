@@ -1,0 +1,93 @@
+#include "engine/assets/localisation.h"
+
+#include "base/text.h"
+#include "engine/assets/asset_index.h"
+
+namespace engine {
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view kFolder = "texts/";
+
+std::string selected(kDefaultLocale);
+
+Table ReadTable(std::string_view locale) {
+  const auto file = FindAsset(AssetKind::Texts, fmt::format("{}{}", kFolder, locale));
+  const std::string content = file ? base::ReadFile(*file).value_or("") : "";
+  Table table;
+  for (const std::string_view line : base::Split(content, '\n')) {
+    const auto equals = line.find('=');
+    if (line.starts_with('#') || equals == line.npos) continue;
+    std::string_view text = base::Trim(line.substr(equals + 1));
+    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
+      text = text.substr(1, text.size() - 2);
+    table.emplace(base::Trim(line.substr(0, equals)), base::ReplaceAll(text, "\\n", "\n"));
+  }
+  return table;
+}
+
+const Table& TableOf(std::string_view locale) {
+  static std::map<std::string, Table, std::less<>> tables;
+  const auto found = tables.find(locale);
+  return (found != tables.end() ? found : tables.emplace(locale, ReadTable(locale)).first)->second;
+}
+
+// In one pass, so that braces in a value (a player's name, say) are not taken for another variable.
+std::string FillIn(std::string_view text, std::initializer_list<TextVariable> variables) {
+  std::string filled;
+  for (auto close = text.find('}'); close != text.npos; close = text.find('}')) {
+    const auto open = text.rfind('{', close);
+    const auto variable =
+        open == text.npos
+            ? variables.end()
+            : std::ranges::find(variables, text.substr(open + 1, close - open - 1), &TextVariable::name);
+    if (variable == variables.end()) {
+      filled += text.substr(0, close + 1);
+    } else {
+      filled.append(text.substr(0, open)).append(variable->value);
+    }
+    text.remove_prefix(close + 1);
+  }
+  return filled.append(text);
+}
+
+}  // namespace
+
+std::vector<std::string> AvailableLocales() {
+  std::vector<std::string> locales = ListAssets(AssetKind::Texts, kFolder);
+  for (std::string& locale : locales) locale.erase(0, kFolder.size());
+  return locales;
+}
+
+const std::string& SelectedLocale() { return selected; }
+
+bool SelectLocale(std::string_view code) {
+  if (!std::ranges::count(AvailableLocales(), code)) return false;
+  if (std::exchange(selected, code) != code) LocaleChanged().SafeInvoke();
+  return true;
+}
+
+base::Event<>& LocaleChanged() {
+  static base::Event<> event;
+  return event;
+}
+
+std::vector<std::string> TextKeys(std::string_view locale) {
+  const auto keys = std::views::keys(TableOf(locale));
+  return {keys.begin(), keys.end()};
+}
+
+std::optional<std::string> FindText(std::string_view key, std::string_view locale) {
+  const Table& table = TableOf(locale);
+  const auto found = table.find(key);
+  return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables) {
+  auto text = FindText(key, selected);
+  if (!text) text = FindText(key, kDefaultLocale);
+  return text ? FillIn(*text, variables) : std::string(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/event.h"
+
+// The string table "Language": one file a locale, assets/texts/<code>.txt, of lines `KEY = text`. Lines that
+// begin with # are comments, \n is a line break, and a text in "quotes" keeps its outer spaces.
+namespace engine {
+
+inline constexpr std::string_view kDefaultLocale = "en";
+
+std::vector<std::string> AvailableLocales();
+const std::string& SelectedLocale();
+// False, changing nothing, when the locale has no table.
+bool SelectLocale(std::string_view code);
+base::Event<>& LocaleChanged();
+
+std::vector<std::string> TextKeys(std::string_view locale);
+std::optional<std::string> FindText(std::string_view key, std::string_view locale);
+
+struct TextVariable {
+  std::string_view name;
+  std::string value;
+};
+
+// The text in the selected locale, else in the default one, else the key itself; each {name} is filled in.
+std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables = {});
+
+}  // namespace engine

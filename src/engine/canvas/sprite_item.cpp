@@ -1,0 +1,87 @@
+#include "engine/canvas/sprite_item.h"
+
+#include <QQmlInfo>
+
+#include "engine/canvas/sprite_node.h"
+#include "engine/internal/picture_data.h"
+#include "engine/internal/stage.h"
+
+namespace engine::internal {
+namespace {
+
+// Sizes are rounded up in steps of about a tenth, so a sprite that grows is not rendered anew at every frame.
+int PixelsFor(qreal units) {
+  constexpr int kStepsPerDoubling = 8;
+  constexpr qreal kLargest = 2048;
+  const qreal pixels = std::clamp(units * Stage::Get().PixelsPerUnit(), 1.0, kLargest);
+  return qRound(std::exp2(std::ceil(std::log2(pixels) * kStepsPerDoubling) / kStepsPerDoubling));
+}
+
+QRectF CentredIn(const QRectF& box, QSizeF size) {
+  return {box.center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+}  // namespace
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &SpriteItem::spriteChanged, &SpriteItem::LoadPicture);
+  connect(this, &SpriteItem::lookChanged, &SpriteItem::update);
+  connect(this, &SpriteItem::visibleChanged, &SpriteItem::update);
+  Stage::Get().ScaleChanged().Add(this, &SpriteItem::update);
+}
+
+void SpriteItem::LoadPicture() {
+  picture = Picture::Load(sprite.toStdString());
+  if (picture) {
+    setImplicitSize(picture.Size().x, picture.Size().y);
+  } else if (!sprite.isEmpty()) {
+    qmlWarning(this) << "There is no picture " << sprite;
+  }
+  update();
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QRectF SpriteItem::FilledPart(const QRectF& box) const {
+  const QSizeF hidden = box.size() * (1 - std::clamp(fillAmount, 0.0, 1.0));
+  if (fill == Horizontal)
+    return clockwise ? box.adjusted(0, 0, -hidden.width(), 0) : box.adjusted(hidden.width(), 0, 0, 0);
+  if (fill == Vertical)
+    return clockwise ? box.adjusted(0, hidden.height(), 0, 0) : box.adjusted(0, 0, 0, -hidden.height());
+  return box;
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  const QSizeF natural = picture ? picture.Data().NaturalSize() : size();
+  if (size().isEmpty() || natural.isEmpty() || !isVisible() || (!picture && !sprite.isEmpty())) {
+    delete old;
+    return nullptr;
+  }
+
+  const QRectF box =
+      fit ? CentredIn(boundingRect(), natural.scaled(size(), Qt::KeepAspectRatio)) : boundingRect();
+  // The size of the picture as it is rendered, and its borders at that size.
+  QSizeF source = box.size();
+  QSizeF border(slice, sliceY < 0 ? slice : sliceY);
+  if (slice > 0) {
+    const qreal zoom = border.height() == 0 ? height() / natural.height() : 1;
+    source = natural * zoom;
+    border *= zoom;
+  }
+
+  auto* const node = old ? static_cast<SpriteNode*>(old) : new SpriteNode;
+  const QSize pixels(PixelsFor(source.width()), PixelsFor(source.height()));
+  node->SetLook(*window(), {picture, pixels, color, crop, qRound(radius * pixels.width() / source.width())});
+  if (fill == Radial) {
+    node->ShowSector(box, std::clamp(fillAmount, 0.0, 1.0), clockwise);
+  } else {
+    node->ShowSlices(box, source, border, FilledPart(box));
+  }
+  return node;
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,114 @@
+#include "engine/canvas/text_block.h"
+
+#include <QFontMetricsF>
+
+#include "base/qt_strings.h"
+#include "engine/internal/picture_data.h"
+
+namespace engine::internal {
+namespace {
+
+// Fonts come in whole pixel sizes, so text is laid out this much larger and drawn smaller.
+constexpr qreal kOversize = 4;
+// Fractions of the font size.
+constexpr qreal kCapHeight = 0.7;
+constexpr qreal kIconSize = 1.05;
+
+QFont FontFor(const TextBlock::Style& style, const TextRun& run) {
+  QFont font(QStringList{style.family, "Noto Sans", "Noto Sans CJK SC"});
+  font.setPixelSize(std::max(1, qRound(run.size * kOversize)));
+  font.setWeight(
+      static_cast<QFont::Weight>(run.bold ? std::clamp(style.weight + 200, 700, 900) : style.weight));
+  font.setItalic(style.italic);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, style.spacing * kOversize);
+  // An icon is drawn over a space that is stretched to its width.
+  if (run.sprite) {
+    font.setLetterSpacing(
+        QFont::AbsoluteSpacing,
+        font.pixelSize() * kIconSize - QFontMetricsF(font).horizontalAdvance(QChar(QChar::Nbsp)));
+  }
+  return font;
+}
+
+// Tags write the alpha last, and Qt expects it first.
+QColor ParseColor(const std::string& name) {
+  return QColor(
+      base::ToQString(name.size() == 9 && name[0] == '#' ? "#" + name.substr(7) + name.substr(1, 6) : name));
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const std::vector<TextRun>& runs, const Style& style) : style(style) {
+  QString text;
+  QList<QTextLayout::FormatRange> formats;
+  for (const TextRun& run : runs) {
+    QString piece = run.sprite ? QString(QChar(QChar::Nbsp)) : base::ToQString(run.text);
+    if (style.caps || run.allCaps) piece = piece.toUpper();
+    piece.replace('\n', QChar(QChar::LineSeparator));
+
+    QTextLayout::FormatRange range{static_cast<int>(text.size()), static_cast<int>(piece.size()), {}};
+    range.format.setFont(FontFor(style, run));
+    if (const QColor color = ParseColor(run.color); color.isValid()) range.format.setForeground(color);
+    formats.append(range);
+    spans.push_back({range.start, range.length, run.size,
+                     run.sprite ? Picture::Load(fmt::format("Sprites/Inline/{}", *run.sprite)) : Picture()});
+    text += piece;
+  }
+
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setUseDesignMetrics(true);
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  layout.setTextOption(option);
+  layout.setFont(FontFor(style, {.size = static_cast<float>(style.size)}));
+  layout.setText(text);
+  layout.setFormats(formats);
+  layout.setCacheEnabled(true);
+}
+
+qreal TextBlock::LargestSizeOn(const QTextLine& line) const {
+  qreal largest = 0;
+  for (const Span& span : spans) {
+    if (span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart()) {
+      largest = std::max(largest, span.size);
+    }
+  }
+  return largest > 0 ? largest : style.size;
+}
+
+void TextBlock::BreakLines(qreal maxWidth) {
+  size = {0, 0};
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(maxWidth * kOversize);
+    const qreal fontSize = LargestSizeOn(line);
+    const qreal baseline = size.height() + fontSize * (style.lineHeight + kCapHeight) / 2;
+    line.setPosition({0, baseline * kOversize - line.ascent()});
+    size = {std::max(size.width(), line.naturalTextWidth() / kOversize),
+            size.height() + fontSize * style.lineHeight};
+  }
+  layout.endLayout();
+}
+
+void TextBlock::Draw(QPainter& painter, const QColor& color, qreal align) const {
+  painter.scale(1 / kOversize, 1 / kOversize);
+  painter.setPen(color);
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    const qreal indent = (size.width() * kOversize - line.naturalTextWidth()) * align;
+    line.draw(&painter, {indent, 0});
+
+    for (const Span& span : spans) {
+      if (!span.icon || layout.lineForTextPosition(span.start).lineNumber() != i) continue;
+      const qreal side = span.size * kOversize * kIconSize;
+      const qreal middle = line.y() + line.ascent() - span.size * kOversize * kCapHeight / 2;
+      const QRectF box(indent + line.cursorToX(span.start), middle - side / 2, side, side);
+      painter.drawImage(box,
+                        span.icon.Data().Render(painter.transform().mapRect(box).toAlignedRect().size()));
+    }
+  }
+}
+
+}  // namespace engine::internal

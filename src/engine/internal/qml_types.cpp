@@ -1,0 +1,22 @@
+#include "engine/canvas/label_item.h"
+#include "engine/canvas/sprite_item.h"
+#include "engine/internal/script_item.h"
+#include "engine/internal/stage.h"
+
+namespace engine::internal {
+namespace {
+
+template <class Item>
+void Register(const char* name) {
+  qmlRegisterType<Item>("Engine", 1, 0, name);
+}
+
+}  // namespace
+
+void RegisterQmlTypes() {
+  Register<LabelItem>("Label");
+  Register<ScriptItem>("Script");
+  Register<SpriteItem>("Sprite");
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,78 @@
+#include "engine/internal/stage.h"
+
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
+
+#include <QQmlComponent>
+
+#include "base/qt_strings.h"
+#include "engine/assets/asset_index.h"
+#include "engine/canvas/screen.h"
+
+namespace engine {
+
+using internal::Stage;
+
+namespace {
+
+Stage* stage = nullptr;
+
+void ReportWarnings(const QList<QQmlError>& warnings) {
+  for (const QQmlError& warning : warnings)
+    base::log::Write(base::log::Level::Fault, warning.toString().toStdString());
+}
+
+}  // namespace
+
+Stage::Stage(QSize size) {
+  stage = this;
+  RegisterQmlTypes();
+  qml.addImportPath(base::ToQString(std::filesystem::canonical(base::AssetsFolder() / "qml").native()));
+  qml.setOutputWarningsToStandardError(false);
+  QObject::connect(&qml, &QQmlEngine::warnings, ReportWarnings);
+
+  root.reset(qobject_cast<QQuickItem*>(Compile("Qml/Engine/Stage").create()));
+  root->setParentItem(window.contentItem());
+  view = root->findChild<QQuick3DViewport*>("view");
+  canvas = root->findChild<QQuickItem*>("canvas");
+
+  window.setColor(root->property("color").value<QColor>());
+  window.setMinimumSize(QSize(195, 422));
+  window.resize(size);
+  FitCanvas();
+  QObject::connect(&window, &QWindow::widthChanged, root.get(), [this] { FitCanvas(); });
+  QObject::connect(&window, &QWindow::heightChanged, root.get(), [this] { FitCanvas(); });
+}
+
+Stage::~Stage() { stage = nullptr; }
+
+Stage& Stage::Get() {
+  if (!stage) throw std::logic_error("The engine is not running");
+  return *stage;
+}
+
+void Stage::FitCanvas() {
+  const QSizeF size = window.size();
+  const qreal scale = std::min(size.width() / kCanvasReference.x, size.height() / kCanvasReference.y);
+  root->setSize(size);
+  canvas->setScale(scale);
+  canvas->setSize(size / scale);
+  pixelsPerUnit = scale * window.effectiveDevicePixelRatio();
+  scaleChanged.SafeInvoke();
+}
+
+QQmlComponent& Stage::Compile(std::string_view key) {
+  const base::Path file = RequireAsset(AssetKind::Template, key);
+  auto& component = components[file];
+  if (!component)
+    component = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(base::ToQString(file.native())));
+  if (!component->isReady()) throw std::runtime_error(component->errorString().trimmed().toStdString());
+  return *component;
+}
+
+void Stage::LayOut() { QQuickWindowPrivate::get(&window)->polishItems(); }
+
+Vec2 ScreenSize() { return Vec2(Stage::Get().Window().width(), Stage::Get().Window().height()); }
+Vec2 CanvasSize() { return Vec2(Stage::Get().Canvas().width(), Stage::Get().Canvas().height()); }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/scenes.h"
+
+#include <QtQuick3D/private/qquick3dviewport_p.h>
+
+#include "engine/assets/asset_index.h"
+#include "engine/internal/frame_loop.h"
+#include "engine/internal/life_cycle.h"
+#include "engine/internal/object_state.h"
+#include "engine/internal/stage.h"
+
+namespace engine {
+
+using namespace internal;
+
+namespace {
+
+struct LoadedScene {
+  std::string name;
+  Object root;
+};
+
+std::vector<LoadedScene> scenes;
+Object activeScene;
+Object keptObjects;
+
+std::string KeyOf(std::string_view name) { return fmt::format("Scenes/{}", name); }
+
+Object FindScene(std::string_view name) {
+  for (const LoadedScene& scene : scenes) {
+    if (scene.root && NormaliseKey(scene.name) == NormaliseKey(name)) return scene.root;
+  }
+  return {};
+}
+
+Object KeptObjects() {
+  if (!keptObjects) {
+    keptObjects = CreateDormant(Template("Qml/Engine/Scene"), ToObject(&Stage::Get().Canvas()));
+    keptObjects.Set("z", 1000);
+  }
+  return keptObjects;
+}
+
+Routine Load(std::string name) {
+  co_await NextFrame();
+  if (FindScene(name)) co_return;
+  const Object root = CreateDormant(Template(KeyOf(name)), ToObject(&Stage::Get().Canvas()));
+  std::erase_if(scenes, [](const LoadedScene& scene) { return !scene.root; });
+  scenes.push_back({name, root});
+  LifeCycle::Refresh(root.State().qt);
+}
+
+Routine Unload(std::string name) {
+  co_await NextFrame();
+  FindScene(name).Destroy();
+  co_await NextFrame();
+}
+
+}  // namespace
+
+Task LoadScene(std::string_view name) { return StartRoutine(nullptr, Load(std::string(name))); }
+Task UnloadScene(std::string_view name) { return StartRoutine(nullptr, Unload(std::string(name))); }
+
+bool SceneExists(std::string_view name) { return FindAsset(AssetKind::Template, KeyOf(name)).has_value(); }
+bool IsSceneLoaded(std::string_view name) { return static_cast<bool>(FindScene(name)); }
+
+void SetActiveScene(std::string_view name) { activeScene = FindScene(name); }
+Object ActiveScene() { return activeScene ? activeScene : KeptObjects(); }
+
+std::string SceneNameOf(const Object& object) {
+  for (const LoadedScene& scene : scenes) {
+    if (scene.root && object.IsUnder(scene.root)) return scene.name;
+  }
+  return {};
+}
+
+void KeepAcrossScenes(const Object& object) {
+  if (object.State().world) {
+    throw std::invalid_argument("A whole scene cannot be kept: give the service an Item of its own");
+  }
+  if (!object.IsUnder(KeptObjects())) object.SetParent(KeptObjects());
+}
+
+void internal::UnloadAllScenes() {
+  for (const LoadedScene& scene : scenes | std::views::reverse) scene.root.Destroy();
+  keptObjects.Destroy();
+  LifeCycle::DestroyDoomed();
+}
+
+}  // namespace engine

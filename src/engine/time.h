@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/clock.h"
+#include "base/random.h"
+
+namespace engine {
+
+inline constexpr float kFixedStep = 0.02f;
+
+// Scaled seconds since the last frame; kFixedStep during a fixed step.
+float DeltaTime();
+float UnscaledDeltaTime();
+// Seconds of frames since the start, scaled and unscaled. Both stand still while the app is paused.
+double GameTime();
+double RealTime();
+// How far the frame lies between the last fixed step and the next, from 0 to 1: for smooth drawing.
+float FixedStepFraction();
+std::int64_t FrameCount();
+
+float TimeScale();
+void SetTimeScale(float scale);
+
+// The game's one calendar clock and one random source.
+base::TimePoint Now();
+base::Random& Rng();
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/service.h"
+
+#include <vector>
+
+#include "engine/routine.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::unique_ptr<Service>> services;
+
+}  // namespace
+
+void Install(std::unique_ptr<Service> service) { services.push_back(std::move(service)); }
+
+void UninstallAll() {
+  while (!services.empty()) services.pop_back();
+}
+
+std::span<const std::unique_ptr<Service>> Installed() { return services; }
+
+void Responder::Respond(std::function<void(bool)> answer) const {
+  if (!stalls) engine::AfterRealSeconds(this, delay, std::bind_front(std::move(answer), !fails));
+}
+
+}  // namespace platform

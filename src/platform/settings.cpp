@@ -1,0 +1,37 @@
+#include "platform/settings.h"
+
+#include "engine/application.h"
+#include "engine/assets/asset_index.h"
+
+namespace platform {
+namespace {
+
+using Settings = std::map<std::string, std::string>;
+
+Settings Load() {
+  auto settings = engine::LoadData<Settings>("Settings");
+  const base::Path ownFile = engine::DataFolder() / "settings.json";
+  if (const auto text = base::ReadFile(ownFile)) {
+    for (auto& [name, value] : base::Decode<Settings>(*text, ownFile.native()).value_or(Settings())) {
+      if (!settings.contains(name))
+        base::log::Warning("{} names an unknown setting \"{}\"", ownFile.native(), name);
+      settings[name] = std::move(value);
+    }
+  }
+  return settings;
+}
+
+std::string& Find(std::string_view name) {
+  static Settings settings = Load();
+  const auto found = settings.find(std::string(name));
+  if (found == settings.end()) throw std::invalid_argument(fmt::format("There is no setting \"{}\"", name));
+  return found->second;
+}
+
+}  // namespace
+
+const std::string& Setting(std::string_view name) { return Find(name); }
+
+void OverrideSetting(std::string_view name, std::string value) { Find(name) = std::move(value); }
+
+}  // namespace platform

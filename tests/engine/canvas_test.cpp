@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/rich_text.h"
+#include "engine/canvas/screen.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "support/game/game_driver.h"
+
+namespace {
+
+class Canvas : public testing::Test, public base::Tracked {
+ protected:
+  GameDriver game{{.scene = "workbench"}};
+  engine::Object scene = game.WaitFor("Workbench");
+  engine::Button button = game.Find("Button").As<engine::Button>();
+};
+
+TEST_F(Canvas, ATapReachesAButtonUnlessItIsCoveredOrNotInteractable) {
+  int clicks = 0;
+  button.OnClick().Add(this, [&] { ++clicks; });
+  game.Tap("Workbench/Button");
+  EXPECT_EQ(clicks, 1);
+
+  button.SetInteractable(false);
+  game.TapAt(button.Position() / engine::CanvasSize());
+  button.SetInteractable(true);
+  scene.Property("cover").As<engine::Object>().SetActive(true);
+  EXPECT_THROW(game.Tap("Button", 0.1f), std::runtime_error);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Canvas, TypingFillsTheFocusedField) {
+  game.Tap("Input");
+  game.Type("Zoë 七x");
+  game.PressKey('\b');
+  EXPECT_EQ(game.TextOf("Input"), "Zoë 七");
+}
+
+TEST_F(Canvas, PositionsRunUpwardsForWidgetsAndTouchesAlike) {
+  EXPECT_EQ(button.Position(), Vec2(70, 844 - 40));
+  button.SetPosition({200, 100});
+  game.TouchDown(Vec2(200, 100) / engine::CanvasSize());
+  const engine::Touch touch = engine::CurrentTouch().value();
+  EXPECT_EQ(touch.phase, engine::TouchPhase::Began);
+  EXPECT_TRUE(touch.overControl && button.IsHeld());
+  EXPECT_NEAR(glm::distance(engine::ScreenToCanvas(touch.position), Vec2(200, 100)), 0, 1);
+
+  game.TouchUp({0.9f, 0.9f});
+  EXPECT_EQ(engine::CurrentTouch().value().phase, engine::TouchPhase::Ended);
+  game.Frames(1);
+  EXPECT_FALSE(engine::CurrentTouch());
+}
+
+TEST_F(Canvas, NodesComposeInTheGamesAxes) {
+  const engine::Node arm = scene.Property("arm");
+  const engine::Node hand = scene.Property("hand");
+  arm.SetPosition({0, 1, 5});
+  hand.SetLocalPosition(kForward);
+  arm.LookAt({9, 1, 5});
+  EXPECT_NEAR(glm::distance(hand.Position(), Vec3(1, 1, 5)), 0, 1e-5);
+  hand.Attach(scene);
+  EXPECT_NEAR(glm::distance(hand.LocalPosition(), Vec3(1, 1, 5)), 0, 1e-5);
+  EXPECT_NEAR(hand.EulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(Canvas, AClipDrivesItsTracksAndRaisesEachCueOnceARound) {
+  const auto animator = scene.Get<engine::Animator>();
+  std::string heard;
+  for (const std::string event : {"Began", "Arrived", "Blinked"}) {
+    animator->On(event).Add(this, [&heard, event] { heard += event + " "; });
+  }
+  animator->SetTrigger("Go");
+  game.Wait(0.5f);
+  EXPECT_NEAR(button.Offset().y, -50, 0.1);
+  game.Wait(1.4f);
+  EXPECT_EQ(button.Offset().y, -100);
+  EXPECT_FALSE(game.CanTap("Button"));
+  EXPECT_EQ(heard, "Began Arrived Blinked Blinked ");
+  EXPECT_THROW(animator->On("Never"), std::invalid_argument);
+}
+
+TEST(RichText, TagsStyleTheirRunsClosedOrNot) {
+  const auto runs = engine::ParseRichText("a<b><color=#ff0000>b</color><size=50%><allcaps>c<sprite=1>", 20);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_TRUE(!runs[0].bold && runs[1].bold && runs[2].bold && runs[2].allCaps);
+  EXPECT_EQ(runs[1].color, "#ff0000");
+  EXPECT_EQ(runs[2].color, "");
+  EXPECT_EQ(runs[2].size, 10);
+  EXPECT_EQ(runs[3].sprite, 1);
+}
+
+TEST(RichText, WhatIsNoTagStaysText) {
+  EXPECT_EQ(engine::PlainText("1 < 2 <b>x<br><what> </size><size=huge> <"), "1 < 2 x\n<what> <size=huge> <");
+  EXPECT_EQ(engine::PlainText(engine::EscapeRichText("<b><lt><sprite=0>")), "<b><lt><sprite=0>");
+}
+
+}  // namespace

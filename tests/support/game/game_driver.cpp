@@ -1,0 +1,257 @@
+#include "support/game/game_driver.h"
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAnimationDriver>
+#include <QQuickItem>
+#include <QTest>
+
+#include "app/game.h"
+#include "base/qt_strings.h"
+#include "engine/assets/asset_index.h"
+#include "engine/internal/object_state.h"
+#include "engine/internal/stage.h"
+#include "support/game/screen_reader.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+QQuickWindow& Window() { return engine::internal::Stage::Get().Window(); }
+QQuickItem& Root() { return *Window().contentItem(); }
+
+const char* PictureFolder() { return std::getenv("FOOTBALL_SCREENSHOTS"); }
+
+app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const TemporaryFolder& temporary) {
+  const char* const size = std::getenv("FOOTBALL_SIZE");
+  return {.dataFolder = options.dataFolder.empty() ? temporary.Path() : options.dataFolder,
+          .windowSize = app::ParseWindowSize(size ? size : "540x960"),
+          .scene = options.scene};
+}
+
+QPoint ToWindow(Vec2 point) {
+  return QPointF(point.x * Window().width(), (1 - point.y) * Window().height()).toPoint();
+}
+Vec2 FromWindow(QPointF point) {
+  return Vec2(point.x() / Window().width(), 1 - point.y() / Window().height());
+}
+
+QQuickItem* ReachableItem(std::string_view name) {
+  for (QQuickItem* item : screen_reader::VisibleItemsNamed(Root(), name)) {
+    if (screen_reader::IsReachable(*item) && item->property("interactable") != QVariant(false)) return item;
+  }
+  return nullptr;
+}
+
+// Runs the templates' decorative animations on the virtual clock, so that pictures come out the same every
+// time, and draws only when a picture is taken.
+class Decorations : public QAnimationDriver {
+ public:
+  Decorations() {
+    install();
+    Window().installEventFilter(this);
+  }
+
+  void Advance(float seconds) {
+    if (!isRunning()) return;
+    time += seconds;
+    advance();
+  }
+
+ private:
+  void start() override {
+    time = 0;
+    QAnimationDriver::start();
+  }
+  qint64 elapsed() const override { return qRound64(time * 1000); }
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+
+  double time = 0;
+};
+
+}  // namespace
+
+struct GameDriver::Parts {
+  explicit Parts(const Options& options)
+      : clock(options.startTime),
+        random(options.seed),
+        game(LaunchOptionsFor(options, temporary), clock, random, /*headless=*/!PictureFolder()) {}
+
+  TemporaryFolder temporary;
+  base::ManualClock clock;
+  base::Random random;
+  app::Game game;
+  Decorations decorations;
+};
+
+GameDriver::GameDriver() : GameDriver(Options()) {}
+
+GameDriver::GameDriver(Options options) {
+  engine::MountAssets(Fixture("assets"));
+  parts = std::make_unique<Parts>(options);
+  Window().requestActivate();
+  if (PictureFolder() && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");
+  QCoreApplication::processEvents();
+}
+
+GameDriver::~GameDriver() = default;
+
+const base::Clock& GameDriver::Clock() const { return parts->clock; }
+engine::Runtime& GameDriver::Runtime() { return parts->game.Runtime(); }
+
+void GameDriver::Fail(const std::string& what) const {
+  throw std::runtime_error(fmt::format("{}. On the screen: {}", what, fmt::join(VisibleTexts(), " | ")));
+}
+
+void GameDriver::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    parts->clock.Advance(std::chrono::duration<double>(kFrame));
+    Runtime().Step(kFrame);
+    parts->decorations.Advance(kFrame);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void GameDriver::Wait(float seconds) { Frames(qRound(seconds / kFrame)); }
+
+void GameDriver::SkipTime(std::chrono::seconds time) { parts->clock.Advance(time); }
+
+bool GameDriver::Reaches(const std::function<bool()>& condition, float patience) {
+  for (int frames = qRound(patience / kFrame); !condition(); Frames(1)) {
+    if (frames-- == 0) return false;
+  }
+  return true;
+}
+
+void GameDriver::WaitUntil(const std::function<bool()>& condition, float patience,
+                           std::source_location caller) {
+  if (!Reaches(condition, patience))
+    Fail(fmt::format("Waited in vain at {}:{}", caller.file_name(), caller.line()));
+}
+
+engine::Widget GameDriver::WaitFor(std::string_view name, float patience) {
+  if (!Reaches([&] { return IsShown(name); }, patience)) Fail(fmt::format("{} did not appear", name));
+  return Find(name);
+}
+
+void GameDriver::WaitUntilGone(std::string_view name, float patience) {
+  if (!Reaches([&] { return !IsShown(name); }, patience)) Fail(fmt::format("{} did not go away", name));
+}
+
+void GameDriver::WaitForText(std::string_view text, float patience) {
+  if (!Reaches([&] { return Shows(text); }, patience)) Fail(fmt::format("\"{}\" did not appear", text));
+}
+
+void GameDriver::Tap(std::string_view name, float patience) {
+  if (!Reaches([&] { return CanTap(name); }, patience)) {
+    Fail(fmt::format("{} is {}", name, IsShown(name) ? "covered or not interactable" : "not shown"));
+  }
+  TapAt(FromWindow(screen_reader::CentreOf(*ReachableItem(name))));
+}
+
+void GameDriver::TapAt(Vec2 point) {
+  QTest::mouseClick(&Window(), Qt::LeftButton, {}, ToWindow(point));
+  Frames(2);
+}
+
+void GameDriver::TouchDown(Vec2 point) {
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, ToWindow(point));
+  Frames(1);
+}
+
+void GameDriver::TouchMove(Vec2 point) {
+  QTest::mouseMove(&Window(), ToWindow(point), qRound(kFrame * 1000));
+  Frames(1);
+}
+
+void GameDriver::TouchUp(Vec2 point) {
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, ToWindow(point));
+  Frames(1);
+}
+
+// Each leg of the path takes the same time.
+void GameDriver::Swipe(const std::vector<Vec2>& path, float seconds) {
+  const int frames = std::max(2, qRound(seconds / kFrame));
+  TouchDown(path.at(0));
+  for (int frame = 1; frame < frames; ++frame) {
+    const float along = static_cast<float>(frame * (path.size() - 1)) / static_cast<float>(frames);
+    const auto leg = static_cast<std::size_t>(along);
+    TouchMove(Mix(path.at(leg), path.at(leg + 1), along - static_cast<float>(leg)));
+  }
+  TouchUp(path.back());
+}
+
+void GameDriver::Type(std::string_view text) {
+  for (const char32_t character : base::ToQString(text).toUcs4()) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+    QCoreApplication::sendEvent(&Window(), &press);
+  }
+  Frames(1);
+}
+
+void GameDriver::PressBack() {
+  QTest::keyClick(&Window(), Qt::Key_Escape);
+  Frames(1);
+}
+
+void GameDriver::PressKey(char key) {
+  QTest::keyClick(&Window(), key == '\n' ? '\r' : key);
+  Frames(1);
+}
+
+engine::Widget GameDriver::Find(std::string_view name) const {
+  const auto items = screen_reader::VisibleItemsNamed(Root(), name);
+  return engine::internal::ToObject(items.empty() ? nullptr : items.back()).As<engine::Widget>();
+}
+
+bool GameDriver::CanTap(std::string_view name) const { return ReachableItem(name) != nullptr; }
+
+std::string GameDriver::TextOf(std::string_view name) const {
+  const engine::Widget widget = Find(name);
+  if (!widget) Fail(fmt::format("{} is not shown", name));
+  return fmt::to_string(fmt::join(screen_reader::VisibleTexts(*widget.State().item), " "));
+}
+
+std::vector<std::string> GameDriver::VisibleTexts() const { return screen_reader::VisibleTexts(Root()); }
+
+bool GameDriver::Shows(std::string_view text) const {
+  return std::ranges::any_of(VisibleTexts(),
+                             [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+std::vector<Vec2> GameDriver::TappablePoints() const {
+  std::vector<Vec2> points;
+  for (QQuickItem* item : screen_reader::VisibleItems(Root())) {
+    if (item->property("interactable").toBool() && screen_reader::IsReachable(*item)) {
+      points.push_back(FromWindow(screen_reader::CentreOf(*item)));
+    }
+  }
+  return points;
+}
+
+void GameDriver::Screenshot(std::string_view name) {
+  if (!PictureFolder()) return;
+  const std::string file = fmt::format("{}/{}.png", PictureFolder(), name);
+  if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);
+}
+
+void RunInOwnProcess(const std::function<void()>& body) {
+  ASSERT_EQ(QCoreApplication::instance(), nullptr) << "This process has already started Qt";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      body();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0) << "The child process failed; its messages are above";
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/math.h"
+#include "engine/canvas/widgets.h"
+#include "engine/runtime.h"
+
+// Plays the real game with real input events, on a virtual clock and a seeded random source. A process can
+// start the game only once; RunInOwnProcess gives a test several starts.
+//
+// Controls are named by their template's `objectName`; "Popup/Close" is a Close somewhere under a Popup.
+// Whatever cannot be done throws, which fails the test and says what was on the screen.
+class GameDriver {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kPatience = 15;
+
+  struct Options {
+    // A developer scene, or one of tests/fixtures/assets/scenes, instead of the game.
+    std::string scene;
+    // By default a temporary one.
+    base::Path dataFolder;
+    std::uint64_t seed = 1;
+    base::TimePoint startTime = base::ManualClock::kDefaultStart;
+  };
+
+  // Nothing has run yet when this returns, so a test can still set preferences and services.
+  GameDriver();
+  explicit GameDriver(Options options);
+  ~GameDriver();
+
+  void Frames(int count);
+  void Wait(float seconds);
+  void WaitUntil(const std::function<bool()>& condition, float patience = kPatience,
+                 std::source_location caller = std::source_location::current());
+  engine::Widget WaitFor(std::string_view name, float patience = kPatience);
+  void WaitUntilGone(std::string_view name, float patience = kPatience);
+  // Until a visible text contains this.
+  void WaitForText(std::string_view text, float patience = kPatience);
+  // Moves the calendar on without running frames, as while the app is away.
+  void SkipTime(std::chrono::seconds time);
+
+  // Waits until the control is shown and nothing covers it, then taps it.
+  void Tap(std::string_view name, float patience = kPatience);
+  // Points are fractions of the screen, from its bottom left.
+  void TapAt(Vec2 point);
+  void Swipe(const std::vector<Vec2>& path, float seconds);
+  void TouchDown(Vec2 point);
+  void TouchMove(Vec2 point);
+  void TouchUp(Vec2 point);
+  // Into the focused input field.
+  void Type(std::string_view text);
+  void PressBack();
+  // A letter, a digit, ' ', '\n' or '\b'.
+  void PressKey(char key);
+
+  // The topmost visible one, or an absent handle.
+  engine::Widget Find(std::string_view name) const;
+  bool IsShown(std::string_view name) const { return static_cast<bool>(Find(name)); }
+  bool CanTap(std::string_view name) const;
+  // The visible texts in and under it, without their tags, joined by spaces.
+  std::string TextOf(std::string_view name) const;
+  std::vector<std::string> VisibleTexts() const;
+  bool Shows(std::string_view text) const;
+  // The centres of all controls that a tap would reach now.
+  std::vector<Vec2> TappablePoints() const;
+
+  // Saves NAME.png under `./dev screenshots`, and does nothing in other runs.
+  void Screenshot(std::string_view name);
+
+  const base::Clock& Clock() const;
+  engine::Runtime& Runtime();
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const;
+  bool Reaches(const std::function<bool()>& condition, float patience);
+
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+// Runs `body` in a child process and passes its failures on. The test itself must not have started the game.
+void RunInOwnProcess(const std::function<void()>& body);
