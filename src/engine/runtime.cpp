@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/application.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/canvas/screen.h"
 #include "engine/internal/conversions.h"
 #include "engine/internal/frame_loop.h"
@@ -99,6 +100,7 @@ struct Runtime::Parts {
   explicit Parts(Options given) : options(std::move(given)) {}
 
   Options options;
+  AudioMixer mixer{options.headless ? AudioMixer::Output::Silent : AudioMixer::Output::Loudspeaker};
   std::unique_ptr<QGuiApplication> qt = StartQt(options);
   Stage stage{WindowSize(options)};
   InputReader input{stage.Window()};
@@ -164,6 +166,7 @@ void Runtime::Step(float seconds) {
   times.real += seconds;
   times.game += scaled;
   parts->input.BeginFrame();
+  parts->mixer.Advance(seconds);
 
   times.delta = kFixedStep;
   for (times.sinceFixedStep += scaled; times.sinceFixedStep >= kFixedStep;
@@ -222,6 +225,7 @@ void SetPaused(bool paused) {
   if (app.paused == paused) return;
   if (paused) SetFocused(false);
   app.paused = paused;
+  AudioMixer::Current().SetSuspended(paused);
   LifeCycle::Pause(paused);
   if (!paused) SetFocused(true);
   // A phone may end a paused app without another word.

@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   base::log::SetThreshold(std::getenv("FOOTBALL_LOG") ? base::log::Level::Debug : base::log::Level::Error);
+  // The game picks its language from the device, which must not differ between machines.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("LANGUAGE");
   FailTestsOnFaults();
   return RUN_ALL_TESTS();
 }

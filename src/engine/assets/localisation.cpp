@@ -86,7 +86,7 @@ std::optional<std::string> FindText(std::string_view key, std::string_view local
 
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables) {
   auto text = FindText(key, selected);
-  if (!text) text = FindText(key, kDefaultLocale);
+  if (!text || text->empty()) text = FindText(key, kDefaultLocale);
   return text ? FillIn(*text, variables) : std::string(key);
 }
 

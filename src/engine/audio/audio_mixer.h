@@ -21,6 +21,9 @@ class AudioMixer {
   AudioMixer& operator=(const AudioMixer&) = delete;
   ~AudioMixer();
 
+  // Throws when there is none.
+  static AudioMixer& Current();
+
   // Once a frame, with unscaled time: slow motion does not slow the sound.
   void Advance(float seconds);
   // Holds everything where it is while the app is in the background.
@@ -28,7 +31,6 @@ class AudioMixer {
 
  private:
   friend class AudioSource;
-  static AudioMixer& Current();
 
   std::unique_ptr<AudioDevice> device;
   std::vector<AudioSource*> sources;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+std::int64_t SystemMemoryMegabytes();
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "ui/language/language_utils.h"
+
+#include "base/text.h"
+
+namespace LanguageUtils {
+
+std::string GetLocaleString(std::string_view key) { return engine::Localise(key); }
+
+std::string GetFirstCapitalizedLocaleString(std::string_view key) {
+  return CapitalizeFirstLetter(GetLocaleString(key));
+}
+
+std::string GetCamelLocaleString(std::string_view key) { return ToCamelCase(GetLocaleString(key)); }
+
+std::string GetSmartString(std::string_view key, std::initializer_list<engine::TextVariable> arguments) {
+  return engine::Localise(key, arguments);
+}
+
+std::string CapitalizeFirstLetter(std::string_view input) { return base::ToTitleCase(input); }
+
+std::string ToCamelCase(std::string_view input) {
+  if (base::Trim(input).empty()) return std::string(input);
+  auto words = base::Split(input, ' ');
+  std::erase(words, "");
+  return base::ToTitleCase(fmt::to_string(fmt::join(words, " ")));
+}
+
+}  // namespace LanguageUtils

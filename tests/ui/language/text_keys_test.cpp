@@ -1,0 +1,117 @@
+// Keeps the sources, the templates and the string tables in step.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "base/files.h"
+#include "engine/assets/localisation.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+using Files = std::map<base::Path, std::string>;
+
+// The first group of every match.
+Names Captures(const std::string& text, const std::regex& pattern) {
+  Names found;
+  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+    found.insert(match->str(1));
+  }
+  return found;
+}
+
+Files ReadProjectFiles(std::string_view folder, const Names& endings) {
+  Files files;
+  const base::Path project = std::filesystem::canonical(base::AssetsFolder()).parent_path();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(project / folder)) {
+    if (endings.contains(file.path().extension())) files[file.path()] = base::ReadFile(file.path()).value();
+  }
+  return files;
+}
+
+// The keys that the expression at the start of `code` can yield: a literal, or the branches of a conditional.
+// A key that is computed at run time cannot be checked here.
+Names KeysOfExpression(std::string_view code, std::string_view terminators) {
+  std::string outermost;
+  int depth = 0;
+  bool isQuoted = false;
+  for (const char c : code) {
+    if (c == '"') isQuoted = !isQuoted;
+    if (!isQuoted && depth == 0 && terminators.find(c) != terminators.npos) break;
+    if (!isQuoted) depth += (c == '(' || c == '[') - (c == ')' || c == ']');
+    if (depth == 0) outermost += c;
+  }
+  static const std::regex kBranch(R"re((?:^|[?:])\s*"([^"]+)"\s*(?=$|:))re");
+  return Captures(outermost, kBranch);
+}
+
+Names KeysAfter(const std::string& text, const std::string& opener, std::string_view terminators) {
+  Names keys;
+  for (auto at = text.find(opener); at != text.npos; at = text.find(opener, at + 1)) {
+    const bool isWholeWord = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    if (isWholeWord)
+      keys.merge(KeysOfExpression(std::string_view(text).substr(at + opener.size()), terminators));
+  }
+  return keys;
+}
+
+Names KeysInCode(const std::string& code) {
+  Names keys;
+  for (const char* lookup : {"GetLocaleString(", "GetFirstCapitalizedLocaleString(", "GetCamelLocaleString(",
+                             "GetSmartString(", "Localise("}) {
+    keys.merge(KeysAfter(code, lookup, ",)"));
+  }
+  return keys;
+}
+
+Names KeysInTemplate(const std::string& qml, const Names& keyProperties) {
+  Names keys;
+  for (const std::string& property : keyProperties) keys.merge(KeysAfter(qml, property + ":", ",;}\n"));
+  return keys;
+}
+
+void ExpectInEnglish(const Names& keys, const base::Path& user) {
+  for (const std::string& key : keys) {
+    EXPECT_TRUE(engine::FindText(key, "en")) << "en.txt lacks \"" << key << "\", used by " << user;
+  }
+}
+
+TEST(TextKeys, AreFoundWhereTheyAreWrittenOut) {
+  EXPECT_EQ(KeysInCode(R"(GetLocaleString("A") + "no"; GetSmartString("B", {{"no", "no"}});
+                          GetCamelLocaleString(Is("no") || x == "no" ? "C" : "D"); Localise("no" + id);)"),
+            (Names{"A", "B", "C", "D"}));
+  EXPECT_EQ(
+      KeysInTemplate(R"(Body { key: "A"; text: "no"; monkey: "no" } List { emptyKey: x ? "B" : "C, D" })",
+                     {"key", "emptyKey"}),
+      (Names{"A", "B", "C, D"}));
+}
+
+TEST(TextKeys, ThatCodeAndTemplatesUseExistInEnglish) {
+  for (const auto& [path, code] : ReadProjectFiles("src", {".h", ".cpp"}))
+    ExpectInEnglish(KeysInCode(code), path);
+
+  // A label's `key`, and every name under which a component hands it on.
+  const Files templates = ReadProjectFiles("assets", {".qml"});
+  const std::regex alias(R"(alias (\w+): \w+\.key\b)");
+  Names keyProperties = {"key"};
+  for (const auto& [path, qml] : templates) keyProperties.merge(Captures(qml, alias));
+  for (const auto& [path, qml] : templates) ExpectInEnglish(KeysInTemplate(qml, keyProperties), path);
+}
+
+TEST(TextKeys, EveryLanguageHasTheKeysAndPlaceholdersOfEnglish) {
+  ASSERT_THAT(engine::AvailableLocales(), testing::IsSupersetOf({"en", "es", "zh-Hans"}));
+  const std::regex placeholder(R"(\{(\w*)\})");
+  for (const std::string& locale : engine::AvailableLocales()) {
+    for (const std::string& key : engine::TextKeys("en")) {
+      const std::string text = engine::FindText(key, locale).value_or("");
+      EXPECT_NE(text, "") << locale << ".txt lacks \"" << key << '"';
+      EXPECT_EQ(Captures(text, placeholder), Captures(*engine::FindText(key, "en"), placeholder))
+          << "The placeholders of \"" << key << "\" in " << locale << ".txt";
+    }
+    for (const std::string& key : engine::TextKeys(locale)) ExpectInEnglish({key}, locale + ".txt");
+  }
+}
+
+}  // namespace
