@@ -68,7 +68,7 @@ def make_training_ground():
     structure, boards = theme.mesh(), Mesh()
     views.add_training_ground(structure, theme, rng)
     corners = [(-24, 0), (24, 0), (24, 1), (-24, 1)]
-    boards.face([(x, y, theme.back_wall) for x, y in corners], vec(1, 1, 1), scenery.FRONT,
+    boards.face([(x, y, theme.back_wall) for x, y in corners], vec(0.78, 0.8, 0.84), scenery.FRONT,
                 uvs=[(x / BOARD_TILE + 0.125, -y) for x, y in corners], lit=False)
     finish_ground(theme, rng, structure, theme.mesh(), {"Boards": boards})
 
@@ -87,6 +87,7 @@ def make_props():
     write_glb(output("models/goal.glb"), {"Frame": props.goal_frame(), "Net": props.goal_net(), "Shadow": props.goal_shadow()})
     write_glb(output("models/props.glb"), {"Ball": props.ball(), "Target": props.target(), "Shard": props.shard(),
                                            "Quad": props.quad(), "FlagCloth": props.flag_cloth(), "FlagPole": props.flag_pole()})
+    save(textures.blurred_stadium(), "sprites/backgrounds/stadium_blur.png")
     save(textures.net(), "textures/effects/net.png")
     save(textures.soft_disc(), "textures/effects/soft_disc.png")
     save(textures.puff(np.random.default_rng(3)), "textures/effects/puff.png")

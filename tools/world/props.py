@@ -9,7 +9,7 @@ from mesh import UP, WHITE, Mesh, circle, mix, rgb, vec
 GOAL_WIDTH, GOAL_HEIGHT, GOAL_DEPTH, POST_RADIUS = 6.172, 2.32, 2.0, 0.06
 BALL_RADIUS = 0.12
 TARGET_RADIUS = 0.48
-NET_CELL = 0.145
+NET_CELL = 0.165
 FRONT = vec(0, 0, -1)
 
 

@@ -1,7 +1,5 @@
 """The bowl: eight stands round the pitch, low behind the goal so that the sky and the town show over it."""
 
-import math
-
 import numpy as np
 
 from mesh import UP, Mesh, circle, mix, rgb, unit, vec
@@ -70,12 +68,12 @@ class Bowl:
             self._add_stand(stand, covered=2 <= i <= 6)
 
     def _add_stand(self, stand, covered):
-        stand.band(self.boards, (0, 0), (0.1, 1), vec(1, 1, 1), tile=(BOARD_TILE, 1), lit=False)
+        stand.band(self.boards, (0, 0), (0.1, 1), vec(0.72, 0.74, 0.8), tile=(BOARD_TILE, 1), lit=False)
         stand.band(self.structure, (0.1, 1), (1.8, 1), self.wall * 0.35)
         stand.band(self.structure, (1.8, 1), (1.8, 1.42), [self.team[0] * 0.45, self.team[0] * 0.8])
-        stand.band(self.structure, (1.8, 1.42), (1.8, 1.55), self.wall, lit=False)
+        stand.band(self.structure, (1.8, 1.42), (1.8, 1.55), self.wall * 0.6, lit=False)
         back, top = self.terrace_top
-        self._add_tier(stand, self.crowd, (1.9, 1.55), (back, top), 0.8, 1.0)
+        self._add_tier(stand, self.crowd, (1.9, 1.55), (back, top), 0.66, 1.05)
         stand.band(self.structure, (back, top), (back, top + 0.42), [self.team[0] * 0.8, self.team[0]], lit=False)
         stand.band(self.structure, (back, top + 0.42), (back, top + 0.55), self.team[1], lit=False)
         back, top = self._add_upper_tier(stand, back, top + 0.55) if covered else (back, top + 0.55)
@@ -84,7 +82,6 @@ class Bowl:
         for along, outward in ((0, stand.start - stand.end), (1, stand.end - stand.start)) if covered else ():
             side = [(self.terrace_top[0], 0), (back, 0), (back, top), (self.terrace_top[0], self.terrace_top[1] + 2.4)]
             self.structure.face([stand.at(along, *place) for place in side], self.wall, outward)
-        self._add_bunting(stand)
 
     def _add_tier(self, stand, mesh, low, high, low_light, high_light):
         light = rgb(self.theme.crowd_light)
@@ -118,14 +115,6 @@ class Bowl:
             mesh.rod(stand.from_middle(metres, rear - 0.5, top - 0.5), tip, 0.16, roof)
             self.detail.panel(tip - stand.back * 0.1 + UP * 0.15, 2.2, 0.5, LAMP, -stand.back)
         return rear, top + 1
-
-    def _add_bunting(self, stand):
-        if stand is not self.goal_end:
-            return
-        for i, metres in enumerate(np.arange(-16, 16, 0.4)):
-            sag = 0.16 * abs(math.sin(metres * math.pi / 3.2))
-            top = [stand.from_middle(metres + side, 1.7, 1.56 - sag) for side in (-0.17, 0.17)]
-            self.detail.face([*top, stand.from_middle(metres, 1.7, 1.22 - sag)], self.team[(i + 1) % 3], -stand.back, lit=False)
 
     def add_floodlights(self, glow, lattice):
         back = self.terrace_top[0] + 1.5

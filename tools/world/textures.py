@@ -124,6 +124,16 @@ def stand_shadow(scalloped):
     return tinted(rgb(0x06201E), np.asarray(image.filter(ImageFilter.GaussianBlur(1.6))) / 255 * 0.32)
 
 
+def blurred_stadium():
+    """Sky, stands and turf out of focus, to show while a stadium is dressed."""
+    stops = [(0, 0x2F6FD0), (0.26, 0x9CCDF5), (0.33, 0x2B3F7A), (0.46, 0x1B2850), (0.52, 0x4BA03A), (1, 0x2F7A2C)]
+    column = [np.interp(np.linspace(0, 1, 128), [at for at, _ in stops], [rgb(color)[i] for _, color in stops]) for i in range(3)]
+    image = picture(np.repeat(np.stack(column, -1)[:, None], 64, axis=1))
+    for x in (10, 54):
+        ImageDraw.Draw(image).ellipse([x - 5, 19, x + 5, 27], "white")
+    return image.filter(ImageFilter.GaussianBlur(3.5))
+
+
 def _radius(size):
     axis = (np.arange(size) + 0.5) / size * 2 - 1
     return np.hypot(*np.meshgrid(axis, axis))
@@ -146,5 +156,5 @@ def puff(rng):
 
 def net():
     edge = np.abs((np.arange(32) + 0.5) / 32 - 0.5)
-    thread = _smooth((edge - 0.41) / 0.06)
-    return tinted(np.ones(3), np.maximum(*np.meshgrid(thread, thread)) * 0.95)
+    thread = _smooth((edge - 0.425) / 0.06)
+    return tinted(np.ones(3), np.maximum(*np.meshgrid(thread, thread)) * 0.72)

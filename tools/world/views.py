@@ -62,8 +62,8 @@ def _old_town(mesh, theme, rng, landmarks):
 
 def _mill_town(mesh, theme, rng, landmarks):
     brick, slate, lamp = rgb(0x5A4468), rgb(0x2A3560), rgb(0xFFD37A)
-    for x in np.arange(-40, 41, 4.4 if landmarks else 11):
-        width, height = (4.2 if landmarks else 8), rng.uniform(14.5, 17.5)
+    for x in np.arange(-40, 41, 4.4 if landmarks else 7.5):
+        width, height = 4.2, rng.uniform(14.5, 17.5) - (0 if landmarks else 6)
         scenery.house(mesh, vec(x, 0, 6), width, height, brick * rng.uniform(0.7, 1), slate, lamp)
         mesh.box(vec(x + 1.2, height, 6), (0.6, 2.3, 0.6), brick * 0.7)
     for _ in range(45 if landmarks else 14):
@@ -101,7 +101,7 @@ def add_landscape(mesh, clouds, theme, rng):
         at_end = i % 5 == 0
         view, sky = mesh.blank(), mesh.blank()
         LANDSCAPES[theme.name](view, theme, rng, at_end)
-        for x, y, width in ((-17, 33, 15), (19, 38.5, 18), (-2, 45, 12)) if at_end else ((rng.uniform(-25, 25), rng.uniform(32, 60), 24),):
+        for x, y, width in ((-17, 33, 15), (19, 38.5, 18), (-6, 54, 17)) if at_end else ((rng.uniform(-25, 25), rng.uniform(32, 60), 24),):
             scenery.cloud(sky, theme, vec(x, y, 55), width)
         scale = 1 if i == 0 else 1.55 if at_end else 1.5
         place = vec(s, 0, c) * (220 if i == 0 else 190)
@@ -130,7 +130,7 @@ def add_training_ground(mesh, theme, rng):
         plant(mesh, vec(x, 0, z), height, greens[rng.integers(len(greens))])
 
     club = vec(3.4, 0, wall + 12)
-    mesh.box(club, (6.4, 4.3, 4), rgb(0xFFFBF0) * 1.1)
+    mesh.box(club, (6.4, 4.3, 4), rgb(0xE8B877))
     mesh.loft([[club + vec(x * w, y, z * d) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
                for w, d, y in ((3.7, 2.5, 4.3), (2.4, 0.05, 5.8))], rgb(0xE0603A))
     for x in (-2.2, -0.75, 0.75, 2.2):

@@ -1,0 +1,6 @@
+import Pitch
+
+Stadium {
+    model: "Models/Grounds/Brazil"
+    backWall: 78.1
+}

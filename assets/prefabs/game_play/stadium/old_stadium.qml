@@ -1,0 +1,6 @@
+import Pitch
+
+Stadium {
+    model: "Models/Grounds/England"
+    backWall: 65.64
+}

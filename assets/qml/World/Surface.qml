@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick3D
+import Engine
+
+// The material of the world. It takes no lights, which makes it cheap enough for a software renderer: light is
+// baked into the vertex colours. See engine/world/material.h.
+CustomMaterial {
+    id: surface
+
+    // A picture's asset key; without one the surface is plain.
+    property string texture
+    property color color: "white"
+    // See-through, by the alpha of the colour and the texture.
+    property bool blended: false
+    // The vertex shader: baked, sunlit (for things that turn), cloth, net, ribbon or particle.
+    property string shading: "baked"
+
+    // What the shaders read.
+    property vector3d fogColor: Qt.vector3d(0.8, 0.85, 0.9)
+    property real fogStart: 9
+    property real fogDensity: WorldState.fog ? 1 / 58 : 0
+    property TextureInput picture: TextureInput {
+        enabled: surface.texture !== ""
+        texture: Texture {
+            source: WorldState.pictureUrl(surface.texture)
+            generateMipmaps: true
+            mipFilter: Texture.Nearest
+        }
+    }
+
+    shadingMode: CustomMaterial.Unshaded
+    vertexShader: Qt.resolvedUrl(`shaders/${shading}.vert`)
+    fragmentShader: Qt.resolvedUrl(surface.texture ? "shaders/textured.frag" : "shaders/flat.frag")
+    sourceBlend: blended ? CustomMaterial.One : CustomMaterial.NoBlend
+    destinationBlend: blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+}

@@ -1,0 +1,80 @@
+#include "engine/world/quick/mesh_geometry.h"
+
+#include <QtGui/QVector3D>
+
+#include "base/log.h"
+#include "engine/assets/asset_index.h"
+
+namespace engine::internal {
+namespace {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  glm::vec4 color;
+};
+
+template <class Value>
+QByteArray BytesOf(const std::vector<Value>& values) {
+  return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(Value))};
+}
+
+template <class Value>
+Value ValueOr(const std::vector<Value>& values, std::size_t index, Value fallback) {
+  return values.empty() ? fallback : values[index];
+}
+
+// A file holds many parts, and templates come and go, so each file is read once.
+const gltf::Model& CachedModel(std::string_view key) {
+  static std::map<base::Path, gltf::Model> models;
+  const base::Path file = RequireAsset(AssetKind::Model, key);
+  if (!models.contains(file)) models.emplace(file, gltf::Load(file));
+  return models.at(file);
+}
+
+}  // namespace
+
+void MeshGeometry::componentComplete() {
+  QQuick3DGeometry::componentComplete();
+  connect(this, &MeshGeometry::sourceChanged, this, &MeshGeometry::Load);
+  Load();
+}
+
+void MeshGeometry::Load() {
+  if (model.isEmpty()) return;
+  base::log::Guard(model.toStdString(), [&] {
+    const gltf::Mesh* mesh = CachedModel(model.toStdString()).FindMesh(part.toStdString());
+    if (!mesh || mesh->primitives.size() != 1) {
+      throw std::invalid_argument(fmt::format("There is no mesh \"{}\" of one material", part.toStdString()));
+    }
+    SetTriangles(mesh->primitives.front());
+  });
+}
+
+void MeshGeometry::SetTriangles(const gltf::Primitive& triangles) {
+  std::vector<Vertex> vertices;
+  vertices.reserve(triangles.positions.size());
+  Vec3 low = ValueOr(triangles.positions, 0, Vec3(0));
+  Vec3 high = low;
+  for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
+    vertices.push_back({triangles.positions[i], ValueOr(triangles.normals, i, kUp),
+                        ValueOr(triangles.uvs, i, Vec2(0)), ValueOr(triangles.colors, i, glm::vec4(1))});
+    low = glm::min(low, triangles.positions[i]);
+    high = glm::max(high, triangles.positions[i]);
+  }
+
+  clear();
+  setStride(sizeof(Vertex));
+  addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+  addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+  addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
+  addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+  addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+  setVertexData(BytesOf(vertices));
+  setIndexData(BytesOf(triangles.indices));
+  setBounds({low.x, low.y, low.z}, {high.x, high.y, high.z});
+  update();
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "online_match/camera/camera_state_info.h"
+
+namespace GamePlayCamera {
+class CameraStates;
+}
+
+// Drives the match camera through the views of a turn, in matches, practice and the simulation alike.
+class CameraMovement : public engine::Behaviour {
+ public:
+  enum class CameraState { KEEPER, STRIKER, IDLE, STRIKER_CHASE, STRIKER_HALT, STRIKER_REPLAY, FOLLOW_KEEPER_BALL };
+
+  // Starts the state afresh. In IDLE, which is also the first state, the camera holds still.
+  void SetState(CameraState next);
+  CameraState GetState() const { return state; }
+  const engine::Ref<engine::Camera>& GetCamera() const { return cameraStateInfo.camera; }
+
+  // For the kick: leaves either idle view to follow the ball.
+  void StartFollowing();
+  // For the switch of turn.
+  void ResetFollow() { SetState(CameraState::STRIKER); }
+  // For a hit on the post.
+  void StartShaking();
+
+ private:
+  void OnFixedUpdate() override;
+  CameraStateInfo ReadStateInfo() const;
+  void SetLighting(bool isStriker) const;
+
+  engine::Object strikerLighting = Field("strikerLighting");
+  engine::Object keeperLighting = Field("keeperLighting");
+  bool switchesLighting = Field("switchesLighting");
+  CameraStateInfo cameraStateInfo = ReadStateInfo();
+
+  CameraState state = CameraState::IDLE;
+  std::shared_ptr<GamePlayCamera::CameraStates> cameraState;
+};
