@@ -2,6 +2,7 @@
 #include "engine/canvas/sprite_item.h"
 #include "engine/internal/script_item.h"
 #include "engine/internal/stage.h"
+#include "engine/world/quick/world_state.h"
 
 namespace engine::internal {
 namespace {
@@ -17,6 +18,7 @@ void RegisterQmlTypes() {
   Register<LabelItem>("Label");
   Register<ScriptItem>("Script");
   Register<SpriteItem>("Sprite");
+  RegisterWorldTypes();
 }
 
 }  // namespace engine::internal

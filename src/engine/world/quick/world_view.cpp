@@ -18,7 +18,7 @@ void WorldView::Start() {
 void WorldView::Update() {
   QQuick3DViewport& view = Stage::Get().View();
   if (const Ref<Camera> main = Camera::Main(); main != camera) ChangeTo(main);
-  view.setOpacity(camera ? 1 : 0);
+  view.setVisible(static_cast<bool>(camera));
   if (!camera) return;
 
   shown = camera->ShownProjection();
