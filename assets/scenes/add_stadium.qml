@@ -6,7 +6,7 @@ import Engine
 Scene {
     z: -10
 
-    Sprite { id: blur; anchors.fill: parent; sprite: "Sprites/Backgrounds/StadiumBlur" }
+    Sprite { id: blur; objectName: "StadiumPlaceholder"; anchors.fill: parent; sprite: "Sprites/Backgrounds/StadiumBlur" }
 
     Node {
         Script { type: "StadiumTextures"; property Item blurBG: blur }

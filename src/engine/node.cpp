@@ -37,7 +37,13 @@ void Node::SetLocalPosition(Vec3 position) const { QtNode(*this).setPosition(ToQ
 
 Quat Node::LocalRotation() const { return FromQt(QtNode(*this).rotation()); }
 void Node::SetLocalRotation(Quat rotation) const {
-  QtNode(*this).setRotation(ToQt(glm::normalize(rotation)));
+  QQuick3DNode& node = QtNode(*this);
+  const QQuaternion wanted = ToQt(glm::normalize(rotation));
+  node.setRotation(wanted);
+  if (node.rotation() == wanted) return;
+  // Qt drops a turn of a fraction of a degree as no change, which would make slow turns move in jerks.
+  node.setRotation(wanted * QQuaternion(0, 1, 0, 0));
+  node.setRotation(wanted);
 }
 
 Vec3 Node::Scale() const { return SizeFromQt(QtNode(*this).scale()); }

@@ -88,7 +88,8 @@ TEST_F(MatchCamera, TheKeepersViewFollowsTheBallAndThenLetsItGo) {
   Enter(KEEPER);
   ball.SetPosition({2, 1, 40});
   Enter(FOLLOW_KEEPER_BALL, 1.2f);
-  EXPECT_LT(glm::distance(XY(Seen(Mix(Constants::KEEPER_POSITION, ball.Position(), 0.75f))), Vec2(0.5f)), 1e-3f);
+  EXPECT_LT(glm::distance(XY(Seen(Mix(Constants::KEEPER_POSITION, ball.Position(), 0.75f))), Vec2(0.5f)),
+            1e-3f);
 
   const Quat frozen = camera.Rotation();
   ball.SetPosition({-3, 2, 50});

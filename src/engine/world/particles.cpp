@@ -49,12 +49,13 @@ void Particles::Emit() {
   const Vec3 axis = Normalized(direction);
   const Vec3 aside = Normalized(glm::cross(axis, RandomIn(Vec3(1))));
   const float angle = glm::radians(spread) * std::sqrt(random.Value());
-  particles.push_back({.position = RandomIn(area / 2.0f),
-                       .velocity = (axis * std::cos(angle) + aside * std::sin(angle)) * random.Range(speed.x, speed.y),
-                       .angles = RandomIn(Vec3(spin > 0 ? 180 : 0)),
-                       .spin = RandomIn(Vec3(spin)),
-                       .color = random.Pick(colors),
-                       .lifetime = random.Range(lifetime.x, lifetime.y)});
+  particles.push_back(
+      {.position = RandomIn(area / 2.0f),
+       .velocity = (axis * std::cos(angle) + aside * std::sin(angle)) * random.Range(speed.x, speed.y),
+       .angles = RandomIn(Vec3(spin > 0 ? 180 : 0)),
+       .spin = RandomIn(Vec3(spin)),
+       .color = random.Pick(colors),
+       .lifetime = random.Range(lifetime.x, lifetime.y)});
 }
 
 void Particles::Advance(float seconds) {

@@ -16,8 +16,8 @@ struct Ray {
 // Where the ray meets the plane through `point`; nothing when it runs along the plane or away from it.
 std::optional<Vec3> HitPlane(const Ray& ray, Vec3 point, Vec3 normal);
 
-// Whether a sphere that moves from `from` to `to` touches a box about the origin on its way. The box counts as
-// grown by the radius on every side, so its corners are a little generous.
+// Whether a sphere that moves from `from` to `to` touches a box about the origin on its way. The box counts
+// as grown by the radius on every side, so its corners are a little generous.
 bool SweepTouchesBox(Vec3 from, Vec3 to, float radius, Vec3 halfSize);
 
 }  // namespace engine

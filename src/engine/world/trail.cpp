@@ -20,7 +20,8 @@ void Trail::Clear() {
 
 float Trail::Length() const {
   float length = 0;
-  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1].position, path[i].position);
+  for (std::size_t i = 1; i < path.size(); ++i)
+    length += glm::distance(path[i - 1].position, path[i].position);
   return length;
 }
 

@@ -9,7 +9,15 @@ class CameraStates;
 // Drives the match camera through the views of a turn, in matches, practice and the simulation alike.
 class CameraMovement : public engine::Behaviour {
  public:
-  enum class CameraState { KEEPER, STRIKER, IDLE, STRIKER_CHASE, STRIKER_HALT, STRIKER_REPLAY, FOLLOW_KEEPER_BALL };
+  enum class CameraState {
+    KEEPER,
+    STRIKER,
+    IDLE,
+    STRIKER_CHASE,
+    STRIKER_HALT,
+    STRIKER_REPLAY,
+    FOLLOW_KEEPER_BALL
+  };
 
   // Starts the state afresh. In IDLE, which is also the first state, the camera holds still.
   void SetState(CameraState next);

@@ -26,7 +26,8 @@ struct CameraStateInfo {
   engine::Node ballTransform;
   CameraConstants strikerConstants;
   CameraConstants keeperConstants;
-  // How far from the middle of the screen the ball may stray, as a share of its width, before the chase follows.
+  // How far from the middle of the screen the ball may stray, as a share of its width, before the chase
+  // follows.
   float deadZone = 0;
   Vec3 goalPosition{};
   Vec3 keeperPosition{};

@@ -40,7 +40,8 @@ Vec3 CameraStates::TurnedOffset(Vec3 offset) const {
 
 void CameraStates::EasePitchToGoal(float share) const {
   Vec3 angles = camera.EulerAngles();
-  const Vec3 wanted = camera.LookAtClamp(info.goalPosition + VectorUp(info.strikerConstants.yLookConstraints), {1, 0, 0});
+  const Vec3 wanted =
+      camera.LookAtClamp(info.goalPosition + VectorUp(info.strikerConstants.yLookConstraints), {1, 0, 0});
   // As angles: from just below level to just above it is a nod, not a somersault.
   angles.x = LerpAngle(angles.x, wanted.x, share);
   camera.SetEulerAngles(angles);

@@ -7,7 +7,8 @@ namespace GamePlayCamera {
 // Places and turns the match camera during one phase of a turn.
 class CameraStates {
  public:
-  explicit CameraStates(const CameraStateInfo& info) : info(info), camera(info.cameraTransform), ball(info.ballTransform) {}
+  explicit CameraStates(const CameraStateInfo& info)
+      : info(info), camera(info.cameraTransform), ball(info.ballTransform) {}
   virtual ~CameraStates() = default;
 
   // One fixed step, unless a shake is playing.

@@ -62,7 +62,8 @@ TEST_F(World, TheActiveCameraOfHighestPriorityLeads) {
 TEST_F(World, ASphereSetsOffABoxOncePerVisitAtAnySpeed) {
   base::Tracked listener;
   std::vector<std::string> tags;
-  Part("wall").Get<TriggerBox>()->entered.Add(&listener, [&](Object visitor) { tags.push_back(visitor.Tag()); });
+  Part("wall").Get<TriggerBox>()->entered.Add(&listener,
+                                              [&](Object visitor) { tags.push_back(visitor.Tag()); });
   const auto visitsAlong = [&](std::initializer_list<Vec3> path) {
     tags.clear();
     for (const Vec3& place : path) {
@@ -83,7 +84,8 @@ TEST_F(WorldTour, TrailsAndParticlesComeAndGo) {
   const auto trail = ball.GetInChildren<Trail>();
   const auto shards = Part("target").GetInChildren<Particles>();
   const auto confetti = Part("confetti").Get<Particles>();
-  Part("line").Get<Polyline>()->SetPoints(std::array{Vec3(-2, 1.5f, 52.5f), Vec3(0, 1.5f, 52.5f), Vec3(2, 0.5f, 52.5f)});
+  Part("line").Get<Polyline>()->SetPoints(
+      std::array{Vec3(-2, 1.5f, 52.5f), Vec3(0, 1.5f, 52.5f), Vec3(2, 0.5f, 52.5f)});
   confetti->Play();
   trail->SetTime(0.5f);
   for (float t = 0; t < 1; t += GameDriver::kFrame) {

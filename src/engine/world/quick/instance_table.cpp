@@ -10,8 +10,9 @@ void InstanceTable::Clear() {
 }
 
 void InstanceTable::Add(Vec3 position, Vec2 size, Vec3 angles, Color color) {
-  const InstanceTableEntry entry = calculateTableEntry(ToQt(position), {size.x, size.y, size.x}, SizeToQt(angles),
-                                                       ToQt(color), {size.x, size.y, glm::radians(angles.z), 0});
+  const InstanceTableEntry entry =
+      calculateTableEntry(ToQt(position), {size.x, size.y, size.x}, SizeToQt(angles), ToQt(color),
+                          {size.x, size.y, glm::radians(angles.z), 0});
   entries.append(reinterpret_cast<const char*>(&entry), sizeof entry);
 }
 

@@ -17,7 +17,8 @@ struct Vertex {
 
 template <class Value>
 QByteArray BytesOf(const std::vector<Value>& values) {
-  return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(Value))};
+  return {reinterpret_cast<const char*>(values.data()),
+          static_cast<qsizetype>(values.size() * sizeof(Value))};
 }
 
 template <class Value>

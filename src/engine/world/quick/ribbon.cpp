@@ -23,7 +23,9 @@ void ShapeRibbon(const Object& ribbon, std::span<const RibbonPoint> points) {
       strip.colors.emplace_back(color.r, color.g, color.b, color.a);
     }
     const std::uint32_t first = 2 * i;
-    if (i < last) strip.indices.insert(strip.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    if (i < last)
+      strip.indices.insert(strip.indices.end(),
+                           {first, first + 1, first + 2, first + 2, first + 1, first + 3});
   }
   ReadProperty(ribbon, "geometry").value<MeshGeometry*>()->SetTriangles(strip);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/internal/conversions.h"
 #include "engine/internal/frame_loop.h"
+#include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
 #include "engine/world/quick/world_state.h"
 
@@ -28,7 +29,7 @@ void WorldView::Update() {
   }
   auto& lens = static_cast<QQuick3DPerspectiveCamera&>(*view.camera());
   lens.setPosition(ToQt(shown.position));
-  lens.setRotation(ToQt(shown.rotation));
+  ToObject(&lens).As<Node>().SetLocalRotation(shown.rotation);
   lens.setFieldOfView(shown.fieldOfView);
   lens.setClipNear(Camera::kNearClip);
   WorldState::Get().setProperty("time", GameTime());

@@ -1,0 +1,61 @@
+#include "online_match/stadium/stadium_textures.h"
+
+#include "core/records/asset_keys/stadiums.h"
+#include "core/records/ui_constants.h"
+#include "core/session/data_manager.h"
+#include "engine/world/graphics.h"
+
+REGISTER_BEHAVIOUR(StadiumTextures);
+
+int StadiumTextures::ChooseStadium() {
+  namespace UIData = DataManager::UIData;
+  constexpr int kCount = Stadiums::STADIUMS.size();
+  if (UIData::isFriendlyMatch) return 0;
+  const int wanted =
+      UIData::isTierVisible ? UIData::tierNumber - 1 : UIData::playerDetails.totalMatchPlayed % kCount;
+  return std::clamp(wanted, 0, kCount - 1);
+}
+
+void StadiumTextures::OnCreate() {
+  index = ChooseStadium();
+  engine::LoadTemplateAsync(this, Stadiums::STADIUMS[index], std::bind_front(&StadiumTextures::Build, this));
+}
+
+void StadiumTextures::Build(const engine::Template& model) {
+  if (!model) {
+    base::log::Error("Failed to load.");
+    return HidePlaceholder();
+  }
+  stadium = engine::Instantiate<StadiumModel>(model, GetObject());
+  stadium->TrimToQuality(engine::QualityLevel());
+  stadium->SetSmokeColor(UIConstants::ColourPallet::SmokeColor[index]);
+  UpdateGoalPost();
+  Dress({{Stadiums::singlePoleFlag[index], stadium->flagMaterial, "single flag"},
+         {Stadiums::advertisementTexture[index], stadium->advertMaterial, "Adverts"},
+         {Stadiums::crowdTexture[index], stadium->crowdMaterial, "CrowdMaterial"},
+         {Stadiums::stadiumSeats[index], stadium->seatsMaterial, "SeatsMaterial"},
+         {Stadiums::shadowTexture[index], stadium->shadowMaterial, "shadow"},
+         {Stadiums::baseTexture[index], stadium->baseMaterial, "stadium base"}});
+}
+
+// One texture at a time, so that no frame has to take them all.
+void StadiumTextures::Dress(std::vector<Link> links) {
+  if (links.empty()) return HidePlaceholder();
+  engine::Picture::LoadAsync(this, links.front().texture, [this, links](const engine::Picture& texture) {
+    const Link& link = links.front();
+    if (!texture) {
+      base::log::Error("Error loading the {} texture {}", link.name, link.texture);
+      return HidePlaceholder();
+    }
+    link.material.SetTexture(texture);
+    Dress({links.begin() + 1, links.end()});
+  });
+}
+
+void StadiumTextures::UpdateGoalPost() {
+  if (stadium) stadium->ShowGoalPost(false);
+}
+
+void StadiumTextures::HidePlaceholder() const {
+  if (blurBG) blurBG.SetActive(false);
+}

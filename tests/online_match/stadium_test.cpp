@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "core/records/asset_keys/stadiums.h"
+#include "core/records/ui_constants.h"
+#include "core/session/data_manager.h"
+#include "engine/scenes.h"
+#include "engine/world/graphics.h"
+#include "engine/world/particles.h"
+#include "online_match/camera/camera_movement.h"
+#include "online_match/stadium/stadium_textures.h"
+#include "support/game/game_driver.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using enum CameraMovement::CameraState;
+
+class Stadium : public testing::Test {
+ protected:
+  // Waits until it is dressed.
+  engine::Ref<StadiumTextures> Load() {
+    engine::UnloadScene("AddStadium");
+    game.Frames(3);
+    engine::LoadScene("AddStadium");
+    game.WaitFor("StadiumPlaceholder");
+    game.WaitUntilGone("StadiumPlaceholder");
+    return engine::Find<StadiumTextures>();
+  }
+
+  void ScreenshotBothEnds(const std::string& name) {
+    for (const auto& [state, end] : {std::pair(STRIKER, "_striker"), std::pair(KEEPER, "_keeper")}) {
+      engine::Find<CameraMovement>()->SetState(state);
+      game.Wait(0.2f);
+      game.Screenshot(name + end);
+    }
+  }
+
+  GameDriver game{{.scene = "CameraLab"}};
+};
+
+using StadiumTour = Stadium;
+
+TEST_F(Stadium, IsChosenByTierOrMatchCount) {
+  const struct {
+    bool friendly, tiersShown;
+    int tier, matches, expected;
+  } cases[] = {{true, true, 3, 5, 0},   {false, true, 3, 5, 2}, {false, false, 3, 5, 1},
+               {false, false, 3, 8, 0}, {false, true, 0, 5, 0}, {false, true, 9, 5, 3}};
+  for (const auto& match : cases) {
+    UIData::isFriendlyMatch = match.friendly;
+    UIData::isTierVisible = match.tiersShown;
+    UIData::tierNumber = match.tier;
+    UIData::playerDetails.totalMatchPlayed = match.matches;
+    EXPECT_EQ(Load()->Index(), match.expected) << "tier " << match.tier << ", matches " << match.matches;
+  }
+}
+
+TEST_F(StadiumTour, EachIsDressedInItsOwnTextures) {
+  UIData::isTierVisible = true;
+  for (int index = 0; index < 4; ++index) {
+    UIData::tierNumber = index + 1;
+    const auto stadium = Load()->Stadium();
+    EXPECT_EQ(stadium->crowdMaterial.Texture(), engine::Picture::Load(Stadiums::crowdTexture[index]));
+    EXPECT_EQ(stadium->baseMaterial.Texture(), engine::Picture::Load(Stadiums::baseTexture[index]));
+    EXPECT_FALSE(stadium->goalPost.IsActive());
+    ScreenshotBothEnds(fmt::format("stadium_{}", index + 1));
+  }
+
+  engine::SetFog(true);
+  game.Find("Lab").Property("fog").As<engine::Object>().SetActive(true);
+  ScreenshotBothEnds("stadium_fog");
+}
+
+TEST_F(StadiumTour, WeakDevicesGetNoSmokeOrDetail) {
+  UIData::isTierVisible = true;
+  UIData::tierNumber = 4;
+  for (int level = 0; level <= 3; ++level) {
+    engine::SetQualityLevel(level);
+    const auto stadium = Load()->Stadium();
+    EXPECT_EQ(stadium->smokeGroup.IsActive(), level >= 2);
+    EXPECT_EQ(stadium->detailGroup.IsActive(), level >= 2);
+    EXPECT_EQ(stadium->smokeGroup.GetInChildren<engine::Particles>()->Colors(),
+              std::vector{UIConstants::ColourPallet::SmokeColor[3]});
+    if (level == 0) ScreenshotBothEnds("stadium_lowest_quality");
+  }
+}
+
+}  // namespace
