@@ -10,7 +10,8 @@ void MAIN() {
     place.xy += mat2(c, s, -s, c) * VERTEX.xy * INSTANCE_DATA.xy;
   }
   POSITION = PROJECTION_MATRIX * place;
-  tint = pow(COLOR * INSTANCE_COLOR, vec4(0.4545, 0.4545, 0.4545, 1.0));
+  // COLOR already has the instance's colour in it.
+  tint = pow(COLOR, vec4(0.4545, 0.4545, 0.4545, 1.0));
   haze = (POSITION.w - fogStart) * fogDensity;
   uv = UV0;
 }

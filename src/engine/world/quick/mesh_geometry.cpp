@@ -43,7 +43,8 @@ void MeshGeometry::componentComplete() {
 }
 
 void MeshGeometry::Load() {
-  if (model.isEmpty()) return;
+  // Even an empty geometry needs its layout: the renderer divides by the stride.
+  if (model.isEmpty()) return SetTriangles({});
   base::log::Guard(model.toStdString(), [&] {
     const gltf::Mesh* mesh = CachedModel(model.toStdString()).FindMesh(part.toStdString());
     if (!mesh || mesh->primitives.size() != 1) {
