@@ -103,7 +103,12 @@ void Object::Destroy() const {
   if (*this) LifeCycle::Doom(*this);
 }
 
-void Object::DestroyChildren() const { std::ranges::for_each(Children(), &Object::Destroy); }
+void Object::DestroyChildren() const {
+  for (const Object& child : Children()) {
+    // A scene keeps the node that holds its part of the 3D world.
+    child.State().sceneOfWorld ? child.DestroyChildren() : child.Destroy();
+  }
+}
 
 std::vector<Ref<base::Tracked>> Object::Behaviours(Reach reach) const {
   std::vector<ObjectState*> states = reach == Reach::Below ? StatesUnder(State().qt) : std::vector{&State()};

@@ -1,0 +1,117 @@
+#include "ui/language/language_selection_popup.h"
+
+#include "engine/animation/tween.h"
+#include "engine/preferences.h"
+#include "ui/language/current_language.h"
+#include "ui/language/language_data.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(LanguageSelectionPopup);
+
+namespace {
+
+using engine::Ease;
+
+constexpr char kHasShownKey[] = "HasShownLanguagePopup";
+constexpr float kOverlayAlpha = 0.7f;
+constexpr float kSecondsBeforeRestart = 2;
+
+// Languages that are not listed come last.
+auto PreferredPosition(const LanguageData::Language& language) {
+  static constexpr std::array<std::string_view, 12> kOrder = {"es",      "fr",      "nl", "uk", "de", "en",
+                                                              "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"};
+  return std::ranges::find(kOrder, language.code) - kOrder.begin();
+}
+
+}  // namespace
+
+void LanguageSelectionPopup::OnCreate() {
+  popupPanel.SetScale(0);
+  popupPanel.SetActive(false);
+  backgroundOverlay.SetAlpha(0);
+  backgroundOverlay.SetTouchable(false);
+  closeButton.OnClick().Add(this, &LanguageSelectionPopup::Hide);
+  backgroundOverlay.OnClick().Add(this, &LanguageSelectionPopup::Hide);
+}
+
+void LanguageSelectionPopup::OnStart() {
+  if (languageButtons.empty()) Init();
+}
+
+void LanguageSelectionPopup::Init() {
+  CreateLanguageButtons();
+  UpdateButtonStates();
+}
+
+void LanguageSelectionPopup::ShowIfFirstLaunch() {
+  if (engine::prefs::HasKey(kHasShownKey)) return;
+  engine::prefs::SetInt(kHasShownKey, 1);
+  engine::prefs::Save();
+  Show();
+}
+
+void LanguageSelectionPopup::Show() {
+  Init();
+  if (std::exchange(isAnimating, true)) return;
+  popupPanel.SetActive(true);
+  popupPanel.SetScale(0);
+  backgroundOverlay.SetTouchable(true);
+  engine::FadeTo(backgroundOverlay, kOverlayAlpha, animationDuration);
+  engine::ScaleTo(popupPanel, 1, animationDuration).SetEase(Ease::OutBack).OnComplete(this, [this] {
+    isAnimating = false;
+  });
+}
+
+void LanguageSelectionPopup::Hide() {
+  if (std::exchange(isAnimating, true)) return;
+  engine::FadeTo(backgroundOverlay, 0, animationDuration);
+  engine::ScaleTo(popupPanel, 0, animationDuration).SetEase(Ease::InBack).OnComplete(this, [this] {
+    popupPanel.SetActive(false);
+    backgroundOverlay.SetTouchable(false);
+    isAnimating = false;
+  });
+}
+
+void LanguageSelectionPopup::OnLanguageSelected(const std::string& languageCode) {
+  if (isAnimating) return;
+  if (languageCode == currentLanguageCode) return Hide();
+  Sound::Play(AudioConstants::NAVIGATION_1);
+  CurrentLanguage::SetCode(languageCode);
+  UpdateButtonStates();
+  StartRoutine(ReloadSceneWithNotification());
+}
+
+void LanguageSelectionPopup::CreateLanguageButtons() {
+  languageButtonContainer.DestroyChildren();
+  languageButtons.clear();
+  auto languages = LanguageData::GetAvailableLanguages();
+  std::ranges::stable_sort(languages, {}, PreferredPosition);
+  for (const LanguageData::Language& language : languages) {
+    const auto button =
+        engine::Instantiate(languageButtonPrefab, languageButtonContainer).As<engine::Button>();
+    button.SetName("language_" + language.code);
+    button.Set("caption", language.name);
+    button.OnClick().Add(this, [this, code = language.code] { OnLanguageSelected(code); });
+    languageButtons.push_back({button, language.code});
+  }
+}
+
+void LanguageSelectionPopup::UpdateButtonStates() {
+  currentLanguageCode = CurrentLanguage::GetCode();
+  for (const auto& [button, code] : languageButtons) button.Set("selected", code == currentLanguageCode);
+}
+
+engine::Routine LanguageSelectionPopup::ReloadSceneWithNotification() {
+  CreateReloadNotification();
+  Hide();
+  co_await engine::Seconds(kSecondsBeforeRestart);
+}
+
+// The notice stays until the restart unloads its scene.
+void LanguageSelectionPopup::CreateReloadNotification() {
+  const engine::Object notice = engine::Instantiate(reloadNotification, GetObject());
+  notice.Set("message", fmt::format("Applying {}...", CurrentLanguage::GetName()));
+  const engine::Widget panel = notice.Property("panel");
+  panel.SetScale(0);
+  engine::ScaleTo(panel, 1, animationDuration).SetEase(Ease::OutBack);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+
+// Lets the player choose a language, and restarts the game in it. It animates itself, outside the popup
+// stack.
+class LanguageSelectionPopup : public engine::Behaviour {
+ public:
+  static constexpr char kTemplate[] = "Prefabs/Language/LanguageSelectionPopup";
+
+  void Show();
+  void Hide();
+  // Shows it once in the game's lifetime on this device.
+  void ShowIfFirstLaunch();
+  // Rebuilds the buttons and marks the current language.
+  void Init();
+  void OnLanguageSelected(const std::string& languageCode);
+
+ private:
+  struct LanguageButton {
+    engine::Button button;
+    std::string languageCode;
+  };
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void CreateLanguageButtons();
+  void UpdateButtonStates();
+  engine::Routine ReloadSceneWithNotification();
+  void CreateReloadNotification();
+
+  engine::Widget popupPanel = Field("popupPanel");
+  engine::Object languageButtonContainer = Field("languageButtonContainer");
+  engine::Template languageButtonPrefab = Field("languageButtonPrefab");
+  engine::Button closeButton = Field("closeButton");
+  engine::Button backgroundOverlay = Field("backgroundOverlay");
+  engine::Template reloadNotification = Field("reloadNotification");
+  float animationDuration = Field("animationDuration").Or(0.3f);
+
+  std::vector<LanguageButton> languageButtons;
+  std::string currentLanguageCode;
+  bool isAnimating = false;
+};
