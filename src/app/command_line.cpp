@@ -5,6 +5,7 @@
 
 #include "base/qt_strings.h"
 #include "base/text.h"
+#include "core/records/protocol/sfs_custom.h"
 #include "engine/scenes.h"
 
 namespace app {
@@ -16,6 +17,13 @@ constexpr int kLargestSide = 8000;
 base::Path StandardDataFolder() {
   return base::Path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
          "brellix-football";
+}
+
+// Each data folder has a cloud of its own beside it, so that two games on one machine are two players.
+base::Path CloudFolderOf(const base::Path& dataFolder) {
+  base::Path folder = std::filesystem::absolute(dataFolder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder += "-cloud";
 }
 
 std::string HelpText(const QCommandLineParser& parser) {
@@ -39,16 +47,25 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
   return {side(sides.front()), side(sides.back())};
 }
 
+wire::Address ParseServerAddress(std::string_view text) {
+  const auto address = wire::Address::Parse(text, SFSCustom::PORT);
+  if (!address)
+    throw std::invalid_argument(fmt::format("\"{}\" is no server: give HOST or HOST:PORT.", text));
+  return *address;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption help({"h", "help"}, "Show this help.");
   const QCommandLineOption size("size", "Window size in pixels, such as 540x960.", "WxH");
   const QCommandLineOption dataDir("data-dir", "Folder for saves, caches and settings.", "DIR",
                                    base::ToQString(StandardDataFolder().native()));
   const QCommandLineOption scene("scene", "Open a developer scene, such as simulation.", "NAME");
+  const QCommandLineOption server("server", "Play on this game server instead of the built-in one.",
+                                  "HOST[:PORT]");
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Brellix Football: swipe to shoot, swipe to dive.");
-  parser.addOptions({help, size, dataDir, scene});
+  parser.addOptions({help, size, dataDir, server, scene});
 
   QStringList words;
   std::ranges::transform(arguments, std::back_inserter(words), base::ToQString);
@@ -62,6 +79,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   LaunchOptions options{.dataFolder = parser.value(dataDir).toStdString(),
                         .scene = parser.value(scene).toStdString()};
   if (options.dataFolder.empty()) throw std::invalid_argument("The data folder needs a name.");
+  options.cloudFolder = CloudFolderOf(options.dataFolder);
+  if (parser.isSet(server)) options.server = ParseServerAddress(parser.value(server).toStdString());
   if (parser.isSet(size)) options.windowSize = ParseWindowSize(parser.value(size).toStdString());
   if (parser.isSet(scene) && !engine::SceneExists(options.scene)) {
     throw std::invalid_argument("There is no scene '" + options.scene + "'.");

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/files.h"
 #include "base/math.h"
+#include "wire/transport.h"
 
 namespace app {
 
@@ -15,6 +18,12 @@ struct LaunchOptions {
   std::optional<glm::ivec2> windowSize;
   // A developer scene to open instead of the game.
   std::string scene;
+  // What stands for the cloud. It outlives the data folder, as an account outlives an install.
+  base::Path cloudFolder;
+  // In place of the setting.
+  std::optional<wire::Address> server;
+  // In place of any address: for tests, which join the game to a server in memory.
+  std::function<std::unique_ptr<wire::Transport>()> dialer;
 };
 
 struct CommandLine {
@@ -26,5 +35,6 @@ struct CommandLine {
 // Throws std::invalid_argument with one line for the player.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 glm::ivec2 ParseWindowSize(std::string_view text);
+wire::Address ParseServerAddress(std::string_view text);
 
 }  // namespace app

@@ -31,8 +31,9 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .dataFolder = MakeFolder(options.dataFolder),
                .title = "Brellix Football",
                .windowSize = options.windowSize,
-               .headless = headless}) {
-  InstallLocalServices();
+               .headless = headless}),
+      serverLink(options, clock) {
+  InstallLocalServices(options.cloudFolder);
   engine::StartRoutine(nullptr, Open(options.scene.empty() ? std::string(kFirstScene) : options.scene));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/server_link.h"
 #include "engine/runtime.h"
 
 namespace app {
@@ -9,7 +10,7 @@ namespace app {
 // frames. The program and the tests differ only in the clock and the random source that they give it.
 class Game {
  public:
-  // Throws when the data folder cannot be made.
+  // Throws when the data folder cannot be made or the stand-in server cannot start.
   Game(const LaunchOptions& options, const base::Clock& clock, base::Random& random, bool headless = false);
   ~Game();
 
@@ -17,6 +18,7 @@ class Game {
 
  private:
   engine::Runtime runtime;
+  ServerLink serverLink;
 };
 
 }  // namespace app

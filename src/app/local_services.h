@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/files.h"
+
 namespace app {
 
 // Installs the implementation of each outside service that does its job on this machine.
-void InstallLocalServices();
+void InstallLocalServices(const base::Path& cloudFolder);
 
 }  // namespace app

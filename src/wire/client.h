@@ -42,6 +42,8 @@ class Client : public std::enable_shared_from_this<Client> {
   void RemoveAllEventListeners();
 
   bool IsConnected() const { return state == State::Connected; }
+  // Whether nothing more will come of it, not even an event.
+  bool IsClosed() const { return state == State::Closed; }
   const std::string& ConfiguredZone() const { return configuredZone; }
   // Empty unless logged in.
   const std::string& CurrentZone() const { return currentZone; }

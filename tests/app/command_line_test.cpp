@@ -13,9 +13,16 @@ TEST(CommandLine, ReadsItsOptions) {
   EXPECT_THAT(app::ParseCommandLine({"football", "--help"}).help, HasSubstr("--scene"));
 }
 
+TEST(CommandLine, NamesAServerAndGivesEachDataFolderACloudBesideIt) {
+  const auto options =
+      app::ParseCommandLine({"football", "--server", "10.0.0.2", "--data-dir", "/a/b/"}).options;
+  EXPECT_EQ(options.server, (wire::Address{"10.0.0.2", 9933}));
+  EXPECT_EQ(options.cloudFolder, "/a/b-cloud");
+}
+
 TEST(CommandLine, ABadOptionGetsOneLineThatNamesIt) {
-  for (const std::string bad :
-       {"--fast", "--size=big", "--size=10x10", "--size=400x800x2", "--scene=../x", "stray"}) {
+  for (const std::string bad : {"--fast", "--size=big", "--size=10x10", "--size=400x800x2", "--scene=../x",
+                                "--server=host:x", "stray"}) {
     const std::string culprit = bad.substr(bad.find_last_of("=-") + 1);
     EXPECT_THAT(
         [&] {

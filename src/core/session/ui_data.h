@@ -13,6 +13,7 @@
 #include "core/records/challenges.h"
 #include "core/records/customisation_table.h"
 #include "core/records/season.h"
+#include "core/records/shop_item.h"
 #include "core/records/user_details.h"
 
 enum class ChallengeButtonState { FirstStage, Progress, ClaimChallenge, ClaimReward };
@@ -164,6 +165,8 @@ inline bool openSpinBag = false;
 // ---- Bags and the shop
 
 inline CurrentBagOperation GetBagOperationData;
+inline std::vector<ShopSection> shopObjectList;
+inline std::vector<ShopItem> secondaryDealsShopList;  // Offered to a player who is short of coins or gems.
 inline int transactionSuccess = 0;
 inline int currentCurrencyUsedType = 0;  // What the player lacked: 3 coins, 4 gems.
 inline bool isNotEnoughMoneyTransaction = false;

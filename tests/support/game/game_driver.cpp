@@ -14,6 +14,7 @@
 #include "engine/assets/asset_index.h"
 #include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
+#include "support/game/driven_server.h"
 #include "support/game/screen_reader.h"
 #include "support/temporary_folder.h"
 
@@ -24,11 +25,30 @@ QQuickItem& Root() { return *Window().contentItem(); }
 
 const char* PictureFolder() { return std::getenv("FOOTBALL_SCREENSHOTS"); }
 
-app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const TemporaryFolder& temporary) {
+base::Path DataFolderFor(const GameDriver::Options& options, const TemporaryFolder& temporary) {
+  return options.dataFolder.empty() ? temporary.Path() : options.dataFolder;
+}
+
+// Empty, which keeps the players in memory, unless a later start could come back for them.
+base::Path ServerFolderFor(const GameDriver::Options& options) {
+  const base::Path& lasting = options.cloudFolder.empty() ? options.dataFolder : options.cloudFolder;
+  return lasting.empty() ? lasting : lasting / "server";
+}
+
+app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const base::Path& dataFolder,
+                                    DrivenServer& server) {
   const char* const size = std::getenv("FOOTBALL_SIZE");
-  return {.dataFolder = options.dataFolder.empty() ? temporary.Path() : options.dataFolder,
-          .windowSize = app::ParseWindowSize(size ? size : "540x960"),
-          .scene = options.scene};
+  app::LaunchOptions launch{
+      .dataFolder = dataFolder,
+      .windowSize = app::ParseWindowSize(size ? size : "540x960"),
+      .scene = options.scene,
+      .cloudFolder = options.cloudFolder.empty() ? dataFolder / "cloud" : options.cloudFolder};
+  if (options.serverAddress.empty()) {
+    launch.dialer = [&server] { return server.Connect(); };
+  } else {
+    launch.server = app::ParseServerAddress(options.serverAddress);
+  }
+  return launch;
 }
 
 QPoint ToWindow(Vec2 point) {
@@ -77,11 +97,14 @@ struct GameDriver::Parts {
   explicit Parts(const Options& options)
       : clock(options.startTime),
         random(options.seed),
-        game(LaunchOptionsFor(options, temporary), clock, random, /*headless=*/!PictureFolder()) {}
+        server(clock, ServerFolderFor(options), options.seed),
+        game(LaunchOptionsFor(options, DataFolderFor(options, temporary), server), clock, random,
+             /*headless=*/!PictureFolder()) {}
 
   TemporaryFolder temporary;
   base::ManualClock clock;
   base::Random random;
+  DrivenServer server;
   app::Game game;
   Decorations decorations;
 };
@@ -100,6 +123,7 @@ GameDriver::~GameDriver() = default;
 
 const base::Clock& GameDriver::Clock() const { return parts->clock; }
 engine::Runtime& GameDriver::Runtime() { return parts->game.Runtime(); }
+DrivenServer& GameDriver::Server() { return parts->server; }
 
 void GameDriver::Fail(const std::string& what) const {
   throw std::runtime_error(fmt::format("{}. On the screen: {}", what, fmt::join(VisibleTexts(), " | ")));
@@ -109,6 +133,7 @@ void GameDriver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
     Runtime().Step(kFrame);
+    Server().Exchange();
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

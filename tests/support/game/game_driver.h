@@ -14,6 +14,8 @@
 #include "engine/canvas/widgets.h"
 #include "engine/runtime.h"
 
+class DrivenServer;
+
 // Plays the real game with real input events, on a virtual clock and a seeded random source. A process can
 // start the game only once; RunInOwnProcess gives a test several starts.
 //
@@ -31,6 +33,11 @@ class GameDriver {
     base::Path dataFolder;
     std::uint64_t seed = 1;
     base::TimePoint startTime = base::ManualClock::kDefaultStart;
+    // What stands for the cloud and holds the server's players. By default it lies in the data folder, so
+    // give one to play a fresh install.
+    base::Path cloudFolder;
+    // HOST:PORT of a server to reach over TCP, instead of Server().
+    std::string serverAddress;
   };
 
   // Nothing has run yet when this returns, so a test can still set preferences and services.
@@ -79,6 +86,8 @@ class GameDriver {
 
   const base::Clock& Clock() const;
   engine::Runtime& Runtime();
+  // The server that the game talks to (driven_server.h).
+  DrivenServer& Server();
 
  private:
   [[noreturn]] void Fail(const std::string& what) const;

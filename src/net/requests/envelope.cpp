@@ -1,0 +1,36 @@
+#include "net/requests/envelope.h"
+
+#include "core/session/data_manager.h"
+#include "net/connection/smart_fox_connection.h"
+
+namespace Envelope {
+
+wire::Object Addressed(std::string_view module, std::string_view operation, wire::Object keys) {
+  keys.Put(NetworkConstants::DATABASE_OPERATION_ON_MODULE, module);
+  keys.Put(NetworkConstants::DATABASE_OPERATION_TYPE, operation);
+  return keys;
+}
+
+void Send(std::string_view extension, std::string_view module, std::string_view operation,
+          wire::Object keys) {
+  keys.Put(NetworkConstants::USER_ID, DataManager::UIData::user_id);
+  SmartFoxConnection::Send(extension, Addressed(module, operation, std::move(keys)));
+}
+
+UserDetails UnpackProfile(const wire::Object& data) {
+  auto profile = Unpack<UserDetails>(data);
+  if (profile.userId.empty()) throw wire::Error("the profile belongs to nobody");
+  RequireInRange("selectedKitType", profile.selectedKitType, 0, 1);
+  RequireInRange("level", profile.level, 0);
+  RequireInRange("totalMatchPlayed", profile.totalMatchPlayed, 0);
+  RequireInRange("careerModeLevel", profile.careerModeLevel, 0);
+  RequireInRange("careerModeRealLevelIndex", profile.careerModeRealLevelIndex, 0);
+  return profile;
+}
+
+void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min, std::int64_t max) {
+  if (number < min || number > max)
+    throw wire::Error(fmt::format("\"{}\": {} is out of range", what, number));
+}
+
+}  // namespace Envelope

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/records/byte_converter.h"
+#include "core/records/protocol/network_constants.h"
+#include "core/records/protocol/sfs_custom.h"
+#include "core/records/user_details.h"
+#include "wire/value.h"
+
+// Writing lobby requests, and reading their replies. Whatever reads throws wire::Error or base::JsonError
+// when the reply is malformed, so a handler reads everything first and stores it afterwards.
+namespace Envelope {
+
+// `keys` with the two that tell the server what to do.
+wire::Object Addressed(std::string_view module, std::string_view operation, wire::Object keys);
+// Sends an operation for the signed-in player.
+void Send(std::string_view extension, std::string_view module, std::string_view operation,
+          wire::Object keys = {});
+
+// A record that travels as gzip-compressed JSON.
+template <class T>
+T Unpack(const wire::Object& data, std::string_view key = SFSCustom::JSON) {
+  return ByteConverter::DecompressByteArrayToObject<T>(data.GetBytes(key));
+}
+
+// A record that travels as JSON text.
+template <class T>
+T Parse(const wire::Object& data, std::string_view key) {
+  return base::FromJson<T>(base::ParseJson(data.GetString(key)));
+}
+
+UserDetails UnpackProfile(const wire::Object& data);
+
+void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min,
+                    std::int64_t max = std::numeric_limits<std::int64_t>::max());
+
+// A number that cannot be negative.
+template <class Number = int>
+Number Count(const wire::Object& data, std::string_view key) {
+  const auto number = data.Get<Number>(key);
+  RequireInRange(key, number, 0);
+  return number;
+}
+
+}  // namespace Envelope
