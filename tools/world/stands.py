@@ -144,7 +144,7 @@ class Bowl:
                 mesh.disc(centre, size * 0.36, LAMP, toward, sides=8)
 
 
-def add_glow(mesh, centre, radius, toward, color=LAMP, strength=0.7):
+def add_glow(mesh, centre, radius, toward, color=LAMP, strength=0.95):
     """A halo: rings that fade outwards."""
     stops = [(0, strength), (0.3, strength * 0.55), (0.6, strength * 0.16), (1, 0)]
     steps = [vec(c, s, 0) * radius for c, s in circle(14)]

@@ -99,15 +99,18 @@ def boards(panels):
 
 
 def flag(theme):
-    """A supporters' flag in the home colours: two bands and a star."""
-    first, second, third = (ink(color) for color in theme.team)
-    image = Image.new("RGB", (512, 512), first)
+    """A supporters' flag: checks in the home colours round a ball."""
+    image = Image.new("RGB", (600, 400))
     pen = ImageDraw.Draw(image)
-    for top in (0, 422):
-        pen.rectangle([0, top, 512, top + 90], third)
-    points = [(256 + c * (96 if i % 2 == 0 else 40), 268 + s * (144 if i % 2 == 0 else 60))
-              for i, (c, s) in enumerate(circle(10, -math.pi / 2))]
-    pen.polygon(points, second)
+    for column in range(6):
+        for row in range(4):
+            pen.rectangle([column * 100, row * 100, column * 100 + 100, row * 100 + 100], ink(theme.team[(column + row) % 2]))
+    dark = ink(0x1B2030)
+    pen.ellipse([165, 65, 435, 335], "white", dark, 14)
+    corners = circle(5, -math.pi / 2)
+    pen.polygon([(300 + c * 58, 200 + s * 58) for c, s in corners], dark)
+    for c, s in corners:
+        pen.line([(300, 200), (300 + c * 128, 200 + s * 128)], dark, 12)
     return image.resize((128, 128), Image.LANCZOS)
 
 

@@ -14,6 +14,7 @@ Node {
         direction: [0.22, 1, 0]
         spread: 9
         spin: 25
+        brightness: 2.6
         size: [0.45, 1.9]
         fade: [0.08, 0.9]
         texture: "Textures/Effects/Puff"

@@ -17,6 +17,8 @@ Node {
     property var lifetime: [1, 1]
     property var speed: [1, 1]
     property var colors: ["white"]
+    // Multiplies the colours, for something that glows.
+    property real brightness: 1
     // They start in a box of this size and leave within `spread` degrees of the direction.
     property var area: [0, 0, 0]
     property var direction: [0, 1, 0]
@@ -45,6 +47,7 @@ Node {
         instancing: InstanceTable {}
         materials: Surface {
             property bool billboard: root.billboard
+            property real brightness: root.brightness
             shading: "particle"
             texture: root.texture
             blended: true

@@ -25,6 +25,11 @@ void Particles::Play() {
   }
 }
 
+void Particles::SetColor(Color color) {
+  colors = {color};
+  for (Particle& particle : particles) particle.color = color;
+}
+
 void Particles::OnEnable() {
   if (node.Property("autoplay").As<bool>()) Play();
 }

@@ -15,8 +15,8 @@ class Particles : public Behaviour {
   bool IsPlaying() const { return flowing || !particles.empty(); }
   int Count() const { return static_cast<int>(particles.size()); }
 
-  // Replaces the template's colours, for new particles.
-  void SetColor(Color color) { colors = {color}; }
+  // Replaces the template's colours, also on the particles in the air.
+  void SetColor(Color color);
   const std::vector<Color>& Colors() const { return colors; }
 
  private:

@@ -3,5 +3,5 @@ VARYING float haze;
 VARYING vec2 uv;
 
 void MAIN() {
-  FRAGCOLOR = vec4(mix(tint.rgb, fogColor, clamp(haze, 0.0, 0.94)), 1.0) * tint.a;
+  FRAGCOLOR = vec4(mix(tint.rgb, fogColor, clamp(haze, 0.0, 0.82)), 1.0) * tint.a;
 }

@@ -12,6 +12,7 @@ void MAIN() {
   POSITION = PROJECTION_MATRIX * place;
   // COLOR already has the instance's colour in it.
   tint = pow(COLOR, vec4(0.4545, 0.4545, 0.4545, 1.0));
+  tint.rgb = min(tint.rgb * brightness, 1.0);
   haze = (POSITION.w - fogStart) * fogDensity;
   uv = UV0;
 }

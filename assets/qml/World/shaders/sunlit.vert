@@ -7,7 +7,7 @@ void MAIN() {
   POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
   vec3 normal = normalize(NORMAL_MATRIX * NORMAL);
   vec3 toSun = normalize(vec3(-0.45, 0.8, 0.0) - 0.55 * CAMERA_DIRECTION);
-  vec3 light = mix(vec3(0.5, 0.6, 0.56), vec3(1.08), smoothstep(-0.35, 0.85, dot(normal, toSun)));
+  vec3 light = mix(vec3(0.58, 0.68, 0.64), vec3(1.12), smoothstep(-0.35, 0.75, dot(normal, toSun)));
   tint = vec4(pow(color.rgb, vec3(0.4545)) * light, color.a);
   haze = (POSITION.w - fogStart) * fogDensity;
   uv = UV0;
