@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Kit
 
 // The first scene, which stays loaded for the whole run. Each long-lived service has an Item of its own.
 Scene {
@@ -21,6 +22,30 @@ Scene {
                 { name: "Home" }, { name: "Challenges" }, { name: "Social" }, { name: "Leaderboard" },
                 { name: "Loading" }, { name: "Matchmaking" }, { name: "Gameplay" }, { name: "GameEnd" }
             ]
+        }
+    }
+
+    Item {
+        Script { type: "GameSceneManager"; property var splash: splash }
+    }
+
+    Script { id: splash; type: "SplashScreen"; property Item canvas: cover; property Item loadingText: dots }
+
+    Item {
+        id: cover
+        objectName: "splash"
+        anchors.fill: parent
+        visible: false
+
+        MouseArea { anchors.fill: parent }
+        ScreenBackground {}
+        Rays { anchors.centerIn: logo; width: 520; color: Theme.blue; opacity: 0.5 }
+        Sprite { id: logo; anchors { centerIn: parent; verticalCenterOffset: -50 } sprite: "Sprites/logo" }
+        Spinner { id: spinner; anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: 70 } }
+        Heading {
+            id: dots
+            anchors { left: parent.horizontalCenter; leftMargin: -52; top: spinner.bottom; topMargin: 16 }
+            size: 22
         }
     }
 }

@@ -1,0 +1,133 @@
+#include "core/scenes/game_scene_manager.h"
+
+#include "core/scenes/practice_play_count.h"
+#include "core/session/data_manager.h"
+#include "core/utils/main_thread_dispatcher.h"
+
+REGISTER_BEHAVIOUR(GameSceneManager);
+
+using enum GameSceneManager::Scenes;
+
+namespace {
+
+// New players see the splash on their way into matchmaking.
+constexpr int kMatchesWithSplash = 5;
+
+void ResetFriendChallengeTime() { DataManager::UIData::friendLastChallengedTime.clear(); }
+
+}  // namespace
+
+std::string_view GameSceneManager::NameOf(Scenes scene) {
+  constexpr std::string_view kNames[] = {"BOOTSTRAP",  "LOADING",      "GAME_START", "MATCH_MAKING",
+                                         "GAME_PLAY",  "GAME_END",     "BAG_OPEN",   "ADD_STADIUM",
+                                         "SIMULATION", "PRACTICE_MODE"};
+  return kNames[static_cast<int>(scene)];
+}
+
+void GameSceneManager::OnStart() {
+  MainThreadDispatcher::Initialize();
+  switching = StartRoutine(Init());
+}
+
+void GameSceneManager::OnQuit() {}
+
+engine::Routine GameSceneManager::Init() {
+  co_await engine::NextFrame();
+  ActiveScene = PreviousScene = BOOTSTRAP;
+  firstLogin = true;
+  LoadLoadingScene();
+}
+
+void GameSceneManager::LoadLoadingScene() {
+  if (ActiveScene == LOADING) return;
+  DataManager::UIData::canEnterMatchmaking = true;
+  ResetPracticeModePlayedData();
+  UnloadStadium();
+  SwitchTo(LOADING, false);
+}
+
+void GameSceneManager::LoadZureVodor() {
+  if (ActiveScene == GAME_START) return;
+  UnloadStadium();
+  SwitchTo(GAME_START, ActiveScene == MATCH_MAKING || ActiveScene == GAME_END);
+}
+
+void GameSceneManager::LoadMatchMaking(bool isSplashScreenActive) {
+  if (ActiveScene != GAME_START && ActiveScene != GAME_END && ActiveScene != PRACTICE_MODE) return;
+  SwitchTo(MATCH_MAKING,
+           isSplashScreenActive || DataManager::UIData::playerDetails.totalMatchPlayed < kMatchesWithSplash);
+  StartRoutine(LoadStadium());
+}
+
+void GameSceneManager::LoadGamePlay() {
+  if (ActiveScene != GAME_PLAY) SwitchTo(GAME_PLAY, false);
+}
+
+void GameSceneManager::GameEnd() {
+  if (ActiveScene == GAME_END) return;
+  SwitchTo(GAME_END, false);
+}
+
+void GameSceneManager::LoadBagOpenScene() {
+  if (ActiveScene == BAG_OPEN) return;
+  SwitchTo(BAG_OPEN, false);
+  UnloadStadium();
+}
+
+void GameSceneManager::LoadPracticeMode() {
+  if (ActiveScene == PRACTICE_MODE) return;
+  UpdatePracticeModePlayedData();
+  SwitchTo(PRACTICE_MODE, false);
+}
+
+void GameSceneManager::LoadBootStrapScene() {
+  UpdatePrevious(BOOTSTRAP);
+  switching.Stop();
+  switching = StartRoutine(LoadBootStrap());
+}
+
+engine::Routine GameSceneManager::LoadBootStrap() {
+  co_await swapping;
+  swapping = StartRoutine(SwapPrimaryScene(BOOTSTRAP));
+  co_await swapping;
+  co_await engine::NextFrame();
+  co_await Init();
+}
+
+void GameSceneManager::UpdatePrevious(Scenes scene) { PreviousScene = std::exchange(ActiveScene, scene); }
+
+void GameSceneManager::SwitchTo(Scenes scene, bool withSplash) {
+  UpdatePrevious(scene);
+  if (withSplash) splash->ShowSplashScreen(true);
+  switching.Stop();
+  switching = StartRoutine(LoadScene(scene));
+}
+
+engine::Routine GameSceneManager::LoadScene(Scenes scene) {
+  // The swap is a routine of its own, so that it is never left half done when this one is replaced.
+  co_await swapping;
+  swapping = StartRoutine(SwapPrimaryScene(scene));
+  co_await swapping;
+  if (!firstLogin && (scene == MATCH_MAKING || scene == LOADING)) ResetFriendChallengeTime();
+
+  co_await engine::Seconds(scene == GAME_PLAY ? 2 : 1);
+  firstLogin = false;
+  splash->ShowSplashScreen(false);
+  OnSceneChange.SafeInvoke();
+}
+
+// The new scene starts running before the old one goes, so the screen is never empty.
+engine::Routine GameSceneManager::SwapPrimaryScene(Scenes scene) {
+  const std::optional<Scenes> old = std::exchange(shownScene, scene);
+  co_await engine::LoadScene(NameOf(scene));
+  base::log::Debug("Activating {}", NameOf(scene));
+  engine::SetActiveScene(NameOf(scene));
+  if (old && old != scene && old != BOOTSTRAP) co_await engine::UnloadScene(NameOf(*old));
+}
+
+engine::Routine GameSceneManager::LoadStadium() {
+  co_await stadiumUnload;
+  engine::LoadScene(NameOf(ADD_STADIUM));
+}
+
+void GameSceneManager::UnloadStadium() { stadiumUnload = engine::UnloadScene(NameOf(ADD_STADIUM)); }

@@ -1,0 +1,19 @@
+#include "core/scenes/splash_screen.h"
+
+REGISTER_BEHAVIOUR(SplashScreen);
+
+void SplashScreen::ShowSplashScreen(bool isActivating) {
+  canvas.SetActive(isActivating);
+  if (!isActivating) {
+    loadingAnimationCoroutine.Stop();
+  } else if (!loadingAnimationCoroutine.IsRunning()) {
+    loadingAnimationCoroutine = StartRoutine(StartLoadingAnimation());
+  }
+}
+
+engine::Routine SplashScreen::StartLoadingAnimation() {
+  for (int dots = 1;; dots = dots % 3 + 1) {
+    loadingText.SetText("Loading" + std::string(dots, '.'));
+    co_await engine::Seconds(0.5f);
+  }
+}

@@ -1,0 +1,103 @@
+#include "ui/popups/dependency_manager.h"
+
+#include "core/records/asset_keys/prefabs.h"
+
+REGISTER_BEHAVIOUR(UI::DependencyManager);
+
+namespace UI {
+namespace {
+
+constexpr float kRootFadeIn = 0.3f;
+constexpr float kTransition = 0.2f;
+constexpr float kBackdropDim = 0.6f;
+constexpr float kOpeningScale = 0.5f;
+
+engine::Tween DimTo(const engine::Button& backdrop, float level, float seconds) {
+  return engine::TweenNumber(backdrop.GetTracked(), backdrop.Property("dim"), level, seconds,
+                             [backdrop](float dim) { backdrop.Set("dim", dim); });
+}
+
+}  // namespace
+
+void DependencyManager::OnCreate() {
+  if (instance) instance->Remove();
+  instance = this;
+  currentPopup.OnClick().Add(this, &DependencyManager::OnBackdropTapped);
+}
+
+engine::Object DependencyManager::OpenPopup(const engine::Template& from, bool canClose) {
+  from.Preload();  // If it is broken, fail before the screen is dimmed.
+  const bool coversAnother = !std::ranges::all_of(stack, &Layer::isClosing);
+  const engine::Button backdrop = coversAnother ? AddBackdrop() : engine::Button();
+  currentPopup.SetActive(true);
+  DimRoot(dimLevel, kRootFadeIn);
+
+  // Listed first, so that a popup which opens another as it wakes lies under that one.
+  const std::size_t place = stack.size();
+  stack.push_back({.backdrop = backdrop, .canClose = canClose});
+  const auto popup = engine::Instantiate(from, backdrop ? backdrop : currentPopup).As<engine::Widget>();
+  stack[place].popup = popup;
+  popup.SetScale(kOpeningScale);
+  engine::ScaleTo(popup, 1, kTransition).SetEase(engine::Ease::OutBack);
+  return popup;
+}
+
+engine::Button DependencyManager::AddBackdrop() {
+  const auto backdrop = engine::Instantiate(Prefabs::POP_UP_BG, currentPopup).As<engine::Button>();
+  backdrop.OnClick().Add(this, &DependencyManager::OnBackdropTapped);
+  DimTo(backdrop, kBackdropDim, kTransition);
+  return backdrop;
+}
+
+void DependencyManager::DimRoot(float level, float seconds) {
+  rootFade.Kill();
+  rootFade = DimTo(currentPopup, level, seconds);
+}
+
+void DependencyManager::OnBackdropTapped() {
+  if (HasPopup() && stack.back().canClose) ClosePopup();
+}
+
+void DependencyManager::ClosePopup() {
+  if (HasPopup()) Close(stack.back());
+}
+
+void DependencyManager::ClosePopup(const engine::Object& popup) {
+  for (Layer& layer : stack) {
+    if (popup && layer.popup && popup.IsUnder(layer.popup)) Close(layer);
+  }
+}
+
+void DependencyManager::Close(Layer& layer) {
+  if (!layer.popup || std::exchange(layer.isClosing, true)) return;
+  layer.popup.SetTouchable(false);
+  engine::KillTweens(layer.popup);
+  engine::ScaleTo(layer.popup, 0, kTransition)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete(nullptr, [popup = layer.popup] { popup.Destroy(); });
+  if (layer.backdrop) {
+    engine::KillTweens(layer.backdrop);
+    DimTo(layer.backdrop, 0, kTransition);
+  }
+}
+
+// Clears up after popups however they have gone, be it by destroying themselves.
+void DependencyManager::OnLateUpdate() {
+  const auto removed = std::erase_if(stack, [](const Layer& layer) {
+    if (!layer.popup) layer.backdrop.Destroy();
+    return !layer.popup;
+  });
+  if (removed == 0 || HasPopup()) return;
+  DimRoot(0, kTransition);
+  rootFade.OnComplete(this, [this] { currentPopup.SetActive(false); });
+}
+
+void DependencyManager::ShowFadingFeedback(const FadingFeedback::Values& values) {
+  if (!newFeedback || !newFeedback->GetObject().IsActive()) {
+    newFeedback = engine::Instantiate<FadingFeedback>(Prefabs::LOADING_FEEDBACK, uiFeedbackParent);
+    newFeedback->faded.Add(this, [toast = newFeedback->GetObject()] { toast.Destroy(); });
+  }
+  newFeedback->SetValues(values);
+}
+
+}  // namespace UI
