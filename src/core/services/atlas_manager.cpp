@@ -1,5 +1,6 @@
 #include "core/services/atlas_manager.h"
 
+#include "core/scenes/game_scene_manager.h"
 #include "engine/canvas/widgets.h"
 
 REGISTER_BEHAVIOUR(AtlasManager);
@@ -21,6 +22,7 @@ AtlasSprite FindHomeSprite(std::string_view name) {
 engine::Picture AtlasManager::GetHomeSprite(std::string_view name) { return FindHomeSprite(name).picture; }
 
 void AtlasManager::OnCreate() {
+  if (!SpriteAtlasManager::Instance()) return;
   const auto sprite = FindSprite();
   if (!sprite) return;
 
@@ -38,5 +40,15 @@ std::optional<AtlasSprite> AtlasManager::FindSprite() const {
     case AtlasType::LEADERBOARD: return GetSprite("Leaderboard", spriteName);
     case AtlasType::AUTOMATIC: break;
   }
-  return std::nullopt;
+  if (!GameSceneManager::Instance()) return std::nullopt;
+  using enum GameSceneManager::Scenes;
+  switch (GameSceneManager::Instance()->ActiveScene) {
+    case BOOTSTRAP:
+    case LOADING: return GetSprite("Loading", spriteName);
+    case GAME_START: return FindHomeSprite(spriteName);
+    case MATCH_MAKING: return GetSprite("Matchmaking", spriteName);
+    case GAME_PLAY: return GetSprite("Gameplay", spriteName);
+    case GAME_END: return GetSprite("GameEnd", spriteName);
+    default: return std::nullopt;
+  }
 }

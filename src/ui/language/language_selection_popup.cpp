@@ -1,5 +1,6 @@
 #include "ui/language/language_selection_popup.h"
 
+#include "core/scenes/game_scene_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/preferences.h"
 #include "ui/language/current_language.h"
@@ -87,8 +88,7 @@ void LanguageSelectionPopup::CreateLanguageButtons() {
   auto languages = LanguageData::GetAvailableLanguages();
   std::ranges::stable_sort(languages, {}, PreferredPosition);
   for (const LanguageData::Language& language : languages) {
-    const auto button =
-        engine::Instantiate(languageButtonPrefab, languageButtonContainer).As<engine::Button>();
+    const auto button = engine::Instantiate(languageButtonPrefab, languageButtonContainer).As<engine::Button>();
     button.SetName("language_" + language.code);
     button.Set("caption", language.name);
     button.OnClick().Add(this, [this, code = language.code] { OnLanguageSelected(code); });
@@ -105,6 +105,7 @@ engine::Routine LanguageSelectionPopup::ReloadSceneWithNotification() {
   CreateReloadNotification();
   Hide();
   co_await engine::Seconds(kSecondsBeforeRestart);
+  GameSceneManager::Instance()->LoadBootStrapScene();
 }
 
 // The notice stays until the restart unloads its scene.

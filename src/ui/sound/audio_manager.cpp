@@ -13,6 +13,18 @@ constexpr float kCleanUpInterval = 1;
 
 bool IsSwitchedOn(const char* setting) { return engine::prefs::GetInt(setting, 1) != 0; }
 
+std::span<const std::string_view> SoundsOf(GameSceneManager::Scenes scene) {
+  using enum GameSceneManager::Scenes;
+  switch (scene) {
+    case GAME_START: return AudioConstants::zureVodor;
+    case PRACTICE_MODE: return AudioConstants::practiceMode;
+    case MATCH_MAKING: return AudioConstants::matchMaking;
+    case GAME_PLAY: return AudioConstants::gamePlay;
+    case GAME_END: return AudioConstants::gameEnd;
+    default: return {};
+  }
+}
+
 auto LoadAll(const auto& names) {
   std::vector<std::unique_ptr<LoadedSound>> loaded;
   for (const std::string_view name : names) {
@@ -127,6 +139,16 @@ void AudioManager::MuteOff() {
   CheckForBackgroundMusic(true);
   for (const LoadedSound* effect : SoundEffects()) {
     std::ranges::for_each(effect->Sources(), &engine::AudioSource::Resume);
+  }
+}
+
+void AudioManager::LoadAudio(GameSceneManager::Scenes scene) {
+  LoadSceneSounds(SoundsOf(scene));
+  if (scene != GameSceneManager::Scenes::GAME_START) return;
+  if (LoadedSound* music = RequireStatic(BACKGROUND_MUSIC)) {
+    // A player who leaves a match at once comes home while the music is still fading out.
+    music->CancelFadeOut();
+    if (!music->IsPlaying()) music->PlayAudioClips(0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scenes/game_scene_manager.h"
 #include "core/utils/singleton.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/loaded_sound.h"
@@ -38,6 +39,8 @@ class AudioManager : public Singleton<AudioManager> {
   void MuteOn();
   void MuteOff();
 
+  // At the start of every scene switch. The home screen also gets its music.
+  void LoadAudio(GameSceneManager::Scenes scene);
   // Replaces the scene's sounds; those that are playing may finish.
   void LoadSceneSounds(std::span<const std::string_view> names);
   // Drops the scene's sounds and cuts them off.

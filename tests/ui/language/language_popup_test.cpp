@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/scenes/game_scene_manager.h"
 #include "engine/preferences.h"
 #include "support/game/game_driver.h"
 #include "ui/language/language_selection_popup.h"
@@ -36,8 +37,9 @@ TEST(LanguagePopup, ClosesWithoutARestartUnlessAnotherLanguageIsChosen) {
 }
 
 TEST(LanguageTour, ChoosingChineseRestartsTheGameInIt) {
-  GameDriver game({.scene = "services"});
-  game.Wait(0.1f);
+  using enum GameSceneManager::Scenes;
+  GameDriver game;
+  game.Wait(0.5f);
   const auto popup = OpenPopup();
   game.Wait(0.5f);
   game.Screenshot("language_popup_en");
@@ -48,7 +50,10 @@ TEST(LanguageTour, ChoosingChineseRestartsTheGameInIt) {
   EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), "zh-Hans");
   game.Screenshot("language_applying");
 
-  popup->GetObject().Destroy();
+  game.WaitUntil([] { return GameSceneManager::IsIn(BOOTSTRAP); }, 2);
+  game.WaitUntil([] { return GameSceneManager::IsIn(LOADING); });
+  game.Wait(0.5f);
+  EXPECT_FALSE(popup);
   OpenPopup();
   game.Wait(0.5f);
   EXPECT_TRUE(game.Shows("语言"));

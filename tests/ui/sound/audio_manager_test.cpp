@@ -57,6 +57,19 @@ TEST_F(AudioManagerTest, OfTwoQuickLoadsOnlyTheNewerScenesSoundsRemain) {
   EXPECT_TRUE(SourceOf(NAVIGATION).IsPlaying());
 }
 
+TEST_F(AudioManagerTest, ComingHomeNeitherRestartsNorLosesTheMusic) {
+  AudioManager& audio = Start();
+  audio.LoadAudio(GameSceneManager::Scenes::GAME_START);
+  const engine::AudioSource& music = SourceOf(BACKGROUND_MUSIC);
+  const float full = music.Volume();
+  audio.ExistStaticFade(BACKGROUND_MUSIC, 5, 0);
+  game.Wait(2);
+  audio.LoadAudio(GameSceneManager::Scenes::GAME_START);
+  game.Wait(5);
+  EXPECT_NEAR(music.Position(), 7, 0.1f);
+  EXPECT_EQ(music.Volume(), full);
+}
+
 TEST_F(AudioManagerTest, ClipsOfOneSoundAreStaggered) {
   AudioManager& audio = Start();
   audio.LoadSceneSounds(gameEnd);
