@@ -3,6 +3,7 @@
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
+#include "ui/sound/audio_manager.h"
 
 REGISTER_BEHAVIOUR(GameSceneManager);
 
@@ -94,7 +95,10 @@ engine::Routine GameSceneManager::LoadBootStrap() {
   co_await Init();
 }
 
-void GameSceneManager::UpdatePrevious(Scenes scene) { PreviousScene = std::exchange(ActiveScene, scene); }
+void GameSceneManager::UpdatePrevious(Scenes scene) {
+  PreviousScene = std::exchange(ActiveScene, scene);
+  if (const auto& audio = AudioManager::Instance()) audio->LoadAudio(scene);
+}
 
 void GameSceneManager::SwitchTo(Scenes scene, bool withSplash) {
   UpdatePrevious(scene);

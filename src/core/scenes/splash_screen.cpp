@@ -1,9 +1,12 @@
 #include "core/scenes/splash_screen.h"
 
+#include "ui/sound/audio_manager.h"
+
 REGISTER_BEHAVIOUR(SplashScreen);
 
 void SplashScreen::ShowSplashScreen(bool isActivating) {
   canvas.SetActive(isActivating);
+  if (const auto& audio = AudioManager::Instance()) audio->MuteTogglePreloadedSounds(isActivating);
   if (!isActivating) {
     loadingAnimationCoroutine.Stop();
   } else if (!loadingAnimationCoroutine.IsRunning()) {

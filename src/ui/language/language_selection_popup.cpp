@@ -88,7 +88,8 @@ void LanguageSelectionPopup::CreateLanguageButtons() {
   auto languages = LanguageData::GetAvailableLanguages();
   std::ranges::stable_sort(languages, {}, PreferredPosition);
   for (const LanguageData::Language& language : languages) {
-    const auto button = engine::Instantiate(languageButtonPrefab, languageButtonContainer).As<engine::Button>();
+    const auto button =
+        engine::Instantiate(languageButtonPrefab, languageButtonContainer).As<engine::Button>();
     button.SetName("language_" + language.code);
     button.Set("caption", language.name);
     button.OnClick().Add(this, [this, code = language.code] { OnLanguageSelected(code); });

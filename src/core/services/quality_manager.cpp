@@ -1,0 +1,15 @@
+#include "core/services/quality_manager.h"
+
+#include "engine/world/graphics.h"
+#include "platform/device/device_memory.h"
+
+REGISTER_BEHAVIOUR(QualityManager);
+
+int QualityManager::LevelFor(float systemMemory) const {
+  if (systemMemory <= LowThreshold) return 0;
+  return systemMemory < MediumThreshold ? 1 : 2;
+}
+
+void QualityManager::OnStart() {
+  engine::SetQualityLevel(LevelFor(static_cast<float>(platform::SystemMemoryMegabytes())));
+}
