@@ -1,0 +1,94 @@
+#include "bench/server_load.h"
+
+#include <sys/resource.h>
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <future>
+#include <list>
+
+#include "bench/scripted_player.h"
+#include "server/game_server.h"
+#include "server/tcp_front.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// People do not all press Play in the same instant.
+constexpr auto kTimeBetweenArrivals = 5ms;
+
+// A server and its event loop, in another thread.
+class ServerThread {
+ public:
+  ServerThread() : thread(QThread::create([this] { Serve(); })) { thread->start(); }
+  ~ServerThread() {
+    thread->quit();
+    thread->wait();
+  }
+
+  // Waits until it listens. Ask once.
+  wire::Address Address() { return {"127.0.0.1", port.get_future().get()}; }
+
+ private:
+  void Serve() {
+    try {
+      const base::SystemClock clock;
+      base::Random random(1);
+      server::GameServer server({.dataFolder = folder.Path()}, clock, random);
+      const server::TcpFront front(server);
+      QTimer::singleShot(0, [&] { port.set_value(front.Port()); });
+      QEventLoop().exec();
+    } catch (const std::exception&) {
+      port.set_exception(std::current_exception());
+    }
+  }
+
+  TemporaryFolder folder;
+  std::promise<std::uint16_t> port;
+  std::unique_ptr<QThread> thread;
+};
+
+// Both ends of every connection are in this process.
+void AllowManySockets() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace
+
+ServerFigures MeasureServer(const ServerLoad& load) {
+  AllowManySockets();
+  ServerThread server;
+  const wire::Address address = server.Address();
+
+  ScriptedPlayer::Crowd crowd;
+  std::list<ScriptedPlayer> players;
+  int mostPlaying = 0;
+  QEventLoop loop;
+  QTimer heartbeat;
+  heartbeat.start(2ms);
+  const auto began = ScriptedPlayer::Clock::now();
+  for (auto now = began; now - began < load.duration; now = ScriptedPlayer::Clock::now()) {
+    const auto due = std::min<std::int64_t>(2 * load.matches, (now - began) / kTimeBetweenArrivals);
+    while (std::ssize(players) < due)
+      players.emplace_back(address, fmt::format("player-{}", players.size()), crowd);
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    for (ScriptedPlayer& player : players) player.Update(now);
+    mostPlaying = std::max(mostPlaying, crowd.playing);
+  }
+
+  std::vector<double>& times = crowd.replyMs;
+  if (times.empty()) throw std::runtime_error("The server answered nothing");
+  std::ranges::sort(times);
+  return {.medianMs = times[times.size() / 2],
+          .p99Ms = times[times.size() * 99 / 100],
+          .slowestMs = times.back(),
+          .replies = static_cast<int>(times.size()),
+          .mostMatchesAtOnce = mostPlaying / 2,
+          .matchesFinished = crowd.finished / 2};
+}
