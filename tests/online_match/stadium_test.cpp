@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "engine/world/graphics.h"
 #include "engine/world/particles.h"
+#include "engine/world/trail.h"
 #include "online_match/camera/camera_movement.h"
 #include "online_match/stadium/stadium_textures.h"
 #include "support/game/game_driver.h"
@@ -69,6 +70,34 @@ TEST_F(StadiumTour, EachIsDressedInItsOwnTextures) {
   engine::SetFog(true);
   game.Find("Lab").Property("fog").As<engine::Object>().SetActive(true);
   ScreenshotBothEnds("stadium_fog");
+}
+
+TEST_F(StadiumTour, TheNetGivesOnlyWhereTheBallReachesIt) {
+  Load();
+  const engine::Node ball = game.Find("Lab").Property("ball");
+  const engine::Material net = game.Find("Lab").Property("net");
+  const auto camera = engine::Find<CameraMovement>();
+  ball.GetInChildren<engine::Trail>()->SetTime(0.5f);
+  const auto bulgeAfterShotAt = [&](Vec2 aim, const char* picture) {
+    ball.SetPosition({0, 0.128f, 35.5f});
+    camera->SetState(STRIKER);
+    game.Wait(2);
+    camera->StartFollowing();
+    for (int frame = 1; frame <= 60; ++frame) {
+      const float t = frame / 60.0f;
+      ball.SetPosition({aim.x * t * t, 0.128f + aim.y * t * (2 - t), Mix(35.5f, 54.33f, t)});
+      game.Frames(1);
+      if (frame == 35) game.Screenshot(fmt::format("{}_in_flight", picture));
+    }
+    game.Wait(0.1f);
+    game.Screenshot(picture);
+    return net.Property("bulge").As<float>();
+  };
+
+  EXPECT_EQ(bulgeAfterShotAt({-5, 1}, "shot_wide"), 0);
+  EXPECT_GT(bulgeAfterShotAt({2, 1.3f}, "shot_in_the_net"), 0.2f);
+  game.Wait(2);
+  EXPECT_EQ(net.Property("bulge").As<float>(), 0);
 }
 
 TEST_F(StadiumTour, WeakDevicesGetNoSmokeOrDetail) {

@@ -1,11 +1,9 @@
 """The pictures of the grounds: turf, crowds, boards, flags and the soft shapes of effects."""
 
-import math
-
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from mesh import circle, mix, rgb
+from mesh import mix, rgb
 
 FONT = "LeagueSpartan-Black.otf"
 SKINS = (0xF6CDA8, 0xEDB98C, 0xD39A6A, 0xA86E45, 0x774A2C)
@@ -99,18 +97,14 @@ def boards(panels):
 
 
 def flag(theme):
-    """A supporters' flag: checks in the home colours round a ball."""
+    """A supporters' flag: checks in the home colours round a crest."""
     image = Image.new("RGB", (600, 400))
     pen = ImageDraw.Draw(image)
     for column in range(6):
         for row in range(4):
             pen.rectangle([column * 100, row * 100, column * 100 + 100, row * 100 + 100], ink(theme.team[(column + row) % 2]))
-    dark = ink(0x1B2030)
-    pen.ellipse([165, 65, 435, 335], "white", dark, 14)
-    corners = circle(5, -math.pi / 2)
-    pen.polygon([(300 + c * 58, 200 + s * 58) for c, s in corners], dark)
-    for c, s in corners:
-        pen.line([(300, 200), (300 + c * 128, 200 + s * 128)], dark, 12)
+    pen.polygon([(190, 60), (410, 60), (410, 260), (300, 355), (190, 260)], ink(0x16213F))
+    pen.text((300, 258), "B", ink(0xFFD23F), ImageFont.truetype(FONT, 220), anchor="ms")
     return image.resize((128, 128), Image.LANCZOS)
 
 

@@ -14,6 +14,9 @@ Item {
         environment: SceneEnvironment {
             antialiasingMode: WorldState.qualityLevel > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
             antialiasingQuality: SceneEnvironment.High
+            // Opaque, which spares the window a blend.
+            backgroundMode: SceneEnvironment.Color
+            clearColor: "#0a1230"
         }
 
         // It takes the pose of whichever WorldCamera leads.

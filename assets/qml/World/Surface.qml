@@ -14,6 +14,8 @@ CustomMaterial {
     property bool blended: false
     // The vertex shader: baked, sunlit (for things that turn), cloth, net, ribbon or particle.
     property string shading: "baked"
+    // Keeps a small sunlit thing in sight: it shrinks no further once the screen's height spans this many metres.
+    property real widestView: 1e6
 
     // What the shaders read.
     property vector3d fogColor: Qt.vector3d(0.8, 0.85, 0.9)

@@ -2,6 +2,7 @@
 
 #include "core/records/asset_keys/stadiums.h"
 #include "core/records/ui_constants.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/world/graphics.h"
 
@@ -19,6 +20,14 @@ int StadiumTextures::ChooseStadium() {
 void StadiumTextures::OnCreate() {
   index = ChooseStadium();
   engine::LoadTemplateAsync(this, Stadiums::STADIUMS[index], std::bind_front(&StadiumTextures::Build, this));
+}
+
+void StadiumTextures::OnEnable() {
+  if (const auto scenes = GameSceneManager::Instance()) scenes->OnSceneChange.Add(this, &StadiumTextures::UpdateGoalPost);
+}
+
+void StadiumTextures::OnDisable() {
+  if (const auto scenes = GameSceneManager::Instance()) scenes->OnSceneChange.RemoveAll(this);
 }
 
 void StadiumTextures::Build(const engine::Template& model) {
@@ -53,7 +62,7 @@ void StadiumTextures::Dress(std::vector<Link> links) {
 }
 
 void StadiumTextures::UpdateGoalPost() {
-  if (stadium) stadium->ShowGoalPost(false);
+  if (stadium) stadium->ShowGoalPost(GameSceneManager::IsIn(GameSceneManager::Scenes::MATCH_MAKING));
 }
 
 void StadiumTextures::HidePlaceholder() const {

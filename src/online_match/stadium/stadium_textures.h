@@ -20,6 +20,8 @@ class StadiumTextures : public engine::Behaviour {
   static int ChooseStadium();
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Build(const engine::Template& model);
   void Dress(std::vector<Link> links);

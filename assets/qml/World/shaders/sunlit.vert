@@ -4,7 +4,8 @@ VARYING float haze;
 VARYING vec2 uv;
 
 void MAIN() {
-  POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+  float viewHeight = 2.0 * MODELVIEWPROJECTION_MATRIX[3].w / abs(PROJECTION_MATRIX[1][1]);
+  POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX * max(1.0, viewHeight / widestView), 1.0);
   vec3 normal = normalize(NORMAL_MATRIX * NORMAL);
   vec3 toSun = normalize(vec3(-0.45, 0.8, 0.0) - 0.55 * CAMERA_DIRECTION);
   vec3 light = mix(vec3(0.58, 0.68, 0.64), vec3(1.12), smoothstep(-0.35, 0.75, dot(normal, toSun)));
