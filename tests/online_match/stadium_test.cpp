@@ -8,6 +8,7 @@
 #include "engine/world/particles.h"
 #include "engine/world/trail.h"
 #include "online_match/camera/camera_movement.h"
+#include "online_match/stadium/set_stadium_texture.h"
 #include "online_match/stadium/stadium_textures.h"
 #include "support/game/game_driver.h"
 
@@ -70,6 +71,18 @@ TEST_F(StadiumTour, EachIsDressedInItsOwnTextures) {
   engine::SetFog(true);
   game.Find("Lab").Property("fog").As<engine::Object>().SetActive(true);
   ScreenshotBothEnds("stadium_fog");
+}
+
+TEST_F(Stadium, CanBeRedressedInOneGo) {
+  const auto stadium = Load()->Stadium();
+  const auto dresser = stadium->GetObject().Add<SetStadiumTexture>();
+  for (int index = 3; index >= 0; --index) {
+    dresser->Dress(index);
+    EXPECT_EQ(stadium->advertMaterial.Texture(),
+              engine::Picture::Load(NonRetina::advertisementTexture[index]));
+    EXPECT_EQ(stadium->doubleFlagMaterial.Texture(), engine::Picture::Load(NonRetina::doublePoleFlag[index]));
+  }
+  EXPECT_THROW(dresser->Dress(4), std::out_of_range);
 }
 
 TEST_F(StadiumTour, TheNetGivesOnlyWhereTheBallReachesIt) {

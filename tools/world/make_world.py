@@ -61,6 +61,8 @@ def make_stadium(theme):
     save(textures.crowd(theme, rng, 0.97), f"{DRESSING}/stadium_crowd_{theme.name}.jpg")
     save(textures.crowd(theme, rng, 0.75).resize((512, 256), textures.Image.LANCZOS), f"{DRESSING}/seat_{theme.name}_texture.jpg")
     save(textures.flag(theme), f"{DRESSING}/flags/flag_{theme.name}_single.png")
+    if theme is not themes.SPAIN:  # Its fans hold up their ordinary flag.
+        save(textures.banner(*theme.team[:2]), f"{DRESSING}/flags/flag_{theme.name}_double.png")
 
 
 def make_training_ground():
@@ -77,7 +79,9 @@ def make_grounds():
     for theme in themes.STADIUMS:
         make_stadium(theme)
     make_training_ground()
-    save(textures.boards(MODERN_BOARDS), "stadium_assets/adverts_usa_texture.jpg")
+    save(textures.banner(0xF2EFE4, 0x16213F), f"{DRESSING}/flags/flag_neutral_double.png")
+    for folder in ("stadium_assets", DRESSING):
+        save(textures.boards(MODERN_BOARDS), f"{folder}/adverts_usa_texture.jpg")
     save(textures.boards(OLD_BOARDS), f"{DRESSING}/adverts_old_texture.jpg")
     save(textures.stand_shadow(scalloped=False), f"{DRESSING}/shadows/usa_shadow.png")
     save(textures.stand_shadow(scalloped=True), f"{DRESSING}/shadows/brazil_shadow.png")

@@ -108,6 +108,15 @@ def flag(theme):
     return image.resize((128, 128), Image.LANCZOS)
 
 
+def banner(ground, letters):
+    """What fans hold up between two poles."""
+    image = Image.new("RGB", (512, 230), ink(ground))
+    pen = ImageDraw.Draw(image)
+    pen.rectangle([14, 14, 497, 215], outline=ink(letters), width=10)
+    pen.text((256, 156), "GOAL!", ink(letters), ImageFont.truetype(FONT, 130), anchor="ms")
+    return image.resize((128, 64), Image.LANCZOS)
+
+
 def stand_shadow(scalloped):
     """The edge of a roof with its masts, as it falls across the turf."""
     image = Image.new("L", (128, 512))

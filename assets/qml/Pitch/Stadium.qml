@@ -42,10 +42,24 @@ Node {
             cullMode: Material.NoCulling
         }
 
+        Node {
+            position: Qt.vector3d(0.2, 5.55, -root.backWall - 6.4)
+            eulerRotation.z: 3
+            Mesh { model: "Models/Props"; part: "FlagPole"; x: -1; materials: plain }
+            Mesh { model: "Models/Props"; part: "FlagPole"; x: 1; materials: plain }
+            Mesh {
+                model: "Models/Props"
+                part: "Quad"
+                y: -0.45
+                scale: Qt.vector3d(2, 0.9, 1)
+                materials: Surface { id: banner; texture: root.textures + "Flags/flag_neutral_double" }
+            }
+        }
+
         component StandFlag: Flag { cloth: flags; pole: plain; scale: Qt.vector3d(0.8, 0.8, 0.8) }
         StandFlag { position: Qt.vector3d(-5.3, 2.9, -root.backWall - 4) }
-        StandFlag { position: Qt.vector3d(-1.9, 3.6, -root.backWall - 5.2) }
-        StandFlag { position: Qt.vector3d(1.1, 2.7, -root.backWall - 3.6) }
+        StandFlag { position: Qt.vector3d(-2.5, 3.6, -root.backWall - 5.2) }
+        StandFlag { position: Qt.vector3d(1.5, 2.3, -root.backWall - 3.6) }
         StandFlag { position: Qt.vector3d(4.2, 3.2, -root.backWall - 4.6) }
         StandFlag { position: Qt.vector3d(-13, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
         StandFlag { position: Qt.vector3d(8, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
@@ -59,6 +73,7 @@ Node {
         property Node detailGroup: detail
         property Node goalPost: goal
         property Material flagMaterial: flags
+        property Material doubleFlagMaterial: banner
         property Material advertMaterial: adverts
         property Material crowdMaterial: crowd
         property Material seatsMaterial: seats

@@ -12,6 +12,7 @@ class StadiumModel : public engine::Behaviour {
   void ShowGoalPost(bool shown) const { goalPost.SetActive(shown); }
 
   const engine::Material flagMaterial = Field("flagMaterial");
+  const engine::Material doubleFlagMaterial = Field("doubleFlagMaterial");
   const engine::Material advertMaterial = Field("advertMaterial");
   const engine::Material crowdMaterial = Field("crowdMaterial");
   const engine::Material seatsMaterial = Field("seatsMaterial");

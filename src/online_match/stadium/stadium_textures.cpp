@@ -23,7 +23,8 @@ void StadiumTextures::OnCreate() {
 }
 
 void StadiumTextures::OnEnable() {
-  if (const auto scenes = GameSceneManager::Instance()) scenes->OnSceneChange.Add(this, &StadiumTextures::UpdateGoalPost);
+  if (const auto scenes = GameSceneManager::Instance())
+    scenes->OnSceneChange.Add(this, &StadiumTextures::UpdateGoalPost);
 }
 
 void StadiumTextures::OnDisable() {
