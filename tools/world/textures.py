@@ -113,7 +113,7 @@ def banner(ground, letters):
     image = Image.new("RGB", (512, 230), ink(ground))
     pen = ImageDraw.Draw(image)
     pen.rectangle([14, 14, 497, 215], outline=ink(letters), width=10)
-    pen.text((256, 156), "GOAL!", ink(letters), ImageFont.truetype(FONT, 130), anchor="ms")
+    pen.text((256, 146), "COME ON", ink(letters), ImageFont.truetype(FONT, 92), anchor="ms")
     return image.resize((128, 64), Image.LANCZOS)
 
 
