@@ -10,6 +10,9 @@ Scene {
     Item { Script { type: "FrameRate" } }
     Item { Script { type: "QualityManager" } }
     Item { Script { type: "SessionLogic" } }
+    Item { Script { type: "AdjustManager" } }
+    Item { Script { type: "AdManager" } }
+    Item { Script { type: "AdMob"; property bool startsAds: false } }
     Item {
         Script {
             type: "AudioManager"

@@ -1,8 +1,14 @@
 #include "app/local_services.h"
 
+#include "platform/ads/local/local_consent.h"
+#include "platform/ads/local/local_max_sdk.h"
+#include "platform/ads/local/local_mobile_ads.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/device/local_device.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
 #include "platform/pictures/local_picture_services.h"
+#include "platform/remote_config/local_remote_config.h"
 #include "platform/service.h"
 
 namespace app {
@@ -13,6 +19,15 @@ void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures"));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());
   platform::Install(std::make_unique<platform::HttpPictures>());
+  platform::Install(std::make_unique<platform::LocalDevice>());
+  platform::Install(std::make_unique<platform::LocalAnalytics>());
+  platform::Install(std::make_unique<platform::LocalAppEvents>());
+  platform::Install(std::make_unique<platform::LocalCrashReports>());
+  platform::Install(std::make_unique<platform::LocalAttribution>());
+  platform::Install(std::make_unique<platform::LocalRemoteConfig>());
+  platform::Install(std::make_unique<platform::LocalConsent>());
+  platform::Install(std::make_unique<platform::LocalMaxSdk>());
+  platform::Install(std::make_unique<platform::LocalMobileAds>());
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "core/cache/user_local_data_util.h"
+#include "engine/assets/localisation.h"
 
 namespace DataManager::UIData {
 namespace {
@@ -13,8 +15,10 @@ bool IsSeasonCompleted() {
   return seasonObject && seasonRewardProgress >= std::ssize(seasonObject->seasonRewards) - 1;
 }
 
-void Announce(const base::Event<std::int64_t>& change, std::int64_t amount) {
+// The balance is saved even when a handler fails, or the player would lose it.
+void AnnounceAndSave(const base::Event<std::int64_t>& change, std::int64_t amount) {
   base::log::Guard("Announcing a new balance", [&] { change.SafeInvoke(amount); });
+  UserLocalDataUtil::UpdateCurrencyAndMatchesForUser();
 }
 
 }  // namespace
@@ -22,12 +26,12 @@ void Announce(const base::Event<std::int64_t>& change, std::int64_t amount) {
 void AddCoins(std::int64_t coins) {
   playerDetails.currentCoins += coins;
   playerDetails.totalCoins += coins;
-  Announce(coinChange, coins);
+  AnnounceAndSave(coinChange, coins);
 }
 
 void AddGems(int gems) {
   playerDetails.cash += gems;
-  Announce(gemChange, gems);
+  AnnounceAndSave(gemChange, gems);
 }
 
 int GetBagType(std::string_view bagType) {
@@ -44,7 +48,7 @@ int GetUpdateBallsCount() {
 void Set_PStrikerModelProperties() { pStrikerModelId = playerDetails.WornKit().WornIds(); }
 
 std::string GetSliderMedalText() {
-  if (IsSeasonCompleted()) return "Completed";
+  if (IsSeasonCompleted()) return engine::Localise("Completed");
   return fmt::format("{} / {}", medalsCount, kMedalsPerReward);
 }
 

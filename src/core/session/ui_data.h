@@ -15,6 +15,7 @@
 #include "core/records/season.h"
 #include "core/records/shop_item.h"
 #include "core/records/user_details.h"
+#include "engine/assets/picture.h"
 
 enum class ChallengeButtonState { FirstStage, Progress, ClaimChallenge, ClaimReward };
 
@@ -38,6 +39,7 @@ inline std::string guest_userId;  // Kept when a Facebook sign-in replaces the g
 inline std::string fcmID;         // The push token.
 inline std::string PName;
 inline std::string PimageUrl;
+inline engine::Picture playerProfile;
 inline bool isProfilePicUpdated = false;  // The picture was already fetched in this run.
 inline bool isSlowInternet = false;       // The login reply was late, and the game started from the cache.
 
@@ -72,6 +74,7 @@ void Set_PStrikerModelProperties();
 inline std::string roomName;
 inline std::string OName;  // For a bot, also the key of its picture.
 inline std::string OimageUrl;
+inline engine::Picture opponentProfile;  // A default one until the real one has loaded.
 inline std::string OUserId;
 inline int OSelectedKit = 0;  // 0 male, 1 female.
 inline std::vector<int> oAttributes(7);

@@ -1,0 +1,17 @@
+#pragma once
+
+// The names of the remote values.
+namespace RemoteConfigKeys {
+
+inline constexpr char BANNER_AD_STATUS[] = "BANNER_AD_STATUS";
+inline constexpr char INTERSTITIAL_AD_STATUS[] = "INTERSTITIAL_AD_STATUS";
+inline constexpr char REMOTE_CONFIG_REFRESH_TIME_IN_HOURS[] = "REMOTE_CONFIG_REFRESH_TIME_IN_HOURS";
+inline constexpr char INTERSTITIAL_AD_INTERVAL_IN_SECS[] = "INTERSTITIAL_AD_INTERVAL_IN_SECS";
+inline constexpr char MULTIPLE_INTERSTITIAL_AD_STATUS[] = "MULTIPLE_INTERSTITIAL_AD_STATUS";
+inline constexpr char IS_MAX_MEDIATION_ON[] = "IS_MAX_MEDIATION_ON";
+inline constexpr char GAME_END_LOSE_STREAK_STATUS[] = "GAME_END_LOSE_STREAK_STATUS";
+inline constexpr char MINIMUM_MATCHES_BEFORE_INTERSTITIAL[] = "MINIMUM_MATCHES_BEFORE_INTERSTITIAL";
+inline constexpr char MISCELLENOUS_TRANSITION_STATUS[] = "MISCELLENOUS_TRANSITION_STATUS";
+inline constexpr char NOTIFICATION_STATUS[] = "NOTIFICATION_STATUS";
+
+}  // namespace RemoteConfigKeys
