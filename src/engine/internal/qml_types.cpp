@@ -1,5 +1,7 @@
 #include "engine/canvas/label_item.h"
 #include "engine/canvas/sprite_item.h"
+#include "engine/character/quick/rig_node.h"
+#include "engine/character/quick/skinned_geometry.h"
 #include "engine/internal/script_item.h"
 #include "engine/internal/stage.h"
 #include "engine/world/quick/world_state.h"
@@ -16,7 +18,9 @@ void Register(const char* name) {
 
 void RegisterQmlTypes() {
   Register<LabelItem>("Label");
+  Register<RigNode>("Rig");
   Register<ScriptItem>("Script");
+  Register<SkinnedGeometry>("SkinnedGeometry");
   Register<SpriteItem>("Sprite");
   RegisterWorldTypes();
 }

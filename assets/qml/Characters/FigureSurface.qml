@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import World
+
+// The material of a footballer, lit so that he stands out from the pitch from either end.
+Surface {
+    id: surface
+
+    // Moved by a skin's bones; otherwise by its own node.
+    property bool skinned: true
+    property real sheen: 0.06
+    // A normal map's asset key.
+    property string reliefTexture
+
+    property bool embossed: reliefTexture !== ""
+    property TextureInput relief: TextureInput {
+        texture: Texture { source: WorldState.pictureUrl(surface.reliefTexture || surface.texture) }
+    }
+
+    vertexShader: Qt.resolvedUrl(skinned ? "shaders/skinned.vert" : "shaders/rigid.vert")
+    fragmentShader: Qt.resolvedUrl("shaders/figure.frag")
+}

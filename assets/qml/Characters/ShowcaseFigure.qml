@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import World
+
+// The player's own footballer on the home screen, one boot on a ball. Dragging across him turns him.
+DressedFootballer {
+    controller: "Animators/Showcase"
+    takesTurns: false
+
+    Mesh {
+        position: Qt.vector3d(0.23, 0.128, -0.3)
+        eulerRotation: Qt.vector3d(20, 35, 0)
+        model: "Models/Props"
+        part: "Ball"
+        materials: Surface { shading: "sunlit"; texture: "Textures/Ball/777dkg0bo2gc4qw" }
+    }
+    Script { type: "RotateCharacter"; property real speed: 0.6 }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The striker of a match scene.
+DressedFootballer {
+    controller: "Animators/Striker"
+}
