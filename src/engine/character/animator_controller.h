@@ -41,7 +41,7 @@ struct AnimatorController {
   };
 
   std::string start;
-  std::map<std::string, int> parameters;     // With their first values; a flag is 0 or 1.
+  std::map<std::string, int> parameters;         // With their first values; a flag is 0 or 1.
   std::map<std::string, std::string> clipSlots;  // With their first clips.
   std::map<std::string, State> states;
   std::vector<Transition> transitions;

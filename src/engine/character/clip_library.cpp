@@ -21,10 +21,11 @@ BodyClip ReadClip(const gltf::Animation& animation, const Skeleton& skeleton) {
   clip.rotations.assign(skeleton.Bones().size(), {{{0, kNoRotation}}});
   for (const gltf::Channel& channel : animation.channels) {
     if (channel.path == gltf::Channel::Path::Rotation) {
-      clip.rotations.at(channel.node) =
-          ReadKeys(channel, [](const float* n) { return internal::FromQt(QQuaternion(n[3], n[0], n[1], n[2])); });
+      clip.rotations.at(channel.node) = ReadKeys(
+          channel, [](const float* n) { return internal::FromQt(QQuaternion(n[3], n[0], n[1], n[2])); });
     } else if (channel.path == gltf::Channel::Path::Translation && channel.node == 0) {
-      clip.root = ReadKeys(channel, [](const float* n) { return internal::FromQt(QVector3D(n[0], n[1], n[2])); });
+      clip.root =
+          ReadKeys(channel, [](const float* n) { return internal::FromQt(QVector3D(n[0], n[1], n[2])); });
     }
   }
   return clip;
@@ -40,7 +41,8 @@ Pose BodyClip::Sample(float time) const {
 }
 
 ClipLibrary::ClipLibrary(const gltf::Model& model) : skeleton(model) {
-  for (const gltf::Animation& animation : model.animations) clips[animation.name] = ReadClip(animation, skeleton);
+  for (const gltf::Animation& animation : model.animations)
+    clips[animation.name] = ReadClip(animation, skeleton);
 }
 
 std::shared_ptr<const ClipLibrary> ClipLibrary::Load(std::string_view key) {

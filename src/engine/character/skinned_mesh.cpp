@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool SkinnedMesh::Accepts(const Object& object) { return qobject_cast<internal::SkinnedGeometry*>(&object.State().qt); }
+bool SkinnedMesh::Accepts(const Object& object) {
+  return qobject_cast<internal::SkinnedGeometry*>(&object.State().qt);
+}
 
 void SkinnedMesh::SetBlendShapeWeights(std::span<const float> percents) const {
   QList<float> weights;

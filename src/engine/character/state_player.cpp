@@ -31,7 +31,8 @@ StatePlayer::StatePlayer(AnimatorController description, std::shared_ptr<const C
 template <class Predicate>
 bool StatePlayer::Follow(Predicate isDue) {
   for (const Transition& transition : controller.transitions) {
-    const bool leadsFromHere = transition.from.empty() ? transition.to != stateName : transition.from == stateName;
+    const bool leadsFromHere =
+        transition.from.empty() ? transition.to != stateName : transition.from == stateName;
     if (leadsFromHere && isDue(transition)) {
       Enter(transition.to, transition.fade);
       return true;
@@ -57,7 +58,9 @@ void StatePlayer::Trigger(const std::string& name) {
 std::vector<std::string> StatePlayer::Advance(float seconds) {
   timeInState += seconds;
   std::vector<std::string> passed = playhead.Advance(seconds, cues);
-  const auto waitsForTheEnd = [](const Transition& way) { return way.trigger.empty() && way.parameter.empty(); };
+  const auto waitsForTheEnd = [](const Transition& way) {
+    return way.trigger.empty() && way.parameter.empty();
+  };
   if (!playhead.IsFinished() || !Follow(waitsForTheEnd)) FollowParameters();
   return passed;
 }
@@ -73,7 +76,8 @@ const BodyClip& StatePlayer::ClipOf(const AnimatorController::State& state) cons
 }
 
 void StatePlayer::FollowParameters() {
-  Follow([&](const Transition& way) { return !way.parameter.empty() && Parameter(way.parameter) == way.value; });
+  Follow(
+      [&](const Transition& way) { return !way.parameter.empty() && Parameter(way.parameter) == way.value; });
 }
 
 void StatePlayer::Enter(const std::string& name, float fadeSeconds) {

@@ -19,7 +19,9 @@ class StatePlayer {
   int Parameter(const std::string& name) const { return controller.parameters.at(name); }
   // The clip plays from the next time that a state with this slot is entered.
   void FillSlot(const std::string& slot, const std::string& clip);
-  const BodyClip& ClipIn(const std::string& slot) const { return library->Find(controller.clipSlots.at(slot)); }
+  const BodyClip& ClipIn(const std::string& slot) const {
+    return library->Find(controller.clipSlots.at(slot));
+  }
 
   void Trigger(const std::string& name);
   // Gives the names of the events that were passed.

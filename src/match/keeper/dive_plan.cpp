@@ -19,7 +19,8 @@ const KeeperAnimObject& MissedShotDive(const KeeperAnimations& animations, float
   return dive.closeRegion ? animations.Named(dive.deflectRegion) : dive;
 }
 
-const KeeperAnimObject& WrongWayDive(const KeeperAnimations& animations, Anims region, float swipeAngle, float ballX) {
+const KeeperAnimObject& WrongWayDive(const KeeperAnimations& animations, Anims region, float swipeAngle,
+                                     float ballX) {
   const AnimData& row = AnimData::Of(region);
   float angle = AnimData::ConvertAngleTo360(swipeAngle);
   if (ballX > 0) angle = KeeperCalculations::FlipSwipe(angle);

@@ -20,7 +20,8 @@ const KeeperAnimObject& KeeperAnimations::Named(std::string_view name) const {
   return *found;
 }
 
-std::vector<std::string> KeeperAnimations::Reactions(KeeperAnimObject::ReactionType ending, bool keeperWon) const {
+std::vector<std::string> KeeperAnimations::Reactions(KeeperAnimObject::ReactionType ending,
+                                                     bool keeperWon) const {
   using enum KeeperAnimObject::ReactionType;
   if (ending == SIDE_FALL) return keeperWon ? winStand : lossStand;
   if (!keeperWon) return {lossCenterStand};

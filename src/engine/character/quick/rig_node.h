@@ -5,7 +5,8 @@
 
 namespace engine::internal {
 
-// The QML type Rig: a node for each bone of the model asset `model`, and the `skin` that binds meshes to them.
+// The QML type Rig: a node for each bone of the model asset `model`, and the `skin` that binds meshes to
+// them.
 class RigNode : public QQuick3DNode {
   Q_OBJECT
   Q_PROPERTY(QString model MEMBER model WRITE Build)

@@ -25,14 +25,16 @@ std::vector<Vertex> Shaped(const gltf::Primitive& primitive, const QList<float>&
   for (int shape = 0; shape < std::ssize(primitive.targets); ++shape) {
     const float weight = shapeWeights.value(shape);
     const std::vector<Vec3>& offsets = primitive.targets[shape].positions;
-    for (std::size_t i = 0; weight != 0 && i < offsets.size(); ++i) vertices[i].position += offsets[i] * weight;
+    for (std::size_t i = 0; weight != 0 && i < offsets.size(); ++i)
+      vertices[i].position += offsets[i] * weight;
   }
   return vertices;
 }
 
 template <class Value>
 QByteArray BytesOf(const std::vector<Value>& values) {
-  return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(Value))};
+  return {reinterpret_cast<const char*>(values.data()),
+          static_cast<qsizetype>(values.size() * sizeof(Value))};
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QtGui/QVector3D>
 
 #include "base/log.h"
-#include "engine/assets/asset_index.h"
+#include "engine/gltf/model_cache.h"
 
 namespace engine::internal {
 namespace {
@@ -26,14 +26,6 @@ Value ValueOr(const std::vector<Value>& values, std::size_t index, Value fallbac
   return values.empty() ? fallback : values[index];
 }
 
-// A file holds many parts, and templates come and go, so each file is read once.
-const gltf::Model& CachedModel(std::string_view key) {
-  static std::map<base::Path, gltf::Model> models;
-  const base::Path file = RequireAsset(AssetKind::Model, key);
-  if (!models.contains(file)) models.emplace(file, gltf::Load(file));
-  return models.at(file);
-}
-
 }  // namespace
 
 void MeshGeometry::componentComplete() {
@@ -46,7 +38,7 @@ void MeshGeometry::Load() {
   // Even an empty geometry needs its layout: the renderer divides by the stride.
   if (model.isEmpty()) return SetTriangles({});
   base::log::Guard(model.toStdString(), [&] {
-    const gltf::Mesh* mesh = CachedModel(model.toStdString()).FindMesh(part.toStdString());
+    const gltf::Mesh* mesh = gltf::Cached(model.toStdString()).FindMesh(part.toStdString());
     if (!mesh || mesh->primitives.size() != 1) {
       throw std::invalid_argument(fmt::format("There is no mesh \"{}\" of one material", part.toStdString()));
     }

@@ -1,0 +1,3 @@
+import Characters
+
+Hair { style: "curls" }
