@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/signalfd.h>
 
 #include <QtCore/QCommandLineParser>
@@ -24,14 +23,6 @@ int WatchStopSignals() {
   return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
-// The usual soft limit stops at about five hundred matches.
-void AllowManySockets() {
-  rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder) {
   const auto port = base::ParseNumber<std::uint16_t>(portText);
   if (!port) throw std::runtime_error(fmt::format("\"{}\" is not a port number", portText));
@@ -51,7 +42,6 @@ int Serve(const std::string& address, const std::string& portText, const base::P
 
 int main(int argc, char** argv) {
   const int stopSignals = WatchStopSignals();
-  AllowManySockets();
 
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName("brellix-football-server");

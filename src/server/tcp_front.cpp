@@ -1,5 +1,7 @@
 #include "server/tcp_front.h"
 
+#include <sys/resource.h>
+
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -22,6 +24,14 @@ constexpr qint64 kLargestRead = 16 << 10;
 // A client that lets this much pile up has stopped reading.
 constexpr qint64 kLargestUnsent = 4 << 20;
 
+// The usual soft limit on a process's open files stops at about five hundred matches.
+void AllowManySockets() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 }  // namespace
 
 class TcpFront::Sockets : public QObject {
@@ -29,6 +39,7 @@ class TcpFront::Sockets : public QObject {
   Sockets(GameServer& server, const std::string& address, std::uint16_t port) : server(server) {
     const QHostAddress host(base::ToQString(address == "localhost" ? "127.0.0.1" : address));
     if (host.isNull()) throw std::runtime_error(fmt::format("\"{}\" is not an IP address", address));
+    AllowManySockets();
     listener.setListenBacklogSize(kListenBacklog);
     if (!listener.listen(host, port)) {
       throw std::runtime_error(

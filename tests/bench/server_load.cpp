@@ -1,7 +1,5 @@
 #include "bench/server_load.h"
 
-#include <sys/resource.h>
-
 #include <QtCore/QEventLoop>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -51,18 +49,9 @@ class ServerThread {
   std::unique_ptr<QThread> thread;
 };
 
-// Both ends of every connection are in this process.
-void AllowManySockets() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 }  // namespace
 
 ServerFigures MeasureServer(const ServerLoad& load) {
-  AllowManySockets();
   ServerThread server;
   const wire::Address address = server.Address();
 
