@@ -13,6 +13,8 @@ Scene {
     Item { Script { type: "AdjustManager" } }
     Item { Script { type: "AdManager" } }
     Item { Script { type: "AdMob"; property bool startsAds: false } }
+    Item { Script { type: "Ping" } }
+    Item { Script { type: "S3ProfileImageManager" } }
     Item {
         Script {
             type: "AudioManager"

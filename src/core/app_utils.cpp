@@ -2,15 +2,22 @@
 
 #include "ads_analytics/analytics/loading_screen_events.h"
 #include "base/log.h"
+#include "core/scenes/game_scene_manager.h"
 #include "platform/device/device.h"
+#include "ui/loading/loading_dependency_manager.h"
 
-void Utils::GameRestartOnConnectionLost() {}
+void Utils::GameRestartOnConnectionLost() {
+  if (const auto& scenes = GameSceneManager::Instance()) return scenes->LoadBootStrapScene();
+  base::log::Error("The game cannot restart without its scene manager");
+}
 
 bool Utils::InternetAvailabe() {
   using enum platform::Reachability;
   const auto reachability = platform::Get<platform::Device>().InternetReachability();
   if (reachability == NotReachable) {
     base::log::Info("No internet access");
+    if (const auto loading = Loading::LoadingDependencyManager::Instance)
+      loading->canvasManager->NoInternet();
   } else {
     base::log::Debug("Connected to the internet via {}",
                      reachability == ViaCarrierData ? "mobile data" : "Wi-Fi");

@@ -8,6 +8,7 @@
 #include "core/cache/local_data_manager.h"
 #include "core/session/ui_data.h"
 #include "engine/time.h"
+#include "net/session/user_details_util.h"
 
 namespace UserLocalDataUtil {
 namespace {
@@ -97,7 +98,7 @@ void UpdateCurrencyAndMatchesForUser() {
 
 bool LoadReadUserDetails() {
   if (!LoadUserDetails() || !LoadExtraDataFromUserLogin()) return false;
-  UIData::Set_PStrikerModelProperties();
+  UserDetailsUtil::SetUpUser();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
+#include "net/session/ui_login.h"
 #include "ui/sound/audio_manager.h"
 
 REGISTER_BEHAVIOUR(GameSceneManager);
@@ -117,6 +118,7 @@ engine::Routine GameSceneManager::LoadScene(Scenes scene) {
   co_await engine::Seconds(scene == GAME_PLAY ? 2 : 1);
   firstLogin = false;
   splash->ShowSplashScreen(false);
+  if (scene == LOADING) UILogin::Instance()->Initialize();
   OnSceneChange.SafeInvoke();
 }
 

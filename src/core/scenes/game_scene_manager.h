@@ -41,6 +41,8 @@ class GameSceneManager : public Singleton<GameSceneManager> {
   // Restarts the game from the login. The services and the session's data stay as they are.
   void LoadBootStrapScene();
 
+  bool IsSwitching() const { return switching.IsRunning(); }
+
   // They change when a switch is asked for, so during one ActiveScene is where it leads.
   Scenes ActiveScene = Scenes::BOOTSTRAP;
   Scenes PreviousScene = Scenes::BOOTSTRAP;

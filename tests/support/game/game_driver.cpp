@@ -95,12 +95,14 @@ class Decorations : public QAnimationDriver {
 
 struct GameDriver::Parts {
   explicit Parts(const Options& options)
-      : clock(options.startTime),
+      : isServerRemote(!options.serverAddress.empty()),
+        clock(options.startTime),
         random(options.seed),
         server(clock, ServerFolderFor(options), options.seed),
         game(LaunchOptionsFor(options, DataFolderFor(options, temporary), server), clock, random,
              /*headless=*/!PictureFolder()) {}
 
+  bool isServerRemote;
   TemporaryFolder temporary;
   base::ManualClock clock;
   base::Random random;
@@ -134,6 +136,8 @@ void GameDriver::Frames(int count) {
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
     Runtime().Step(kFrame);
     Server().Exchange();
+    // A server in another process lives in real time, and the game's time-outs must not outrun it.
+    if (parts->isServerRemote) QTest::qSleep(qRound(kFrame * 1000));
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,24 @@
+import QtQuick
+import Engine
+import Kit
+
+// Underlined words that open a web page.
+Pressable {
+    id: link
+
+    property alias key: words.key
+
+    height: 34
+
+    Body {
+        id: words
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, link.width)
+        height: 22
+        size: 13
+        weight: Font.Bold
+        color: Theme.lime
+        wrap: false
+    }
+    Rectangle { x: words.x; y: words.y + words.height - 1; width: words.width; height: 1; color: words.color }
+}

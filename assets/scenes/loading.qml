@@ -1,0 +1,78 @@
+import QtQuick
+import Engine
+import Kit
+import Login
+
+// What the player sees while the game signs in.
+Scene {
+    Item {
+        Script { type: "UILogin"; property int order: -10 }
+    }
+    Item {
+        Script { type: "Loading::LoadingDependencyManager"; property QtObject canvasManager: canvas }
+    }
+    Script {
+        id: canvas
+        type: "Loading::CanvasManager"
+        property Item background: stadium
+        property Item composite: emblem
+        property Item title: heading
+        property Item loadingScreenBar: bar
+        property Item forceUpdatePanel: outdated
+        property Item updateButton: outdated.updateButton
+        property Item noInternetPanel: offline
+        property Item namePanel: nameEntry
+    }
+
+    ScreenBackground { id: stadium }
+    Sprite { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: 90; width: 390; height: 600; fit: true }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 230
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.92) }
+        }
+    }
+    Item {
+        anchors.fill: parent
+        // Nothing loads behind a panel.
+        opacity: outdated.visible || offline.visible || nameEntry.visible || privacy.visible ? 0 : 1
+
+        Heading {
+            id: heading
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: 8 }
+            width: bar.width
+            height: 34
+        }
+        ProgressBar {
+            id: bar
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 78 }
+            width: 300
+            height: 22
+
+            Icon {
+                x: 11 + (bar.width - 22) * bar.value - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                name: "ball"
+                size: 36
+                rotation: bar.value * 900
+            }
+            Script { type: "LoadingScreenBar"; property Item loadingText: percentage; property Item fill: bar.fill }
+        }
+        Body {
+            id: percentage
+            anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: 10 }
+            width: bar.width
+            height: 20
+            size: 13
+            weight: Font.Bold
+        }
+    }
+
+    UpdatePanel { id: outdated; objectName: "updatePanel" }
+    NoInternetPanel { id: offline; objectName: "noInternetPanel" }
+    NameEntry { id: nameEntry; objectName: "namePanel"; declinedPopup: privacy }
+    PrivacyPopup { id: privacy; objectName: "privacyPopup" }
+}

@@ -1,0 +1,52 @@
+#include "core/session/data_manager.h"
+#include "net/requests/envelope.h"
+#include "net/requests/friends_handlers.h"
+
+using namespace NetworkConstants;
+namespace UIData = DataManager::UIData;
+
+namespace {
+
+void ReceiveFriendsResponse(const wire::Object& data) {
+  auto friends = Envelope::Unpack<FriendsDetails>(data);
+  auto availability = Envelope::Unpack<std::vector<UserStatusInfo>>(data, FRIENDS_AVAILIBILITY_STATUS_STRING);
+  if (!data.GetString(SUGGESTED_FRIENDS_LIST).empty()) {
+    UIData::suggestedFriendsData = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
+  }
+  UIData::friendsData = std::move(friends);
+  UIData::availability = std::move(availability);
+}
+
+// Both players of a challenge get the same command; the challenger's id tells them apart.
+void FriendChallenged(const wire::Object& data) {
+  const std::string challenger = data.GetString(CHALLENGE_INITIATED_ID);
+  const bool delivered = data.GetBool(CHALLENGE_INITIATED_STATUS);
+  UIData::challengeKey = data.GetString(CHALLENGE_KEY);
+  UIData::friendlyChallengerId = challenger;
+  UIData::isChallenger = challenger == UIData::playerDetails.userId;
+  if (UIData::isChallenger && !delivered) base::log::Info("Friend already in Match");
+}
+
+void FriendChallengeAcceptedResponse(const wire::Object& data) {
+  const std::string challenger = data.GetString(CHALLENGE_INITIATED_ID);
+  const std::string challenged = data.GetString(CHALLENGED_ID);
+  const bool againstBot = data.GetBool(IS_ASYNC_BOT_CHALLENGING);
+  UIData::challengeKey = data.GetString(CHALLENGE_KEY);
+  UIData::friendlyChallengerId = challenged;
+  UIData::isAsyncBotMatch = againstBot;
+  UIData::isChallenger = challenger == UIData::playerDetails.userId;
+}
+
+}  // namespace
+
+void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::string_view response) {
+  if (response == UPDATE_FB_FRIENDS_AND_GET_LATEST) {
+    ReceiveFriendsResponse(data);
+  } else if (response == ADD_FRIEND_TWO_WAY_BY_CATEGORY) {
+    FriendsRequestHandler().SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+  } else if (response == FRIEND_CHALLENGED) {
+    FriendChallenged(data);
+  } else if (response == CHALLENGE_ACCEPTED) {
+    FriendChallengeAcceptedResponse(data);
+  }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/utils/singleton.h"
+#include "net/session/login_result.h"
+
+class FirebaseLogin;
+namespace wire {
+class Client;
+struct Extension;
+}  // namespace wire
+
+// What takes a player from nobody to a logged-in session.
+class ILoginManager {
+ public:
+  virtual ~ILoginManager() = default;
+
+  // Signs the player in, and then connects.
+  virtual void Initialize() = 0;
+  // Opens a new lobby connection in place of whichever there is.
+  virtual void AttemptConnection() = 0;
+};
+
+// The lobby session. It signs in, logs into the lobby zone, loads the profile and takes the game from the
+// loading screen to the home screen; from then on it pumps the lobby connection and routes its replies.
+class UILogin final : public Singleton<UILogin>, public ILoginManager {
+ public:
+  UILogin();
+  ~UILogin() override;
+
+  void Initialize() override;
+  void AttemptConnection() override;
+  // Outside matchmaking, a fresh sign-in follows.
+  void Logout();
+
+  // Leaves the loading screen for home, unless a new player has first to be asked for a name.
+  void ZureVodor();
+  // Does nothing outside the loading screen.
+  void ShowNoInternet();
+  void RemoveAllLogs();
+
+  // Each of these sends what the caller has put into DataManager::UIData.
+  void UpdateName();
+  void UpdateFCMId();
+  void AddFriendGameEnd();
+  void ClaimReward();
+  void ClaimChallengesBagReward();
+
+  void SendChat(int id);
+  void GetAchievementBag(const std::string& achievementId, int achievementTotalParts);
+  // Befriends the sender of an invite link, as soon as the player is in the lobby.
+  void AddFriendDynamicLink(std::string friendId);
+
+  // Whether the profile has come from the server over the present lobby connection.
+  bool IsInLobby() const;
+
+  base::Event<LOGIN_RESULT> loginEvent;
+  base::Event<> leagueDataReceived;
+  base::Event<> challengesDataReceived;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void OnConnection(bool success);
+  void OnLogin();
+  void OnLoginError(const std::string& message);
+  void OnLogout();
+  void OnConnectionLost(const std::string& reason);
+  void OnExtensionResponse(const wire::Extension& reply);
+
+  void LoginEssentials();
+  void CheckValidLogin(const std::string& command);
+  void MoveToHomeScreen();
+  void RefuseVersion();
+  void GiveUp();
+  void SendPendingInvite();
+  bool IsLoggedIn() const;
+
+  engine::Routine WatchConnection();
+  engine::Routine WaitForProfile();
+  engine::Routine KeepAlive();
+
+  std::unique_ptr<FirebaseLogin> firebaseLogin;
+  std::shared_ptr<wire::Client> sfs;
+  int retryCount = 0;  // Unanswered requests for the profile, over the whole run.
+
+  // Of the present connection.
+  bool isReconnect = false;  // It was opened outside the loading screen.
+  bool hasProfile = false;
+  int unanswered = 0;
+
+  bool hasPendingInvite = false;
+};

@@ -1,0 +1,63 @@
+#include "ui/loading/loading_canvas_manager.h"
+
+#include "ads_analytics/analytics/loading_screen_events.h"
+#include "ads_analytics/analytics/screen_events.h"
+#include "core/records/asset_keys/non_retina.h"
+#include "engine/assets/localisation.h"
+#include "net/session/ui_login.h"
+#include "ui/loading/web_pages.h"
+
+REGISTER_BEHAVIOUR(Loading::CanvasManager);
+
+namespace Loading {
+
+void CanvasManager::OnCreate() {
+  SetBackGround();
+  SetLoading();
+}
+
+// By now the session has been created too, on the first visit.
+void CanvasManager::OnStart() {
+  UILogin::Instance()->loginEvent.Add(this, &CanvasManager::LoginUI);
+  StartFreeLoadingBar();
+}
+
+void CanvasManager::SetBackGround() {
+  background.SetPicture(NonRetina::splashScreenBg);
+  composite.SetPicture(NonRetina::splashComposite);
+}
+
+void CanvasManager::SetLoading() { title.SetText(engine::Localise("Loading_title")); }
+
+void CanvasManager::StartFreeLoadingBar() { loadingScreenBar->StartFreeLoad(); }
+
+void CanvasManager::LoginUI(LOGIN_RESULT result) {
+  if (result == LOGIN_RESULT::VERSION_MISMATCH) UpdateMismatch();
+  if (result == LOGIN_RESULT::NETWORK_NOT_FOUND) NoInternet();
+}
+
+void CanvasManager::NoInternet() {
+  ShowOnly(noInternetPanel);
+  FirebaseUtilsUI::ScreenEvents::ShowInternetPopup();
+}
+
+void CanvasManager::UpdateMismatch() {
+  updateButton.OnClick().AddSingleEvent(this, &CanvasManager::TakeToStore);
+  ShowOnly(forceUpdatePanel);
+  FirebaseUtilsUI::LoadingScreenEvents::ForceUpdateEvent();
+}
+
+void CanvasManager::TakeToStore() { WebPages::OpenStore(); }
+
+void CanvasManager::ShowLogin() {
+  isAskingForName = true;
+  ShowOnly(namePanel);
+}
+
+// A slow server may still answer after the no-internet panel has come up.
+void CanvasManager::ShowOnly(const engine::Object& panel) {
+  for (const engine::Object& each : {forceUpdatePanel, noInternetPanel, namePanel})
+    each.SetActive(each == panel);
+}
+
+}  // namespace Loading

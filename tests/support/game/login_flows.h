@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/game/driven_server.h"
+#include "support/game/game_driver.h"
+
+// Ways from a fresh start to the home screen. Each ends once home is shown and its data has arrived.
+
+// Through the name entry, as a new player does it.
+void ReachHomeAsNewPlayer(GameDriver& game, std::string_view name = "Robin");
+
+// As a player whom the server knows already, by the name of Robin and as `edit` makes him. Call it before the
+// first frame.
+void ReachHome(GameDriver& game, const std::function<void(server::Player&)>& edit = {});
+// Its first half, for tests of what happens on the way.
+void SignUp(GameDriver& game, const std::function<void(server::Player&)>& edit = {});
+inline constexpr char kKnownUserId[] = "Known0player0of0the0test0bed";
+
+// From wherever the game is on its way there.
+void WaitForHome(GameDriver& game);
+
+// What the server holds about the signed-in player.
+UserDetails ProfileOnServer(GameDriver& game);
