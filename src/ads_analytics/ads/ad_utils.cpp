@@ -5,17 +5,29 @@
 #include "ads_analytics/ads/game_settings.h"
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "ads_analytics/remote_config/remote_config_preferences.h"
+#include "core/scenes/game_scene_manager.h"
+#include "core/services/sprite_atlas_manager.h"
 #include "core/session/ui_data.h"
 #include "core/utils/coroutine_runner.h"
-#include "engine/scenes.h"
 #include "platform/device/device.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/notification_manager.h"
+#include "ui/widgets/safe_area.h"
 
 namespace AdUtils {
 
 using DataManager::UIData::playerDetails;
 using platform::Consent;
+using enum GameSceneManager::Scenes;
 
-void RewardedAdNotLoadedPopup() { base::log::Info("No rewarded ad is ready"); }
+void RewardedAdNotLoadedPopup() {
+  if (!UI::DependencyManager::instance) return;
+  FadingFeedback::Values toast{.infoText = LanguageUtils::GetLocaleString("Rewarded_ad_loading")};
+  if (const auto& atlases = SpriteAtlasManager::Instance())
+    toast.iconSprite = atlases->GetSprite("Challenges", "ball_icon_white").picture;
+  UI::DependencyManager::instance->ShowFadingFeedback(toast);
+}
 
 bool IsAdFree() { return playerDetails.isAdDisabled || playerDetails.lifetimeAdFreeStatus; }
 
@@ -30,9 +42,9 @@ bool HasPlayedEnoughForAds() {
   return playerDetails.totalMatchPlayed >= GameSettings::MINIMUM_MATCHES_BEFORE_AD;
 }
 
-bool IsHomeScene() { return engine::IsSceneLoaded("GAME_START"); }
+bool IsHomeScene() { return !GameSceneManager::Instance() || GameSceneManager::IsIn(GAME_START); }
 
-bool IsBannerScene() { return IsHomeScene() || engine::IsSceneLoaded("GAME_END"); }
+bool IsBannerScene() { return GameSceneManager::IsIn(GAME_START) || GameSceneManager::IsIn(GAME_END); }
 
 bool IsInterstitialDue(std::string_view transitionName, std::optional<base::TimePoint> lastShown) {
   if (!transitionName.empty() && !MiscInterstitialTranstions::IsTransitionValid(transitionName)) return false;
@@ -40,9 +52,13 @@ bool IsInterstitialDue(std::string_view transitionName, std::optional<base::Time
                            RemoteConfigPreferences::GetInterstitialAdIntervalInSecs();
 }
 
-void MakeRoomForBanner(float) {}
+void MakeRoomForBanner(float bannerHeightPixels) {
+  if (const auto safeArea = engine::Find<SafeArea>()) safeArea->SetTransform(bannerHeightPixels);
+}
 
-void OnEverySceneChange(base::Tracked*, std::function<void()>) {}
+void OnEverySceneChange(base::Tracked* owner, std::function<void()> action) {
+  if (const auto& scenes = GameSceneManager::Instance()) scenes->OnSceneChange.Add(owner, std::move(action));
+}
 
 void UpdateConsentThen(std::function<void()> next) {
   platform::Get<Consent>().UpdateConsentInformation([next](const Consent::Error& error) {
@@ -52,7 +68,16 @@ void UpdateConsentThen(std::function<void()> next) {
 }
 
 void ScheduleConsentForm(Consent::Done dismissed) {
-  platform::Get<Consent>().LoadAndShowConsentFormIfRequired(std::move(dismissed));
+  const auto show = [dismissed] {
+    // The form is the service's own, so this stands in for it in the queue.
+    const engine::Object turn = engine::CreateObject("ConsentTurn");
+    platform::Get<Consent>().LoadAndShowConsentFormIfRequired([turn, dismissed](const Consent::Error& error) {
+      turn.Destroy();
+      dismissed(error);
+    });
+    return turn;
+  };
+  NotificationManager::SchedulePopup({show, NotificationPriority::P0});
 }
 
 void ShowPrivacyOptionsReportingTwice(Consent::Done onComplete) {

@@ -1,5 +1,7 @@
 #include "core/scenes/game_scene_manager.h"
 
+#include "ads_analytics/ads/ad_manager.h"
+#include "ads_analytics/analytics/device_events.h"
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
@@ -17,6 +19,10 @@ constexpr int kMatchesWithSplash = 5;
 
 void ResetFriendChallengeTime() { DataManager::UIData::friendLastChallengedTime.clear(); }
 
+void RemoveBanner() {
+  if (const auto& ads = AdManager::Instance()) ads->GetBannerAd().DestroyBannerView();
+}
+
 }  // namespace
 
 std::string_view GameSceneManager::NameOf(Scenes scene) {
@@ -31,7 +37,7 @@ void GameSceneManager::OnStart() {
   switching = StartRoutine(Init());
 }
 
-void GameSceneManager::OnQuit() {}
+void GameSceneManager::OnQuit() { FirebaseUtils::DeviceEvents::AppQuit(); }
 
 engine::Routine GameSceneManager::Init() {
   co_await engine::NextFrame();
@@ -46,9 +52,11 @@ void GameSceneManager::LoadLoadingScene() {
   ResetPracticeModePlayedData();
   UnloadStadium();
   SwitchTo(LOADING, false);
+  RemoveBanner();
 }
 
 void GameSceneManager::LoadZureVodor() {
+  RemoveBanner();
   if (ActiveScene == GAME_START) return;
   UnloadStadium();
   SwitchTo(GAME_START, ActiveScene == MATCH_MAKING || ActiveScene == GAME_END);
@@ -59,6 +67,8 @@ void GameSceneManager::LoadMatchMaking(bool isSplashScreenActive) {
   SwitchTo(MATCH_MAKING,
            isSplashScreenActive || DataManager::UIData::playerDetails.totalMatchPlayed < kMatchesWithSplash);
   StartRoutine(LoadStadium());
+  if (const auto& ads = AdManager::Instance()) ads->GetInterstitial().LoadInterstitialAd();
+  RemoveBanner();
 }
 
 void GameSceneManager::LoadGamePlay() {
@@ -68,15 +78,18 @@ void GameSceneManager::LoadGamePlay() {
 void GameSceneManager::GameEnd() {
   if (ActiveScene == GAME_END) return;
   SwitchTo(GAME_END, false);
+  if (const auto& ads = AdManager::Instance()) ads->GetBannerAd().LoadAd();
 }
 
 void GameSceneManager::LoadBagOpenScene() {
   if (ActiveScene == BAG_OPEN) return;
   SwitchTo(BAG_OPEN, false);
+  RemoveBanner();
   UnloadStadium();
 }
 
 void GameSceneManager::LoadPracticeMode() {
+  RemoveBanner();
   if (ActiveScene == PRACTICE_MODE) return;
   UpdatePracticeModePlayedData();
   SwitchTo(PRACTICE_MODE, false);

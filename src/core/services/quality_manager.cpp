@@ -1,5 +1,6 @@
 #include "core/services/quality_manager.h"
 
+#include "ads_analytics/analytics/device_events.h"
 #include "engine/world/graphics.h"
 #include "platform/device/device_memory.h"
 
@@ -12,4 +13,5 @@ int QualityManager::LevelFor(float systemMemory) const {
 
 void QualityManager::OnStart() {
   engine::SetQualityLevel(LevelFor(static_cast<float>(platform::SystemMemoryMegabytes())));
+  FirebaseUtils::DeviceEvents::QualityLevelEvent(engine::QualityLevel());
 }

@@ -37,6 +37,7 @@ engine::Object DependencyManager::OpenPopup(const engine::Template& from, bool c
   stack.push_back({.backdrop = backdrop, .canClose = canClose});
   const auto popup = engine::Instantiate(from, backdrop ? backdrop : currentPopup).As<engine::Widget>();
   stack[place].popup = popup;
+  if (popup.Get<ISelfAnimatedPopup>()) return popup;
   popup.SetScale(kOpeningScale);
   engine::ScaleTo(popup, 1, kTransition).SetEase(engine::Ease::OutBack);
   return popup;
@@ -71,10 +72,14 @@ void DependencyManager::ClosePopup(const engine::Object& popup) {
 void DependencyManager::Close(Layer& layer) {
   if (!layer.popup || std::exchange(layer.isClosing, true)) return;
   layer.popup.SetTouchable(false);
-  engine::KillTweens(layer.popup);
-  engine::ScaleTo(layer.popup, 0, kTransition)
-      .SetEase(engine::Ease::InBack)
-      .OnComplete(nullptr, [popup = layer.popup] { popup.Destroy(); });
+  if (const auto selfAnimated = layer.popup.Get<ISelfAnimatedPopup>()) {
+    selfAnimated->AnimateClosing();
+  } else {
+    engine::KillTweens(layer.popup);
+    engine::ScaleTo(layer.popup, 0, kTransition)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete(nullptr, [popup = layer.popup] { popup.Destroy(); });
+  }
   if (layer.backdrop) {
     engine::KillTweens(layer.backdrop);
     DimTo(layer.backdrop, 0, kTransition);

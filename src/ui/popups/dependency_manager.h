@@ -10,6 +10,17 @@
 
 namespace UI {
 
+// A script on a popup's root that brings the popup in and out itself, in place of the usual growing and
+// shrinking.
+class ISelfAnimatedPopup {
+ public:
+  // Called once. It must end by destroying the popup.
+  virtual void AnimateClosing() = 0;
+
+ protected:
+  ~ISelfAnimatedPopup() = default;
+};
+
 // A scene's popups and its toast; the kit's PopupLayer carries it. Popups lie in a stack over a dimmed
 // screen, and each but the first has a backdrop of its own.
 class DependencyManager : public engine::Behaviour {

@@ -14,6 +14,7 @@
 #include "engine/assets/asset_index.h"
 #include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
+#include "platform/ads/local/local_consent.h"
 #include "support/game/driven_server.h"
 #include "support/game/screen_reader.h"
 #include "support/temporary_folder.h"
@@ -116,6 +117,7 @@ GameDriver::GameDriver() : GameDriver(Options()) {}
 GameDriver::GameDriver(Options options) {
   engine::MountAssets(Fixture("assets"));
   parts = std::make_unique<Parts>(options);
+  if (options.hasConsented) platform::LocalConsent::StoreAnswer(platform::LocalConsent::Answer::Personalised);
   Window().requestActivate();
   if (PictureFolder() && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");
   QCoreApplication::processEvents();

@@ -33,6 +33,8 @@ class GameDriver {
     base::Path dataFolder;
     std::uint64_t seed = 1;
     base::TimePoint startTime = base::ManualClock::kDefaultStart;
+    // Otherwise the consent form, "ConsentForm", comes up at the first entry into home.
+    bool hasConsented = true;
     // What stands for the cloud and holds the server's players. By default it lies in the data folder, so
     // give one to play a fresh install.
     base::Path cloudFolder;

@@ -1,0 +1,3 @@
+#include "ads_analytics/promotion/manager.h"
+
+REGISTER_BEHAVIOUR(Manager);

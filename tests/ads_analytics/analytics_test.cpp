@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "ads_analytics/ads/ad_paid_data_manager.h"
+#include "ads_analytics/analytics/device_events.h"
+#include "ads_analytics/analytics/firebase_helper.h"
+#include "ads_analytics/analytics/game_end_events.h"
+#include "ads_analytics/analytics/home_screen_events.h"
+#include "ads_analytics/analytics/loading_screen_events.h"
+#include "ads_analytics/analytics/match_events.h"
+#include "ads_analytics/analytics/match_facts.h"
+#include "ads_analytics/analytics/matchmaking_events.h"
+#include "ads_analytics/analytics/screen_events.h"
+#include "core/session/data_manager.h"
+#include "platform/analytics/local_analytics.h"
+#include "support/game/game_driver.h"
+#include "support/game/logged_events.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace FirebaseUtils;
+using namespace FirebaseUtilsUI;
+using namespace testing;
+
+class Analytics : public Test {
+  GameDriver game;
+};
+
+TEST_F(Analytics, TheBuilderKeepsOrderTypesAndFirstValues) {
+  LogCapture log;
+  FirebaseHelper::CreateEvent("e")
+      .AddParam("b", true)
+      .AddParam("a", 2.0f)
+      .AddParam("b", 7)
+      .AddParam("c", "")
+      .Log();
+  FirebaseHelper::CreateEvent("e").Log();
+  FirebaseHelper::CreateEvent("e").AddParam("", "x").AddParam("n", std::optional<int>()).Log();
+
+  EXPECT_THAT(LoggedEvents("e"), ElementsAre(R"(b=1 a=2.0 c="-")", ""));
+  EXPECT_EQ(log.Count("Event: Issue with e"), 1);
+}
+
+TEST_F(Analytics, APingCarriesTheTimeTwice) {
+  LoadingScreenEvents::PingEvent(42);
+  EXPECT_THAT(platform::Get<platform::LocalAnalytics>().journal.Entries().back()["parameters"].dump(),
+              MatchesRegex(R"(\[\["time","03/0./2026 ..:..:00"\],\["time",42\]\])"));
+}
+
+TEST_F(Analytics, APopupScreenReturnsToItsParent) {
+  ScreenEvents::ScreenView("Home");
+  ScreenEvents::ShowPopupScreen("Profile");
+  ScreenEvents::ScreenView("");
+  ScreenEvents::ClosePopupScreen();
+
+  EXPECT_THAT(LoggedEvents("screen_view"),
+              ElementsAre(HasSubstr("Home"), HasSubstr("Profile"), HasSubstr("Profile"), HasSubstr("Home")));
+}
+
+TEST_F(Analytics, BadIndexesNeverFailTheCaller) {
+  DataManager::UIData::tierNumber = 9;
+  ScreenEvents::analyticsLandingPageValue = 4;
+  const HomeScreenEvents::LoginRewardDay days[] = {{1, true}, {1, false}, {1, true}, {77, false}};
+
+  MatchmakingTier();
+  CoinChangeZureVodor();
+  ScreenEvents::LandingPageEvent(-1);
+  ScreenEvents::BottomOptionsTabEvent(5);
+  for (const int index : {3, 9, -1}) HomeScreenEvents::DailyLoginRewardEvent(days, index);
+
+  EXPECT_THAT(LoggedEvents("game_tier_selected_event"), ElementsAre(HasSubstr(R"(selected_tier_name="-")")));
+  EXPECT_THAT(LoggedEvents("landing_page_event"), ElementsAre(HasSubstr(R"(option_clicked="-")")));
+  EXPECT_THAT(LoggedEvents("bottom_option_clicked_event"), IsEmpty());
+  EXPECT_THAT(LoggedEvents("daily_login_reward"),
+              ElementsAre(R"(day="D3" reward_name="-" missed=1 claimed=2)", _, _));
+}
+
+TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {
+  struct Match : base::Tracked, MatchFactsSource {
+    MatchFacts GetMatchFacts() const override {
+      return {.turnCount = 6, .stopperPositions = {{-1.5f, 0, 0}, {2, 0, 0}}};
+    }
+  };
+  std::optional<Match> match(std::in_place);
+  runningMatch = &*match;
+  DataManager::GamePlayData::playerGoals = {1, 0, 1};
+
+  DataManager::GamePlayData::IsMyTurn = true;
+  for (const int outcome : {-1, 3}) {
+    KickedEvent(outcome, {});
+    DefendedEvent(outcome, {}, {3, 9, 4}, outcome);
+  }
+  DataManager::GamePlayData::IsMyTurn = false;
+  KickedEvent(1, {});
+  CheckGameEndedEvent(1);
+  match.reset();
+  CheckGameEndedEvent(0);
+
+  EXPECT_THAT(LoggedEvents("kicked_event"),
+              ElementsAre(AllOf(HasSubstr(R"(status="Missed")"), HasSubstr(R"(stopper_distance="-1.5,2,")"),
+                                HasSubstr("BallInitialPositionZCoordinate=16 delta_x"))));
+  EXPECT_THAT(LoggedEvents("opposition_kicked_event"),
+              ElementsAre(AllOf(HasSubstr("Saved"), Not(HasSubstr("delta_x")))));
+  EXPECT_THAT(LoggedEvents("opposition_defended_event"),
+              ElementsAre(AllOf(HasSubstr(R"(response_status="out")"), HasSubstr("velocity=5.0")),
+                          HasSubstr(R"(status="TimeOut" response_status="DidNotSwipe")")));
+  EXPECT_THAT(
+      LoggedEvents("game_ended_event"),
+      ElementsAre(
+          HasSubstr(
+              R"(game_end_turn_count=6 backend_player_score="1,0,1," backend_opponent_score="-" bag_received=1)"),
+          Not(HasSubstr("turn_count"))));
+}
+
+TEST_F(Analytics, OnlyTheFirstFocusIsANewOpening) {
+  for (const bool paused : {false, true, false}) DeviceEvents::AppPauseEvent(paused);
+  DeviceEvents::AppQuit();
+
+  EXPECT_THAT(LoggedEvents("app_focus_event"),
+              ElementsAre(HasSubstr("newly_opened"), HasSubstr("background_to_foreground")));
+  EXPECT_THAT(LoggedEvents("system_info_event"), SizeIs(3));
+}
+
+TEST_F(Analytics, EachRevenueMilestoneIsSentOnceAndInOrder) {
+  auto pay = [seen = std::size_t{0}](double dollars) mutable {
+    AdMob_Ads::AdPaidDataManager::UpdateValue(dollars);
+    const auto entries = platform::Get<platform::LocalAppEvents>().journal.Entries();
+    std::vector<std::string> names;
+    for (; seen < entries.size(); ++seen) names.push_back(entries[seen]["event"]);
+    return names;
+  };
+
+  EXPECT_THAT(pay(0.03), ElementsAre("ad_revenue_event"));
+  EXPECT_THAT(pay(0.09), ElementsAre("LTV_1_Event", "LTV_2_Event", "LTV_3_Event", "ad_revenue_event"));
+  EXPECT_THAT(pay(0.01), ElementsAre("ad_revenue_event"));
+  EXPECT_THAT(pay(5), SizeIs(13));
+  EXPECT_THAT(pay(5), ElementsAre("ad_revenue_event"));
+  EXPECT_THAT(LoggedEvents("LTV_2_Event"), ElementsAre("value=12.0"));
+}
+
+}  // namespace
