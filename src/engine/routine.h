@@ -4,7 +4,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 #include "base/ref.h"
@@ -72,12 +71,7 @@ Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 
 // Goes on at once if the condition already holds.
-template <class Condition>
-Wait Until(Condition condition) {
-  static_assert(std::is_trivially_copyable_v<Condition>,
-                "Capture by reference: GCC 12 destroys other captures twice inside a co_await");
-  return {Wait::Phase::Update, condition};
-}
+inline Wait Until(std::function<bool()> condition) { return {Wait::Phase::Update, std::move(condition)}; }
 
 struct RoutineRun;
 

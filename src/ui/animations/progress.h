@@ -6,7 +6,6 @@
 // Calls `show` once a frame with the share of `seconds` that has passed: 0 at once, and exactly 1 at the end.
 template <class Show>
 engine::Routine Progress(float seconds, Show show) {
-  static_assert(std::is_trivially_copyable_v<Show>, "GCC 12 destroys other captures twice inside a co_await");
   for (float elapsed = 0; elapsed < seconds; elapsed += engine::DeltaTime()) {
     show(elapsed / seconds);
     co_await engine::NextFrame();

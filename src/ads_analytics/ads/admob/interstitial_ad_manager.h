@@ -27,7 +27,7 @@ class InterstitialAdManager {
   // The ad on the screen. It has left its model, so that no top-up can replace it there.
   struct Showing : base::Tracked {
     std::unique_ptr<platform::FullScreenAd> ad;
-    InterstitialAdModel* adModel = nullptr;
+    InterstitialAdModel* adModel;
     std::function<void()> callBack;
   };
 
