@@ -205,10 +205,11 @@ void BallFlight::KeeperBallCollision(Anims region, bool hasCaught, float passesA
   }
 }
 
+void BallFlight::ResetGravity() { acceleration = kUp * kFallGravity; }
+
 void BallFlight::KillAccleration() {
-  acceleration = kUp * kFallGravity;
-  windAcc = 0;
-  magnusY = 0;
+  KillMagnus();
+  ResetGravity();
 }
 
 void BallFlight::End() { ReportOnce(happened.ended, events.ended); }

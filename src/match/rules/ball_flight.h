@@ -34,10 +34,25 @@ class BallFlight {
   void KeeperBallCollision(Anims region, bool hasCaught, float passesAt, base::Random& random);
   // The ball meets an obstacle that the calculation did not know of, whose front is at `z`.
   void BounceBack(float z);
+  // Ends the flight now, unless it has ended.
+  void End();
   FlightEvents TakeEvents();
+
+  // For whatever else takes hold of the ball on its way.
+  void UpdatePosition(Vec3 value) { position = value; }
+  void UpdateVelocity(Vec3 value) { velocity = value; }
+  void UpdateAcceleration(Vec3 value) { acceleration = value; }
+  void KillDrag() { acceleration.z = 0; }
+  void KillWind() { windAcc = 0; }
+  // No more curve, dip or wind.
+  void KillMagnus() { acceleration.x = windAcc = magnusY = 0; }
+  void ResetGravity();
+  // From here on the ball only falls.
+  void KillAccleration();
 
   Vec3 Position() const { return position; }
   Vec3 Velocity() const { return velocity; }
+  Vec3 Acceleration() const { return acceleration; }
   // How far the ball turned in the last step, in radians about the world's axes.
   Vec3 AngularDisplacement() const { return angularDisplacement; }
   float LocalTime() const { return localTime; }
@@ -52,9 +67,6 @@ class BallFlight {
   void HitPost(Vec3 from);
   void TouchInnerNet();
   void TouchOuterNet();
-  // From here on the ball only falls: no curve, dip or wind.
-  void KillAccleration();
-  void End();
 
   Surroundings around;
   StrikerOutputValues shot;

@@ -6,6 +6,11 @@ constexpr float kDipBounce = 0.6f;
 
 }  // namespace
 
+bool IsLongDistance(Vec3 ballPosition) {
+  const auto [near, far] = Constants::KEEPER_BALL_DISTANCE_ARRAY;
+  return Constants::KEEPER_POSITION.z - ballPosition.z > (near + far) / 2;
+}
+
 float WindDisplacement(float wind) {
   const float strength = std::abs(wind);
   const float metres = strength == 20 ? 1 : strength == 30 ? 2 : strength == 50 ? 3 : 0;

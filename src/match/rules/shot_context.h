@@ -16,6 +16,8 @@ struct ShotConditions {
   GamePlay::WallData wall = Constants::STRIKER_WALL_DATA;
 };
 
+// Whether the ball lies on the farther of the two spots.
+bool IsLongDistance(Vec3 ballPosition);
 // How far the wind of an online turn carries the ball.
 float WindDisplacement(float wind);
 

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "core/session/data_manager.h"
+#include "engine/application.h"
+#include "engine/world/graphics.h"
+#include "match/ball/ball.h"
+#include "match/game_manager.h"
+#include "match/goal/goal_post.h"
+#include "match/goal/stopper_manager.h"
+#include "match/keeper/keeper.h"
+#include "match/rules/keeper_calculations.h"
+#include "match/rules/shot_calculation.h"
+#include "online_match/camera/camera_movement.h"
+#include "support/game/football.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum SHOT_RESULT;
+
+// Stands where the match client would, and notes what the pitch sends and declares.
+struct FakeClient : base::Tracked, OnlineSession {
+  void SendShoot(const StrikerInputValues& swipe) override { shots.push_back(swipe); }
+  void SendSave(const KeeperInputValues& swipe) override { saves.push_back(swipe); }
+  void SendKeeperMoved(int direction) override { steps.push_back(direction); }
+  void SendChat(int) override {}
+
+  std::vector<StrikerInputValues> shots;
+  std::vector<KeeperInputValues> saves;
+  std::vector<int> steps;
+  std::vector<SHOT_RESULT> results;
+  std::vector<SaveType> mistimings;
+  int kicks = 0;
+};
+
+class OnlineTurnTest : public testing::Test {
+ protected:
+  static GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
+  static GameManager& Manager() { return *GameManager::Instance(); }
+
+  void SetUp() override {
+    game.WaitUntil([] { return static_cast<bool>(GameManager::Instance()); });
+    Scene().session = &client;
+    Manager().OnShotResult.Add(&client, [this](SHOT_RESULT result) { client.results.push_back(result); });
+    Manager().OnKeeperMistimed.Add(&client, [this](SaveType type) { client.mistimings.push_back(type); });
+    Scene().ball->GetBall()->shootBall.Add(&client, [this] { ++client.kicks; });
+    game.Frames(2);
+  }
+
+  void BeginTurn(bool striking, SwitchTurn turn = {}) {
+    turn.ballPos = Constants::BALL_POSITION;
+    client.switchTurnData = std::move(turn);
+    DataManager::GamePlayData::IsMyTurn = striking;
+    Manager().SwitchTurn();
+    game.Frames(1);
+  }
+
+  StrikerOutputValues ShotAt(float x, float y, ShotConditions conditions = {}) {
+    const StrikerInputValues swipe{
+        .drawSpeed = 1.5f,
+        .ballFinalPos = {x, y, Constants::GoalZPlane},
+        .shotType = SHOT_TYPES::NON_RAYCAST,
+        .calculationFlags = {CALCULATION_FLAGS::KEEPER, CALCULATION_FLAGS::STOPPER}};
+    return CalculateShot(swipe, Scene().tuning.striker, Scene().goal, conditions, engine::Rng());
+  }
+
+  void SendTrajectory(const StrikerOutputValues& shot) {
+    client.records.strikerOutputValues = shot;
+    Manager().StrikerResponse();
+  }
+
+  void SendVerdict(SaveType save) {
+    client.records.keeperOutputValues = {
+        .save = save, .swipeAngle = 160, .swipeTime = 0.3f, .timing = static_cast<int>(save)};
+    Manager().KeeperResponse();
+  }
+
+  void Pause() {
+    engine::SetPaused(true);
+    engine::SetPaused(false);
+  }
+
+  GameDriver game{{.scene = "online_pitch"}};
+  FakeClient client;
+};
+
+TEST_F(OnlineTurnTest, TheStrikerSendsHisSwipeAndTheServerDecides) {
+  BeginTurn(true);
+  Shoot(game, {.aim = {2, 1}});
+  ASSERT_EQ(client.shots.size(), 1);
+  EXPECT_LT(glm::distance(XY(client.shots[0].ballFinalPos), {2, 1}), 0.05f);
+  game.Wait(2);
+  EXPECT_EQ(client.kicks, 0);
+
+  SendTrajectory(ShotAt(2, 1));
+  SendVerdict(SaveType::SAVE);
+  game.Wait(3);
+  EXPECT_EQ(client.kicks, 1);
+  EXPECT_THAT(client.results, ElementsAre(SAVED));
+  EXPECT_LT(BallPosition().z, Constants::GoalZPlane);
+  EXPECT_EQ(Scene().cam->GetState(), CameraMovement::CameraState::STRIKER_HALT);
+}
+
+TEST_F(OnlineTurnTest, TheKickIsReplayedUntilTheVerdictComes) {
+  BeginTurn(true);
+  SendTrajectory(ShotAt(2, 1));
+  game.WaitUntil([&] { return client.kicks == 3; });
+  EXPECT_EQ(Scene().cam->GetState(), CameraMovement::CameraState::STRIKER_REPLAY);
+  EXPECT_TRUE(client.results.empty());
+
+  SendVerdict(SaveType::TOO_LATE);
+  game.Wait(5);
+  EXPECT_EQ(client.kicks, 3);
+  EXPECT_THAT(client.results, ElementsAre(GOAL));
+}
+
+TEST_F(OnlineTurnTest, TheKeeperSendsOneSwipeAndIsScoredByTheServer) {
+  BeginTurn(false);
+  EXPECT_FALSE(CanShoot());
+  SendTrajectory(ShotAt(-2, 1));
+  DiveCorrectly(game);
+  game.Swipe({{0.5f, 0.5f}, {0.2f, 0.5f}}, 0.1f);
+  game.Wait(2);
+  ASSERT_EQ(client.saves.size(), 1);
+  EXPECT_EQ(client.saves[0].save, SaveType::SAVE);
+  EXPECT_TRUE(client.results.empty());
+
+  SendVerdict(SaveType::NOT_SAVE);
+  game.Frames(1);
+  EXPECT_THAT(client.results, ElementsAre(GOAL));
+}
+
+TEST_F(OnlineTurnTest, AMistimedDiveIsNotHeldAgainstALaterTimeout) {
+  BeginTurn(false);
+  SendTrajectory(ShotAt(-2, 1));
+  game.Swipe({{0.5f, 0.5f}, {0.8f, 0.55f}}, 0.1f);
+  EXPECT_LT(client.saves.at(0).swipeTime, 0);
+  SendVerdict(SaveType::TOO_EARLY);
+  game.Wait(3);
+  EXPECT_THAT(client.mistimings, ElementsAre(SaveType::TOO_EARLY));
+
+  BeginTurn(false);
+  Manager().TimeOut();
+  EXPECT_THAT(client.results, ElementsAre(TIMEOUT));
+  EXPECT_EQ(client.mistimings.size(), 1);
+}
+
+TEST_F(OnlineTurnTest, APausedTurnDoesNotLendItsVerdictToTheNext) {
+  Pause();  // Before the first turn, too.
+  BeginTurn(true);
+  SendTrajectory(ShotAt(2, 1));
+  Pause();
+  SendVerdict(SaveType::SAVE);
+  game.Wait(3);
+  EXPECT_EQ(client.kicks, 0);
+
+  BeginTurn(true);
+  SendTrajectory(ShotAt(2, 1));
+  game.WaitUntil([&] { return client.kicks == 2; });
+  EXPECT_TRUE(client.results.empty());
+}
+
+TEST_F(OnlineTurnTest, WallTargetsAndFogLastOneTurn) {
+  const std::size_t bareGoal = Scene().goalPost->GetObject().Children().size();
+  BeginTurn(true, {.stopperData = {true, {{0, 0, 45}, {0.5f, 0, 45}}},
+                   .bullsEyePosList = {{-2, 1}, {2, 1}},
+                   .fogStatus = true});
+  EXPECT_EQ(Scene().stopperManager->GetObject().Children().size(), 2);
+  EXPECT_EQ(Scene().goalPost->GetObject().Children().size(), bareGoal + 2);
+  EXPECT_TRUE(engine::HasFog());
+
+  StrikerOutputValues blocked = ShotAt(0, 0.3f, {.stoppers = {{.x = 0}}});
+  blocked.stopperHitIndex = 7;  // The server's numbers are not taken on trust.
+  blocked.strikerAnim = 99;
+  SendTrajectory(blocked);
+  SendVerdict(SaveType::STOPPER);
+  game.Wait(3);
+  EXPECT_THAT(client.results, ElementsAre(STOPPER));
+  EXPECT_LT(BallPosition().z, kStopperZPlane);
+
+  BeginTurn(false, {.bullsEyePosList = {{-2, 1}}});
+  EXPECT_TRUE(Scene().stopperManager->GetObject().Children().empty());
+  EXPECT_EQ(Scene().goalPost->GetObject().Children().size(), bareGoal);
+  EXPECT_FALSE(engine::HasFog());
+}
+
+TEST_F(OnlineTurnTest, TheMoverBarStepsTheKeeperUntilHeDives) {
+  BeginTurn(false);
+  EXPECT_FALSE(game.IsShown("MoverBar"));
+
+  DataManager::GamePlayData::ShowMyKeeperMovement = true;
+  BeginTurn(false);
+  for (int i = 0; i < 6; ++i) game.Tap("MoverBar/Left");
+  Scene().keeper->MoveKeeper(1);  // The server's echo.
+  game.Wait(0.5f);
+  EXPECT_THAT(client.steps, ElementsAre(1, 1, 1, 1, 1));
+  EXPECT_NEAR(Scene().keeper->GetNode().Position().x, 1, 1e-3);
+  EXPECT_LT(OnScreen(Scene().keeper->GetNode().Position()).x, 0.45f);
+
+  SendTrajectory(ShotAt(2.5f, 1));
+  DiveCorrectly(game);
+  game.Tap("MoverBar/Right");
+  EXPECT_EQ(client.steps.size(), 5);
+  EXPECT_NEAR(client.saves.at(0).posX, 1, 1e-3);
+}
+
+using OnlineTurnTour = OnlineTurnTest;
+
+TEST_F(OnlineTurnTour, BothEndsWithEverythingOn) {
+  DataManager::GamePlayData::ShowMyKeeperMovement = true;
+  const SwitchTurn turn{.stopperData = {true, {{0.5f, 0, 45}, {1, 0, 45}}}, .bullsEyePosList = {{-2, 1.5f}}};
+  for (const bool striking : {true, false}) {
+    BeginTurn(striking, turn);
+    Manager().SetPlayerConnected(false);
+    game.Wait(0.5f);
+    game.Screenshot(striking ? "turn_striking" : "turn_keeping");
+  }
+}
+
+}  // namespace
