@@ -18,6 +18,9 @@ Surface {
         texture: Texture { source: WorldState.pictureUrl(surface.reliefTexture || surface.texture) }
     }
 
+    // For the same reason as in Surface.
+    Component.onDestruction: relief.texture = null
+
     vertexShader: Qt.resolvedUrl(skinned ? "shaders/skinned.vert" : "shaders/rigid.vert")
     fragmentShader: Qt.resolvedUrl("shaders/figure.frag")
 }

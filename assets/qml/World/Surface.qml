@@ -30,6 +30,9 @@ CustomMaterial {
         }
     }
 
+    // Qt 6.4 tells the material when its texture dies, even if the material is half destroyed by then.
+    Component.onDestruction: picture.texture = null
+
     shadingMode: CustomMaterial.Unshaded
     vertexShader: Qt.resolvedUrl(`shaders/${shading}.vert`)
     fragmentShader: Qt.resolvedUrl(surface.texture ? "shaders/textured.frag" : "shaders/flat.frag")
