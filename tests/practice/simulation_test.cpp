@@ -123,7 +123,7 @@ TEST_F(SimulationTest, ThePanelTunesTheShot) {
 
   const auto type = [&](std::string_view text) {
     game.Tap("DxClamp/Field");
-    for (int i = 0; i < 6; ++i) game.PressKey('\b');
+    game.Find("DxClamp/Field").Set("text", std::string());
     game.Type(text);
     game.PressKey('\n');
   };
