@@ -1,7 +1,8 @@
+#include "core/records/constants.h"
 #include "core/records/customisation_table.h"
 #include "core/records/leaderboard.h"
 #include "core/records/season.h"
-#include "server/content/content.h"
+#include "core/records/ui_constants.h"
 #include "test_server.h"
 
 namespace server {
@@ -129,6 +130,30 @@ TEST(ServerLobby, FreeCoinsBringOnlyABrokePlayerBackToTheStake) {
   EXPECT_EQ(AckOf(refused), 200);
   EXPECT_FALSE(refused.GetBool("result"));
   EXPECT_EQ(server.Profile("ann").currentCoins, 400);
+}
+
+TEST(ServerLobby, AnUpgradeTakesBothCardsAndCoins) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) {
+    player.profile.userPlayingAttributes.curve.cards = 100;
+    player.profile.ballDetails.ballDetailsContent.at(0).attributeCardsCount = 10;
+  });
+  TestClient& ann = server.InLobby("ann");
+  const auto upgrade = [&](std::string_view id) {
+    return ann.Ask("customisation_transaction", {{"item_uid", id}});
+  };
+
+  EXPECT_EQ(Unpack<BallDetails>(upgrade(Constants::DEFAULT_BALL)).selectedBall.stats.power, 2);
+  const wire::Object curve = upgrade(UIConstants::CURVE_ID);
+  EXPECT_EQ(Unpack<UserPlayingAttributes>(curve).curve.playerLevel, 2);
+  EXPECT_EQ(curve.GetLong("currentCoins"), 1000);
+
+  // Too few coins, too few cards, and not his.
+  for (const char* id : {UIConstants::CURVE_ID, UIConstants::POWER_ID, "777r0royal3x8kt"}) {
+    EXPECT_EQ(upgrade(id), (wire::Object{{"result", false}, {"item_uid", id}, {"ack_message", 200}}));
+  }
+  EXPECT_EQ(server.Profile("ann").currentCoins, 1000);
+  EXPECT_EQ(server.Profile("ann").userPlayingAttributes.curve.cards, 90);
 }
 
 TEST(ServerLobby, AnInviteMakesFriendsOfBothOnce) {

@@ -24,6 +24,7 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {UPDATE_CAREER_MODE_LEVEL, UpdatePracticeLevel},
     {GET_FREE_COINS, GetFreeCoins},
     {COINS_DELTA_CHANGE_UPDATE, ClaimMatchBonus},
+    {CUSTOMISATION_TRANSACTION, UpgradeItem},
 
     {READ_CUSTOMISATIONS_DETAILS, ReadCustomisations},
     {READ_SHOP_DETAILS, ReadShop},

@@ -37,6 +37,9 @@ Reply UpdatePracticeLevel(const Request& request);
 Reply GetFreeCoins(const Request& request);
 Reply ClaimMatchBonus(const Request& request);
 
+// upgrade_operation.cpp
+Reply UpgradeItem(const Request& request);
+
 // home_operations.cpp
 Reply ReadCustomisations(const Request& request);
 Reply ReadShop(const Request& request);
