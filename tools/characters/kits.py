@@ -41,7 +41,7 @@ SHIRTS = {
     "104redstripes": (RED, WHITE, lambda c: 1 - _wave(c.x, 0.098), RED, BLACK, WHITE, "9"),
     "104skyhoops00": (SKY, WHITE, lambda c: _wave(c.y - 1.03, 0.15), SKY, NAVY, NAVY, "7"),
     "104goldensash": (GOLD, GREEN, lambda c: between(c.y - 1.25 * c.x, 1.17, 1.29) * (c.z > 0), GOLD, GREEN, GREEN, "11"),
-    "104royalhalf0": (ROYAL, "#b3163f", lambda c: within(c.x), NAVY, GOLD, GOLD, "8"),
+    "104royalhalf0": (ROYAL, "#7a3cf0", lambda c: within(c.x), NAVY, WHITE, WHITE, "8"),
     "104nightflash": (BLACK, PINK, _lightning, BLACK, PINK, CYAN, "23"),
     "104orangewave": (ORANGE, WHITE, _swell, ORANGE, BLACK, BLACK, "14"),
     "104whitecrest": (WHITE, RED, lambda c: between(c.y, 1.24, 1.3) * (c.z > 0), WHITE, RED, RED, "5"),

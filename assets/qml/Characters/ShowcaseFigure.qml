@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Engine
+import Pitch
 import World
 
 // The player's own footballer on the home screen, one boot on a ball. Dragging across him turns him.
@@ -8,6 +9,7 @@ DressedFootballer {
     controller: "Animators/Showcase"
     takesTurns: false
 
+    BlobShadow { position: Qt.vector3d(0.23, 0, -0.3); size: 0.34 }
     Mesh {
         position: Qt.vector3d(0.23, 0.128, -0.3)
         eulerRotation: Qt.vector3d(20, 35, 0)

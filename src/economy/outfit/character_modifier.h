@@ -33,6 +33,8 @@ class CharacterModifier : public engine::Behaviour {
 
  private:
   void OnCreate() override { SetCharacter(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   void LoadOutfit(const std::string& uid);
   void LoadSkin(const std::string& uid);

@@ -23,6 +23,7 @@ void StopperManager::CheckValidStopper() {
   for (Vec3 position : turn->stopperData.stoppersPos) {
     stoppers.push_back(engine::Instantiate(stopper, GetObject()).As<engine::Node>());
     stoppers.back().SetPosition(position);
+    stoppers.back().Set("place", static_cast<int>(stoppers.size()));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/match_events.h"
 #include "core/session/data_manager.h"
 #include "match/game_manager.h"
+#include "match/keeper/keeper_anim.h"
 #include "match/keeper/keeper_input.h"
 
 namespace {
@@ -43,7 +44,7 @@ void Keeper::ReceivedKeeperResponse() {
   KeeperMovementInput.RemoveAll(this);
   IgnoreMovementAction.SafeInvoke();
   GetAnimator()->SetTrigger(AnimationParams::SWITCH_ANIM);
-  SetIdle();
+  stateManager.SetState<KeeperAnim>();
 }
 
 void Keeper::MoveKeeper(int direction) {

@@ -5,6 +5,13 @@
 #include "match/striker/striker_anim.h"
 #include "match/striker/striker_input.h"
 
+namespace {
+
+// Where the kicks are animated to find the ball.
+constexpr Vec3 kBallInKickClips{0.426f, 0, 1.811f};
+
+}  // namespace
+
 using DataManager::GamePlayData::IsMyTurn;
 
 void Striker::ResetValues() {
@@ -16,6 +23,9 @@ void Striker::ResetValues() {
 void Striker::SetPosition() const {
   GetNode().SetPosition(Scene().BallSpot() + Constants::StrikerBallOffset);
   Face(Scene().tuning.goal.goalPosition);
+  // Facing the goal from a spot to the side turns him away from the ball, so his figure steps back in line.
+  const Vec3 ball = GetNode().ToLocal(Scene().BallSpot());
+  GetAnimator()->GetObject().As<engine::Node>().SetLocalPosition(X_Z(ball - kBallInKickClips));
 }
 
 void GameplayBehaviour::OnEnable() {

@@ -28,7 +28,8 @@ void MAIN() {
   float rim = edge * edge * edge * smoothstep(-0.5, 0.7, facing.x + facing.y * 0.6);
   float gloss = smoothstep(0.86, 1.0, dot(facing, normalize(toKey + toEye)));
 
-  vec3 paint = texture(picture, uv).rgb * pow(color.rgb, vec3(0.4545)) * light;
+  // Biased towards the sharper picture, or faces and numbers blur.
+  vec3 paint = texture(picture, uv, -0.75).rgb * pow(color.rgb, vec3(0.4545)) * light;
   paint += vec3(0.26, 0.31, 0.38) * rim + sheen * gloss * gloss;
   FRAGCOLOR = vec4(mix(paint, fogColor, clamp(haze, 0.0, 0.94)), 1.0);
 }
