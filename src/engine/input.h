@@ -25,5 +25,6 @@ enum class Key { Back, Space, Enter, Left, Right, Up, Down };
 // Whether the key went down since the last frame. Letters and digits are given in upper case.
 bool KeyPressed(Key key);
 bool KeyPressed(char key);
+bool KeyHeld(char key);
 
 }  // namespace engine

@@ -41,8 +41,11 @@ InputReader::~InputReader() { reader = nullptr; }
 
 bool InputReader::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
-      pendingKeys.insert(key->key());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) pendingKeys.insert(key->key());
+    heldKeys.insert(key->key());
+  } else if (event->type() == QEvent::KeyRelease) {
+    heldKeys.erase(static_cast<QKeyEvent*>(event)->key());
   } else if (event->type() == QEvent::MouseMove) {
     if (isDown) Record(TouchPhase::Moved, static_cast<QMouseEvent*>(event)->position());
   } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
@@ -91,5 +94,6 @@ bool KeyPressed(Key key) {
 }
 
 bool KeyPressed(char key) { return reader->WasPressed(key); }
+bool KeyHeld(char key) { return reader->IsHeld(key); }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class InputReader : public QObject {
 
   const std::optional<Touch>& CurrentTouch() const { return touch; }
   bool WasPressed(int qtKey) const { return keys.contains(qtKey); }
+  bool IsHeld(int qtKey) const { return heldKeys.contains(qtKey); }
 
  private:
   bool eventFilter(QObject*, QEvent* event) override;
@@ -30,6 +31,7 @@ class InputReader : public QObject {
   QQuickWindow& window;
   std::deque<Touch> pendingTouches;
   std::set<int> pendingKeys;
+  std::set<int> heldKeys;
   bool isDown = false;
 
   std::optional<Touch> touch;

@@ -25,7 +25,7 @@ Vec3 PlaceOf(const StatePlayer& player, const Pose& pose, const char* bone) {
 Vec3 PlaceOf(const StatePlayer& player, const char* bone) { return PlaceOf(player, player.CurrentPose(), bone); }
 
 TEST(CharacterAnimation, EveryKickMeetsTheBallOnceWhenTheKeeperExpectsIt) {
-  const Vec3 toGoal = Vec3(0, 0, Constants::goalZPlane) - (Constants::BALL_POSITION + Constants::StrikerBallOffset);
+  const Vec3 toGoal = Vec3(0, 0, Constants::GoalZPlane) - (Constants::BALL_POSITION + Constants::StrikerBallOffset);
   const Vec3 ball = glm::inverse(LookRotation(X_Z(toGoal))) * -Constants::StrikerBallOffset;
   StatePlayer striker = Play("Animators/Striker");
 
