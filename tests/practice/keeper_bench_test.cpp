@@ -39,7 +39,8 @@ TEST_F(KeeperBench, TheGlovesMeetABallAnywhereInTheGoalWithoutTheBodySinking) {
                              ? glm::distance(Mix(at("Palm.L"), at("Palm.R"), 0.5f), aim)
                              : std::min(glm::distance(at("Hold.L"), aim), glm::distance(at("Hold.R"), aim));
       EXPECT_LT(miss, 0.1f) << keeper->Plan().dive->name;
-      for (const char* bone : {"Hips", "Head", "Shin.L", "Shin.R", "Foot.L", "Foot.R"}) EXPECT_GT(at(bone).y, 0) << bone;
+      for (const char* bone : {"Hips", "Head", "Shin.L", "Shin.R", "Foot.L", "Foot.R"})
+        EXPECT_GT(at(bone).y, 0) << bone;
     }
   }
 }
@@ -52,7 +53,7 @@ TEST_F(KeeperBenchTour, BothHandsHoldTheBallAndOneSendsItBack) {
   game.Screenshot("keeper_bench_catch");
 
   game.Tap("Right");
-  EXPECT_EQ(game.TextOf("Region"), "X: 10 Y: 5");
+  EXPECT_EQ(game.TextOf("Region"), "X: 10  Y: 5");
   game.Tap("Play");
   game.Wait(0.65f);
   game.Screenshot("keeper_bench_dive");

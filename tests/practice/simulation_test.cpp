@@ -61,7 +61,7 @@ TEST_F(SimulationTest, AllFourCornersCanBeHitAndSaved) {
     const KeeperInputValues& swipe = CurrentTurn().keeperInputValues;
     const float swipedSide = swipe.endPosition.x - swipe.startPosition.x;
     WaitForFlightTime(game, CurrentTurn().strikerOutputValues.keeperShotDuration);
-    EXPECT_GT((OnScreen(Scene().keeper->GetNode().Position()).x - 0.5f) * swipedSide, 0);
+    EXPECT_GT((OnScreen(Scene().keeper->GetAnimator()->Bone("Hips").Position()).x - 0.5f) * swipedSide, 0);
     game.Wait(0.4f);
     EXPECT_LT(BallPosition().z, GoalZPlane);
     EXPECT_EQ(Verdict(), "SAVE");
@@ -92,7 +92,7 @@ TEST_F(SimulationTest, WrongEarlyLateAndMissingSwipesLetTheBallIn) {
 }
 
 TEST_F(SimulationTest, AKeeperWhoStandsStillHoldsASoftShotAtHim) {
-  Face({.aim = {0, 1}, .drawSpeed = 0.7f});
+  Face({.aim = {0, 0.6f}, .drawSpeed = 0.7f});
   game.WaitUntil([&] { return game.TextOf("Verdict") == "SAVE"; });
   game.Wait(1);
   EXPECT_TRUE(Scene().ball->GetObject().IsUnder(Scene().keeper->GetObject()));

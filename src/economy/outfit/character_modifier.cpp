@@ -17,13 +17,15 @@ constexpr std::array<std::string_view, 5> IgnoredCategories{"101", "103", "109",
 std::string CategoryOf(const std::string& uid) { return uid.substr(0, 3); }
 
 void WarnOfMissing(std::string_view what, const std::string& uid) {
-  base::log::Warning("Unable to load the {} for the given uid {} reason is that there is no such asset", what, uid);
+  base::log::Warning("Unable to load the {} for the given uid {} reason is that there is no such asset", what,
+                     uid);
 }
 
 }  // namespace
 
 void CharacterModifier::OnEnable() {
-  if (const auto manager = GameManager::Instance()) manager->SwitchTurnAction.Add(this, &CharacterModifier::SetCharacter);
+  if (const auto manager = GameManager::Instance())
+    manager->SwitchTurnAction.Add(this, &CharacterModifier::SetCharacter);
 }
 
 void CharacterModifier::OnDisable() {
@@ -40,7 +42,8 @@ void CharacterModifier::SetCharacter() {
 }
 
 void CharacterModifier::SetMaterials() {
-  const PlayerState localRole = DataManager::GamePlayData::IsMyTurn ? PlayerState::STRIKER : PlayerState::KEEPER;
+  const PlayerState localRole =
+      DataManager::GamePlayData::IsMyTurn ? PlayerState::STRIKER : PlayerState::KEEPER;
   if (!takesTurns || playerState == localRole) {
     SetPlayerMaterial();
   } else {
@@ -57,7 +60,8 @@ void CharacterModifier::SetPlayerMaterial() {
   const int kitType = UIData::playerDetails.selectedKitType;
   if (!UpdateModel(static_cast<ModelState>(kitType))) return;
   const PlayerKitAttributes& kit = GetPlayerKitAttributes(kitType);
-  for (const auto* item : {&kit.model, &kit.shirt, &kit.pant, &kit.socks, &kit.shoes}) UpdateAsset(item->selectedId);
+  for (const auto* item : {&kit.model, &kit.shirt, &kit.pant, &kit.socks, &kit.shoes})
+    UpdateAsset(item->selectedId);
   if (playerState == PlayerState::KEEPER) UpdateAsset(kit.gloves.selectedId);
 }
 
@@ -108,11 +112,12 @@ void CharacterModifier::LoadOutfit(const std::string& uid) {
 
 void CharacterModifier::LoadSkin(const std::string& uid) {
   if (skinTextureDict.contains(uid)) return ApplySkin(uid, skinTextureDict.at(uid));
-  engine::Picture::LoadAsync(this, ModelTextureAssets::GetAddress(uid), [this, uid](const engine::Picture& texture) {
-    if (texture) return ApplySkin(uid, skinTextureDict[uid] = texture);
-    WarnOfMissing("textures", uid);
-    CountFinishedAsset();
-  });
+  engine::Picture::LoadAsync(this, ModelTextureAssets::GetAddress(uid),
+                             [this, uid](const engine::Picture& texture) {
+                               if (texture) return ApplySkin(uid, skinTextureDict[uid] = texture);
+                               WarnOfMissing("textures", uid);
+                               CountFinishedAsset();
+                             });
 }
 
 void CharacterModifier::ApplySkin(const std::string& uid, const engine::Picture& texture) {

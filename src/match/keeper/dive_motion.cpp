@@ -8,10 +8,11 @@ namespace {
 using Hand = KeeperAnimObject::Hand;
 
 constexpr float kBothHandsApart = 0.3f;
-// A leap is made higher or lower by this share of what the ball's height differs from the clip's, and the arms
-// do the rest. Dives under kLowestLeap skim the grass already.
+// A leap is made higher or lower by this share of what the ball's height differs from the clip's, and the
+// arms do the rest.
 constexpr float kLeapShare = 0.75f;
-constexpr float kLowestLeap = 0.6f;
+// No joint is lowered nearer to the grass than this.
+constexpr float kClearance = 0.07f;
 
 // Square to the goal line, as the clips are made.
 Quat FacingThePitch() { return LookRotation(-kForward); }
@@ -29,7 +30,8 @@ void HitPoint::SetDistance(float distance) const {
   rightHandTarget.SetLocalPosition(kRight * distance / 2.0f);
 }
 
-DiveMotion::DiveMotion(engine::Node character, engine::Node target, const DivePlan& dive, const DiveTiming& times)
+DiveMotion::DiveMotion(engine::Node character, engine::Node target, const DivePlan& dive,
+                       const DiveTiming& times)
     : keeper(std::move(character)),
       animator(keeper.GetInChildren<engine::CharacterAnimator>()),
       hitPoint(std::move(target)),
@@ -73,7 +75,8 @@ bool DiveMotion::Advance(float seconds) {
     return true;
   }
   if (state == KeeperState::FALL) {
-    if (const engine::Node& hips = animator->Bone("Hips"); !hitPoint.node.IsUnder(hips)) hitPoint.node.Attach(hips);
+    if (const engine::Node& hips = animator->Bone("Hips"); !hitPoint.node.IsUnder(hips))
+      hitPoint.node.Attach(hips);
     Reach(Clamp01(1 - 2 * (currentTime - contactTime) / timing.drop));
     if (currentTime > contactTime + timing.drop) {
       animator->SetSpeed(1);
@@ -110,9 +113,14 @@ void DiveMotion::Reach(float weight) const {
   animator->SetArmWeight(weight);
   const KeeperAnimObject& dive = *plan.dive;
   if (dive.celebrationType != KeeperAnimObject::ReactionType::SIDE_FALL) return;
-  const float lift = (plan.contact.y - dive.handOffset.y) * kLeapShare;
-  const float allowed = dive.handOffset.y < kLowestLeap ? std::max(lift, 0.0f) : lift;
-  animator->GetObject().As<engine::Node>().SetLocalPosition(kUp * allowed * weight);
+  const auto rig = animator->GetObject().As<engine::Node>();
+  float lift = (plan.contact.y - dive.handOffset.y) * kLeapShare * weight;
+  for (const char* joint :
+       {"Thigh.L", "Thigh.R", "Shin.L", "Shin.R", "Toes.L", "Toes.R", "UpperArm.L", "UpperArm.R"}) {
+    const float room = rig.ToLocal(animator->Bone(joint).Position()).y - kClearance;
+    lift = std::max(lift, -std::max(room, 0.0f));
+  }
+  rig.SetLocalPosition(VectorUp(lift));
 }
 
 float LoadDive(engine::CharacterAnimator& animator, const KeeperAnimObject& dive,

@@ -11,7 +11,9 @@ constexpr float kEarliestBotDive = 0.6f;
 constexpr float kLatestBotDive = 0.7f;
 
 bool IsUntouched(const KeeperInputValues& swipe) {
-  const auto isNeutral = [](Vec2 point) { return glm::distance(point, Constants::KEEPER_DEFAULT_INPUT) < 1e-5f; };
+  const auto isNeutral = [](Vec2 point) {
+    return glm::distance(point, Constants::KEEPER_DEFAULT_INPUT) < 1e-5f;
+  };
   return isNeutral(swipe.startPosition) && isNeutral(swipe.endPosition);
 }
 
@@ -37,7 +39,8 @@ engine::Routine KeeperAnim::CalculateAnimation() {
     // Whatever time the server names, the dive must not wait for a ball that has passed.
     const float due = swiped < flight ? swiped : flight;
     co_await engine::Until([due] { return Scene().ball->GetBall()->GetLocalTime() >= due; });
-  } else if (IsUntouched(Records().keeperInputValues) && Records().keeperOutputValues.save != SaveType::SAVE) {
+  } else if (IsUntouched(Records().keeperInputValues) &&
+             Records().keeperOutputValues.save != SaveType::SAVE) {
     co_return;
   }
   PlayAnimation();
@@ -52,7 +55,8 @@ void KeeperAnim::PlayAnimation() {
   const float reach = shot.keeperShotDuration - Scene().ball->GetBall()->GetLocalTime();
   const bool keeperWon = verdict.save == SaveType::SAVE || verdict.save == SaveType::OUT;
   const auto animator = GetObject().GetInChildren<engine::CharacterAnimator>();
-  const float length = LoadDive(*animator, *plan.dive, animations.Reactions(plan.dive->celebrationType, keeperWon));
+  const float length =
+      LoadDive(*animator, *plan.dive, animations.Reactions(plan.dive->celebrationType, keeperWon));
   motion.emplace(GetNode(), Scene().keeperTarget, plan, TimeDive(plan, verdict.save, length, reach));
   FirebaseUtils::KeeperAnimEvent(plan.dive->name);
 }

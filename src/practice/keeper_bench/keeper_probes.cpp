@@ -65,7 +65,8 @@ class AnimationTest : public KeeperProbe {
 
   // Dives so as to reach for a ball as it arrives.
   void ShotData(Vec3 ballPosition, float timeOfFlight) {
-    After(timeOfFlight - kReachTime / Speed(), [this, ballPosition] { PlayAnimation(kAnim, ballPosition, Speed()); });
+    After(timeOfFlight - kReachTime / Speed(),
+          [this, ballPosition] { PlayAnimation(kAnim, ballPosition, Speed()); });
   }
 
  private:
@@ -82,7 +83,8 @@ class AnimationTest : public KeeperProbe {
       destination.reset();
       BackToStart();
     }
-    if (destination) keeper.SetPosition(MoveTowards(keeper.Position(), *destination, pace * engine::DeltaTime()));
+    if (destination)
+      keeper.SetPosition(MoveTowards(keeper.Position(), *destination, pace * engine::DeltaTime()));
   }
 
   const float testSpeed = Field("testSpeed").Or(75.0f);

@@ -65,7 +65,8 @@ void MockerKeeperRD::UpdateSpeed(float value) {
 
 Vec3 MockerKeeperRD::AimPoint() const {
   const GoalLimits& goal = testKeeperAnimation->tuning.goal;
-  return {goal.goalWidth * region.x * direction / 20, goal.goalHeight * region.y / 10, TestKeeperAnimation::kAimZ};
+  return {goal.goalWidth * region.x * direction / 20, goal.goalHeight * region.y / 10,
+          TestKeeperAnimation::kAimZ};
 }
 
 void MockerKeeperRD::ShowAim() const {

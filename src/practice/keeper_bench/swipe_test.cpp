@@ -30,14 +30,20 @@ class SwipeKnob : public engine::Behaviour {
  private:
   static constexpr float kRadius = 75;
 
+  void OnCreate() override {
+    knob.OnPress().Add(this, [this] { dragging = true; });
+  }
+
   void OnUpdate() override {
     const auto touch = engine::CurrentTouch();
-    if (!touch || !knob.IsHeld()) return;
+    if (!touch || !dragging) return;
+    dragging = touch->phase != engine::TouchPhase::Ended;
     PointTo(engine::ScreenToCanvas(touch->position) - knob.Parent().As<engine::Widget>().Position());
     dragged.SafeInvoke();
   }
 
   const engine::Button knob = GetObject().As<engine::Button>();
+  bool dragging = false;
 };
 
 // The bench's dial for the keeper's swipe angle, set by its knob or by typing. The bench looks at the keeper

@@ -24,12 +24,15 @@ void TestKeeperAnimation::PlayAnimation(const KeeperOutputValues& keeperOutput, 
   plan.dive = &ChooseDive(own, save, swipeAngle);
   plan.catches = plan.saves && plan.dive->activeHand == KeeperAnimObject::Hand::BOTH;
 
-  const bool meetsBall = plan.saves || save == SaveType::TOO_LATE || (save == SaveType::TOO_EARLY && !own.closeRegion);
+  const bool meetsBall =
+      plan.saves || save == SaveType::TOO_LATE || (save == SaveType::TOO_EARLY && !own.closeRegion);
   plan.contact = meetsBall ? ballPosAtKeeperPlane
                            : Vec3(XY(DefaultContact(*plan.dive, plan.direction, {}, tuning.goal)), kAimZ);
   if (contactMarker) contactMarker.SetPosition(plan.contact);
 
-  const auto& reactions = plan.catches ? animations.winCatchStand : plan.saves ? animations.winStand : animations.lossStand;
+  const auto& reactions = plan.catches ? animations.winCatchStand
+                          : plan.saves ? animations.winStand
+                                       : animations.lossStand;
   animator->OverrideClip(JUMP_ANIM, plan.dive->animationClip);
   animator->OverrideClip(STAND_ANIM, engine::Rng().Pick(reactions));
 
@@ -57,7 +60,8 @@ const KeeperAnimObject& TestKeeperAnimation::ChooseDive(const KeeperAnimObject& 
                                                         float swipeAngle) const {
   if (!own.closeRegion) return own;
   if (save == SaveType::TOO_LATE) return KeeperAnimations::Get().Named(own.tooLateRegion);
-  if (save != SaveType::TOO_EARLY || (plan.direction == Directions::RIGHT && std::abs(swipeAngle) < 45)) return own;
+  if (save != SaveType::TOO_EARLY || (plan.direction == Directions::RIGHT && std::abs(swipeAngle) < 45))
+    return own;
   return KeeperAnimations::Get().Named(TooEarlyVariant(own, plan.direction, swipeAngle));
 }
 

@@ -9,10 +9,12 @@ using enum Directions;
 
 constexpr Vec3 kKeeper{0, 0, 52.07f};
 
-DivePlan Plan(Vec2 ball, SaveType save, float swipeAngle, float speed = 20, Vec3 keeper = kKeeper, bool blocked = false) {
+DivePlan Plan(Vec2 ball, SaveType save, float swipeAngle, float speed = 20, Vec3 keeper = kKeeper,
+              bool blocked = false) {
   const StrikerOutputValues shot{
       .velocity = {0, 5, speed}, .ballKeeperPlanePosition = {ball, 51.45f}, .stopperCollision = blocked};
-  return PlanDive(KeeperAnimations::Get(), shot, {.save = save, .swipeAngle = swipeAngle}, keeper, MatchTuning::Load().goal);
+  return PlanDive(KeeperAnimations::Get(), shot, {.save = save, .swipeAngle = swipeAngle}, keeper,
+                  MatchTuning::Load().goal);
 }
 
 TEST(DivePlan, ChoosesTheDiveAndItsSideFromTheVerdict) {
@@ -73,7 +75,8 @@ TEST(DivePlan, AKeeperWhoHasSteppedAsideDivesFromWhereHeStands) {
 TEST(DivePlan, ASaveArrivesWithTheBallAndAMistimedDiveShowsIt) {
   const DivePlan plan = Plan({2.8f, 2.1f}, SAVE, 135);
   const auto time = [&](SaveType save, float reach) { return TimeDive(plan, save, 1.4f, reach); };
-  for (const float reach : {0.3f, 0.75f}) EXPECT_NEAR(time(SAVE, reach).slide + time(SAVE, reach).jump, reach, 1e-4f);
+  for (const float reach : {0.3f, 0.75f})
+    EXPECT_NEAR(time(SAVE, reach).slide + time(SAVE, reach).jump, reach, 1e-4f);
   EXPECT_EQ(time(TOO_EARLY, 5).speed, 1);
   EXPECT_GT(time(TOO_EARLY, 0.8f).speed, 1);
   EXPECT_EQ(time(TOO_LATE, 0.1f).speed, 1);

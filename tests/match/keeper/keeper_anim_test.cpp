@@ -25,10 +25,12 @@ class PlayersTour : public testing::Test {
     DiveCorrectly(game);
     CloseUp({shot.aim.x * 0.6f + 1, 1.3f, 44}, {shot.aim.x * 0.7f, 1.1f, 52});
     const float arrival = CurrentTurn().strikerOutputValues.keeperShotDuration;
-    const int contactFrame = std::lround((arrival - Scene().ball->GetBall()->GetLocalTime()) / GameDriver::kFrame);
+    const int contactFrame =
+        std::lround((arrival - Scene().ball->GetBall()->GetLocalTime()) / GameDriver::kFrame);
     float nearest = 99;
     for (int frame = -contactFrame; frame < 80; ++frame) {
-      for (const char* palm : {"Palm.L", "Palm.R"}) nearest = std::min(nearest, glm::distance(Bone(palm), BallPosition()));
+      for (const char* palm : {"Palm.L", "Palm.R"})
+        nearest = std::min(nearest, glm::distance(Bone(palm), BallPosition()));
       deepest = std::max(deepest, BallPosition().z);
       if (std::ranges::count(std::array{-20, -10, -2, 0, 2, 14, 34, 76}, frame) > 0) {
         game.Screenshot(fmt::format("{}_{:03}", name, frame + 100));
