@@ -10,6 +10,9 @@ MatchScene {
     mode: MatchScene.Simulation
 
     TrainingGround {}
+    Item {
+        Script { type: "AudioManager"; property var staticSounds: ["PracticeAmbience"]; property var preLoadedSounds: [] }
+    }
     TurnOverlay { id: turnOverlay }
     IconButton {
         id: toggle

@@ -82,6 +82,11 @@ TEST_F(SimulationTest, WrongEarlyLateAndMissingSwipesLetTheBallIn) {
       {[&] { DiveCorrectly(game, 0, -0.25f); }, "TOO EARLY"},
       {[&] { DiveCorrectly(game, 0, 0.25f); }, "TOO LATE"},
       {[] {}, "WRONG WAY"},
+      {[&] {
+         game.WaitUntil(CanDive);
+         game.Swipe({{0.5f, 0.5f}, {0.2f, 0.55f}}, 0.1f);  // During the run-up.
+       },
+       "TOO EARLY"},
   };
   for (const auto& [attempt, verdict] : attempts) {
     Face({.aim = {2.5f, 1.2f}, .drawSpeed = 1.2f});

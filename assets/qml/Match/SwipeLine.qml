@@ -14,7 +14,7 @@ Shape {
     anchors.fill: parent
 
     ShapePath {
-        fillColor: Qt.alpha(Theme.lime, 0.55)
+        fillColor: Qt.alpha(Theme.lime, 0.7)
         fillRule: ShapePath.WindingFill
         strokeColor: "transparent"
 
@@ -27,5 +27,5 @@ Shape {
 
         PathSvg { path: line.corePath }
     }
-    Script { type: "DrawLine"; property real lineThickness: 8; property real fadeSeconds: 0.55 }
+    Script { type: "DrawLine"; property real lineThickness: 11; property real fadeSeconds: 0.55 }
 }

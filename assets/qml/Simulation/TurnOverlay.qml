@@ -6,6 +6,8 @@ Item {
     id: overlay
 
     property bool striking: true
+    // Until the ball is kicked.
+    property bool waiting
     property int goals
     property int saves
     property string verdict
@@ -24,11 +26,12 @@ Item {
     }
     Heading {
         objectName: "Verdict"
-        id: banner
         y: parent.height * 0.15
         width: parent.width
         height: 80
         size: 58
+        outline: 4
+        outlineColor: Theme.ink
         shadow: 4
         text: overlay.verdict
         color: overlay.good ? Theme.lime : Theme.text
@@ -40,8 +43,9 @@ Item {
         width: 310
         height: 36
         radius: height / 2
-        opacity: overlay.verdict ? 0 : 0.85
+        opacity: overlay.waiting ? 0.85 : 0
 
+        Behavior on opacity { NumberAnimation { duration: 150 } }
         Body {
             anchors.fill: parent
             color: Theme.text

@@ -3,7 +3,6 @@
 #include "core/session/data_manager.h"
 #include "match/ball/ball_looks.h"
 #include "match/game_manager.h"
-#include "match/keeper/keeper.h"
 #include "online_match/camera/camera_movement.h"
 #include "practice/simulation/simulation_manager.h"
 
@@ -37,12 +36,6 @@ engine::Routine PracticeBall::AddDelayInReset() {
   co_await engine::Seconds(0.5f);
   ballTrail->HideTrail(0);
   Scene().Practice()->SetInputState();
-}
-
-void SimulationBall::ShootBall() {
-  // First, so that the keeper's input hears the kick.
-  Scene().keeper->SetInputState();
-  BallMechanics::ShootBall();
 }
 
 void SimulationBall::SendResult() {

@@ -19,11 +19,7 @@ class PracticeBall : public BallMechanics {
   engine::Routine AddDelayInReset();
 };
 
-// The ball of the simulation: its kick opens the keeper's input, and the end of its flight the next turn.
+// The ball of the simulation: the end of its flight begins the next turn.
 class SimulationBall : public BallMechanics {
- public:
-  void ShootBall() override;
-
- private:
   void SendResult() override;
 };

@@ -7,6 +7,8 @@
 #include "match/striker/striker.h"
 #include "online_match/camera/camera_movement.h"
 #include "practice/simulation/test_slider.h"
+#include "ui/sound/audio_manager.h"
+#include "ui/sound/sound.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ void SimulationManager::OnCreate() {
   Scene().session = this;
   IsMyTurn = true;
   BindPanel();
+}
+
+void SimulationManager::OnStart() {
+  if (const auto audio = AudioManager::Instance()) audio->LoadSceneSounds(AudioConstants::gamePlay);
+  Sound::PlayStatic(AudioConstants::PRACTICE_AMBIANCE);
+  Scene().ball->GetBall()->shootBall.Add(this, [this] { overlay.Set("waiting", false); });
+  StartRoutine(SetNewTurn());
 }
 
 void SimulationManager::BindPanel() {
@@ -93,6 +102,7 @@ engine::Routine SimulationManager::SetNewTurn() {
   IsMyTurn = count % 2 == 1;
   Announce("", false);
   overlay.Set("striking", IsMyTurn);
+  overlay.Set("waiting", true);
   scene.ball->GetBall()->ResetBall();
   scene.striker->ResetValues();
   scene.striker->GetNode().SetScale(Vec3(IsMyTurn ? 0.9f : 1));
@@ -108,6 +118,9 @@ engine::Routine SimulationManager::SetNewTurn() {
     records.keeperOutputValues = {};
     co_await engine::Seconds(kPause);
     scene.striker->ReceiveStrikerData();
+    // From the run-up on, as in a match: a finger that comes down just before the kick has to count.
+    records.strikerOutputValues.strikerAnim = anim;
+    scene.keeper->SetInputState();
   }
 }
 
@@ -135,6 +148,7 @@ void SimulationManager::SetMainText(std::string_view info) const {
 }
 
 void SimulationManager::Announce(std::string_view text, bool good) const {
+  if (good) Sound::Play(AudioConstants::CHEER_1);
   overlay.Set("good", good);
   overlay.Set("verdict", std::string(text));
 }

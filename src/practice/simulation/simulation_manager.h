@@ -29,7 +29,7 @@ class SimulationManager : public SceneObjectController, public MatchSession {
   };
 
   void OnCreate() override;
-  void OnStart() override { StartRoutine(SetNewTurn()); }
+  void OnStart() override;
 
   engine::Routine SetNewTurn();
   void BindPanel();
