@@ -70,6 +70,21 @@ TEST_F(SimulationTest, AllFourCornersCanBeHitAndSaved) {
   EXPECT_EQ(game.TextOf("Saves"), "4");
 }
 
+// Guards the tuning and the camera together.
+TEST_F(SimulationTest, CasualSwipesAtTheGoalScoreWithSomePace) {
+  base::Random hand(3);
+  for (int i = 0; i < 6; ++i) {
+    game.WaitUntil(CanShoot);
+    game.Frames(4);
+    const Vec2 from{hand.Range(0.4f, 0.6f), hand.Range(0.15f, 0.3f)};
+    const Vec2 to{hand.Range(0.15f, 0.85f), hand.Range(0.42f, 0.55f)};
+    const Vec2 wobble{hand.Range(-0.05f, 0.05f), 0};
+    game.Swipe({from, Mix(from, to, 0.5f) + wobble, to}, hand.Range(0.12f, 0.25f));
+    EXPECT_GT(CurrentTurn().strikerOutputValues.ballActualSpeed, 14) << i;
+    EXPECT_EQ(Verdict(), "GOAL") << i;
+  }
+}
+
 TEST_F(SimulationTest, ABentSwipeCurvesTheBallOutAndBack) {
   Shoot(game, {.aim = {0, 1.2f}, .bend = -0.25f});
   EXPECT_LT(BallAt(45).x, -0.4f);
