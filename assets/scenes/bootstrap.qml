@@ -8,6 +8,7 @@ Scene {
 
     Item { Script { type: "LanguageInitializer"; property int order: -100 } }
     Item { Script { type: "FrameRate" } }
+    Item { Script { type: "RateAppService" } }
     Item { Script { type: "QualityManager" } }
     Item { Script { type: "SessionLogic" } }
     Item { Script { type: "AdjustManager" } }

@@ -9,6 +9,7 @@
 #include "platform/identity/local_games_services.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
+#include "platform/review/local_store_review.h"
 #include "platform/service.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures"));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());
+  platform::Install(std::make_unique<platform::LocalStoreReview>());
   platform::Install(std::make_unique<platform::HttpPictures>());
   platform::Install(std::make_unique<platform::LocalDevice>());
   platform::Install(std::make_unique<platform::LocalAnalytics>());

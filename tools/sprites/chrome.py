@@ -12,17 +12,17 @@ _BUTTONS = {
     "blue": ("#4AB0FF", "#226CEE", "#1540A6"),
     "purple": ("#BC7CFF", "#833CEE", "#501DA6"),
     "red": ("#FF7078", "#E62E4D", "#961434"),
-    "navy": ("#34499E", "#24357F", "#141F57"),
+    "navy": ("#3F5BCB", "#2A409F", "#172570"),
     "disabled": ("#A9B1C4", "#8B94AB", "#5A6279"),
 }
 
 
-def _button(top, bottom, lip, p):
+def _button(top, bottom, lip, gloss, p):
     """Upright, so that it can be sliced to any size; the kit's button leans it."""
     p.fill(box(1, 1, 94, 46, 10), INK)
     p.fill(box(2.5, 2.5, 91, 43, 8.5), lip)
     p.fill(box(2.5, 2.5, 91, 39, 8.5), p.linear(top, bottom))
-    p.fill(box(5, 4.5, 86, 17, 6), p.linear((0, WHITE, 0.38), (1, WHITE, 0.06)))
+    p.fill(box(5, 4.5, 86, 17, 6), p.linear((0, WHITE, gloss), (1, WHITE, 0.04)))
 
 
 def _glow(p):
@@ -60,7 +60,8 @@ def _stripes(p):
 
 def pictures():
     for name, colours in _BUTTONS.items():
-        yield f"non_retina/common/tilted_button/{name}_tilted_button", drawn(partial(_button, *colours), 96, 48)
+        draw = partial(_button, *colours, 0.14 if name == "navy" else 0.38)
+        yield f"non_retina/common/tilted_button/{name}_tilted_button", drawn(draw, 96, 48)
     for name, draw in (("glow", _glow), ("ring", _ring), ("spinner", _spinner), ("glint", _glint),
                        ("frame", _frame), ("sparkle", lambda p: p.sparkle(64, 64, 62)),
                        ("disc", lambda p: p.fill(oval(64, 64, 63), WHITE))):

@@ -17,6 +17,7 @@ Item {
     Sprite {
         id: picture
         anchors { fill: parent; margins: avatar.width * 0.075 }
+        crop: true
         sprite: "Sprites/NonRetina/MatchMaking/Shuffle/27"
     }
     Sprite { anchors.fill: parent; sprite: "Sprites/Effects/frame"; color: Theme.raised }

@@ -3,10 +3,7 @@ import Engine
 
 // Covers its parent with a picture, cropping rather than stretching it.
 Sprite {
-    readonly property real aspect: 540 / 844
-
-    anchors.centerIn: parent
-    width: Math.max(parent.width, parent.height * aspect)
-    height: width / aspect
+    anchors.fill: parent
+    crop: true
     sprite: "Sprites/Backgrounds/menu"
 }

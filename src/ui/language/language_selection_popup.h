@@ -14,6 +14,7 @@ class LanguageSelectionPopup : public engine::Behaviour {
 
   void Show();
   void Hide();
+  bool IsShown() const { return popupPanel.IsActive(); }
   // Shows it once in the game's lifetime on this device.
   void ShowIfFirstLaunch();
   // Rebuilds the buttons and marks the current language.

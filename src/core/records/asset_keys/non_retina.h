@@ -181,6 +181,10 @@ inline constexpr char gemLarge[] = "Sprites/NonRetina/ZureVodor/SpinWheel/Reward
 inline constexpr char gemMedium[] = "Sprites/NonRetina/ZureVodor/SpinWheel/Rewards/Currency/Gems/gem_medium";
 inline constexpr char gemSmall[] = "Sprites/NonRetina/ZureVodor/SpinWheel/Rewards/Currency/Gems/gem_small";
 inline constexpr char gift_icon[] = "Sprites/NonRetina/ZureVodor/Friends/gift_icon";
+inline constexpr char inventoryBg[] = "Sprites/NonRetina/BackGrounds/inventory_bg";
+inline constexpr char lightBlueBg[] = "Sprites/NonRetina/BackGrounds/light_blue_bg";
+inline constexpr char shopBg[] = "Sprites/NonRetina/BackGrounds/shop_bg";
+inline constexpr char tierBg[] = "Sprites/NonRetina/BackGrounds/tier_bg";
 inline constexpr char spinWheelBg[] = "Sprites/NonRetina/BackGrounds/spin_wheel_bg";
 inline constexpr char spinWheelCardForPopup[] =
     "Sprites/NonRetina/ZureVodor/SpinWheel/HomeScreen/spin_wheel_for_free_reward";

@@ -1,0 +1,23 @@
+import QtQuick
+import Engine
+import Kit
+
+// Leads to the store's voting page.
+PopupFrame {
+    id: frame
+    objectName: "voteForUs"
+    key: "Vote_Title"
+    content: [
+        Showcase { picture: "Sprites/Icons/trophy" },
+        Body { width: frame.contentWidth; height: 48; key: "Vote_Text" },
+        SlantButton {
+            id: vote
+            objectName: "voteButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 230
+            key: "Vote_Button"
+        }
+    ]
+
+    Script { type: "VoteForUs"; property Item voteButton: vote; property Item closeButton: frame.closeButton }
+}

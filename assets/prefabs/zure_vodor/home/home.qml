@@ -1,0 +1,94 @@
+import QtQuick
+import Engine
+import Kit
+import Home
+
+// The Home tab. The player's footballer stands behind it, between the logo and the buttons.
+TabScreen {
+    objectName: "homeScreen"
+    entrances: [logoEntrance, railEntrance, buttonsEntrance, bagsEntrance]
+
+    Sprite {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -2
+        width: 180
+        height: 120
+        sprite: "Sprites/logo"
+
+        Entrance { id: logoEntrance; offset: Qt.point(0, -30) }
+    }
+
+    // The two rails beside the footballer take the buttons of further features.
+    Column {
+        x: 12
+        y: 16
+        spacing: Theme.gap
+
+        Item { id: challenges }
+    }
+    Column {
+        anchors { right: parent.right; rightMargin: 12 }
+        y: 4
+        spacing: Theme.gap
+
+        IconButton { objectName: "languageButton"; glyph: "globe"; Script { type: "HomeLanguageButton" } }
+        Entrance { id: railEntrance; offset: Qt.point(-40, 0) }
+    }
+
+    Column {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+        spacing: 12
+
+        Item {
+            width: 310
+            height: 158
+
+            SlantButton {
+                id: play
+                objectName: "playButton"
+                x: 6
+                width: parent.width
+                height: 88
+                key: "Play_Button"
+                textSize: 48
+                label.italic: true
+                picture: "Sprites/Icons/ball"
+
+                Sprite {
+                    x: 222; y: 6; z: 0
+                    width: 76; height: 72
+                    sprite: "Sprites/Effects/stripes"
+                    opacity: 0.3
+                }
+                Script { type: "PlayButton" }
+            }
+            SlantButton {
+                objectName: "practiceButton"
+                x: -7
+                y: 98
+                width: parent.width
+                height: 60
+                tone: "blue"
+
+                Icon { x: 18; y: 7; name: "cone"; size: 42 }
+                Heading { x: 68; y: 8; width: 132; height: 40; key: "Practice_Button"; align: Qt.AlignLeft }
+                Well {
+                    x: 204; y: 14
+                    width: 88; height: 28
+
+                    Heading { id: level; anchors { fill: parent; margins: 5 } size: 15; color: Theme.lime; shadow: 0 }
+                }
+                Script { type: "HomeCareerButton"; property Item levelText: level }
+            }
+            Entrance { id: buttonsEntrance }
+        }
+        // The bag slots. They push the buttons up when they come.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+
+            Script { id: bagsEntrance; type: "BagSlotsAnimation"; property real waitTime: 0.2 }
+        }
+    }
+    Script { type: "HomeData"; property Item challengesButton: challenges }
+}

@@ -1,0 +1,8 @@
+import Home
+
+ComingSoonPage {
+    objectName: "shopScreen"
+    titleKey: "SHOP"
+    textKey: "Shop_Soon"
+    picture: "Sprites/Icons/shop"
+}

@@ -1,0 +1,60 @@
+#include "ui/home/entry_buttons.h"
+
+#include "ads_analytics/analytics/home_screen_events.h"
+#include "core/scenes/game_scene_manager.h"
+#include "core/session/data_manager.h"
+#include "engine/assets/templates.h"
+#include "engine/input.h"
+#include "ui/home/tab_switch.h"
+#include "ui/language/language_utils.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(PlayButton);
+REGISTER_BEHAVIOUR(HomeCareerButton);
+REGISTER_BEHAVIOUR(HomeLanguageButton);
+
+void PlayButton::OnCreate() {
+  GetObject().As<engine::Button>().OnClick().Add(this, &PlayButton::PlayClicked);
+}
+
+void PlayButton::PlayClicked() {
+  Sound::Play(AudioConstants::PLAY_BUTTON);
+  if (DataManager::UIData::isTierVisible) TabSwitch::Instance->ShowTierScreen();
+  FirebaseUtilsUI::HomeScreenEvents::PlayButtonClickedEvent();
+}
+
+void HomeCareerButton::OnStart() {
+  const int level = std::max(1, DataManager::UIData::playerDetails.careerModeLevel);
+  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), level));
+  GetObject().As<engine::Button>().OnClick().Add(this, &HomeCareerButton::CareerButtonClicked);
+}
+
+void HomeCareerButton::CareerButtonClicked() {
+  Sound::Play(AudioConstants::PLAY_BUTTON);
+  GameSceneManager::Instance()->LoadPracticeMode();
+  FirebaseUtilsUI::HomeScreenEvents::CareerButtonClicked();
+}
+
+void HomeLanguageButton::OnStart() {
+  GetObject().As<engine::Button>().OnClick().Add(this, &HomeLanguageButton::Open);
+}
+
+void HomeLanguageButton::Open() {
+  if (popup) return;
+  Sound::Play(AudioConstants::NAVIGATION);
+  popup = engine::Instantiate<LanguageSelectionPopup>(LanguageSelectionPopup::kTemplate,
+                                                      ZureVodorDependencyManager::Instance->subPanel);
+  popup->Show();
+}
+
+void HomeLanguageButton::OnUpdate() {
+  if (!popup) return;
+  if (engine::KeyPressed(engine::Key::Back)) popup->Hide();
+  // The tabs leave the back key alone for as long as anything lies in the sub-panel.
+  if (!popup->IsShown()) popup->GetObject().Destroy();
+}
+
+void HomeLanguageButton::OnDestroy() {
+  if (popup) popup->GetObject().Destroy();
+}

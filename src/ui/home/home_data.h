@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "ui/home/profile/profile_data.h"
+
+namespace HomeScreen {
+
+// All that the home screen shows about the player.
+struct HomeScreenData {
+  ProfileData profileData;
+};
+
+// Fills the Home tab's screen on every visit.
+class HomeData : public engine::Behaviour {
+ public:
+  // For a screen that covered this one, and may have changed what it shows.
+  void Refresh();
+  void ShowChallenges();
+
+  static ProfileData GetProfiledata();
+  static HomeScreenData GetHomeData() { return {GetProfiledata()}; }
+
+ private:
+  void OnStart() override { Refresh(); }
+
+  engine::Object challengesButton = Field("challengesButton");
+};
+
+}  // namespace HomeScreen

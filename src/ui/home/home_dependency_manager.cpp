@@ -1,0 +1,26 @@
+#include "ui/home/home_dependency_manager.h"
+
+#include "ui/home/home_set.h"
+#include "ui/home/tab_switch.h"
+#include "ui/home/tabs/screen_transition_manager.h"
+#include "ui/home/top_bar/top_panel.h"
+
+REGISTER_BEHAVIOUR(ZureVodorDependencyManager);
+
+ZureVodorDependencyManager::ZureVodorDependencyManager()
+    : backgroundManager(Field("backgroundManager")),
+      tabsSwitchManager(Field("tabsSwitchManager")),
+      topPanel(Field("topPanel")),
+      cameraManager(Field("cameraManager")),
+      screenTransitionManager(Field("screenTransitionManager")) {}
+
+void ZureVodorDependencyManager::OnCreate() {
+  if (Instance) return Remove();
+  Instance = this;
+}
+
+void ZureVodorDependencyManager::SetKeeper(bool set) {
+  if (!striker || !keeper) return;
+  keeper.SetActive(set);
+  striker.SetActive(!set);
+}

@@ -1,0 +1,52 @@
+#include "ui/home/profile/profile.h"
+
+#include "core/session/data_manager.h"
+#include "ui/home/home_data.h"
+
+namespace HomeScreen {
+
+REGISTER_BEHAVIOUR(ProfileInfo);
+REGISTER_BEHAVIOUR(ProfileStats);
+REGISTER_BEHAVIOUR(ProfileSkills);
+REGISTER_BEHAVIOUR(Profile);
+
+void ProfileInfo::UpdateProfileInfo(const ProfileInfoData& data) {
+  if (DataManager::UIData::playerProfile) profile.SetPicture(DataManager::UIData::playerProfile);
+  playerName.SetLiteral(data.name);
+  playerLevel.SetText(std::to_string(data.level));
+  medals.SetText(fmt::format("<sprite=3> {}", data.medalsEarned));
+  lifetimeCoins.SetText(fmt::format("<sprite=0> {}", data.totalCoins));
+  balance.SetText(fmt::format("<sprite=0>{}", data.currentCoins));
+}
+
+void ProfileStats::UpdateStates(const ProfileStatsData& data) {
+  totalMatches.SetText(std::to_string(data.totalMatches));
+  winRatio.SetText(fmt::format("{}%", data.WinPercent()));
+  winStreak.SetText(std::to_string(data.streak));
+  matchesWon.SetText(std::to_string(data.matchesWon));
+  totalCoinsWon.SetText(std::to_string(data.totalCoinsWon));
+  highestLevel.SetText(std::to_string(data.highestLevel));
+}
+
+void ProfileSkills::GenerateSkills(const std::vector<SkillsData>& skills) {
+  for (std::size_t row = 0; row < std::min(titles.size(), skills.size()); ++row) {
+    titles[row].SetLiteral(skills[row].title);
+  }
+}
+
+void Profile::ShowProfileDetails() {
+  const ProfileData own = HomeData::GetProfiledata();
+  ShowProfile(own.profileInfoData, own.profileStatsData);
+}
+
+void Profile::ShowProfile(const ProfileInfoData& pData, const ProfileStatsData& statsData) {
+  playerProfile->UpdateProfileInfo(pData);
+  career->UpdateStates(statsData);
+}
+
+void Profile::SetAnimations() {
+  playerProfile->GetObject().Get<ScreenAnimations>()->PlayAnim();
+  career->GetObject().Get<ScreenAnimations>()->PlayAnim();
+}
+
+}  // namespace HomeScreen

@@ -1,0 +1,76 @@
+#include "ui/home/tabs/toggle_aesthetic.h"
+
+#include "core/session/data_manager.h"
+#include "engine/time.h"
+
+REGISTER_BEHAVIOUR(ToggleAesthetic);
+
+namespace {
+
+// A button's width, against that of the others.
+constexpr float kNormalScale = 1;
+constexpr float kSelectedScale = 1.333f;
+
+}  // namespace
+
+void ToggleAesthetic::Init(const engine::Picture& backGround, const engine::Picture& uncheckedIcon,
+                           const engine::Picture& checkedIcon, std::string_view title, Badge counted) {
+  backGroundImage.SetPicture(backGround);
+  defaultImage.SetPicture(uncheckedIcon);
+  selectedImage.SetPicture(checkedIcon);
+  iconText.SetText(title);
+  iconText.SetActive(false);
+
+  badge = counted;
+  notify.SetActive(false);
+  if (badge == Badge::NewItems) SetNotify(true);
+  if (badge == Badge::FriendRequests) SetFriendRequest(true);
+
+  const auto toggle = GetObject().As<engine::Toggle>();
+  toggle.OnChange().Add(this, [this, toggle] { SetToggle(toggle.IsOn()); });
+}
+
+void ToggleAesthetic::SetToggle(bool isOn) {
+  if (badge == Badge::NewItems) SetNotify(!isOn);
+  if (badge == Badge::FriendRequests && isOn) SetFriendRequest(false);
+  if (!isOn) iconText.SetActive(false);
+  SetPosition(isOn);
+}
+
+void ToggleAesthetic::SetNotify(bool on) {
+  const auto newItems = static_cast<int>(DataManager::UIData::playerDetails.unexploredAssetList.size());
+  ShowCount(DataManager::UIData::GetUpdateBallsCount() + newItems, on);
+}
+
+void ToggleAesthetic::SetFriendRequest(bool on) {
+  ShowCount(DataManager::UIData::playerDetails.unseenFriendRequestCount, on);
+}
+
+void ToggleAesthetic::SetPosition(bool isSelected) {
+  animState = isSelected ? AnimationState::SELECTED : AnimationState::NOT_SELECTED;
+  GetObject().Set("share", isSelected ? kSelectedScale : kNormalScale);
+}
+
+void ToggleAesthetic::ShowCount(int count, bool on) {
+  if (count <= 0) return;
+  notify.SetActive(on);
+  notifyText.SetText(std::to_string(count));
+}
+
+void ToggleAesthetic::OnUpdate() {
+  if (animState == AnimationState::DEFAULT) return;
+  const bool isSelecting = animState == AnimationState::SELECTED;
+  const float totalTime = isSelecting ? lerpInTime : lerpOutTime;
+  elapsedTime += engine::DeltaTime();
+
+  const float progress = Clamp01(elapsedTime / totalTime);
+  const float selection = isSelecting ? progress : 1 - progress;
+  icon.SetOffset(Mix(defaultPosition, selectedPosition, selection));
+  defaultImage.SetAlpha(1 - selection);
+  selectedImage.SetAlpha(selection);
+  if (progress < 1) return;
+
+  iconText.SetActive(isSelecting);
+  animState = AnimationState::DEFAULT;
+  elapsedTime = 0;
+}

@@ -1,0 +1,40 @@
+#include "support/game/home_fixture.h"
+#include "ui/language/current_language.h"
+
+namespace {
+
+class HomeTour : public HomeFixture {
+ protected:
+  void Walk(const std::string& language) {
+    const auto shoot = [&](std::string_view control, std::string_view name) {
+      game.WaitFor(control);
+      game.Wait(0.6f);
+      game.Screenshot(fmt::format("home_{}_{}", language, name));
+    };
+    const auto close = [&](std::string_view popup) {
+      game.Tap(fmt::format("{}/closeButton", popup));
+      game.WaitUntilGone(popup);
+    };
+
+    CurrentLanguage::SetCode(language);
+    ArriveOnAWinningRun();
+    shoot("rateApp", "rate");
+    close("rateApp");
+    shoot("homeScreen", "main");
+    game.Tap("profileButton");
+    shoot("profilePanel", "profile");
+    close("profilePanel");
+    game.PressBack();
+    shoot("quitPanel", "quit");
+    close("quitPanel");
+    game.Tap("tabCustomise");
+    shoot("customiseScreen", "customise");
+    game.Tap("tabLeaderboard");
+    shoot("leaderboardScreen", "leaderboard");
+  }
+};
+
+TEST_F(HomeTour, InEnglish) { Walk("en"); }
+TEST_F(HomeTour, InChinese) { Walk("zh-Hans"); }
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "engine/assets/templates.h"
+#include "platform/device/local_device.h"
+#include "platform/review/local_store_review.h"
+#include "platform/settings.h"
+#include "support/game/home_fixture.h"
+#include "ui/home/prompts/rate_app_service.h"
+#include "ui/popups/notification_manager.h"
+
+namespace {
+
+using HomePrompts = HomeFixture;
+using PlayServices::RateAppService;
+using namespace std::chrono_literals;
+
+TEST_F(HomePrompts, OnlyAnExperiencedPlayerOnAWinningRunIsAsked) {
+  using enum MatchTracker::MatchStatus;
+  Arrive();
+  EXPECT_FALSE(game.IsShown("rateApp"));
+  const struct {
+    int matches;
+    MatchTracker::MatchStatus older, newer;
+    bool isAsked;
+  } cases[] = {{7, WIN, WIN, true},
+               {6, WIN, WIN, false},
+               {7, LOSS, WIN, false},
+               {7, WIN, LOSS, false},
+               {7, UNTRACKED, WIN, false}};
+  for (const auto& [matches, older, newer, isAsked] : cases) {
+    player.totalMatchPlayed = matches;
+    MatchTracker::LogNewMatchStatus(older);
+    MatchTracker::LogNewMatchStatus(newer);
+    EXPECT_EQ(RateAppService::Instance()->CanShowPopUp(), isAsked);
+  }
+}
+
+TEST_F(HomePrompts, ClosingThePromptSilencesItUntilTheNextCalendarMonth) {
+  ArriveOnAWinningRun();
+  game.Tap("rateApp/closeButton");
+  game.WaitUntilGone("rateApp");
+  EXPECT_EQ(CountEvents("app_rate_event"), 1);
+
+  // From noon on 2 March.
+  game.SkipTime(29 * 24h);
+  EXPECT_FALSE(RateAppService::HasMonthPassed());
+  game.SkipTime(13h);
+  EXPECT_TRUE(RateAppService::HasMonthPassed());
+}
+
+TEST_F(HomePrompts, RatingGoesThroughTheStoresSheet) {
+  ArriveOnAWinningRun();
+  game.Tap("rateButton");
+  game.Tap("storeReview/star4");
+  EXPECT_TRUE(RateAppService::HasMonthPassed());
+  game.Tap("storeReview/sendButton");
+  game.WaitUntilGone("storeReview");
+  EXPECT_FALSE(RateAppService::HasMonthPassed());
+}
+
+TEST_F(HomePrompts, AFailedLaunchStoresNothing) {
+  ArriveOnAWinningRun();
+  platform::Get<platform::LocalStoreReview>().responder.fails = true;
+  game.Tap("rateButton");
+  game.WaitUntilGone("rateApp");
+  EXPECT_FALSE(game.IsShown("storeReview"));
+  EXPECT_TRUE(RateAppService::HasMonthPassed());
+  EXPECT_FALSE(RateAppService::Instance()->CanShowPopUp());
+}
+
+TEST_F(HomePrompts, TheBackKeyReleasesThePopupQueue) {
+  ArriveOnAWinningRun();
+  game.WaitFor("rateApp");
+  bool nextRan = false;
+  NotificationManager::SchedulePopup({[&] { return nextRan = true, engine::Object(); }});
+  game.Wait(0.5f);
+  EXPECT_FALSE(nextRan);
+  game.PressBack();
+  game.WaitUntil([&] { return nextRan; });
+  EXPECT_TRUE(RateAppService::HasMonthPassed());
+}
+
+TEST_F(HomePrompts, TheVotePanelOpensTheVotingPage) {
+  Arrive();
+  engine::Instantiate("Prefabs/ZureVodor/Common/VoteForUs");
+  game.Frames(2);
+  game.Tap("voteButton");
+  EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls, std::vector{platform::Setting("voting_url")});
+  game.Tap("voteForUs/closeButton");
+  EXPECT_FALSE(game.IsShown("voteForUs"));
+  EXPECT_EQ(CountEvents("voted"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/application.h"
+#include "engine/world/camera.h"
+#include "support/game/home_fixture.h"
+#include "ui/home/tab_switch.h"
+
+namespace {
+
+using HomeTabs = HomeFixture;
+
+TEST_F(HomeTabs, EachTabOpensItsScreenAndTheBackKeyLeadsHome) {
+  Arrive();
+  const auto home = ZureVodorDependencyManager::Instance;
+  const struct {
+    const char *button, *screen;
+    bool showsTheSet;
+  } tabs[] = {{"tabCustomise", "customiseScreen", true},
+              {"tabFriends", "friendsScreen", false},
+              {"tabLeaderboard", "leaderboardScreen", false},
+              {"tabShop", "shopScreen", false}};
+  for (const auto& [button, screen, showsTheSet] : tabs) {
+    SCOPED_TRACE(button);
+    game.Tap(button);
+    game.WaitFor(screen);
+    EXPECT_EQ(home->currentPanel.Children().size(), 1u);
+    EXPECT_EQ(home->striker.IsActive(), showsTheSet);
+    EXPECT_EQ(static_cast<bool>(engine::Camera::Main()), showsTheSet);
+    EXPECT_EQ(game.IsShown("tabBackground"), !showsTheSet);
+
+    game.PressBack();
+    game.WaitFor("homeScreen");
+    EXPECT_TRUE(game.Find("tabHome").As<engine::Toggle>().IsOn());
+    EXPECT_FALSE(game.Find(button).As<engine::Toggle>().IsOn());
+  }
+  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 8);
+}
+
+TEST_F(HomeTabs, HomeIsNotReloadedWhileItIsOnShow) {
+  Arrive();
+  const auto screen = game.Find("homeScreen");
+  game.Tap("tabHome");
+  game.Wait(0.5f);
+  EXPECT_TRUE(screen);
+  EXPECT_EQ(game.Server().CountRequests("get_notifications"), 1);
+}
+
+TEST_F(HomeTabs, TheHomeButtonLeadsBackFromTheTiers) {
+  Arrive();
+  game.Tap("playButton");
+  EXPECT_EQ(TabSwitch::Instance->CurrentTab(), Tabs::TIER);
+  game.WaitUntilGone("homeScreen");
+  game.Tap("tabHome");
+  game.WaitFor("homeScreen");
+}
+
+TEST_F(HomeTabs, OnlyTheLastOfTwoSwitchesInAFrameIsShown) {
+  Arrive();
+  TabSwitch::Instance->ShowFriends();
+  TabSwitch::Instance->ShowShop();
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("shopScreen"));
+  EXPECT_EQ(ZureVodorDependencyManager::Instance->currentPanel.Children().size(), 1u);
+}
+
+TEST_F(HomeTabs, BadgesCountNewThingsUntilTheirTabIsOpened) {
+  Arrive([](UserDetails& profile) {
+    profile.unexploredAssetList = {"104redstripes", "107gold000000"};
+    profile.unseenFriendRequestCount = 3;
+  });
+  EXPECT_EQ(game.TextOf("tabCustomise/badge"), "2");
+  EXPECT_EQ(game.TextOf("tabFriends/badge"), "3");
+  EXPECT_FALSE(game.IsShown("tabShop/badge"));
+
+  game.Tap("tabCustomise");
+  EXPECT_FALSE(game.IsShown("tabCustomise/badge"));
+  game.Tap("tabFriends");
+  EXPECT_TRUE(game.IsShown("tabCustomise/badge"));
+  game.Tap("tabHome");
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+}
+
+TEST_F(HomeTabs, TheBackKeyClosesWhatIsOpenBeforeItOffersToQuit) {
+  Arrive();
+  for (const auto& [opener, control] :
+       {std::pair("profileButton", "profilePanel"), {"languageButton", "language_es"}}) {
+    game.Tap(opener);
+    game.WaitFor(control);
+    game.Wait(0.5f);
+    game.PressBack();
+    game.WaitUntilGone(control);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("quitPanel"));
+  }
+
+  game.PressBack();
+  game.Tap("keepPlayingButton");
+  game.WaitUntilGone("quitPanel");
+  EXPECT_FALSE(engine::IsQuitting());
+
+  game.PressBack();
+  game.Tap("quitButton");
+  EXPECT_TRUE(engine::IsQuitting());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+#include "support/game/home_fixture.h"
+#include "ui/home/top_bar/top_panel.h"
+
+namespace {
+
+using HomeTopBar = HomeFixture;
+
+TEST_F(HomeTopBar, CountersRunToTheNewBalance) {
+  Arrive([](UserDetails& profile) { profile.currentCoins = 1000, profile.cash = 12345; });
+  EXPECT_EQ(game.TextOf("gemCounter"), "12,345");
+
+  DataManager::UIData::AddCoins(600);
+  EXPECT_EQ(game.TextOf("coinCounter"), "1,000");
+  game.Wait(0.625f);
+  EXPECT_THAT(game.TextOf("coinCounter"), testing::MatchesRegex("1,(29|30|31)."));
+  game.Wait(0.7f);
+  EXPECT_EQ(game.TextOf("coinCounter"), "1,600");
+}
+
+TEST_F(HomeTopBar, ANewerCountReplacesAnOlder) {
+  Arrive([](UserDetails& profile) { profile.currentCoins = 1000; });
+  DataManager::UIData::AddCoins(600);
+  DataManager::UIData::AddCoins(-600);
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("coinCounter"), "1,000");
+}
+
+TEST_F(HomeTopBar, ACountStartsFromWhateverNumberIsShown) {
+  Arrive();
+  const LogCapture log;
+  const auto bar = TopPanel::instance;
+  bar->coinsField.SetText("$ 1,200");
+  bar->UpdateCurrency(TopPanel::kCoins);
+  EXPECT_EQ(game.TextOf("coinCounter"), "1,200");
+
+  bar->cashField.SetText("lots");
+  bar->UpdateCurrency(TopPanel::kGems);
+  EXPECT_EQ(game.TextOf("gemCounter"), "lots");
+  EXPECT_TRUE(log.Contains("Cannot parse 'lots'"));
+}
+
+TEST_F(HomeTopBar, TheRingGoesRoundBeforeTheLevelChanges) {
+  Arrive();
+  const auto user = TopPanel::instance->topPanelUserSetter;
+  const auto ring = game.Find("xpRing").As<engine::Image>();
+  user->SetUserDetails(4, 80);
+  user->UpdateUserLevelXP(5, 20);
+  game.Wait(0.7f);
+  EXPECT_EQ(ring.FillAmount(), 1);
+  EXPECT_EQ(game.TextOf("profileButton"), "4");
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("profileButton"), "5");
+  game.Wait(1.5f);
+  EXPECT_FLOAT_EQ(ring.FillAmount(), 0.2f);
+}
+
+TEST_F(HomeTopBar, TheProfileOpensAgainHoweverItWasClosed) {
+  Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 100, profile.totalWinings = 53; });
+  const std::function<void()> ways[] = {[&] { game.Tap("profilePanel/closeButton"); },
+                                        [&] { game.PressBack(); },
+                                        [&] {
+                                          game.TapAt({0.5f, 0.03f});
+                                        }};
+  for (const auto& close : ways) {
+    game.Tap("profileButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Robin"));
+    EXPECT_THAT(game.TextOf("winRatio"), testing::StartsWith("53%"));
+    close();
+    game.WaitUntilGone("profilePanel");
+  }
+  EXPECT_TRUE(game.Find("profileButton").As<engine::Button>().IsInteractable());
+}
+
+}  // namespace
