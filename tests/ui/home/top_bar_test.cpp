@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/log_capture.h"
 #include "support/game/home_fixture.h"
+#include "support/log_capture.h"
 #include "ui/home/top_bar/top_panel.h"
 
 namespace {

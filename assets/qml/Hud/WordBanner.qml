@@ -1,0 +1,60 @@
+import QtQuick
+import Engine
+import Kit
+
+// One big word on a band that sweeps across the screen. Its clip "Show" ends in the cue "CallBack".
+Item {
+    id: banner
+
+    property alias text: word.text
+    property color tint
+    property bool radiant: false
+
+    width: parent.width
+    height: 96
+    y: parent.height * 0.24
+    visible: false
+
+    Item {
+        id: light
+        anchors.centerIn: parent
+        visible: banner.radiant
+
+        Rays { anchors.centerIn: parent; width: 380; color: Theme.gold; opacity: 0.7 }
+    }
+    Item {
+        id: band
+        anchors.centerIn: parent
+        width: parent.width + 80
+        height: parent.height
+        rotation: -5
+
+        Sprite { anchors.fill: parent; sprite: "Sprites/Hud/band"; color: banner.tint }
+        Heading {
+            id: word
+            objectName: "bannerText"
+            anchors.centerIn: parent
+            width: 340
+            height: 72
+            size: 66
+            weight: Font.Black
+            italic: true
+            outline: 3
+            outlineColor: Theme.ink
+            shadow: 5
+        }
+    }
+
+    Animator {
+        Clip {
+            name: "Show"
+
+            Track { target: banner; property: "opacity"; keys: [[0, 1], [1.2, 1], [1.35, 0]] }
+            Track { target: band; property: "offsetX"; keys: [[0, -560], [0.2, 0, "OutCubic"], [1.15, 0], [1.35, 560, "InCubic"]] }
+            Track { target: word; property: "opacity"; keys: [[0.08, 0], [0.2, 1]] }
+            Track { target: word; property: "scale"; keys: [[0.08, 2.2], [0.34, 1, "OutBack"], [1.35, 1.06]] }
+            Track { target: light; property: "scale"; keys: [[0.15, 0], [0.45, 1, "OutBack"], [1.1, 1], [1.3, 0, "InQuad"]] }
+            Cue { time: 1.35; event: "CallBack" }
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "support/game/game_driver.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/generic_popup_manager.h"
+
+namespace {
+
+using UI::DependencyManager;
+
+constexpr Vec2 kBesideThePopup{0.5f, 0.05f};
+
+class PopupStack : public testing::Test {
+ protected:
+  PopupStack() { game.Frames(2); }
+
+  engine::Object Open(std::string_view heading, bool canClose) {
+    const engine::Object popup =
+        DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), canClose);
+    GenericPopupManager::PopupBasicBuilder(popup).SetHeading(heading).SetSingleLongButton(
+        "Done", ButtonState::GREEN, [popup] { DependencyManager::instance->ClosePopup(popup); });
+    return popup;
+  }
+
+  float Dim() const { return game.Find("backdrop").Property("dim"); }
+
+  GameDriver game{{.scene = "popups"}};
+};
+
+TEST_F(PopupStack, ATapBesideClosesOnlyTheTopOneAndOnlyIfItMay) {
+  const engine::Object lower = Open("Lower", false);
+  const engine::Object upper = Open("Upper", true);
+  game.Wait(0.5f);
+  game.TapAt({0.5f, 0.5f});
+  game.Wait(0.5f);
+  EXPECT_TRUE(upper);
+
+  game.TapAt(kBesideThePopup);
+  DependencyManager::instance->ClosePopup();
+  game.Wait(0.5f);
+  EXPECT_FALSE(upper);
+  game.TapAt(kBesideThePopup);
+  game.Wait(0.5f);
+  EXPECT_TRUE(lower);
+
+  game.Tap("leftButton");
+  game.WaitUntilGone("backdrop", 1);
+}
+
+TEST_F(PopupStack, ClosingTheLowerOneLeavesTheUpperOneInReach) {
+  const engine::Object lower = Open("Lower", true);
+  Open("Upper", true);
+  DependencyManager::instance->ClosePopup(lower);
+  game.Wait(0.5f);
+  EXPECT_THAT(game.VisibleTexts(), testing::UnorderedElementsAre("Upper", "Done"));
+  EXPECT_TRUE(game.CanTap("leftButton"));
+}
+
+TEST_F(PopupStack, OneOpenedWhileTheRootFadesOutStaysAtTheFullDimLevel) {
+  const engine::Object first = Open("First", true);
+  game.Wait(0.5f);
+  const float fullDim = Dim();
+  DependencyManager::instance->ClosePopup();
+  game.WaitUntil([&] { return !first && Dim() < fullDim / 2; });
+  Open("Second", true);
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("leftButton"));
+  EXPECT_EQ(Dim(), fullDim);
+}
+
+TEST_F(PopupStack, AToastReplacesTheLastAndOnlyAMessageFades) {
+  DependencyManager::instance->ShowToast("First", 0);
+  game.Wait(0.5f);
+  DependencyManager::instance->ShowFadingFeedback(
+      {.animText = "Checking", .isAnimating = true, .isFading = false});
+  game.Wait(3.2f);
+  EXPECT_EQ(game.TextOf("toast"), "Checking..");
+  DependencyManager::instance->ShowToast("Done");
+  EXPECT_EQ(game.TextOf("toast"), "Done");
+  game.WaitUntilGone("toast", 2.1f);
+}
+
+TEST_F(PopupStack, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
+  engine::Slider power;
+  engine::Ref<HoldButton> compare;
+  GenericPopupManager::AttributePopupBuilder(
+      DependencyManager::instance->OpenPopup(GenericPopupManager::GetAttributePopup(), true))
+      .SetTitle("Volt")
+      .SetSubHeading("Rare", AttributeCardPopupBuilder::SubHeadingStyle::ORANGE)
+      .SetPower(power)
+      .CompareAttribute(compare)
+      .SetLeftButton("Use", ButtonState::GREEN, {})
+      .SetRightButton("Upgrade", ButtonState::GREY, {});
+  std::string heard;
+  compare->OnPointerDownEvent.Add(compare.Get(), [&] { heard += "down "; });
+  compare->OnPointerUpEvent.Add(compare.Get(), [&] { heard += "up"; });
+  game.Wait(0.5f);
+  game.Tap("compareButton");
+  EXPECT_EQ(heard, "down up");
+  EXPECT_TRUE(power.IsActiveInHierarchy() && game.Shows("Rare") && game.CanTap("leftButton"));
+  EXPECT_FALSE(game.CanTap("rightButton"));
+}
+
+}  // namespace
