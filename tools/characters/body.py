@@ -98,7 +98,9 @@ def shirt(build):
     )
     rings = []
     for height, width, depth, shift, factor, rise in sections:
-        points = oval((0, height, shift), X * width * factor, Z * -depth * factor, 12, 2.35 if width > 0.1 else 2)
+        points = oval(
+            (0, height, shift), X * width * factor, Z * -depth * factor, 12, 2.35 if width > 0.1 else 2
+        )
         for point in points:
             point.y += rise * (point.x / width / factor) ** 2
             if height > 1.5:
@@ -110,7 +112,12 @@ def shirt(build):
     for sign, middle, area in ((1, 3, (0.01, 0.01, 0.49, 0.25)), (-1, 9, (0.51, 0.01, 0.99, 0.25))):
         border = ((5, -1), (5, 0), (5, 1), (6, 1), (7, 1), (7, 0), (7, -1), (6, -1))
         sleeve = [[rings[row][middle + step] for row, step in border]]
-        for distance, radius in ((0.04, 0.083), (0.14, 0.073), (SLEEVE_END + 0.012, 0.071), (SLEEVE_END, 0.05)):
+        for distance, radius in (
+            (0.04, 0.083),
+            (0.14, 0.073),
+            (SLEEVE_END + 0.012, 0.071),
+            (SLEEVE_END, 0.05),
+        ):
             points = [sided(p, sign) for p in _arm_ring(distance, radius * (0.15 + 0.85 * build.arms), 8)]
             sleeve.append(cage.ring(_aligned(cage, sleeve[-1], points)))
         cage.bridge(sleeve, area)
@@ -130,10 +137,18 @@ def shorts(build):
     ]
     cage.bridge(seat, (0.01, 0.01, 0.99, 0.3))
     crotch = cage.ring([(0, 0.785, 0)])
-    halves = ((1, seat[1][:7], (0.01, 0.34, 0.49, 0.99)), (-1, seat[1][6:] + seat[1][:1], (0.51, 0.34, 0.99, 0.99)))
+    halves = (
+        (1, seat[1][:7], (0.01, 0.34, 0.49, 0.99)),
+        (-1, seat[1][6:] + seat[1][:1], (0.51, 0.34, 0.99, 0.99)),
+    )
     for sign, half, area in halves:
         leg = [(half + crotch)]
-        for height, radius in ((0.77, 0.106), (0.66, 0.103), (SHORTS_HEM - 0.012, 0.102), (SHORTS_HEM + 0.02, 0.06)):
+        for height, radius in (
+            (0.77, 0.106),
+            (0.66, 0.103),
+            (SHORTS_HEM - 0.012, 0.102),
+            (SHORTS_HEM + 0.02, 0.06),
+        ):
             radius *= build.legs
             points = oval((sign * 0.106, height, 0.004), X * radius, Z * radius * 1.12, 8)
             leg.append(cage.ring(_aligned(cage, leg[-1], points)))
@@ -177,10 +192,15 @@ def shoes(build):
     profile = ((0, 0), (0.9, 0), (1.03, 0.2), (0.95, 0.6), (0.58, 0.92), (0, 1))
     profile += tuple((-x, y) for x, y in profile[-2:0:-1])
     rings = [
-        [Vector((FOOT_X + x * width * build.legs, y * height + (1 - y) * max(z - 0.14, 0) * 0.16, z)) for x, y in profile]
+        [
+            Vector((FOOT_X + x * width * build.legs, y * height + (1 - y) * max(z - 0.14, 0) * 0.16, z))
+            for x, y in profile
+        ]
         for z, width, height in sections
     ]
-    boot = loft([Vector((FOOT_X, 0.04, -0.07)), *rings, Vector((FOOT_X, 0.025, 0.221))], (0.02, 0.02, 0.98, 0.98))
+    boot = loft(
+        [Vector((FOOT_X, 0.04, -0.07)), *rings, Vector((FOOT_X, 0.025, 0.221))], (0.02, 0.02, 0.98, 0.98)
+    )
     return boot.weighted(lambda p: _blend(["Foot.R", "Toes.R"], [(0.1, 0.16)], p.z)).with_left_side()
 
 
@@ -217,17 +237,33 @@ def _hand(size, padding, area, cuff=()):
         return along_arm(WRIST + along * size) + (Z * forward + PALM_NORMAL * inward) * size
 
     rows = (*cuff, (-0.006, 0.020, 0.029), (0.04, 0.022, 0.044), (0.092, 0.016, 0.048))
-    rings = [oval(at(a), PALM_NORMAL * (t * size + padding), Z * (w * size + padding), 8, 2.6) for a, t, w in rows]
+    rings = [
+        oval(at(a), PALM_NORMAL * (t * size + padding), Z * (w * size + padding), 8, 2.6) for a, t, w in rows
+    ]
     hand = loft([*rings, at(0.108)], (left, top, split, bottom))
     digits = [
-        [at(0.08, z), at(0.08 + 0.55 * n, z * 1.13, 0.003), at(0.08 + 0.92 * n, z * 1.22, 0.012), at(0.08 + n, z * 1.23, 0.015)]
+        [
+            at(0.08, z),
+            at(0.08 + 0.55 * n, z * 1.13, 0.003),
+            at(0.08 + 0.92 * n, z * 1.22, 0.012),
+            at(0.08 + n, z * 1.23, 0.015),
+        ]
         for z, n in ((0.034, 0.096), (0.0115, 0.104), (-0.0115, 0.097), (-0.034, 0.08))
     ]
-    digits.append([at(0.02, 0.02, 0.004), at(0.056, 0.058, 0.014), at(0.092, 0.072, 0.022), at(0.102, 0.074, 0.024)])
+    digits.append(
+        [at(0.02, 0.02, 0.004), at(0.056, 0.058, 0.014), at(0.092, 0.072, 0.022), at(0.102, 0.074, 0.024)]
+    )
     for i, path in enumerate(digits):
         radii = (0.02, 0.0145, 0.012) if i == 4 else (0.0138, 0.0128, 0.011)
         start, width = split + (right - split) * (i + 0.2) / 5, (right - split) * 0.15
-        hand.add(strand(path, [r * size + padding / 2 for r in radii], PALM_NORMAL, (start, top, start + width, bottom)))
+        hand.add(
+            strand(
+                path,
+                [r * size + padding / 2 for r in radii],
+                PALM_NORMAL,
+                (start, top, start + width, bottom),
+            )
+        )
     return hand.weighted(_arm_weights).with_left_side()
 
 

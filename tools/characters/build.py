@@ -28,7 +28,10 @@ OUTFITS = ASSETS / "outfit_texture"
 
 def figure(feminine):
     build = body.FEMALE if feminine else body.MALE
-    parts = {part.__name__: part(build) for part in (body.shirt, body.shorts, body.socks, body.shoes, body.gloves, body.hands)}
+    parts = {
+        part.__name__: part(build)
+        for part in (body.shirt, body.shorts, body.socks, body.shoes, body.gloves, body.hands)
+    }
     return {"skin": head.head(build, feminine).add(body.limbs(build)), **parts}
 
 
@@ -37,7 +40,9 @@ def models():
         file = File()
         file.add_skeleton()
         for part, surface in figure(feminine).items():
-            file.add_mesh(part, surface, dict(list(head.SHAPES.items())[:shape_count]) if part == "skin" else None)
+            file.add_mesh(
+                part, surface, dict(list(head.SHAPES.items())[:shape_count]) if part == "skin" else None
+            )
         file.save(MODELS / f"{name}.glb")
     for style, _ in hair.STYLES.values():
         file = File()
@@ -73,7 +78,9 @@ def clips():
     file.save(MODELS / "clips.glb")
     rows = ",\n".join(f"    {json.dumps(keeper_clips.describe(name, dive))}" for name, dive in dives.items())
     reactions = "".join(f',\n  "{key}": {json.dumps(names)}' for key, names in keeper_clips.REACTIONS.items())
-    (ASSETS / "tuning" / "keeper_dives.json").write_text(f'{{\n  "jumpAnimations": [\n{rows}\n  ]{reactions}\n}}\n')
+    (ASSETS / "tuning" / "keeper_dives.json").write_text(
+        f'{{\n  "jumpAnimations": [\n{rows}\n  ]{reactions}\n}}\n'
+    )
 
 
 if __name__ == "__main__":

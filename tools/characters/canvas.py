@@ -51,7 +51,9 @@ class Canvas:
 
     def __init__(self, surface, size, surroundings):
         self.size = size
-        values = np.column_stack([np.array(surface.points), surface.normals(), _openness(surface, surroundings)])
+        values = np.column_stack(
+            [np.array(surface.points), surface.normals(), _openness(surface, surroundings)]
+        )
         texels = self._unwrap(surface, values, size * _OVERSAMPLING)
         self.x, self.y, self.z = np.moveaxis(texels[..., :3], 2, 0)
         self.normal, self.openness = texels[..., 3:6], texels[..., 6]

@@ -27,7 +27,9 @@ def _needed_keys(rows, tolerance):
 class File:
     def __init__(self):
         self.data = bytearray()
-        self.tree = {key: [] for key in ("nodes", "meshes", "skins", "animations", "accessors", "bufferViews")}
+        self.tree = {
+            key: [] for key in ("nodes", "meshes", "skins", "animations", "accessors", "bufferViews")
+        }
         self.roots = []
 
     def _add(self, kind, item):
@@ -70,7 +72,10 @@ class File:
             "NORMAL": self._accessor(surface.normals()[used] * _FLIP),
             "TEXCOORD_0": self._accessor(vertices[:, 1:]),
         }
-        mesh = {"name": name, "primitives": [{"attributes": attributes, "indices": self._accessor(indices, "u2")}]}
+        mesh = {
+            "name": name,
+            "primitives": [{"attributes": attributes, "indices": self._accessor(indices, "u2")}],
+        }
         node = {"name": name, "mesh": self._add("meshes", mesh)}
         if self.tree["skins"]:
             joints, weights = np.zeros((2, len(used), 4))
@@ -82,8 +87,12 @@ class File:
             attributes["WEIGHTS_0"] = self._accessor(weights / weights.sum(axis=1, keepdims=True))
             node["skin"] = 0
         if shapes:
-            offsets = [np.array([shape(p) for p in surface.points])[used] * _FLIP for shape in shapes.values()]
-            mesh["primitives"][0]["targets"] = [{"POSITION": self._accessor(o, bounded=True)} for o in offsets]
+            offsets = [
+                np.array([shape(p) for p in surface.points])[used] * _FLIP for shape in shapes.values()
+            ]
+            mesh["primitives"][0]["targets"] = [
+                {"POSITION": self._accessor(o, bounded=True)} for o in offsets
+            ]
             mesh["extras"] = {"targetNames": list(shapes)}
         self.roots.append(self._add("nodes", node))
 
@@ -100,14 +109,24 @@ class File:
         for index, (node, path, rows, tolerance) in enumerate(tracks):
             keys = _needed_keys(rows, tolerance)
             animation["channels"].append({"sampler": index, "target": {"node": node, "path": path}})
-            animation["samplers"].append({"input": self._accessor(times[keys], bounded=True), "output": self._accessor(rows[keys])})
+            animation["samplers"].append(
+                {"input": self._accessor(times[keys], bounded=True), "output": self._accessor(rows[keys])}
+            )
         self._add("animations", animation)
 
     def save(self, path):
         tree = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": self.roots}]}
-        tree.update({key: items for key, items in self.tree.items() if items}, buffers=[{"byteLength": len(self.data)}])
+        tree.update(
+            {key: items for key, items in self.tree.items() if items},
+            buffers=[{"byteLength": len(self.data)}],
+        )
         text = json.dumps(tree, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON")
+            + text
+            + struct.pack("<I4s", len(self.data), b"BIN")
+            + self.data
+        )
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

@@ -46,7 +46,10 @@ def _eyes(c, face, front):
     glint = np.hypot(c.x - np.sign(c.x) * EYE_X - 0.0032, up - 0.005)
     c.paint("#ffffff", within(glint - 0.0024, _FINE) * opening)
     lash = 0.003 + 0.07 * np.maximum(across, 0) if face.feminine else 0.0022
-    c.paint("#24140e", between(up - lid, -0.0003, lash, _FINE) * between(across, -half_width, half_width + 0.001) * front)
+    c.paint(
+        "#24140e",
+        between(up - lid, -0.0003, lash, _FINE) * between(across, -half_width, half_width + 0.001) * front,
+    )
 
     along = (abs(c.x) - 0.018) / 0.054
     line = 1.726 + 0.0065 * np.sin(np.clip(along, 0, 1) * 2.3) + 0.003 * face.feminine
@@ -60,7 +63,9 @@ def _mouth(c, face, front):
     arch = np.clip(1 - (c.x / half_width) ** 2, -1, 1)
     upper, lower = (0.0055, 0.0085) if face.feminine else (0.003, 0.0065)
     c.paint(face.lips, between(up, -lower * arch, upper * arch, 0.001) * front * (arch > 0))
-    c.paint("#5c261f", within(abs(up) - 0.0006 - 0.0007 * arch, _FINE) * within(abs(c.x) - half_width) * front)
+    c.paint(
+        "#5c261f", within(abs(up) - 0.0006 - 0.0007 * arch, _FINE) * within(abs(c.x) - half_width) * front
+    )
     c.shade(0.16 * bump(c.x, 0.018) * bump(up + 0.014, 0.004) * front, "#8a4a3a")
 
 
@@ -71,19 +76,30 @@ def skin(c, face):
     ears = np.zeros_like(c.x)
     ears[int(len(ears) * 0.762) :] = 1  # With everything else below the head's part of the texture.
     c.fill(face.skin)
-    blush = bump(abs(c.x) - 0.058, 0.024) * bump(c.y - 1.66, 0.018) + 0.7 * bump(c.x, 0.016) * bump(c.y - 1.658, 0.014)
+    blush = bump(abs(c.x) - 0.058, 0.024) * bump(c.y - 1.66, 0.018) + 0.7 * bump(c.x, 0.016) * bump(
+        c.y - 1.658, 0.014
+    )
     c.shade((0.42 if face.feminine else 0.28) * blush * front + 0.25 * bump(c.y - 0.51, 0.04), "#ff9088")
-    c.shade(0.6 * bump(abs(c.x) - 0.009, 0.004) * bump(c.y - NOSE_Y + 0.007, 0.003) * (c.z > 0.108), "#50201a")
+    c.shade(
+        0.6 * bump(abs(c.x) - 0.009, 0.004) * bump(c.y - NOSE_Y + 0.007, 0.003) * (c.z > 0.108), "#50201a"
+    )
 
     jawline = np.interp(abs(turn), (0, 0.3, 0.45, 0.9, 1.25, 1.4), (1.639, 1.637, 1.622, 1.635, 1.675, 1.69))
     beard = within(c.y - jawline, 0.008 - 0.007 * face.beard) * within(abs(turn) - 1.42, 0.06) * on_head
     around_mouth = within(np.hypot(c.x / 0.034, (c.y - MOUTH_Y + 0.002) / 0.0125) - 1, 0.12) * front
-    c.paint(face.brows, face.beard * beard * (1 - around_mouth) * (np.hypot(c.x, c.z + 0.005) > 0.066) * (1 - ears))
+    c.paint(
+        face.brows,
+        face.beard * beard * (1 - around_mouth) * (np.hypot(c.x, c.z + 0.005) > 0.066) * (1 - ears),
+    )
 
     scalp = within(hairline(turn) - c.y, 0.004) * on_head * (1 - ears)
     c.paint(STYLES[face.hair_id][1], scalp * (0.55 + 0.4 * smoothstep(1.68, 1.75, c.y)))
     # The nose and the neck start inside the head, where measured shadow would smudge them.
-    c.openness = np.where((c.y > 1.46) & (c.y < 1.75), 1 - 0.55 * bump(c.y - 1.565, 0.03) * smoothstep(0.1, 0.03, c.z), c.openness)
+    c.openness = np.where(
+        (c.y > 1.46) & (c.y < 1.75),
+        1 - 0.55 * bump(c.y - 1.565, 0.03) * smoothstep(0.1, 0.03, c.z),
+        c.openness,
+    )
     _eyes(c, face, front)
     _mouth(c, face, front)
 
@@ -92,11 +108,14 @@ def relief(c):
     """A tangent-space normal map: kneecaps, the sinews of the neck and the lines of the face."""
     front = c.z > 0.02
     height = 0.004 * bump(abs(c.x) - 0.105, 0.028) * bump(c.y - 0.515, 0.028) * front
-    height += 0.002 * bump(abs(c.x) - (c.y - 1.47) * 0.45, 0.012) * bump(c.y - 1.53, 0.04) * front * (c.z < 0.07)
+    height += (
+        0.002 * bump(abs(c.x) - (c.y - 1.47) * 0.45, 0.012) * bump(c.y - 1.53, 0.04) * front * (c.z < 0.07)
+    )
     height -= 0.0005 * bump(abs(c.x) - 0.022 - (1.652 - c.y) * 0.55, 0.004) * bump(c.y - 1.636, 0.014) * front
     points = np.dstack([c.x, c.y, c.z])
     slopes = [
-        np.gradient(height, axis=axis) / np.maximum(np.linalg.norm(np.gradient(points, axis=axis), axis=2), 1e-4)
+        np.gradient(height, axis=axis)
+        / np.maximum(np.linalg.norm(np.gradient(points, axis=axis), axis=2), 1e-4)
         for axis in (1, 0)
     ]
     normals = np.dstack([-slopes[0], -slopes[1], np.ones_like(height)])

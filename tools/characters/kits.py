@@ -27,7 +27,9 @@ def _chevrons(c):
 
 def _lightning(c):
     zigzag = c.y - 0.8 * c.x + 0.06 * abs((c.x * 9) % 1 - 0.5)
-    return between(zigzag, 1.15, 1.2) * (c.z > 0) + between(zigzag, 1.09, 1.11) * (c.z > 0) + within(c.y - 0.95)
+    return (
+        between(zigzag, 1.15, 1.2) * (c.z > 0) + between(zigzag, 1.09, 1.11) * (c.z > 0) + within(c.y - 0.95)
+    )
 
 
 def _swell(c):
@@ -40,7 +42,15 @@ SHIRTS = {
     "104limestrike": (LIME, NAVY, _chevrons, NAVY, WHITE, NAVY, "10"),
     "104redstripes": (RED, WHITE, lambda c: 1 - _wave(c.x, 0.098), RED, BLACK, WHITE, "9"),
     "104skyhoops00": (SKY, WHITE, lambda c: _wave(c.y - 1.03, 0.15), SKY, NAVY, NAVY, "7"),
-    "104goldensash": (GOLD, GREEN, lambda c: between(c.y - 1.25 * c.x, 1.17, 1.29) * (c.z > 0), GOLD, GREEN, GREEN, "11"),
+    "104goldensash": (
+        GOLD,
+        GREEN,
+        lambda c: between(c.y - 1.25 * c.x, 1.17, 1.29) * (c.z > 0),
+        GOLD,
+        GREEN,
+        GREEN,
+        "11",
+    ),
     "104royalhalf0": (ROYAL, "#7a3cf0", lambda c: within(c.x), NAVY, WHITE, WHITE, "8"),
     "104nightflash": (BLACK, PINK, _lightning, BLACK, PINK, CYAN, "23"),
     "104orangewave": (ORANGE, WHITE, _swell, ORANGE, BLACK, BLACK, "14"),

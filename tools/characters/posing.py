@@ -29,9 +29,17 @@ _NO_TURN = Quaternion()
 _BULK = {"Hips": 0.12, "Chest": 0.13, "Head": 0.11, "Thigh.R": 0.085, "Thigh.L": 0.085, "UpperArm.R": 0.06}
 
 STANDING = dict(
-    hips=(0, 0.965, 0), turn=(0, 0, 0), spine=(0, 0, 0), head=(0, 0, 0), steady=0.7,
-    footR=(0.16, 0, 0.12, 0, 10, 0), footL=(-0.16, 0, 0.12, 0, -10, 0),
-    hand=(0.08, -0.51, 0.06), palm=(-1, 0, -0.2), grip=(0, 35), elbow=0,
+    hips=(0, 0.965, 0),
+    turn=(0, 0, 0),
+    spine=(0, 0, 0),
+    head=(0, 0, 0),
+    steady=0.7,
+    footR=(0.16, 0, 0.12, 0, 10, 0),
+    footL=(-0.16, 0, 0.12, 0, -10, 0),
+    hand=(0.08, -0.51, 0.06),
+    palm=(-1, 0, -0.2),
+    grip=(0, 35),
+    elbow=0,
 )
 
 
@@ -109,7 +117,9 @@ def _trunk(value):
     pose.turn("Head", head)
     for side, _ in SIDES:
         pose.turn(f"Collar.{side}", chest)
-    sunk = max(0, *(bulk - (pose.position.get(joint) or pose.locate(joint)).y for joint, bulk in _BULK.items()))
+    sunk = max(
+        0, *(bulk - (pose.position.get(joint) or pose.locate(joint)).y for joint, bulk in _BULK.items())
+    )
     pose.position = {joint: position + Y * sunk for joint, position in pose.position.items()}
     return pose
 
@@ -130,7 +140,9 @@ def _leg(pose, side, value):
 
 
 def _arm(pose, side, sign, value):
-    collar, upper, fore, hand, fingers = (f"{n}.{side}" for n in ("Collar", "UpperArm", "Forearm", "Hand", "Fingers"))
+    collar, upper, fore, hand, fingers = (
+        f"{n}.{side}" for n in ("Collar", "UpperArm", "Forearm", "Hand", "Fingers")
+    )
     chest, offset = pose.rotation["Chest"], sided(value("hand" + side), sign)
     shrug = 26 * float(smoothstep(-0.25, 0.55, offset.y)) - 4
     pose.turn(collar, chest @ rotation((0, -sign * 18 * offset.z, sign * shrug)))
@@ -142,7 +154,9 @@ def _arm(pose, side, sign, value):
 
     axis, normal = sided(ARM_AXIS, sign), sided(PALM_NORMAL, sign)
     forearm = pose.rotation[fore]
-    straight = _frame(forearm @ axis, chest @ sided(value("palm" + side), sign)) @ _frame(axis, normal).inverted()
+    straight = (
+        _frame(forearm @ axis, chest @ sided(value("palm" + side), sign)) @ _frame(axis, normal).inverted()
+    )
     pose.turn(fore, forearm.slerp(straight, 0.35))
     bend, curl = (math.radians(angle) for angle in value("grip" + side))
     pose.turn(hand, straight @ Quaternion(axis.cross(normal), -bend + curl * 0.12))
@@ -182,7 +196,10 @@ class Clip:
             side, sign = SIDES[control.endswith("L")]
             trunk = _trunk(lambda name: splines[name](time))
             if isinstance(value, At):
-                return sided(trunk.rotation["Chest"].inverted() @ (Vector(value) - trunk.locate(f"UpperArm.{side}")), sign)
+                return sided(
+                    trunk.rotation["Chest"].inverted() @ (Vector(value) - trunk.locate(f"UpperArm.{side}")),
+                    sign,
+                )
             turn = trunk.rotation["Hips"] @ rotation((value[3], 0, 0))
             roll, pitch, yaw = (math.degrees(turn.to_euler("ZXY")[i]) for i in (2, 0, 1))
             return (*(trunk.position["Hips"] + trunk.rotation["Hips"] @ sided(value, sign)), pitch, yaw, roll)
@@ -190,5 +207,7 @@ class Clip:
         # Hands and feet may be given relative to the trunk, so they are fitted after it.
         for control in sorted(self._keys, key=lambda name: name.startswith(("hand", "foot"))):
             times = sorted(self._keys[control])
-            splines[control] = Spline(times, [plain(control, t, self._keys[control][t]) for t in times], ease_ends=True)
+            splines[control] = Spline(
+                times, [plain(control, t, self._keys[control][t]) for t in times], ease_ends=True
+            )
         return splines

@@ -21,6 +21,10 @@ class CharacterModifier : public engine::Behaviour {
   void SetMaterials();
   void SetPlayerMaterial();
   void SetOpponentMaterial();
+  // For a caller that knows the kind of scene.
+  void AwakeGameplay() { SetMaterials(); }
+  void AwakePractice() { SetPlayerMaterial(); }
+  void AwakeSimulation() { SetPlayerMaterial(); }
 
   // Shows the man's or the woman's body. False, with nothing changed, for any other value.
   bool UpdateModel(ModelState state);
