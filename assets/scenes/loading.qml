@@ -25,7 +25,6 @@ Scene {
     }
 
     ScreenBackground { id: stadium }
-    Sprite { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: 90; width: 390; height: 600; fit: true }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
@@ -37,9 +36,17 @@ Scene {
     }
     Item {
         anchors.fill: parent
-        // Nothing loads behind a panel.
+        // A panel stands before the bare stadium.
         opacity: outdated.visible || offline.visible || nameEntry.visible || privacy.visible ? 0 : 1
 
+        Sprite {
+            id: emblem
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 90
+            width: 390
+            height: 600
+            fit: true
+        }
         Heading {
             id: heading
             anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: 8 }

@@ -13,7 +13,14 @@ Well {
     border.width: 2
     border.color: input.activeFocus ? Theme.lime : Theme.edge
 
-    Body { id: hint; anchors.fill: input; visible: input.displayText === ""; color: Theme.textFaint; wrap: false }
+    Body {
+        id: hint
+        anchors { fill: input; leftMargin: 5 }
+        visible: input.displayText === ""
+        align: Qt.AlignLeft
+        color: Theme.textFaint
+        wrap: false
+    }
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
@@ -21,7 +28,6 @@ Well {
         color: Theme.text
         selectionColor: Theme.blue
         font { family: Theme.bodyFont; pixelSize: 19; bold: true }
-        horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
     }
 }

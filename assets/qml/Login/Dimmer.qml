@@ -5,7 +5,7 @@ import Kit
 Rectangle {
     anchors.fill: parent
     visible: false
-    color: Qt.alpha(Theme.ink, 0.78)
+    color: Qt.alpha(Theme.ink, 0.6)
 
     MouseArea { anchors.fill: parent }
 }

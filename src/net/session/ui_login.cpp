@@ -144,6 +144,8 @@ void UILogin::GiveUp() {
 }
 
 void UILogin::ShowNoInternet() {
+  // A loading screen that is only just coming up has not failed yet: this is about the attempt before it.
+  if (GameSceneManager::Instance()->IsSwitching()) return;
   if (const auto canvas = LoadingCanvas()) canvas->NoInternet();
 }
 

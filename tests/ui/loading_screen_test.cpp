@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/records/protocol/network_constants.h"
+#include "core/scenes/splash_screen.h"
+#include "engine/preferences.h"
+#include "support/game/login_flows.h"
+#include "ui/language/current_language.h"
+
+namespace {
+
+using NetworkConstants::UPDATE_NAME;
+
+TEST(NameEntry, WantsThreeCharactersAndNoGuestNameAndSavesOnce) {
+  GameDriver game;
+  game.WaitFor("namePanel");
+  const auto field = game.Find("nameInput").As<engine::InputField>();
+  for (const char* tooShort : {"", "Jo", "小明", " a "}) {
+    field.SetText(tooShort);
+    EXPECT_FALSE(game.CanTap("saveNameButton")) << tooShort;
+  }
+  field.SetText("Guest7");
+  game.Tap("saveNameButton");
+  EXPECT_TRUE(game.Shows("Please choose a different username"));
+
+  field.SetText("guest");
+  const auto save = game.Find("saveNameButton").As<engine::Button>();
+  save.OnClick().SafeInvoke();
+  save.OnClick().SafeInvoke();
+  WaitForHome(game);
+  EXPECT_EQ(game.Server().CountRequests(UPDATE_NAME), 1);
+  EXPECT_EQ(ProfileOnServer(game).userName, "guest");
+}
+
+TEST(NameEntry, ClosingItKeepsTheGuestName) {
+  GameDriver game;
+  game.Tap("namePanel/closeButton");
+  WaitForHome(game);
+  EXPECT_THAT(ProfileOnServer(game).userName, testing::StartsWith("Guest"));
+  EXPECT_EQ(game.Server().CountRequests(UPDATE_NAME), 0);
+}
+
+TEST(NameEntry, DecliningTheTermsStoresNoTypedName) {
+  GameDriver game;
+  game.Tap("nameInput");
+  game.Type("Marta");
+  game.Tap("termsToggle");
+  game.Tap("continueAsGuestButton");
+  WaitForHome(game);
+  EXPECT_THAT(ProfileOnServer(game).userName, testing::StartsWith("Guest"));
+}
+
+class LoadingTour : public testing::TestWithParam<std::string> {
+ protected:
+  void Shoot(std::string_view name) {
+    game.Wait(0.4f);
+    game.Screenshot(fmt::format("loading_{}_{}", GetParam(), name));
+  }
+
+  GameDriver game;
+};
+
+TEST_P(LoadingTour, ShowsEveryPanel) {
+  engine::prefs::SetString(CurrentLanguage::LANGUAGE_KEY, GetParam());
+  game.Server().DelayReplies(1000);
+  game.Wait(4);
+  EXPECT_THAT(game.VisibleTexts(), Contains(testing::ContainsRegex(" (6[6-9]|7.|8[0-3])%")));
+  Shoot("1_bar");
+  engine::Find<SplashScreen>()->ShowSplashScreen(true);
+  Shoot("2_splash");
+  engine::Find<SplashScreen>()->ShowSplashScreen(false);
+
+  game.WaitFor("noInternetPanel");
+  Shoot("3_no_internet");
+  game.Server().DelayReplies(0);
+  game.Server()->Settings().oldestAppVersion = "9.0";
+  game.Tap("tryAgainButton");
+  game.WaitFor("updatePanel");
+  Shoot("4_update");
+
+  game.Server()->Settings().oldestAppVersion = "1.0";
+  game.Server().DropConnections();
+  game.WaitFor("namePanel");
+  Shoot("5_name_empty");
+  game.Type("Marta");
+  Shoot("6_name");
+  game.Tap("termsToggle");
+  game.WaitFor("privacyPopup");
+  Shoot("7_privacy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LoadingTour, testing::Values("en", "zh-Hans"));
+
+}  // namespace
