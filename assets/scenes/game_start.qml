@@ -76,6 +76,7 @@ Scene {
     Script { id: background; type: "BackgroundManager"; property Item bg: picture; property QtObject cam: set.cameraRig }
     Script { type: "NotificationManager" }
     Script { type: "ResetOnHome" }
+    Script { type: "TransactionHandler" }
 
     PopupLayer {}
 }

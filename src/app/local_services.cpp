@@ -1,5 +1,6 @@
 #include "app/local_services.h"
 
+#include "engine/assets/asset_index.h"
 #include "platform/ads/local/local_consent.h"
 #include "platform/ads/local/local_max_sdk.h"
 #include "platform/ads/local/local_mobile_ads.h"
@@ -11,13 +12,29 @@
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
 #include "platform/service.h"
+#include "server/content/bot_roster.h"
 
 namespace app {
+namespace {
+
+// The stand-in server's bots have their pictures in the storage from the start.
+engine::Picture BotPicture(const std::string& key) {
+  for (const auto& body : engine::LoadData<server::BotRoster>("Server/Bots").bodies) {
+    for (std::size_t i = 0; i < std::min(body.names.size(), body.portraits.size()); ++i) {
+      if (key == "bot-profile-names/" + body.names[i] + ".jpg") {
+        return engine::Picture::Load("Sprites/Atlases/Matchmaking/" + std::to_string(body.portraits[i]));
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalAuthentication>());
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
-  platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures"));
+  platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());
   platform::Install(std::make_unique<platform::LocalStoreReview>());
   platform::Install(std::make_unique<platform::HttpPictures>());

@@ -7,14 +7,16 @@ import chrome
 import glyphs
 import icons
 import logo
+import portraits
 import scenery
 import tab_bar
+import tiers
 
 SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chrome, glyphs, icons, logo, scenery, tab_bar):
+    for family in (chrome, glyphs, icons, logo, portraits, scenery, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

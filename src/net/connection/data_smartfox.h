@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/picture.h"
+
 // What the tier screen hands to matchmaking.
 namespace DataSmartfox {
 
@@ -12,6 +14,7 @@ inline std::string playerName;  // For the zone login. While it is empty, the se
 inline std::string playerImgUrl;
 inline std::string oppontName;
 inline std::string oppontImgUrl;
-inline std::string oppontImage;
+inline engine::Picture playerImage;
+inline engine::Picture oppontImage;
 
 }  // namespace DataSmartfox

@@ -4,9 +4,11 @@
 #include "core/cache/user_local_data_util.h"
 #include "core/records/player_prefs_constant.h"
 #include "core/session/data_manager.h"
+#include "economy/transactions/transaction_handler.h"
 #include "engine/preferences.h"
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/envelope.h"
+#include "online_match/tiers/tier_data.h"
 #include "ui/popups/notification_manager.h"
 
 using namespace NetworkConstants;
@@ -45,6 +47,7 @@ void OnlinePlayersResponse(const wire::Object& data) {
   for (const int count : byTier) Envelope::RequireInRange(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, count, 0);
   UIData::totalPlayersCount = Envelope::Count(data, PLAYERS_COUNT_IN_UI_ZONE);
   UIData::tierPlayersCount = std::move(byTier);
+  if (const auto tiers = engine::Find<TierData>()) tiers->UpdateOnlinePlayersText();
 }
 
 void GetNotification(const wire::Object& data) {
@@ -60,10 +63,7 @@ void FreeCoinsResponse(const wire::Object& data) {
     UserLocalDataUtil::UpdateUserDetails();
     UIData::coinChange.SafeInvoke(UIData::playerDetails.currentCoins);
   }
-}
-
-bool IsBall(std::string_view itemId) {
-  return itemId.starts_with("777") || itemId.starts_with("888") || itemId.starts_with("999");
+  if (const auto& transactions = TransactionHandler::Instance()) transactions->ProcessFreeCoins(granted);
 }
 
 void CustomisationHandlerTransaction(const wire::Object& data) {
@@ -73,7 +73,7 @@ void CustomisationHandlerTransaction(const wire::Object& data) {
     const auto currentCoins = Envelope::Count<std::int64_t>(data, CURRENT_COINS);
     const auto totalCoins = Envelope::Count<std::int64_t>(data, TOTAL_COINS);
     UserDetails& player = UIData::playerDetails;
-    if (IsBall(itemId)) {
+    if (TransactionHandler::GetItemType(itemId) == TransactionHandler::kBall) {
       player.ballDetails = Envelope::Unpack<BallDetails>(data);
     } else {
       player.userPlayingAttributes = Envelope::Unpack<UserPlayingAttributes>(data);
@@ -82,6 +82,8 @@ void CustomisationHandlerTransaction(const wire::Object& data) {
     player.totalCoins = totalCoins;
     UserLocalDataUtil::UpdateCurrencyAndMatchesForUser();
   }
+  if (const auto& transactions = TransactionHandler::Instance())
+    transactions->ProcessItemTransaction(itemId, upgraded);
 }
 
 void NotifyMyChallenges(const wire::Object& data) {

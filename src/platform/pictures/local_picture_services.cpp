@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kMaxPictureBytes = 4 << 20;
+constexpr int kStockSide = 256, kStockQuality = 92;
 constexpr int kTimeoutMilliseconds = 15'000;
 
 Download Failure(std::string why) { return {.error = std::move(why)}; }
@@ -39,8 +40,11 @@ void LocalPictureStorage::Put(const std::string& key, base::Bytes bytes, std::fu
 }
 
 void LocalPictureStorage::Get(const std::string& key, std::function<void(Download)> done) {
-  responder.Respond([file = FileNamed(folder, key), done = std::move(done)](bool succeeds) {
-    done(succeeds ? ReadPicture(file) : Failure("the storage cannot be reached"));
+  responder.Respond([this, key, done = std::move(done)](bool succeeds) {
+    if (!succeeds) return done(Failure("the storage cannot be reached"));
+    const Download uploaded = ReadPicture(FileNamed(folder, key));
+    const engine::Picture stocked = !uploaded.bytes && stock ? stock(key) : engine::Picture();
+    done(stocked ? Download{stocked.EncodeJpeg(kStockSide, kStockQuality)} : uploaded);
   });
 }
 

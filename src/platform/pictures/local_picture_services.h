@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/files.h"
+#include "engine/assets/picture.h"
 #include "platform/pictures/picture_services.h"
 
 class QNetworkAccessManager;
@@ -13,7 +14,11 @@ namespace platform {
 // Keeps the pictures as files of one folder.
 class LocalPictureStorage final : public PictureStorage {
  public:
-  explicit LocalPictureStorage(base::Path folder) : folder(std::move(folder)) {}
+  // What the bucket holds under a key before anybody has uploaded to it; mostly an empty picture.
+  using Stock = std::function<engine::Picture(const std::string& key)>;
+
+  explicit LocalPictureStorage(base::Path folder, Stock stock = {})
+      : folder(std::move(folder)), stock(std::move(stock)) {}
 
   // Refuses what is too big to be a profile picture.
   void Put(const std::string& key, base::Bytes bytes, std::function<void(Upload)> done) override;
@@ -23,6 +28,7 @@ class LocalPictureStorage final : public PictureStorage {
 
  private:
   base::Path folder;
+  Stock stock;
 };
 
 // Checks that the bytes are a picture. It cannot judge what the picture shows, and so finds in every one the

@@ -14,8 +14,10 @@ struct BotRoster {
     std::string model, hair;
     int kitType = 0;
     std::vector<std::string> names;
+    // For each name, the number of its picture among the search reel's.
+    std::vector<int> portraits;
 
-    RECORD_FIELDS(model, hair, kitType, names)
+    RECORD_FIELDS(model, hair, kitType, names, portraits)
   };
 
   // Clothes that go together.

@@ -81,9 +81,9 @@ void GameZone::Join(Session& session, const wire::Object& request) {
 }
 
 void GameZone::Cancel(Session& session) {
-  Match* const match = MatchOf(session);
-  match ? match->NoteLateCancel(session) : Leave(session);
-  session.Notify(wire::Extension{CANCEL_MATCHMAKING, {{CANCEL_STATUS, match == nullptr}}});
+  const bool isInTime = MatchOf(session) == nullptr;
+  if (isInTime) Leave(session);
+  session.Notify(wire::Extension{CANCEL_MATCHMAKING, {{CANCEL_STATUS, isInTime}}});
 }
 
 Match* GameZone::MatchOf(const Session& session) const {

@@ -88,17 +88,14 @@ wire::Object Match::TakePayout(const Session& session) {
   return payout ? DescribePayout(*payout, services.players.Load(session.UserId()).profile) : wire::Object();
 }
 
-void Match::NoteLateCancel(const Session& session) {
-  contestants[*room.SideOf(session)].wantedToCancel = true;
-}
-
 void Match::Leave(const Session& session) {
   const Side side = *room.SideOf(session);
   room.Vacate(side);
   // One that is decided ends by itself, once its last shot has been shown.
   if (winner || phase == Phase::Over) return;
-  // A cancel costs nothing, as long as no person is kept waiting by it.
-  if (phase == Phase::Loading && bot && contestants[side].wantedToCancel) return CallOff();
+  // A late cancel or a lost connection costs nothing before the match, as long as no person is let down by
+  // it.
+  if (phase == Phase::Loading && bot) return CallOff();
   if (turn) turn->CutShort();
   Decide(Opposite(side), Result::kForfeited);
   End();

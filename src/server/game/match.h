@@ -18,8 +18,6 @@ class Match {
   void Handle(const Session& session, const wire::Extension& request);
   // What the result changed for the player: once, and empty from then on or while there is no result.
   wire::Object TakePayout(const Session& session);
-  // The player wanted to cancel his search, but was paired first.
-  void NoteLateCancel(const Session& session);
   // An undecided match is forfeited.
   void Leave(const Session& session);
   void Tick();
@@ -33,7 +31,6 @@ class Match {
     UserDetails profile;  // As it was once the stake was paid.
     bool ready = false;
     bool paused = false;
-    bool wantedToCancel = false;
     int idleTurns = 0;  // In a row.
     int chatLines = 0;  // In this turn.
     std::optional<Payout> payout;

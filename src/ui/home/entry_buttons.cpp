@@ -5,6 +5,7 @@
 #include "core/session/data_manager.h"
 #include "engine/assets/templates.h"
 #include "engine/input.h"
+#include "online_match/tiers/game_play_login.h"
 #include "ui/home/tab_switch.h"
 #include "ui/language/language_utils.h"
 #include "ui/sound/audio_constants.h"
@@ -20,7 +21,8 @@ void PlayButton::OnCreate() {
 
 void PlayButton::PlayClicked() {
   Sound::Play(AudioConstants::PLAY_BUTTON);
-  if (DataManager::UIData::isTierVisible) TabSwitch::Instance->ShowTierScreen();
+  DataManager::UIData::isTierVisible ? TabSwitch::Instance->ShowTierScreen()
+                                     : GamePlayLogin::TierSelection(1);
   FirebaseUtilsUI::HomeScreenEvents::PlayButtonClickedEvent();
 }
 

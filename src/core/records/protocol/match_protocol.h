@@ -25,6 +25,7 @@ inline constexpr char JOIN_ROOM[] = "join_room";
 inline constexpr char PLAYER_JOINED[] = "player_joined";
 inline constexpr char OPPONENT_JOINED[] = "opponent_joined";
 inline constexpr char CANCEL_MATCHMAKING[] = "cancel_matchmaking";
+inline constexpr char FRIEND_DID_NOT_JOIN[] = "friend_did_not_join";
 
 // Commands of a match.
 inline constexpr char READY[] = "ready";
@@ -53,6 +54,12 @@ inline constexpr char IS_BOT_GAME[] = "bG";
 inline constexpr char ROOM_NAME[] = "roomName";
 inline constexpr char CURRENT_GAME_MODE[] = "cgm";
 inline constexpr char FIRST_STRIKER[] = "t";
+inline constexpr char SEAT_NAME[] = "player_name";
+inline constexpr char IS_SLOW_INTERNET[] = "isG";
+inline constexpr char IS_FRIENDLY_MATCH[] = "is_friendly_match";
+inline constexpr char IS_FRIEND_BOT_GAME[] = "ifbg";
+inline constexpr char IS_ASYNC_BOT_CHALLENGE[] = "iabc";
+inline constexpr char AB_TEST_EXPERIMENT[] = "ab_test_experiment_name";
 
 // Keys that describe one of two paired players, and end in his player id. USER_ID is one too.
 inline constexpr char PLAYER_NAME[] = "pn";

@@ -1,0 +1,15 @@
+#include "online_match/matchmaking/coins.h"
+
+#include <fmt/format.h>
+
+#include "core/records/ui_constants.h"
+
+REGISTER_BEHAVIOUR(Coins);
+
+void Coins::SetCoins(int tier) {
+  rewardsCoinText.SetText(std::to_string(Constants::TIER_PRIZE.at(tier)));
+  const std::string stake =
+      fmt::format("{} {}", Constants::TIER_COST.at(tier), UIConstants::COIN_TEXT_SPRITE);
+  playerCoinText.SetText(stake);
+  oppponentCoinText.SetText(stake);
+}

@@ -1,0 +1,39 @@
+#include "online_match/tiers/tier_setter.h"
+
+#include "core/records/asset_keys/non_retina.h"
+#include "core/records/constants.h"
+#include "ui/language/language_utils.h"
+
+REGISTER_BEHAVIOUR(TierSetter);
+
+using LanguageUtils::GetSmartString;
+
+Tier::Tier(bool open, int unlocksAt, int tierLevel, std::string backgroundID, std::string emblemID)
+    : isOpen(open),
+      unlocksAt(unlocksAt),
+      tierLevel(tierLevel),
+      entryCost(Constants::TIER_COST.at(tierLevel)),
+      reward(Constants::TIER_PRIZE.at(tierLevel)),
+      backgroundID(std::move(backgroundID)),
+      emblemID(std::move(emblemID)) {}
+
+void TierSetter::SetTier(const Tier& tier, std::function<void(int)> action) {
+  GetObject().Set("tier", tier.tierLevel);
+  playButton.OnClick().AddSingleEvent(
+      this, [action = std::move(action), level = tier.tierLevel] { action(level); });
+  emblemImage.SetPicture(NonRetina::emblems + tier.emblemID);
+  backgroundImage.SetPicture(NonRetina::panelBGs + tier.backgroundID);
+
+  playButton.SetInteractable(tier.isOpen);
+  backgroundLockOverlay.SetActive(!tier.isOpen);
+  unlocksAtText.SetText(GetSmartString("Tier_Unlocks_At", {{"level", std::to_string(tier.unlocksAt)}}));
+  tierLevel.SetAlpha(tier.isOpen ? 1 : 0);
+
+  tierLevel.SetText(GetSmartString("TIER", {{"tier", std::to_string(tier.tierLevel)}}));
+  rewardText.SetText(std::to_string(tier.reward));
+  entryFee.SetText(GetSmartString("Tier_Match_Fee", {{"fee", std::to_string(tier.entryCost)}}));
+}
+
+void TierSetter::SetOnlinePlayersText(std::string text) {
+  onlinePlayersText.SetText(GetSmartString("Tier_Players_Online", {{"count", std::move(text)}}));
+}
