@@ -14,6 +14,7 @@ Scene {
 
     property int mode: MatchScene.Gameplay
     readonly property alias ball: ballRoot
+    readonly property alias football: football
 
     Script {
         type: "GamePlay::DependencyManager"

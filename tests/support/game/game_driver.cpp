@@ -52,6 +52,9 @@ app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const ba
   return launch;
 }
 
+constexpr auto kRealFrame =
+    std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(GameDriver::kFrame));
+
 QPoint ToWindow(Vec2 point) {
   return QPointF(point.x * Window().width(), (1 - point.y) * Window().height()).toPoint();
 }
@@ -104,6 +107,7 @@ struct GameDriver::Parts {
              /*headless=*/!PictureFolder()) {}
 
   bool isServerRemote;
+  std::chrono::steady_clock::time_point frameDue = std::chrono::steady_clock::now();
   TemporaryFolder temporary;
   base::ManualClock clock;
   base::Random random;
@@ -138,8 +142,8 @@ void GameDriver::Frames(int count) {
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
     Runtime().Step(kFrame);
     Server().Exchange();
-    // A server in another process lives in real time, and the game's time-outs must not outrun it.
-    if (parts->isServerRemote) QTest::qSleep(qRound(kFrame * 1000));
+    // A server in another process lives in real time. The game must neither outrun it nor fall behind.
+    if (parts->isServerRemote) std::this_thread::sleep_until(parts->frameDue += kRealFrame);
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -269,11 +273,14 @@ void GameDriver::Screenshot(std::string_view name) {
   if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);
 }
 
-void RunInOwnProcess(const std::function<void()>& body) {
+void RunInOwnProcess(const std::function<void()>& body) { RunInOwnProcesses({body}); }
+
+void RunInOwnProcesses(const std::vector<std::function<void()>>& bodies) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr) << "This process has already started Qt";
   std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
+  std::vector<pid_t> children;
+  for (const auto& body : bodies) {
+    if (children.emplace_back(fork()) != 0) continue;
     try {
       body();
     } catch (const std::exception& error) {
@@ -282,7 +289,11 @@ void RunInOwnProcess(const std::function<void()>& body) {
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   }
-  int status = -1;
-  waitpid(child, &status, 0);
-  ASSERT_EQ(status, 0) << "The child process failed; its messages are above";
+  int failures = 0;
+  for (const pid_t child : children) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    failures += status != 0;
+  }
+  ASSERT_EQ(failures, 0) << "A child process failed; its messages are above";
 }

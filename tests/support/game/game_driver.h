@@ -101,3 +101,5 @@ class GameDriver {
 
 // Runs `body` in a child process and passes its failures on. The test itself must not have started the game.
 void RunInOwnProcess(const std::function<void()>& body);
+// The same for several at once.
+void RunInOwnProcesses(const std::vector<std::function<void()>>& bodies);

@@ -82,6 +82,8 @@ inline constexpr char UPDATED_CONSUMABLES[] = "updated_consumables";
 inline constexpr char PING_STATE_PLAYER[] = "ping_state_player";
 inline constexpr char PING_STATE_OPPONENT[] = "ping_state_opponent";
 inline constexpr char UPDATED_INFO_KEY_WISE[] = "updated_info_key_wise";
+inline constexpr char IS_FRIENDLY[] = "is_friendly";
+inline constexpr char OPP_LEVEL[] = "opp_level";
 inline constexpr char DELTA_CASH[] = "deltaCash";
 inline constexpr char MEDALS_EARNED[] = "medals_earned";
 

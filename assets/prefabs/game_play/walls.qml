@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import World
+
+// The two panes of the "Wall" special effect. Each places and sizes itself.
+Node {
+    objectName: "Walls"
+
+    component Wall: Node {
+        id: wall
+
+        // 0 on the striker's left, 1 on his right.
+        property int side
+        property real length: 1
+        property real height: 1
+
+        Mesh {
+            model: "Models/Props"
+            part: "Quad"
+            eulerRotation.y: 90
+            scale: Qt.vector3d(wall.length, wall.height, 1)
+            materials: Surface { texture: "Sprites/Hud/wall_pane"; blended: true; cullMode: Material.NoCulling }
+        }
+        TriggerBox { id: box }
+        Script { type: "WallCollision"; property int wallType: wall.side; property real halfWidth: 0.05; property var volume: box }
+    }
+
+    Wall { side: 0 }
+    Wall { side: 1 }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import World
+
+// Pulses on the grass around the ball while a shot is being taught.
+Node {
+    visible: false
+
+    Mesh {
+        property real across
+
+        model: "Models/Props"
+        part: "Quad"
+        eulerRotation.x: -90
+        scale: Qt.vector3d(across, across, 1)
+        materials: Surface { texture: "Sprites/Hud/consumable_ring"; color: "#c3fd50"; blended: true; cullMode: Material.NoCulling }
+
+        SequentialAnimation on across {
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 0.7; to: 0.9; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0.7; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#include "online_match/hud/timer_mask_controller.h"
+
+#include "core/session/data_manager.h"
+#include "engine/time.h"
+#include "match/striker/striker.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(TimerMaskController);
+
+namespace {
+
+constexpr float kTickingFrom = 0.75f;
+
+}  // namespace
+
+TimerMaskController::TimerMaskController()
+    : timeOutTrigger([] { Sound::Play(AudioConstants::TIMER); }, [] { Sound::Stop(AudioConstants::TIMER); }) {
+}
+
+void TimerMaskController::SetHealth(float timeLeft) {
+  StopAllRoutines();
+  StartRoutine(CountDown(turnTime - timeLeft));
+}
+
+void TimerMaskController::ExitTrigger() {
+  StopAllRoutines();
+  timeOutTrigger.Reset();
+}
+
+void TimerMaskController::ClearTimer() {
+  ExitTrigger();
+  timerImage.SetFillAmount(0);
+}
+
+engine::Routine TimerMaskController::CountDown(float elapsed) {
+  timerImage.SetActive(true);
+  for (; elapsed < turnTime; elapsed += engine::DeltaTime()) {
+    const float share = elapsed / turnTime;
+    timerImage.SetFillAmount(share);
+    timerImage.SetColor(timerGradient.At(share));
+    if (share >= kTickingFrom) timeOutTrigger.Fire();
+    co_await engine::NextFrame();
+  }
+  if (DataManager::GamePlayData::IsMyTurn) GamePlay::DependencyManager::Instance()->striker->SetIdle();
+  timerImage.SetActive(false);
+}

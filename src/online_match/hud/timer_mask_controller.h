@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/utils/trigger.h"
+#include "engine/animation/keyframes.h"
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+
+// The frame around a player's picture that fills while he takes his time over a shot. It only shows the time:
+// the server says when it is up.
+class TimerMaskController : public engine::Behaviour {
+ public:
+  TimerMaskController();
+
+  void StartTimerWrapper() { SetHealth(turnTime); }
+  // Runs on with this many seconds left.
+  void SetHealth(float timeLeft);
+  // Freezes it where it stands.
+  void ExitTrigger();
+  void ClearTimer();
+
+ private:
+  void OnDisable() override { ExitTrigger(); }
+  engine::Routine CountDown(float elapsed);
+
+  engine::Image timerImage = Field("timerImage");
+  float turnTime = Field("turnTime").Or(7.5f);
+  engine::Keyframes<Color> timerGradient{
+      {{0.3f, Field("calmColor")}, {0.6f, Field("hurryColor")}, {0.8f, Field("lateColor")}}};
+  Trigger timeOutTrigger;  // The ticking.
+};
