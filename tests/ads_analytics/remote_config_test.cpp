@@ -26,7 +26,7 @@ class RemoteConfig : public testing::Test {
   }
 
   // A scene without a login, which would start updates of its own.
-  GameDriver game{{.scene = "KitGallery"}};
+  GameDriver game{{.scene = "Empty"}};
 };
 
 TEST_F(RemoteConfig, AFailedFetchStillAppliesTheRemoteDefaults) {

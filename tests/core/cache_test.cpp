@@ -7,6 +7,7 @@
 #include "core/records/byte_converter.h"
 #include "core/session/data_manager.h"
 #include "support/game/game_driver.h"
+#include "support/game/login_flows.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -83,6 +84,21 @@ TEST_F(Cache, DamagedFilesCountAsMissing) {
       EXPECT_FALSE(LoadReadUserDetails()) << file << ": " << bad;
     }
   }
+}
+
+TEST_F(Cache, TheGameStartsOverGarbageAndReplacesIt) {
+  for (const char* file : {USER_DETAILS_DATA_JSON, SERVER_EXTRA_DATA_JSON, USER_CURRENCY_DATA_JSON,
+                           CUSTOMISATION_DATA_JSON, SHOP_DATA_JSON}) {
+    Overwrite(file, R"({"Version":1,"Data":"H4sI)");
+  }
+  game.Server().DelayReplies(4);  // Late enough for the game to try its cache.
+  SignUp(game);
+  game.WaitFor("playButton", 60);
+  game.WaitUntil([] { return !customisationTable.balls.empty(); });
+
+  EXPECT_EQ(playerDetails.userName, "Robin");
+  EXPECT_TRUE(LoadReadUserDetails());
+  EXPECT_TRUE(CustomLocalDataUtil::LoadCustomisationTable(customisationDataVersion));
 }
 
 TEST_F(Cache, ANullFlagTakesItsDefaultButABadOneChangesNothing) {

@@ -4,7 +4,6 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/screen_events.h"
-#include "ads_analytics/promotion/music_player_promotion.h"
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "base/log.h"
 #include "core/records/asset_keys/prefabs.h"
@@ -180,9 +179,6 @@ void TabSwitch::SwitchToLastScreen() {
 }
 
 void TabSwitch::OnEscape() {
-  // The banner closes itself on this key.
-  if (MusicPlayerPromotion::instance && MusicPlayerPromotion::instance->GetObject().IsActiveInHierarchy())
-    return;
   // Without the dependencies the scene is on its way out.
   if (!home || !home->subPanel.Children().empty()) return;
 

@@ -32,6 +32,27 @@ TabScreen {
         spacing: Theme.gap
 
         IconButton { objectName: "languageButton"; glyph: "globe"; Script { type: "HomeLanguageButton" } }
+        IconButton {
+            objectName: "promotionButton"
+            tone: "purple"
+            picture: "Sprites/Adverts/music_player"
+
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                width: 42
+                height: 16
+                radius: 8
+                color: Theme.lime
+                border { width: 1.5; color: Theme.ink }
+
+                Heading { anchors { fill: parent; margins: 2 } key: "Promotion_Button"; size: 10; color: Theme.ink; shadow: 0 }
+            }
+            Script {
+                type: "PromotionButton"
+                property string promotionPanel: "Prefabs/ZureVodor/Home/MusicPlayerPromotion"
+                property real startX: 70
+            }
+        }
         Entrance { id: railEntrance; offset: Qt.point(-40, 0) }
     }
 

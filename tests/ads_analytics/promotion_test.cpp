@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "ads_analytics/promotion/date_time_logic.h"
+#include "ads_analytics/promotion/match_tracker.h"
+#include "core/records/player_prefs_constant.h"
+#include "engine/preferences.h"
+#include "platform/device/local_device.h"
+#include "platform/settings.h"
+#include "support/game/logged_events.h"
+#include "support/game/login_flows.h"
+
+namespace {
+
+using namespace testing;
+using PlayerPrefsConstant::DATE_FIRST_OPENED;
+
+TEST(Promotion, DaysCountFromTheFirstOpeningWhichIsRepairedWhenUnreadable) {
+  GameDriver game;
+  const struct {
+    const char* stored;
+    int days;
+    bool isDue;
+  } cases[] = {
+      {"2026-02-26", 4, true}, {"2026-03-01", 1, false}, {"2026-03-09", -7, false}, {"soon", 0, false}};
+  for (const auto& c : cases) {
+    engine::prefs::SetString(DATE_FIRST_OPENED, c.stored);
+    EXPECT_EQ(DateTimeLogic::DaysPassedSinceFirstOpened(3), c.isDue) << c.stored;
+    EXPECT_EQ(DateTimeLogic::GetDaysFirstOpened(), c.days) << c.stored;
+  }
+  EXPECT_EQ(engine::prefs::GetString(DATE_FIRST_OPENED), "2026-03-02");
+}
+
+TEST(Promotion, TheMatchHistoryKeepsTheLastThreeNewestFirst) {
+  using enum MatchTracker::MatchStatus;
+  GameDriver game;
+  MatchTracker::LogNewMatchStatus(WIN);
+  EXPECT_THAT(MatchTracker::GetMatchHistory(2), ElementsAre(WIN, UNTRACKED));
+
+  for (const auto status : {LOSS, WIN, WIN}) MatchTracker::LogNewMatchStatus(status);
+  EXPECT_THAT(MatchTracker::GetMatchHistory(5), ElementsAre(WIN, WIN, LOSS));
+}
+
+TEST(Promotion, ANewPlayerIsLeftInPeace) {
+  GameDriver game;
+  ReachHome(game);
+  EXPECT_TRUE(game.IsShown("playButton"));
+  EXPECT_FALSE(game.IsShown("promotionButton"));
+}
+
+TEST(PromotionTour, TheBannerOpensTheStoreAndClosesOnceHoweverItIsClosed) {
+  GameDriver game;
+  engine::prefs::SetString(DATE_FIRST_OPENED, "2026-02-01");
+  ReachHome(game);
+  game.Wait(1);
+  game.Screenshot("home_promotion_button");
+
+  const std::function<void()> ways[] = {[&] { game.Tap("promotionBanner/closeButton"); },
+                                        [&] {
+                                          game.TapAt({0.5f, 0.93f});
+                                        },
+                                        [&] { game.PressBack(); }};
+  for (const auto& close : ways) {
+    const std::size_t views = LoggedEvents("screen_view").size();
+    game.Tap("promotionButton");
+    game.Wait(1);
+    game.Screenshot("promotion_banner");
+    close();
+    game.PressBack();
+    game.WaitUntilGone("promotionBanner");
+    const auto all = LoggedEvents("screen_view");
+    EXPECT_THAT(std::vector(all.begin() + views, all.end()),
+                ElementsAre(HasSubstr("cross_promotion"), HasSubstr("Home")));
+  }
+
+  game.Tap("promotionButton");
+  game.Wait(1);
+  game.Tap("installButton");
+  EXPECT_THAT(platform::Get<platform::LocalDevice>().openedUrls,
+              ElementsAre(platform::Setting("promoted_app_url")));
+}
+
+}  // namespace
