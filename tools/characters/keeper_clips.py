@@ -291,7 +291,7 @@ def _to_knees(name, length):
     clip = Clip(name, length, _lying(0))
     clip.key(
         0.28,
-        hips=(0, 0.4, 0.26),
+        hips=(0, 0.47, 0.26),
         turn=(42, 35, -35),
         spine=(18, 0, 10),
         handR=At(0.55, 0.05, 0.55),
@@ -300,6 +300,7 @@ def _to_knees(name, length):
     clip.key(
         0.28, footR=(-0.36, 0.02, -0.1, 65, 45, -20), footL=(-0.5, 0.04, 0.08, 65, 45, -20), grip=(45, 0)
     )
+    clip.key(0.42, hips=(0, 0.54, 0.24))
     clip.key(0.55, footR=(0.02, 0, -0.26, 78, 15, 0), footL=(-0.28, 0, -0.2, 78, 15, 0))
     return clip.key(0.6, hips=(0, 0.5, 0.22), turn=(14, 15, 0), spine=(14, 0, 0), steady=0.4)
 
@@ -358,7 +359,7 @@ def win_get_up():
 
 def loss_pound():
     clip = _to_knees("loss_pound", 2.2)
-    clip.key(0.6, hips=(0, 0.46, 0.14), turn=(55, 15, 0), spine=(20, 0, 0), steady=0.1, head=(14, 0, 0))
+    clip.key(0.6, hips=(0, 0.5, 0.16), turn=(55, 15, 0), spine=(20, 0, 0), steady=0.1, head=(14, 0, 0))
     clip.key(
         0.6,
         handL=At(-0.08, 0.05, 0.72),
@@ -399,13 +400,18 @@ def loss_on_knees():
 def win_hold_aloft():
     clip = Clip("win_hold_aloft", 1.8, _upright(**HOLDING))
     clip.key(0.18, hips=(0, 0.86, 0.08), spine=(10, 0, 0), hand=(-0.012, -0.2, 0.27))
-    clip.key(0.42, hand=(-0.005, 0.2, 0.42))
+    clip.key(0.42, hand=(0.005, 0.2, 0.42))
     clip.key(
-        0.62, hips=(0, 0.96, 0.12), turn=(-3, 0, 0), spine=(-10, 0, 0), head=(-14, 0, 0), hand=(0, 0.47, 0.16)
+        0.62,
+        hips=(0, 0.96, 0.12),
+        turn=(-3, 0, 0),
+        spine=(-10, 0, 0),
+        head=(-14, 0, 0),
+        hand=(0.012, 0.47, 0.16),
     )
-    clip.key(1.0, hips=(0, 0.92, 0.1), spine=(-4, 12, 0), hand=(0, 0.38, 0.24))
-    clip.key(1.35, hips=(0, 0.96, 0.12), spine=(-9, -12, 0), hand=(0, 0.48, 0.16))
-    return clip.key(1.8, hips=(0, 0.95, 0.11), spine=(-6, 0, 0), hand=(0, 0.44, 0.2))
+    clip.key(1.0, hips=(0, 0.92, 0.1), spine=(-4, 12, 0), hand=(0.008, 0.38, 0.24))
+    clip.key(1.35, hips=(0, 0.96, 0.12), spine=(-9, -12, 0), hand=(0.012, 0.48, 0.16))
+    return clip.key(1.8, hips=(0, 0.95, 0.11), spine=(-6, 0, 0), hand=(0.012, 0.44, 0.2))
 
 
 def win_roar():

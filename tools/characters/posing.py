@@ -94,7 +94,7 @@ class Pose:
         axis = (target - root).normalized()
         span = min(max((target - root).length, 0.12), (upper + lower) * 0.999)
         along = (upper**2 - lower**2 + span**2) / (2 * span)
-        for lift in range(40):  # A knee or elbow that would sink is swung up.
+        for lift in range(14):  # A knee or elbow that would sink is swung aside, but never right over.
             side = pole.normalized() + Y * lift * 0.06
             side = (side - axis * side.dot(axis)).normalized()
             middle = root + axis * along + side * math.sqrt(max(upper**2 - along**2, 0))

@@ -18,12 +18,12 @@ Node {
     Node {
         z: -41.45
 
-        ShowcaseFigure { id: striker; eulerRotation.y: 170 }
-        ShowcaseFigure { id: keeper; eulerRotation.y: 170; wearsGloves: true; visible: false }
+        ShowcaseFigure { id: striker; eulerRotation.y: 182 }
+        ShowcaseFigure { id: keeper; eulerRotation.y: 182; wearsGloves: true; visible: false }
         Node {
             id: cameraRig
 
-            View { id: homeView; position: Qt.vector3d(0, 1.05, 6.7); eulerRotation.x: -2.2; priority: 10 }
+            View { id: homeView; position: Qt.vector3d(0, 1.05, 7.4); eulerRotation.x: -2.3; priority: 10 }
             View { id: customisationView; position: Qt.vector3d(0, 1.05, 5.8); eulerRotation.x: -2.9 }
             View { id: stylesView; position: Qt.vector3d(0, 1.3, 7.2); eulerRotation.x: -7.5 }
         }
