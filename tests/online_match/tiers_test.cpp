@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "core/scenes/game_scene_manager.h"
+#include "core/session/data_manager.h"
+#include "economy/transactions/transaction_handler.h"
+#include "engine/canvas/screen.h"
+#include "engine/preferences.h"
+#include "platform/analytics/local_analytics.h"
+#include "support/game/driven_server.h"
+#include "support/game/login_flows.h"
+#include "support/game/matchmaking_flows.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using enum GameSceneManager::Scenes;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tiers : public testing::Test {
+ protected:
+  void Arrive(int level, int coins = 5000) {
+    ReachHome(game, [=](server::Player& player) {
+      player.profile.level = level;
+      player.profile.currentCoins = coins;
+    });
+    OpenTiers(game);
+  }
+
+  void OpenModes() {
+    game.Tap("gameModeButton");
+    game.Wait(0.6f);
+  }
+
+  GameDriver game;
+};
+
+using GameModePanel = Tiers;
+using Transactions = Tiers;
+
+TEST_F(Tiers, TheThirdIsLockedBelowLevelFour) {
+  Arrive(3);
+  EXPECT_FALSE(game.IsShown("gameModeButton"));
+  EXPECT_FALSE(game.IsShown("tier2/tierLock"));
+  SwipeToTier(game, 3);
+  EXPECT_THAT(game.TextOf("tier3/tierLock"), HasSubstr("level 4"));
+  game.TapAt(game.Find("tier3/enterButton").Position() / engine::CanvasSize());
+  game.Wait(1);
+  EXPECT_TRUE(GameSceneManager::IsIn(GAME_START));
+
+  game.Tap("tierScreen/backButton");
+  game.WaitFor("homeScreen");
+  UIData::playerDetails.level = 4;
+  OpenTiers(game);
+  EXPECT_FALSE(game.IsShown("gameModeButton"));
+  StartSearch(game, 3);
+}
+
+TEST_F(Tiers, TheCarouselCentresACardAndReportsEachOnce) {
+  Arrive(1);
+  game.Swipe({{0.7f, 0.6f}, {0.3f, 0.6f}}, 0.8f);
+  game.Wait(1);
+  EXPECT_NEAR(game.Find("tier2").Position().x, engine::CanvasSize().x / 2, 1);
+  EXPECT_NEAR(game.Find("tier2").Scale().x, 1, 0.01);
+  EXPECT_NEAR(game.Find("tier1").Scale().x, 0.8, 0.01);
+  EXPECT_EQ(std::ranges::count_if(platform::Journal("analytics.jsonl").Entries(),
+                                  [](const base::Json& entry) { return entry["event"] == "tier_swipe_event"; }),
+            2);
+
+  game.Server().Push("online_players_count", {{"ack_message", 200}, {"pcsgpz", std::vector{71, 52}}});
+  game.Frames(3);
+  EXPECT_THAT(game.TextOf("tier1"), HasSubstr("Players Online: 71"));
+  EXPECT_THAT(game.TextOf("tier2"), HasSubstr("Players Online: 52"));
+}
+
+TEST_F(Tiers, ADearerTierIsRefusedOneCoinShort) {
+  Arrive(1, 999);
+  SwipeToTier(game, 2);
+  game.Tap("tier2/enterButton");
+  game.WaitForText("You need 1 ");
+  game.Wait(0.5f);
+  EXPECT_TRUE(GameSceneManager::IsIn(GAME_START));
+  EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
+  EXPECT_EQ(ProfileOnServer(game).currentCoins, 999);
+}
+
+TEST_F(Tiers, WithoutTheTierScreenPlayGoesStraightToTheFirst) {
+  ReachHome(game);
+  UIData::isTierVisible = false;
+  game.Tap("playButton");
+  game.WaitUntil([&] { return game.Server().CountRequests("join_room") == 1; });
+  EXPECT_EQ(game.Server().Requests("join_room").front().GetString("gid"), "tier1");
+}
+
+TEST_F(GameModePanel, KeepsOnePlayableModeAndSendsTheTicks) {
+  Arrive(7);
+  EXPECT_THAT(game.TextOf("gameModeButton"), testing::AllOf(HasSubstr("RANDOM (2)"), HasSubstr("Classic, Bull's Eye")));
+  OpenModes();
+  EXPECT_EQ(game.TextOf("selectedModes"), "Selected (3/3)");
+  EXPECT_EQ(game.TextOf("mode2/modeLock"), "Unlocks at Level 10");
+  EXPECT_FALSE(game.IsShown("mode2/checkButton"));
+
+  game.Tap("mode1/checkButton");
+  EXPECT_EQ(engine::prefs::GetInt("two_in_row", -1), 0);
+  game.Tap("mode0/checkButton");
+  EXPECT_TRUE(game.IsShown("mode0/tick")) << "the last playable mode stays";
+  game.Tap("mode1/checkButton");
+  game.Tap("mode0/checkButton");
+  EXPECT_EQ(game.TextOf("selectedModes"), "Selected (2/3)");
+  game.Tap("gameModePanel/backButton");
+  game.WaitUntilGone("gameModePanel");
+
+  EXPECT_THAT(game.TextOf("gameModeButton"), HasSubstr("Hit maximum number of targets"));
+  const auto firstIcon = game.Find("modeIcon").Parent().Children().front().As<engine::Image>();
+  EXPECT_EQ(firstIcon.GetPicture(), engine::Picture::Load("Sprites/NonRetina/ZureVodor/Tier/GameMode/1"));
+  StartSearch(game);
+  game.Wait(1);
+  EXPECT_THAT(game.Server().Requests("join_room").at(0).GetInts("sgm"), ElementsAre(0, 1, -1));
+}
+
+TEST_F(GameModePanel, ShowsOnePageOfRulesAndBacksOutStepByStep) {
+  Arrive(10);
+  OpenModes();
+  game.Tap("mode1/infoButton");
+  game.WaitForText("BULL'S EYE - Rules");
+  EXPECT_TRUE(game.IsShown("rulesPage1"));
+  EXPECT_FALSE(game.IsShown("rulesPage0") || game.IsShown("rulesPage2"));
+
+  game.PressBack();
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("gameModeRules"));
+  EXPECT_TRUE(game.IsShown("gameModePanel"));
+  game.PressBack();
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("gameModePanel"));
+  EXPECT_TRUE(game.IsShown("tierScreen"));
+}
+
+TEST_F(Transactions, ABrokePlayerGetsBackIntoTheFirstTier) {
+  Arrive(1, 30);
+  game.Tap("tier1/enterButton");
+  game.Tap("freeCoinsButton");
+  game.WaitUntilGone("notEnoughCoins");
+  EXPECT_EQ(UIData::playerDetails.currentCoins, 400);
+  EXPECT_EQ(ProfileOnServer(game).currentCoins, 400);
+  EnterMatch(game);
+  EXPECT_EQ(UIData::playerDetails.currentCoins, 0);
+}
+
+TEST_F(Transactions, ARefusedRequestForFreeCoinsLeavesTheOfferOnShow) {
+  Arrive(1, 30);
+  game.Server()->EditPlayer(kKnownUserId, [](server::Player& player) { player.profile.currentCoins = 900; });
+  game.Server().DelayReplies(5);
+  game.Tap("tier1/enterButton");
+  game.Tap("freeCoinsButton");
+  game.WaitFor("freeCoinsSpinner");
+  game.Tap("notEnoughCoins/closeButton");
+  game.WaitUntilGone("notEnoughCoins");
+
+  // By the game, while the first request is unanswered.
+  game.Tap("tier1/enterButton");
+  game.Tap("freeCoinsButton");
+  game.Frames(3);
+  EXPECT_FALSE(game.IsShown("freeCoinsSpinner"));
+  EXPECT_EQ(game.Server().CountRequests("get_free_coins"), 1);
+
+  // By the server, which knows of enough coins.
+  game.Wait(5);
+  game.Tap("freeCoinsButton");
+  game.WaitFor("freeCoinsSpinner");
+  game.WaitFor("freeCoinsButton");
+  EXPECT_EQ(UIData::playerDetails.currentCoins, 30);
+}
+
+TEST_F(Transactions, AnUpgradeGoesOutOnlyWhenCoinsCoverItAndIsAnsweredInOrder) {
+  using enum CardDefinition::PurchaseCurrency;
+  Arrive(1, 500);
+  std::vector<int> answered;
+  const auto upgrade = [&](int tap, int price, CardDefinition::PurchaseCurrency currency) {
+    TransactionHandler::Instance()->HandleTransactionItem("888ball", price, currency,
+                                                          [&, tap](bool) { answered.push_back(tap); });
+  };
+  upgrade(1, 501, CoinTrade);
+  upgrade(2, 1, CashTrade);
+  upgrade(3, 500, CoinTrade);
+  upgrade(4, 500, CoinTrade);
+  game.Wait(0.5f);
+  EXPECT_THAT(answered, ElementsAre(3, 4));
+  EXPECT_EQ(game.Server().Requests("customisation_transaction").at(1).GetInt("type"), 0);
+}
+
+}  // namespace
