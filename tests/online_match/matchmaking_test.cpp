@@ -84,7 +84,8 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
   EXPECT_EQ(GameModeData::currentGameMode, static_cast<GameModes>(mode));
   EXPECT_EQ(UIData::playerDetails.currentCoins, kCoins - fee);
   EXPECT_EQ(game.Server().CountRequests("update_busy_status_by_id"), 1);
-  for (const char* event : {"game_tier_selected_event", "user_matching_started_event", "user_match_found_event"}) {
+  for (const char* event :
+       {"game_tier_selected_event", "user_matching_started_event", "user_match_found_event"}) {
     EXPECT_EQ(CountEvents(event), 1) << event;
   }
 }
@@ -177,8 +178,8 @@ TEST_F(Matchmaking, AConnectionLostBetweenPairingAndMatchRestartsAndCostsNothing
 TEST_F(Matchmaking, APairingIsCheckedAndReadFromTheRightSide) {
   SearchInVain();
   game.Wait(2);
-  wire::Object pairing{{"pi", 1},       {"t", 1},        {"cgm", 7}, {"pn1", "<b>Max"}, {"pn2", "Robin"},
-                       {"pl1", 33},     {"cC2", 2600L}, {"cC1", 5L}, {"at1", std::vector{9, -4}}};
+  wire::Object pairing{{"pi", 1},   {"t", 1},       {"cgm", 7},  {"pn1", "<b>Max"},          {"pn2", "Robin"},
+                       {"pl1", 33}, {"cC2", 2600L}, {"cC1", 5L}, {"at1", std::vector{9, -4}}};
   LogCapture log;
   game.Server().Push("opponent_joined", pairing);
   game.Wait(0.5f);
@@ -218,7 +219,7 @@ TEST_F(Matchmaking, AFriendlySearchNamesBothPlayersAndEndsWhenTheFriendStaysAway
   ExpectHomeWithNothingLost();
 }
 
-TEST(SimpleSearch, NeverShowsAPictureTwiceRunningAndStopsOnTheOpponent) {
+TEST(SimpleSearchTour, NeverShowsAPictureTwiceRunningAndStopsOnTheOpponent) {
   GameDriver game({.scene = "Empty"});
   game.Frames(3);
   const engine::Object screen = engine::Instantiate("Prefabs/MatchMaking/SimpleSearch");
@@ -229,6 +230,7 @@ TEST(SimpleSearch, NeverShowsAPictureTwiceRunningAndStopsOnTheOpponent) {
     EXPECT_NE(frame.GetPicture(), before);
   }
   game.Wait(61.5f);
+  game.Screenshot("simple_search");
   EXPECT_TRUE(game.Shows("Waiting for opponent 58"));
 
   DataSmartfox::oppontName = "Max";

@@ -63,9 +63,10 @@ TEST_F(Tiers, TheCarouselCentresACardAndReportsEachOnce) {
   EXPECT_NEAR(game.Find("tier2").Position().x, engine::CanvasSize().x / 2, 1);
   EXPECT_NEAR(game.Find("tier2").Scale().x, 1, 0.01);
   EXPECT_NEAR(game.Find("tier1").Scale().x, 0.8, 0.01);
-  EXPECT_EQ(std::ranges::count_if(platform::Journal("analytics.jsonl").Entries(),
-                                  [](const base::Json& entry) { return entry["event"] == "tier_swipe_event"; }),
-            2);
+  EXPECT_EQ(
+      std::ranges::count_if(platform::Journal("analytics.jsonl").Entries(),
+                            [](const base::Json& entry) { return entry["event"] == "tier_swipe_event"; }),
+      2);
 
   game.Server().Push("online_players_count", {{"ack_message", 200}, {"pcsgpz", std::vector{71, 52}}});
   game.Frames(3);
@@ -94,7 +95,8 @@ TEST_F(Tiers, WithoutTheTierScreenPlayGoesStraightToTheFirst) {
 
 TEST_F(GameModePanel, KeepsOnePlayableModeAndSendsTheTicks) {
   Arrive(7);
-  EXPECT_THAT(game.TextOf("gameModeButton"), testing::AllOf(HasSubstr("RANDOM (2)"), HasSubstr("Classic, Bull's Eye")));
+  EXPECT_THAT(game.TextOf("gameModeButton"),
+              testing::AllOf(HasSubstr("RANDOM (2)"), HasSubstr("Classic, Bull's Eye")));
   OpenModes();
   EXPECT_EQ(game.TextOf("selectedModes"), "Selected (3/3)");
   EXPECT_EQ(game.TextOf("mode2/modeLock"), "Unlocks at Level 10");
