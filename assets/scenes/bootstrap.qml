@@ -38,6 +38,10 @@ Scene {
         Script { type: "GameSceneManager"; property var splash: splash }
     }
 
+    Item {
+        Script { type: "HintManager" }
+    }
+
     Script { id: splash; type: "SplashScreen"; property Item canvas: cover; property Item loadingText: dots }
 
     Item {

@@ -1,12 +1,13 @@
 import QtQuick
 import Engine
+import Hud
 import Kit
 import Login
 
 // What the player sees while the game signs in.
 Scene {
     Item {
-        Script { type: "UILogin"; property int order: -10 }
+        Script { type: "UILogin"; order: -10 }
     }
     Item {
         Script { type: "Loading::LoadingDependencyManager"; property QtObject canvasManager: canvas }
@@ -55,7 +56,7 @@ Scene {
         }
         ProgressBar {
             id: bar
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 78 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 92 }
             width: 300
             height: 22
 
@@ -76,6 +77,7 @@ Scene {
             size: 13
             weight: Font.Bold
         }
+        HintView { anchors { horizontalCenter: parent.horizontalCenter; top: percentage.bottom; topMargin: 4 } }
     }
 
     UpdatePanel { id: outdated; objectName: "updatePanel" }

@@ -34,6 +34,9 @@ class OnlineSession : public MatchSession {
   virtual void SendKeeperMoved(int direction) = 0;
   virtual void SendChat(int id) = 0;
 
+  // The local player's swipe as it is sent, and the shot that the server made of it.
+  static inline base::Event<const StrikerInputValues&> PlayerShotInputData;
+  static inline base::Event<const StrikerOutputValues&> PlayerShotData;
   // A verdict on the local player's attempt at a save: first this device's own, later the server's.
   static inline base::Event<const KeeperOutputValues&> PlayerSaveData;
 

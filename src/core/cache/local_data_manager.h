@@ -57,7 +57,7 @@ std::optional<DataWrapper<T>> LoadData(std::string_view fileName, std::uint8_t e
                                        std::initializer_list<std::string_view> expectedKeys = {}) {
   const auto text = base::ReadFile(GetFilePath(fileName));
   if (!text) {
-    base::log::Error("{} file not found!", fileName);
+    base::log::Debug("{} file not found!", fileName);
     return std::nullopt;
   }
   auto wrapper = base::Decode<DataWrapper<T>>(*text, fileName);

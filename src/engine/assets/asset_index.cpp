@@ -58,8 +58,9 @@ std::string NormaliseKey(std::string_view key) {
     normal += static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
   }
 
-  constexpr std::string_view kPrefix = "assets/addressableassets/";
-  if (normal.starts_with(kPrefix)) normal.erase(0, kPrefix.size());
+  for (const std::string_view prefix : {"assets/", "addressableassets/"}) {
+    if (normal.starts_with(prefix)) normal.erase(0, prefix.size());
+  }
   if (const auto dot = normal.rfind('.'); dot != normal.npos) {
     const auto ending = std::string_view(normal).substr(dot);
     if (KindOf(ending) || std::ranges::count(kForeignEndings, ending)) normal.resize(dot);

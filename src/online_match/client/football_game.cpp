@@ -64,6 +64,7 @@ void FootballGame::InitGame(std::shared_ptr<wire::Client> connection) {
 }
 
 void FootballGame::SendShoot(const StrikerInputValues& swipe) {
+  PlayerShotInputData.SafeInvoke(swipe);
   records.strikerInputValues = swipe;
   SendMessage(STRIKER_RESPONSE,
               NetworkStrikerInputData{swipe, RoundCount(), TurnCount(), parts.specialShots->GetShots()});

@@ -52,8 +52,6 @@ class FootballGame final : public base::Tracked,
 
   FirebaseUtils::MatchFacts GetMatchFacts() const override;
 
-  // What the server has made of the local player's swipe.
-  static inline base::Event<const StrikerOutputValues&> PlayerShotData;
   // The server's answers about consumables. An effect is confirmed to both players, and may be any number.
   static inline base::Event<ShotType> SpecialEffectEquipped;
   static inline base::Event<> SpecialEffectRefused;

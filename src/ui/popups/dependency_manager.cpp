@@ -87,7 +87,7 @@ void DependencyManager::Close(Layer& layer) {
 }
 
 // Clears up after popups however they have gone, be it by destroying themselves.
-void DependencyManager::OnLateUpdate() {
+void DependencyManager::OnUpdate() {
   const auto removed = std::erase_if(stack, [](const Layer& layer) {
     if (!layer.popup) layer.backdrop.Destroy();
     return !layer.popup;

@@ -63,7 +63,7 @@ class DependencyManager : public engine::Behaviour {
   };
 
   void OnCreate() override;
-  void OnLateUpdate() override;
+  void OnUpdate() override;
 
   engine::Button AddBackdrop();
   void DimRoot(float level, float seconds);
