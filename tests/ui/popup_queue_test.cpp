@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/records/asset_keys/prefabs.h"
 #include "core/scenes/game_scene_manager.h"
 #include "support/game/home_fixture.h"
 #include "support/log_capture.h"
+#include "ui/language/current_language.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 #include "ui/popups/notification_manager.h"
@@ -18,7 +18,7 @@ engine::Object OpenMessage(std::string_view heading) {
   const auto close = [popup] { UI::DependencyManager::instance->ClosePopup(popup); };
   GenericPopupManager::PopupBasicBuilder(popup)
       .SetHeading(heading)
-      .SetDescription("A popup that nobody asked for waits for its turn.")
+      .SetDescription(engine::Localise("After_straight_shots"))
       .SetLeftButton("Later", ButtonState::ORANGE, close)
       .SetRightButton("Fine", ButtonState::GREEN, close)
       .OnClose(close);
@@ -30,7 +30,7 @@ void Schedule(std::string heading, NotificationPriority priority) {
 }
 
 using PopupQueue = HomeFixture;
-using PopupTour = HomeFixture;
+class PopupTour : public HomeFixture, public testing::WithParamInterface<std::string> {};
 
 TEST_F(PopupQueue, PopupsWaitForHomeAndComeOneAtATimeByPriority) {
   Schedule("Low", P2);
@@ -88,17 +88,16 @@ TEST_F(PopupQueue, ABatchOfNotificationsSurvivesBadEntriesAndAMissingFriendsList
   EXPECT_TRUE(log.Contains("HUGE"));
 }
 
-TEST_F(PopupTour, StackToastAndItemToasts) {
+TEST_P(PopupTour, StackToastAndItemToasts) {
+  CurrentLanguage::SetCode(GetParam());
   Arrive();
-  OpenMessage("Underneath");
+  game.Tap("profileButton");
   game.Wait(0.4f);
-  UI::DependencyManager::instance->OpenPopup(Prefabs::RateAppPopup, true);
+  OpenMessage(engine::Localise("Language"));
   game.Wait(0.5f);
-  game.Screenshot("popups_stack_of_two");
-  game.PressBack();
-  game.Wait(0.5f);
-  game.Screenshot("popups_message");
+  game.Screenshot("popups_stack_of_two_" + GetParam());
   game.Tap("genericPopup/closeButton");
+  game.Tap("profilePanel/closeButton");
   game.Wait(0.6f);
 
   bool isDone = false;
@@ -108,10 +107,12 @@ TEST_F(PopupTour, StackToastAndItemToasts) {
       {{"Gems", engine::Picture::Load("Sprites/Icons/gem"), 3}}, [&] { isDone = true; });
   UI::DependencyManager::instance->ShowToast(engine::Localise("Holding_your_finger_on_the_screen"));
   game.Wait(0.5f);
-  game.Screenshot("popups_toasts");
+  game.Screenshot("popups_toasts_" + GetParam());
   game.WaitForText("Gems  +3", 2.5f);
   EXPECT_FALSE(isDone);
   game.WaitUntil([&] { return isDone; }, 2.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(In, PopupTour, testing::Values("en", "zh-Hans"));
 
 }  // namespace

@@ -5,7 +5,7 @@ import Kit
 // The toast.
 Panel {
     objectName: "toast"
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 230 }
+    anchors.centerIn: parent
     width: row.width + 44
     height: Math.max(row.height, 28) + 22
     radius: 24

@@ -23,7 +23,8 @@ Node {
         Node {
             id: cameraRig
 
-            View { id: homeView; position: Qt.vector3d(0, 1.05, 7.4); eulerRotation.x: -2.3; priority: 10 }
+            // His boots stay clear of the buttons even when a banner ad pushes those up.
+            View { id: homeView; position: Qt.vector3d(0, 1.05, 8.3); eulerRotation.x: -3.5; priority: 10 }
             View { id: customisationView; position: Qt.vector3d(0, 1.05, 5.8); eulerRotation.x: -2.9 }
             View { id: stylesView; position: Qt.vector3d(0, 1.3, 7.2); eulerRotation.x: -7.5 }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Hud
 import Kit
 
 // What shows while nobody has been found: a bouncing ball in spreading rings, the countdown and, after it, the
@@ -51,6 +52,7 @@ Item {
         tone: "red"
         key: "Search_Cancel"
     }
+    HintView { anchors.horizontalCenter: parent.horizontalCenter; y: 268; color: Theme.textSoft }
 
     Script { type: "QueueTimer"; property Item cancelButton: cancel; property Item label: label; property Item timerText: countdown }
 }
