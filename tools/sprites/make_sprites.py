@@ -3,10 +3,12 @@
 
 from pathlib import Path
 
+import chat
 import chrome
 import glyphs
 import icons
 import logo
+import match_art
 import portraits
 import scenery
 import tab_bar
@@ -16,7 +18,7 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chrome, glyphs, icons, logo, portraits, scenery, tab_bar, tiers):
+    for family in (chat, chrome, glyphs, icons, logo, match_art, portraits, scenery, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

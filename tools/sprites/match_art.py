@@ -135,6 +135,15 @@ def wall_pane(p):
     p.line(box(2, 2, 508, 124), "#D6FEFF", 4)
 
 
+def wall_glow(p):
+    p.fill(box(0, 0, 128, 128), p.linear((0, "#6FF3FF", 0), (0.7, "#6FF3FF", 0.5), (1, "#D6FEFF", 0.95)))
+
+
+def highlight(p):
+    p.fill(oval(64, 64, 56), GOLD[0], opacity=0.35)
+    p.line(oval(64, 64, 54), GOLD[0], 13)
+
+
 def hand(p):
     p.line(oval(43, 16, 13), WHITE, 3, opacity=0.85)
     p.solid("M34 20A9 9 0 0 1 52 18L56 52A9 9 0 0 1 73 53A9 9 0 0 1 90 57A9 9 0 0 1 106 64L108 86Q108 98 102 108"
@@ -161,6 +170,8 @@ def pictures():
     yield "hud/consumable_ring", drawn(consumable_ring)
     yield "hud/whistle", drawn(whistle)
     yield "hud/wall_pane", drawn(wall_pane, 512, 128)
+    yield "hud/wall_glow", drawn(wall_glow)
+    yield "tutorial/highlight", drawn(highlight)
     yield "tutorial/hand", drawn(hand)
     yield "tutorial/straight_swipe", drawn(partial(_swipe, "M100 278V34", 0), 200, 290)
     yield "tutorial/curved_swipe", drawn(partial(_swipe, "M108 278Q226 150 124 33", -40), 200, 290)

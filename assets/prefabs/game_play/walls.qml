@@ -22,6 +22,15 @@ Node {
             scale: Qt.vector3d(wall.length, wall.height, 1)
             materials: Surface { texture: "Sprites/Hud/wall_pane"; blended: true; cullMode: Material.NoCulling }
         }
+        // From behind the ball the panes are all but out of the picture; their glow on the grass is not.
+        Mesh {
+            model: "Models/Props"
+            part: "Quad"
+            position: Qt.vector3d(wall.side ? -0.7 : 0.7, 0.02 - wall.height / 2, 0)
+            eulerRotation: Qt.vector3d(-90, wall.side ? 90 : -90, 0)
+            scale: Qt.vector3d(wall.length, 1.4, 1)
+            materials: Surface { texture: "Sprites/Hud/wall_glow"; blended: true }
+        }
         TriggerBox { id: box }
         Script { type: "WallCollision"; property int wallType: wall.side; property real halfWidth: 0.05; property var volume: box }
     }

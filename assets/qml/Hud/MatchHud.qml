@@ -37,9 +37,9 @@ Item {
         property Item chatSelectionManager: chat
     }
 
-    TutorialOverlay { id: coaching }
+    TutorialOverlay { id: coaching; titleY: 210 }
     TutorialCaption {}
-    WindPanel { id: windPanel; parkedOffset: Qt.point(0, hud.height / 2 - 202) }
+    WindPanel { id: windPanel; parkedOffset: Qt.point(0, hud.height / 2 - 258) }
     TransitScreen { id: black; duration: 0.9 }
 
     Scoreboard { id: scoreboard; anchors.horizontalCenter: parent.horizontalCenter; y: 12; wind: windPanel }

@@ -53,7 +53,7 @@ Item {
 
         // Marks the striker.
         Icon {
-            anchors { left: parent.left; bottom: parent.bottom; margins: -4 }
+            anchors { left: parent.left; bottom: parent.bottom; margins: -2 }
             visible: avatar.ring.fillAmount > 0
             name: "ball"
             size: 22

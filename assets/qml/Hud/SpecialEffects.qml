@@ -30,6 +30,8 @@ Node {
             Football {
                 id: ghost
                 position: Qt.vector3d(0, 0, 0)
+                trail.time: decoy.blend > 0 ? 0.5 : 0
+                trail.headColor: "#b311f7ff"
                 material.blended: true
                 material.color: Qt.rgba(1 - 0.85 * decoy.blend, 1, 1, 1 - 0.5 * decoy.blend)
             }
@@ -40,16 +42,16 @@ Node {
         // Between the ball and the goal, so that the keeper sees the shot late.
         property Component smokePrefab: Particles {
             objectName: "Smoke"
-            position: Qt.vector3d(0, 0.3, -40)
+            position: Qt.vector3d(0, 0.5, -39.5)
             autoplay: true
-            burst: 8
-            rate: 6
+            burst: 12
+            rate: 9
             lifetime: [2, 2.8]
             area: [3.2, 0.3, 1.5]
             speed: [0.2, 0.45]
             spread: 35
             spin: 25
-            size: [0.9, 1.7]
+            size: [1.1, 2]
             fade: [0.2, 0.45]
             colors: ["#d9f4f1df", "#d9cfd3c8"]
             texture: "Textures/Effects/Puff"

@@ -8,13 +8,14 @@ Node {
     visible: false
 
     Mesh {
-        property real across
+        property real across: 0.7
 
         model: "Models/Props"
         part: "Quad"
         eulerRotation.x: -90
-        scale: Qt.vector3d(across, across, 1)
-        materials: Surface { texture: "Sprites/Hud/consumable_ring"; color: "#c3fd50"; blended: true; cullMode: Material.NoCulling }
+        // Drawn out along the pitch, since it is seen at a slant.
+        scale: Qt.vector3d(across, across * 1.7, 1)
+        materials: Surface { texture: "Sprites/Tutorial/highlight"; blended: true }
 
         SequentialAnimation on across {
             loops: Animation.Infinite

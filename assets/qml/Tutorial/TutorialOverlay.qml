@@ -37,9 +37,9 @@ Item {
 
         objectName: "tutorialSwipe"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: overlay.height * 0.4
+        y: overlay.height * 0.47
         width: 200
-        height: overlay.height * 0.34
+        height: overlay.height * 0.3
         visible: false
 
         Sprite { id: straight; anchors.fill: parent; sprite: "Sprites/Tutorial/straight_swipe"; fill: Sprite.Vertical; fillAmount: 0 }

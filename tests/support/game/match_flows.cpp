@@ -22,7 +22,7 @@ const SwitchTurn* Turn() {
 Vec2 BestAim(const SwitchTurn& turn) {
   if (!turn.bullsEyePosList.empty()) return turn.bullsEyePosList.front();
   const float side = turn.roundCount % 2 == 0 ? 1 : -1;
-  return {2.6f * side, 1.6f};
+  return {2.1f * side, 1.4f};
 }
 
 SHOT_RESULT ResultPastABeatenKeeper() {

@@ -1,0 +1,104 @@
+#include "engine/application.h"
+#include "engine/preferences.h"
+#include "match_fixture.h"
+#include "online_match/client/football_game.h"
+
+namespace {
+
+class MatchTour : public MatchFixture {
+ protected:
+  void Look(std::string_view name, float after = 0) {
+    game.Wait(after);
+    game.Screenshot(fmt::format("match_{}{}", prefix, name));
+  }
+  void LookAtBanner(std::string_view name) {
+    game.WaitUntil([this] { return game.Find("bannerText") && game.Find("bannerText").Scale().x > 1.5f; });
+    Look(name, 0.5f);
+  }
+  void SkipTutorials() {
+    engine::prefs::SetInt("current_tutorial", 3);
+    engine::prefs::SetInt("current_keeper_tutorial", 1);
+  }
+  void TapOffer(int index) {
+    game.Tap(fmt::format("consumable{}", GamePlay::FootballGame::Current()->switchTurnData->availableMoves.at(index).consumableId));
+  }
+
+  void FirstMatch() {
+    Enter();
+    Look("kickoff", 0.6f);
+    WaitForOwnShot(game);
+    Look("lesson", 0.9f);
+    game.Tap("pauseButton");
+    Look("pause", 0.2f);
+    game.Tap("keepPlayingButton");
+    Shoot(game, {.aim = {2.1f, 1.4f}});
+    WaitForFlightTime(game, 0.5f);
+    Look("shot");
+    LookAtBanner("goal");
+    game.WaitUntil(CanDive, 30);
+    Look("keeper", 0.5f);
+    DiveCorrectly(game);
+    LookAtBanner("save");
+    WaitForOwnShot(game);
+    Look("curve_lesson", 1);
+    PlayMatch(game, Outcome::Win);
+    Look("win", 0.8f);
+  }
+
+  std::string prefix;
+};
+
+TEST_F(MatchTour, FirstMatch) { FirstMatch(); }
+
+TEST_F(MatchTour, FirstMatchInChinese) {
+  prefix = "zh_";
+  engine::prefs::SetString("SelectedLanguage", "zh-Hans");
+  FirstMatch();
+}
+
+TEST_F(MatchTour, WeatherChatAndConsumables) {
+  SkipTutorials();
+  game.Server()->Settings().conditions = {.wind = 1, .stoppers = 1};
+  Enter(GameModes::TWO_IN_ROW, [](server::Player& player) {
+    player.consumables = {0, 0, 1, 1, 1};
+    player.profile.cash = 3;
+  });
+  WaitForOwnShot(game);
+  Look("wind", 0.6f);
+  TapOffer(0);
+  Look("consumables", 1);
+  game.Tap("chatButton");
+  Look("chat_panel", 0.2f);
+  game.Tap("chat1");
+  game.Server().Push("in_game_chat", {{"chat_id", 7}});
+  Look("chat", 0.4f);
+  engine::SetPaused(true);
+  engine::SetPaused(false);
+  Look("rejoin", 1);
+}
+
+TEST_F(MatchTour, TargetsAndEffects) {
+  SkipTutorials();
+  Enter(GameModes::BULLS_EYE);
+  const auto show = [this](ShotType effect) { game.Server().Push("ess", {{"seu", static_cast<int>(effect)}}); };
+  WaitForOwnShot(game);
+  Look("targets", 0.6f);
+  show(ShotType::Wall);
+  Look("walls", 0.3f);
+  show(ShotType::Camouflage);
+  Look("camouflage", 0.3f);
+  show(ShotType::Hologram);
+  PlayTurn(game, Outcome::Win);
+  WaitForFlightTime(game, 0.35f);
+  Look("hologram");
+  WaitForOpponentsShot(game);
+  show(ShotType::Smoke);
+  Look("smoke", 1.2f);
+  show(ShotType::Wall);
+  Look("walls_from_goal", 0.1f);
+  WaitForOwnShot(game);
+  show(ShotType::Smoke);
+  Look("smoke_from_spot", 1.2f);
+}
+
+}  // namespace

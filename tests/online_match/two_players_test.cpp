@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/record.h"
+#include "core/session/data_manager.h"
+#include "core/session/last_match.h"
+#include "support/game/login_flows.h"
+#include "support/game/match_flows.h"
+#include "support/game/matchmaking_flows.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace DataManager;
+
+// What one of the two saw of the match.
+struct Account {
+  std::string opponent;
+  std::string heard;
+  std::vector<SHOT_RESULT> results;
+  std::vector<int> ownGoals, opponentsGoals;
+  std::int64_t coinsWon = 0;
+  RECORD_FIELDS(opponent, heard, results, ownGoals, opponentsGoals, coinsWon)
+};
+
+// Real processes, real sockets and real time.
+class TwoPlayers : public testing::Test {
+ protected:
+  void Play(const std::string& name, const std::string& other, Outcome outcome, std::string_view chatLine) const {
+    GameDriver game({.seed = std::hash<std::string>()(name), .serverAddress = server.Address()});
+    ReachHomeAsNewPlayer(game, name);
+    const std::int64_t coins = UIData::playerDetails.currentCoins;
+    OpenTiers(game);
+    // Whoever searches alone is soon given a bot.
+    std::filesystem::create_directory(folder.Path() / name);
+    game.WaitUntil([&] { return std::filesystem::exists(folder.Path() / other); }, 120);
+    StartSearch(game);
+    WaitForMatch(game);
+
+    const ResultLog log;
+    game.WaitUntil([] { return TurnNumber() > 0; }, 40);
+    game.Tap("chatButton");
+    game.Tap(chatLine);
+    game.WaitFor("opponentBubble/balloon");
+    Account account{.opponent = game.TextOf("opponentCard/name"), .heard = game.TextOf("opponentBubble")};
+    PlayMatch(game, outcome);
+
+    account.results = log.results;
+    account.ownGoals = GamePlayData::playerGoals;
+    account.opponentsGoals = GamePlayData::opponentGoals;
+    account.coinsWon = UIData::playerDetails.currentCoins - coins;
+    EXPECT_EQ(std::ssize(log.results), LastMatch::turnCount);
+    std::ofstream(folder.Path() / name / "account") << base::Encode(account);
+  }
+
+  Account AccountOf(const std::string& name) const {
+    std::ifstream file(folder.Path() / name / "account");
+    return base::FromJson<Account>(base::Json::parse(file));
+  }
+
+  TemporaryFolder folder;
+  ServerProcess server{folder.Path() / "server"};
+};
+
+TEST_F(TwoPlayers, FinishAMatchOverTcpAndAgreeOnIt) {
+  ASSERT_NO_FATAL_FAILURE(RunInOwnProcesses({[this] { Play("Ann", "Bob", Outcome::Win, "chat5"); },
+                                             [this] { Play("Bob", "Ann", Outcome::Lose, "chat6"); }}));
+  const Account ann = AccountOf("Ann"), bob = AccountOf("Bob");
+  EXPECT_EQ(ann.opponent, "Bob");
+  EXPECT_EQ(bob.opponent, "Ann");
+  EXPECT_EQ(ann.heard, "Well Played");
+  EXPECT_EQ(bob.heard, "Good Shot");
+  EXPECT_EQ(ann.results, bob.results);
+  EXPECT_EQ(ann.ownGoals, bob.opponentsGoals);
+  EXPECT_EQ(ann.opponentsGoals, bob.ownGoals);
+  EXPECT_EQ(ann.coinsWon, 400);
+  EXPECT_EQ(bob.coinsWon, -400);
+}
+
+}  // namespace
