@@ -49,7 +49,7 @@ TEST_F(HudParts, ACaptionStaysButPraiseLeavesByItself) {
 TEST_F(HudParts, ThePlainStripTintsItsButtonsAndSwellsOnATap) {
   const engine::Button button = engine::Find<ConsumableManagers>()->AddButton(2);
   button.SetName("rabona");
-  EXPECT_NEAR(button.Children().at(0).As<engine::Graphic>().GetColor().g, Constants::rabona.g, 0.01f);
+  EXPECT_NEAR(button.Property("tint").As<Color>().g, Constants::rabona.g, 0.01f);
   game.Tap("rabona");
   game.Wait(1.1f);
   EXPECT_FLOAT_EQ(game.Find("strip").Scale().x, 1.2f);

@@ -8,7 +8,7 @@
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
 
-// Robin, who may play every mode, at home with a tier-1 match ahead of him.
+// Robin, who may play every mode and hits what he aims at, at home with a tier-1 match ahead of him.
 class MatchFixture : public testing::Test {
  protected:
   static constexpr int kCoins = 2000, kStake = 400, kPrize = 800;
@@ -19,6 +19,7 @@ class MatchFixture : public testing::Test {
     if (!conditions) conditions.emplace();
     ReachHome(game, [&](server::Player& player) {
       player.profile.level = 10;
+      player.profile.userPlayingAttributes.accuracy.playerLevel = 10;
       player.profile.currentCoins = kCoins;
       if (edit) edit(player);
     });

@@ -30,7 +30,7 @@ Node {
             Football {
                 id: ghost
                 position: Qt.vector3d(0, 0, 0)
-                trail.time: decoy.blend > 0 ? 0.5 : 0
+                trail.time: 0.5
                 trail.headColor: "#b311f7ff"
                 material.blended: true
                 material.color: Qt.rgba(1 - 0.85 * decoy.blend, 1, 1, 1 - 0.5 * decoy.blend)

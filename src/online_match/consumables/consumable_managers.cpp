@@ -12,7 +12,7 @@ void ConsumableManagers::OnEnable() {
 engine::Button ConsumableManagers::AddButton(int consumableId) {
   const Color tint = Constants::SPECIAL_SHOT_COLOR_CODE.at(consumableId);
   const auto button = engine::Instantiate(consumable, strip).As<engine::Button>();
-  button.Children().at(0).As<engine::Graphic>().SetColor(tint);
+  button.Set("tint", tint);
   button.OnClick().Add(this, [this] { engine::ScaleTo(strip, 1.2f, 1); });
   return button;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/templates.h"
+#include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
 // A plain strip of tinted buttons, from before consumables could be bought. The match uses
