@@ -26,7 +26,9 @@ class Consumables : public MatchFixture {
     shot = offer.at(0), booster = offer.at(1), effect = offer.at(2);
   }
 
-  static std::string ButtonOf(const GameplayConsumableObject& offer) { return fmt::format("consumable{}", offer.consumableId); }
+  static std::string ButtonOf(const GameplayConsumableObject& offer) {
+    return fmt::format("consumable{}", offer.consumableId);
+  }
   void Tap(const GameplayConsumableObject& offer) { game.Tap(ButtonOf(offer)); }
   ConsumableStatus StateOf(const GameplayConsumableObject& offer) {
     return game.Find(ButtonOf(offer)).Get<Consumable>()->GetState();
@@ -60,7 +62,8 @@ TEST_F(Consumables, OwnedOnesArePutOnAndSpentWithTheShot) {
   EXPECT_EQ(CurrentTurn().strikerOutputValues.strikerAnim, shot.consumableId);
   EXPECT_FALSE(game.IsShown(ButtonOf(booster)));
   auto left = game.Server()->FindPlayer(kKnownUserId)->consumables;
-  EXPECT_THAT((std::array{left[shot.consumableId], left[booster.consumableId], left[effect.consumableId]}), ElementsAre(0, 1, 0));
+  EXPECT_THAT((std::array{left[shot.consumableId], left[booster.consumableId], left[effect.consumableId]}),
+              ElementsAre(0, 1, 0));
 
   WaitForNextTurn(game);
   EXPECT_TRUE(game.Find("consumables").Children().empty());
@@ -98,7 +101,8 @@ TEST_F(Consumables, TheHologramFliesTheMirrorImageUntilTheNextTurn) {
   ShootAndSeeMovesUsed();
   WaitForFlightTime(game, 0.5f);
   const auto balls = engine::FindAll<BallPhysics>();
-  const auto decoy = std::ranges::find(balls, "HologramBall", [](const auto& ball) { return ball->GetObject().Name(); });
+  const auto decoy =
+      std::ranges::find(balls, "HologramBall", [](const auto& ball) { return ball->GetObject().Name(); });
   ASSERT_NE(decoy, balls.end());
   EXPECT_GT(BallPosition().x, 0.5f);
   EXPECT_NEAR((*decoy)->Flight()->Position().x, -BallPosition().x, 0.1f);

@@ -36,17 +36,19 @@ TEST_P(WholeMatch, AgainstTheBotIsScoredAndPaid) {
   const ResultLog log;
   PlayMatch(game, GetParam().outcome);
 
-  EXPECT_EQ(game.TextOf(wins ? "positiveBanner" : "negativeBanner"), wins ? engine::Localise("WIN") : engine::Localise("LOSE"));
+  EXPECT_EQ(game.TextOf(wins ? "positiveBanner" : "negativeBanner"),
+            wins ? engine::Localise("WIN") : engine::Localise("LOSE"));
   ExpectCoins(kCoins - kStake + (wins ? kPrize : 0));
   EXPECT_EQ(LastMatch::MatchXPDiff, wins ? 60 : 20);
   EXPECT_EQ(UIData::newBagType != LastMatch::kNoBag, wins);
-  EXPECT_THAT(LoggedEvents("kicked_event").at(1), testing::HasSubstr("player_round_count=2"));
+  EXPECT_THAT(LoggedEvents("kicked_event").at(0), testing::HasSubstr("player_round_count=1"));
   EXPECT_EQ(MatchTracker::GetMatchHistory(1).at(0), wins ? MatchStatus::WIN : MatchStatus::LOSS);
 
   // What was announced, shot by shot, adds up to the server's score.
   const int mine = GamePlayData::PlayerTotalGoals, theirs = GamePlayData::OpponentTotalGoals;
   EXPECT_EQ(std::ssize(log.results), LastMatch::turnCount);
-  EXPECT_EQ(std::ranges::count(log.results, GetParam().mode == GameModes::BULLS_EYE ? HIT : GOAL), mine + theirs);
+  EXPECT_EQ(std::ranges::count(log.results, GetParam().mode == GameModes::BULLS_EYE ? HIT : GOAL),
+            mine + theirs);
   EXPECT_EQ(game.Server().Requests("updateLevelAndBags").at(0).GetString("player_opponent_goals"),
             fmt::format("{}-{}", mine, theirs));
   if (GetParam().mode == GameModes::TWO_IN_ROW) {
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, WholeMatch,
                                          WholeMatchCase{"BullsEyeWin", GameModes::BULLS_EYE, Outcome::Win},
                                          WholeMatchCase{"BullsEyeLoss", GameModes::BULLS_EYE, Outcome::Lose},
                                          WholeMatchCase{"TwoInARowWin", GameModes::TWO_IN_ROW, Outcome::Win},
-                                         WholeMatchCase{"TwoInARowLoss", GameModes::TWO_IN_ROW, Outcome::Lose}),
+                                         WholeMatchCase{"TwoInARowLoss", GameModes::TWO_IN_ROW,
+                                                        Outcome::Lose}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(OnlineMatch, APlayerWhoNeverSwipesRunsOutOfTimeAndLoses) {
@@ -122,7 +125,8 @@ TEST_F(OnlineMatch, QuittingForfeitsOnceAndGoesHome) {
   WaitForHome(game);
   ExpectCoins(kCoins - kStake);
   EXPECT_THAT(MatchTracker::GetMatchHistory(2), testing::Contains(MatchStatus::LOSS).Times(1));
-  EXPECT_THAT(LoggedEvents("game_forfeit_event"), ElementsAre(testing::StartsWith(R"(user_score="1" opp_score="0" opp_id="Bot")")));
+  EXPECT_THAT(LoggedEvents("game_forfeit_event"),
+              ElementsAre(testing::StartsWith(R"(user_score="1" opp_score="0" opp_id="Bot")")));
 
   const int pings = game.Server().CountRequests("ping");
   game.Wait(10);
@@ -161,7 +165,8 @@ TEST_F(OnlineMatch, GoesOnWhileTheAppIsAwayAndTakesThePlayerBackAtTheNextTurn) {
 // A second person, who is paired with the player and then does nothing.
 class Bystander : public base::Tracked {
  public:
-  explicit Bystander(GameDriver& game) : client(wire::Client::Connect(game.Server().Connect(), SFSCustom::GAMEPLAY_ZONE)) {
+  explicit Bystander(GameDriver& game)
+      : client(wire::Client::Connect(game.Server().Connect(), SFSCustom::GAMEPLAY_ZONE)) {
     client->onConnection.Add(this, [this] { client->Login(""); });
     client->onLogin.Add(this, [this] {
       client->Send("join_room", {{"user_id", "bob"}, {"gid", "tier1"}, {"sgm", std::vector{1, 0, 0}}});

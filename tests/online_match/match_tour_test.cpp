@@ -20,7 +20,9 @@ class MatchTour : public MatchFixture {
     engine::prefs::SetInt("current_keeper_tutorial", 1);
   }
   void TapOffer(int index) {
-    game.Tap(fmt::format("consumable{}", GamePlay::FootballGame::Current()->switchTurnData->availableMoves.at(index).consumableId));
+    game.Tap(fmt::format(
+        "consumable{}",
+        GamePlay::FootballGame::Current()->switchTurnData->availableMoves.at(index).consumableId));
   }
 
   void FirstMatch() {
@@ -80,7 +82,9 @@ TEST_F(MatchTour, WeatherChatAndConsumables) {
 TEST_F(MatchTour, TargetsAndEffects) {
   SkipTutorials();
   Enter(GameModes::BULLS_EYE);
-  const auto show = [this](ShotType effect) { game.Server().Push("ess", {{"seu", static_cast<int>(effect)}}); };
+  const auto show = [this](ShotType effect) {
+    game.Server().Push("ess", {{"seu", static_cast<int>(effect)}});
+  };
   WaitForOwnShot(game);
   Look("targets", 0.6f);
   show(ShotType::Wall);

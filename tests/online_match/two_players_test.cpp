@@ -30,7 +30,8 @@ struct Account {
 // Real processes, real sockets and real time.
 class TwoPlayers : public testing::Test {
  protected:
-  void Play(const std::string& name, const std::string& other, Outcome outcome, std::string_view chatLine) const {
+  void Play(const std::string& name, const std::string& other, Outcome outcome,
+            std::string_view chatLine) const {
     GameDriver game({.seed = std::hash<std::string>()(name), .serverAddress = server.Address()});
     ReachHomeAsNewPlayer(game, name);
     const std::int64_t coins = UIData::playerDetails.currentCoins;

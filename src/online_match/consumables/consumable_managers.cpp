@@ -6,7 +6,8 @@
 REGISTER_BEHAVIOUR(ConsumableManagers);
 
 void ConsumableManagers::OnEnable() {
-  if (const auto match = GameManager::Instance()) match->SwitchTurnAction.Add(this, &ConsumableManagers::OnSwitchTurn);
+  if (const auto match = GameManager::Instance())
+    match->SwitchTurnAction.Add(this, &ConsumableManagers::OnSwitchTurn);
 }
 
 engine::Button ConsumableManagers::AddButton(int consumableId) {
