@@ -101,11 +101,7 @@ std::vector<Band> Bands(qreal start, qreal length, qreal source, qreal border, q
 
 }  // namespace
 
-SpriteNode::SpriteNode() {
-  shape->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0));
-  shape->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-  shape->setFlags(OwnsGeometry | OwnsMaterial | OwnsOpaqueMaterial);
-}
+SpriteNode::SpriteNode() { shape->setFlags(OwnsGeometry | OwnsMaterial | OwnsOpaqueMaterial); }
 
 void SpriteNode::SetLook(QQuickWindow& window, const Look& look) {
   setOpacity(look.color.alphaF());
@@ -120,8 +116,6 @@ void SpriteNode::SetLook(QQuickWindow& window, const Look& look) {
     shape->setMaterial(Textured<QSGTextureMaterial>(*wanted));
     texture = std::move(wanted);
   }
-  // The scene graph takes no node without a material.
-  if (!shape->parent()) appendChildNode(shape);
 }
 
 void SpriteNode::ShowSlices(const QRectF& box, QSizeF source, QSizeF border, const QRectF& visible) {
@@ -167,10 +161,23 @@ void SpriteNode::AddVertex(QPointF position, QPointF within) {
 }
 
 void SpriteNode::Commit() {
-  shape->geometry()->allocate(static_cast<int>(vertices.size()));
-  std::ranges::copy(vertices, shape->geometry()->vertexDataAsTexturedPoint2D());
-  shape->markDirty(DirtyGeometry);
+  // A flat colour takes no texture coordinates.
+  const auto count = static_cast<int>(vertices.size());
+  auto* const geometry = new QSGGeometry(
+      texture ? QSGGeometry::defaultAttributes_TexturedPoint2D() : QSGGeometry::defaultAttributes_Point2D(),
+      count);
+  geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+  for (int i = 0; i < count; ++i) {
+    if (texture) {
+      geometry->vertexDataAsTexturedPoint2D()[i] = vertices[i];
+    } else {
+      geometry->vertexDataAsPoint2D()[i].set(vertices[i].x, vertices[i].y);
+    }
+  }
+  shape->setGeometry(geometry);
   vertices.clear();
+  // The scene graph takes no node without a material and a geometry.
+  if (!shape->parent()) appendChildNode(shape);
 }
 
 }  // namespace engine::internal
