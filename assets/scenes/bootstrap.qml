@@ -15,6 +15,7 @@ Scene {
     Item { Script { type: "AdManager" } }
     Item { Script { type: "AdMob"; property bool startsAds: false } }
     Item { Script { type: "Ping" } }
+    Item { Script { type: "LivesManager" } }
     Item { Script { type: "MatchMaking::SmartFoxLobby" } }
     Item { Script { type: "S3ProfileImageManager" } }
     Item {

@@ -82,7 +82,15 @@ def _bubble(is_right, p):
     p.place(draw, "translate(72 0) scale(-1 1)" if is_right else "scale(1)")
 
 
+def _dialogue_box(opens_right, p):
+    """Stands on its tail."""
+    p.place(partial(_bubble, not opens_right), "translate(0 72) scale(1 -1)")
+
+
 def pictures():
+    for side in ("left", "right"):
+        yield (f"non_retina/game_play/non_interactable_ui/dialogue_box_{side}",
+               drawn(partial(_dialogue_box, side == "right"), 72, 72))
     for draw in (emoji_smug, emoji_cry_laugh, emoji_angry, emoji_crying, emoji_clap):
         yield f"non_retina/emoji/{draw.__name__}", drawn(draw)
     for content in ("speech", "emoji"):

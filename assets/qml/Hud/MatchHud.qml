@@ -37,6 +37,7 @@ Item {
         property Item chatSelectionManager: chat
     }
 
+    DistanceLabel { viewer: "DistanceViewer" }
     TutorialOverlay { id: coaching; titleY: 210 }
     TutorialCaption {}
     WindPanel { id: windPanel; parkedOffset: Qt.point(0, hud.height / 2 - 258) }

@@ -6,8 +6,11 @@
 #include "engine/assets/templates.h"
 #include "engine/input.h"
 #include "online_match/tiers/game_play_login.h"
+#include "practice/hud/level_counters.h"
+#include "practice/levels/level_progress.h"
+#include "practice/lives/life_recharge_popup.h"
+#include "practice/lives/lives_manager.h"
 #include "ui/home/tab_switch.h"
-#include "ui/language/language_utils.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
 
@@ -27,14 +30,17 @@ void PlayButton::PlayClicked() {
 }
 
 void HomeCareerButton::OnStart() {
-  const int level = std::max(1, DataManager::UIData::playerDetails.careerModeLevel);
-  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), level));
+  levelText.SetText(LevelCaption(FSPreferanceManager::GetLevelData().DisplayLevel));
   GetObject().As<engine::Button>().OnClick().Add(this, &HomeCareerButton::CareerButtonClicked);
 }
 
 void HomeCareerButton::CareerButtonClicked() {
   Sound::Play(AudioConstants::PLAY_BUTTON);
-  GameSceneManager::Instance()->LoadPracticeMode();
+  if (LivesManager::Instance()->Lives() > 0) {
+    GameSceneManager::Instance()->LoadPracticeMode();
+  } else {
+    LifeRechargePopup::OpenForOneLife();
+  }
   FirebaseUtilsUI::HomeScreenEvents::CareerButtonClicked();
 }
 

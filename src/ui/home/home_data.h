@@ -21,7 +21,10 @@ class HomeData : public engine::Behaviour {
   static HomeScreenData GetHomeData() { return {GetProfiledata()}; }
 
  private:
+  void OnCreate() override { CheckAndUpdateCareerModeLevel(); }
   void OnStart() override { Refresh(); }
+  // The higher practice level wins, whether the device or the profile holds it.
+  static void CheckAndUpdateCareerModeLevel();
 
   engine::Object challengesButton = Field("challengesButton");
 };

@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import Home
+import Practice
 
 // The Home tab. The player's footballer stands behind it, between the logo and the buttons.
 TabScreen {
@@ -24,6 +25,7 @@ TabScreen {
         y: 16
         spacing: Theme.gap
 
+        LivesCounter {}
         Item { id: challenges }
     }
     Column {

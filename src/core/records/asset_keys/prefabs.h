@@ -91,5 +91,6 @@ inline constexpr char LEADERBOARD_REWARD_POPUP[] = "Prefabs/ZureVodor/Leaderboar
 // The spin wheel.
 inline constexpr char spinWheelScreen[] = "Prefabs/ZureVodor/SpinWheel/SpinWheelPanel";
 inline constexpr char spinWheelDiscSegment[] = "Prefabs/ZureVodor/SpinWheel/DiscSegmentPrefab";
+inline constexpr char LifeRechargePopup[] = "Prefabs/Practice/LifeRechargerPopup";
 
 }  // namespace Prefabs

@@ -1,0 +1,47 @@
+#include "base/text.h"
+#include "core/services/sprite_atlas_manager.h"
+#include "practice/lives/life_recharge_popup.h"
+#include "practice/lives/lives_manager.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
+
+// Shows the lives and the wait for their refill. A tap offers another life.
+class TopPanelLiveUpdater final : public engine::Behaviour {
+  void OnStart() override {
+    livesManager = LivesManager::Instance();
+    if (!livesManager) return;
+    livesManager->OnLivesChanged.Add(this, &TopPanelLiveUpdater::UpdateLives);
+    livesManager->OnTimeLeftChanged.Add(this, &TopPanelLiveUpdater::UpdateTimeLeft);
+    addLivesButton.OnClick().Add(this, &TopPanelLiveUpdater::OpenLifeRechargePopup);
+    UpdateLives(livesManager->Lives());
+  }
+
+  void UpdateLives(int lives) {
+    livesText.SetText(std::to_string(lives));
+    UpdateTimeLeft(livesManager->SecondsLeft());
+  }
+
+  void UpdateTimeLeft(int timeLeft) {
+    timerText.SetText(livesManager->IsFull() ? base::ToUpper(LanguageUtils::GetLocaleString("Full"))
+                                             : LivesManager::CountdownText(timeLeft));
+  }
+
+  void OpenLifeRechargePopup() {
+    livesManager->IsFull() ? LivesFullInfo() : LifeRechargePopup::OpenForOneLife();
+  }
+
+  static void LivesFullInfo() {
+    FadingFeedback::Values toast{.infoText = LanguageUtils::GetLocaleString("Lives_are_full")};
+    if (const auto& atlases = SpriteAtlasManager::Instance()) {
+      toast.iconSprite = atlases->GetSprite("Challenges", "ball_icon_white").picture;
+    }
+    UI::DependencyManager::instance->ShowFadingFeedback(toast);
+  }
+
+  engine::Text livesText = Field("livesText");
+  engine::Text timerText = Field("timerText");
+  engine::Button addLivesButton = Field("addLivesButton");
+  engine::Ref<LivesManager> livesManager;
+};
+
+REGISTER_BEHAVIOUR(TopPanelLiveUpdater);

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "engine/preferences.h"
+#include "support/game/logged_events.h"
+#include "support/game/practice_flows.h"
+
+namespace {
+
+constexpr int kLevelsPerStretch = 9;
+// Shots scatter, so even the best swipes can lose a level.
+constexpr int kMostAttempts = 8;
+
+// A player who has no upgrades plays through a stretch of the list.
+class EveryLevelTest : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevelTest, CanBeWonByANewPlayer) {
+  GameDriver game({.scene = "practice_mode"});
+  const int count = std::ssize(LevelDatabase::Load().levels);
+  ASSERT_LE(count, 5 * kLevelsPerStretch) << "Add a stretch";
+  WaitForLevel(game);
+
+  const int first = GetParam() * kLevelsPerStretch + 1;
+  for (int level = first; level < first + kLevelsPerStretch && level <= count; ++level) {
+    bool won = false;
+    int attempts = 0;
+    for (; !won && attempts < kMostAttempts; ++attempts) {
+      StartAtLevel(level);
+      if (game.IsShown("playButton")) {
+        game.Tap("playButton");
+      } else {
+        Practice().levelManager->LoadCurrentLevel();
+      }
+      WaitForLevel(game);
+      won = TryToWinLevel(game);
+    }
+    base::log::Debug("Level {} took {} attempts", level, attempts);
+    EXPECT_TRUE(won) << "Level " << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, EveryLevelTest, testing::Range(0, 5));
+
+TEST(LevelsTest, NoLevelAsksForWhatThePitchWouldDrop) {
+  const GameDriver game({.scene = "empty"});
+  for (const LevelDataSO& level : LevelDatabase::Load().levels) {
+    SCOPED_TRACE(level.levelNumber);
+    const auto& [count, speed, movement] = level.bullsEyeInfo;
+    EXPECT_LE(count, speed == BullsEyeMoveSpeed::Fixed ? 4 : movement == BullsEyeMovement::Simple ? 2 : 1);
+    for (const auto& stopper : level.stoppers) {
+      EXPECT_LE(std::max({std::abs(stopper.xPosition), -stopper.min_X, stopper.max_X}), 2);
+      for (const auto& other : level.stoppers) {
+        EXPECT_TRUE(other.plane != stopper.plane || other.isGrouped == stopper.isGrouped);
+      }
+    }
+  }
+}
+
+TEST(LevelsTest, TheNextLevelIsWalkedToThenDrawn) {
+  LevelDatabase database{{{.levelNumber = 1, .useInRandomizer = false},
+                          {.levelNumber = 2},
+                          {.levelNumber = 32},
+                          {.levelNumber = 100, .useInRandomizer = false}}};
+  base::Random random(1);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(database.GetRandomLevelIndex(1, 0, random), 1);
+    EXPECT_EQ(database.GetRandomLevelIndex(199, 1, random), 3);
+    EXPECT_EQ(database.GetRandomLevelIndex(2, 2, random), 1) << "The avoided level is not walked to";
+    EXPECT_EQ(database.GetRandomLevelIndex(50, 1, random), 2);
+  }
+  database.levels[2].useInRandomizer = false;
+  EXPECT_EQ(database.GetRandomLevelIndex(50, 1, random), 1) << "With nothing else to draw, the last repeats";
+}
+
+TEST(LevelsTest, ResultsAreLoggedByRange) {
+  const GameDriver game({.scene = "empty"});
+  for (const auto& [level, range] : {std::pair{10, "10"},
+                                     {11, "11_to_20"},
+                                     {100, "91_to_100"},
+                                     {250, "201_to_300"},
+                                     {2500, "2001_to_3000"}}) {
+    FSFirebaseLogEvent::LogGameFailedEvent(level);
+    EXPECT_EQ(LoggedEvents(fmt::format("Failed_Level_{}", range)).size(), 1) << level;
+  }
+}
+
+TEST(LevelsTest, OlderProgressIsMigratedOnce) {
+  const GameDriver game({.scene = "empty"});
+  for (const int cleared : {5, 20}) {
+    engine::prefs::SetInt("LastClearedLevel", cleared);
+    engine::prefs::SetInt("OngoingLevel", cleared + 2);
+    FSPreferanceManager::MigrateData();
+    EXPECT_EQ(FSPreferanceManager::GetLevelData(), (LevelData{7, 6}));
+  }
+}
+
+}  // namespace

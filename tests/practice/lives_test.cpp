@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "engine/preferences.h"
+#include "practice/lives/lives_manager.h"
+#include "support/game/login_flows.h"
+#include "support/game/practice_flows.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(LivesTest, AllComeBackTwentyMinutesAfterTheFirstLossAcrossRestarts) {
+  const TemporaryFolder data;
+  const auto startAfter = [&](std::chrono::minutes time, const std::function<void(GameDriver&)>& body) {
+    RunInOwnProcess([&] {
+      GameDriver game({.dataFolder = data.Path(), .startTime = base::ManualClock::kDefaultStart + time});
+      ReachHome(game);
+      body(game);
+    });
+  };
+  startAfter(0min, [](GameDriver& game) {
+    game.Tap("livesCounter");
+    game.WaitForText("Your lives are full");
+    game.Tap("practiceButton");
+    WaitForLevel(game);
+    game.SkipTime(5min);
+    LoseLevel(game);
+    game.Tap("levelFailedPopup/playButton");
+    EXPECT_EQ(game.TextOf("livesCount"), "3");
+  });
+  startAfter(15min, [](GameDriver& game) {
+    EXPECT_EQ(game.TextOf("livesCount"), "3");
+    EXPECT_THAT(game.TextOf("livesTimer"), testing::MatchesRegex("0[45]:.."));
+  });
+  startAfter(21min, [](GameDriver& game) { EXPECT_EQ(game.TextOf("livesCounter"), "FULL 5"); });
+}
+
+TEST(LivesTest, AnUnreadableTimeStartsTheWaitAndTheWarningNeverShowsSix) {
+  GameDriver game({.scene = "practice_mode"});
+  engine::prefs::SetInt("Lives", 0);
+  engine::prefs::SetString("LastLifeLostTime", "02.03.2026 11:59");
+  WaitForLevel(game);
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 0);
+  game.SkipTime(20min);
+  game.Wait(1.1f);
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 5);
+
+  game.Tap("backButton");
+  EXPECT_EQ(game.TextOf("loseLifePopup/lives"), "5");
+  EXPECT_EQ(game.TextOf("refillTime"), "20:00");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/preferences.h"
+#include "practice/lives/lives_manager.h"
+#include "support/game/driven_server.h"
+#include "support/game/logged_events.h"
+#include "support/game/login_flows.h"
+#include "support/game/practice_flows.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+int Lives() { return LivesManager::Instance()->Lives(); }
+
+void EnterPractice(GameDriver& game) {
+  game.Tap("practiceButton");
+  WaitForLevel(game);
+}
+
+TEST(PracticeTour, ANewPlayerLearnsThreeSwipesWinsALevelAndFindsItAtHome) {
+  GameDriver game;
+  ReachHome(game);
+  game.Wait(2);
+  game.Screenshot("practice_home");
+  EnterPractice(game);
+  EXPECT_EQ(Lives(), 4);
+
+  const std::array<std::pair<const char*, Shot>, 3> lessons{{
+      {"Swipe up", {.aim = {0, 1.2f}, .drawSpeed = 1.5f}},
+      {"Curve your swipe", {.aim = {0, 1.2f}, .drawSpeed = 2, .bend = 0.28f}},
+      {"Swipe faster", {.aim = {0, 1.2f}, .drawSpeed = 3.5f}},
+  }};
+  for (int passed = 0; const auto& [title, shot] : lessons) {
+    EXPECT_THAT(game.TextOf("tutorialTitle"), HasSubstr(title));
+    game.Wait(0.3f);
+    game.Screenshot(fmt::format("practice_tutorial_{}", passed));
+    PlayShot(game, shot);
+    EXPECT_EQ(engine::prefs::GetInt("current_tutorial"), ++passed);
+  }
+  EXPECT_FALSE(game.IsShown("tutorial"));
+  game.Wait(0.8f);
+  game.Screenshot("practice_win");
+
+  ASSERT_TRUE(TryToWinLevel(game));
+  game.Wait(0.5f);
+  game.Screenshot("practice_complete");
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_THAT(LoggedEvents("Completed_Level_1"), ElementsAre("Level=1"));
+  game.Tap("levelCompletePopup/playButton");
+  WaitForLevel(game);
+  EXPECT_EQ(game.TextOf("levelText"), "Level 2");
+
+  game.PressBack();
+  game.Tap("keepPlayingButton");
+  game.Tap("backButton");
+  game.Wait(0.5f);
+  game.Screenshot("practice_give_up");
+  EXPECT_EQ(game.TextOf("loseLifePopup/lives"), "5");
+  game.Tap("giveUpButton");
+  game.WaitFor("homeScreen");
+  game.Wait(2);
+  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr("Level 2"));
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(ProfileOnServer(game).careerModeLevel, 2);
+}
+
+TEST(PracticeTour, ALostLevelCostsTheLastLifeAndAnAdBringsOneBack) {
+  GameDriver game;
+  engine::prefs::SetInt("Lives", 1);
+  // The level comes from the server, as after a reinstall.
+  ReachHome(game, [](server::Player& player) {
+    player.profile.careerModeLevel = 4;
+    player.profile.careerModeRealLevelIndex = 3;
+  });
+  game.Wait(2);
+  EnterPractice(game);
+  EXPECT_EQ(game.TextOf("levelText"), "Level 4");
+
+  const ShootBallCounter& balls = *PracticeMode::Hud().shootBallCounter;
+  while (balls.BallsLeft() > 0) PlayShot(game, kWideShot);
+  game.WaitFor("extraShotsPopup");
+  game.Wait(1);
+  game.Screenshot("practice_extra_shots");
+  game.Tap("watchButton");
+  WatchRewardedAd(game);
+  EXPECT_EQ(balls.BallsLeft(), 3);
+  game.Screenshot("practice_extra_balls");
+
+  LoseLevel(game);
+  game.Wait(0.5f);
+  game.Screenshot("practice_failed");
+  EXPECT_THAT(LoggedEvents("Failed_Level_4"), ElementsAre("Level=4"));
+  game.Tap("levelFailedPopup/closeButton");
+  game.WaitFor("homeScreen");
+  game.Wait(2);
+  EXPECT_EQ(Lives(), 0);
+  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr("Level 4"));
+
+  game.Tap("practiceButton");
+  game.Wait(1);
+  game.Screenshot("practice_recharge");
+  game.Tap("refillButton");
+  WatchRewardedAd(game);
+  EXPECT_EQ(game.TextOf("livesCount"), "1");
+  EnterPractice(game);
+}
+
+TEST(PracticeTour, EachKindOfLevel) {
+  GameDriver game({.scene = "practice_mode"});
+  StartAtLevel(3);
+  WaitForLevel(game);
+  for (const auto& [name, level] :
+       {std::pair{"targets", 4}, {"wind", 8}, {"stoppers", 30}, {"special", 45}}) {
+    StartAtLevel(level);
+    Practice().levelManager->LoadCurrentLevel();
+    game.Wait(2);
+    game.Screenshot(fmt::format("practice_{}", name));
+    EXPECT_EQ(game.IsShown("windPanel"), level == 8 || level == 45);
+    Shoot(game, FindBestShot(game));
+    game.WaitFor("bannerText");
+    game.Wait(0.3f);
+    game.Screenshot(fmt::format("practice_{}_shot", name));
+    game.WaitUntil(CanShoot);
+  }
+}
+
+TEST(OfflinePracticeTest, NeedsNoServerAndLeadsBackToTheLoadingScreen) {
+  GameDriver game;
+  game.Server().SetReachable(false);
+  game.Tap("practiceOfflineButton", 40);
+  WaitForLevel(game);
+  ASSERT_TRUE(TryToWinLevel(game));
+  game.Tap("levelCompletePopup/closeButton");
+
+  game.Tap("practiceOfflineButton", 40);
+  WaitForLevel(game);
+  EXPECT_EQ(game.TextOf("levelText"), "Level 2");
+}
+
+}  // namespace
