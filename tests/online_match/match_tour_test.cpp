@@ -15,6 +15,9 @@ class MatchTour : public MatchFixture {
     game.WaitUntil([this] { return game.Find("bannerText") && game.Find("bannerText").Scale().x > 1.5f; });
     Look(name, 0.5f);
   }
+  void Film(std::string_view name, int pictures, float interval) {
+    for (int i = 0; i < pictures; ++i) Look(fmt::format("{}_{}", name, i), interval);
+  }
   void SkipTutorials() {
     engine::prefs::SetInt("current_tutorial", 3);
     engine::prefs::SetInt("current_keeper_tutorial", 1);
@@ -52,10 +55,46 @@ class MatchTour : public MatchFixture {
 
 TEST_F(MatchTour, FirstMatch) { FirstMatch(); }
 
+TEST_F(MatchTour, FirstMatchInSpanish) {
+  prefix = "es_";
+  engine::prefs::SetString("SelectedLanguage", "es");
+  FirstMatch();
+}
+
 TEST_F(MatchTour, FirstMatchInChinese) {
   prefix = "zh_";
   engine::prefs::SetString("SelectedLanguage", "zh-Hans");
   FirstMatch();
+}
+
+TEST_F(MatchTour, AGoalAndASaveInMotion) {
+  SkipTutorials();
+  Enter();
+  WaitForOwnShot(game);
+  Shoot(game, {.aim = {-2.6f, 1.9f}, .bend = 0.08f});
+  WaitForKick(game);
+  Film("scoring", 6, 0.22f);
+  WaitForOpponentsShot(game);
+  Look("saving", 0.5f);
+  DiveCorrectly(game);
+  Film("saving", 5, 0.2f);
+}
+
+TEST_F(MatchTour, ADefeat) {
+  SkipTutorials();
+  game.Server()->Settings().botSkill = 1;
+  Enter();
+  WaitForOwnShot(game);
+  Shoot(game, {.aim = {5.2f, 1}});
+  LookAtBanner("wide");
+  WaitForOpponentsShot(game);
+  game.WaitUntil(CanDive, 30);
+  LookAtBanner("conceded");
+  WaitForOwnShot(game);
+  Shoot(game, {.aim = {0.8f, 1}, .drawSpeed = 1});
+  LookAtBanner("denied");
+  PlayMatch(game, Outcome::Lose);
+  Look("defeat", 0.8f);
 }
 
 TEST_F(MatchTour, WeatherChatAndConsumables) {

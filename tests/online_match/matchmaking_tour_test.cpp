@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/assets/localisation.h"
 #include "support/game/driven_server.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -12,11 +12,11 @@ namespace {
 class MatchmakingTour : public testing::TestWithParam<const char*> {
  protected:
   void Arrive(int level, int coins) {
+    CurrentLanguage::SetCode(GetParam());
     ReachHome(game, [=](server::Player& player) {
       player.profile.level = level;
       player.profile.currentCoins = coins;
     });
-    ASSERT_TRUE(engine::SelectLocale(GetParam()));
     OpenTiers(game);
   }
 
@@ -28,7 +28,7 @@ class MatchmakingTour : public testing::TestWithParam<const char*> {
   GameDriver game;
 };
 
-INSTANTIATE_TEST_SUITE_P(In, MatchmakingTour, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, MatchmakingTour, testing::Values("en", "es", "zh-Hans"));
 
 TEST_P(MatchmakingTour, TheTiersOfABrokeNewcomer) {
   Arrive(1, 150);

@@ -25,9 +25,10 @@ TEST(ServerMatchmaking, PairsTwoPlayersTakesTheirStakesAndWaitsForBoth) {
   EXPECT_EQ(found.GetString("pn2"), "Bob");
   EXPECT_THAT(found.GetInts("at2"), ElementsAre(1, 1, 3, 1, 4, 5, 6));
   EXPECT_THAT(found.GetStrings("sc2"), SizeIs(8));
+  EXPECT_THAT(found.GetStrings("sc2"), testing::Contains("104redstripes")) << "Both own the same shirt";
   EXPECT_EQ(found.GetLong("cC1"), 1600);
   EXPECT_EQ(bob.Take("opponent_joined").GetLong("cC2"), 1600);
-  EXPECT_THAT(server.InLobby("eve").Ask("online_players_count").GetInts("pcsgpz"), ElementsAre(2, 0, 0, 0));
+  EXPECT_THAT(server.InLobby("eve").Ask("online_players_count").GetInts("pcsgpz"), ElementsAre(3, 1, 1, 1));
 
   ann.Send("ready");
   ann.Send("in_game_chat", {{"chat_id", 1}});

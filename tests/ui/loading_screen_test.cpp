@@ -88,6 +88,6 @@ TEST_P(LoadingTour, ShowsEveryPanel) {
   Shoot("7_privacy");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LoadingTour, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(Languages, LoadingTour, testing::Values("en", "es", "zh-Hans"));
 
 }  // namespace

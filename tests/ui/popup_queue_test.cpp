@@ -113,6 +113,6 @@ TEST_P(PopupTour, StackToastAndItemToasts) {
   game.WaitUntil([&] { return isDone; }, 2.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(In, PopupTour, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, PopupTour, testing::Values("en", "es", "zh-Hans"));
 
 }  // namespace

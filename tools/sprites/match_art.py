@@ -139,6 +139,13 @@ def wall_glow(p):
     p.fill(box(0, 0, 128, 128), p.linear((0, "#6FF3FF", 0), (0.7, "#6FF3FF", 0.5), (1, "#D6FEFF", 0.95)))
 
 
+def wall_end(p):
+    """A pane's glowing edge, lying down, with chevrons that point the way a ball bounces off it."""
+    p.fill(box(0, 0, 512, 100), p.linear((0, "#3DE0EA", 0), (0.75, "#3DE0EA", 0.7), (1, "#6FF3FF", 0.95)))
+    p.fill(box(0, 80, 512, 20), "#E9FEFF")
+    p.line("".join(f"M{x - 26} 58L{x} 30L{x + 26} 58" for x in range(64, 512, 128)), "#E9FEFF", 10)
+
+
 def highlight(p):
     p.fill(oval(64, 64, 56), GOLD[0], opacity=0.35)
     p.line(oval(64, 64, 54), GOLD[0], 13)
@@ -170,6 +177,7 @@ def pictures():
     yield "hud/consumable_ring", drawn(consumable_ring)
     yield "hud/whistle", drawn(whistle)
     yield "hud/wall_pane", drawn(wall_pane, 512, 128)
+    yield "hud/wall_end", drawn(wall_end, 512, 100)
     yield "hud/wall_glow", drawn(wall_glow)
     yield "tutorial/highlight", drawn(highlight)
     yield "tutorial/hand", drawn(hand)

@@ -58,6 +58,7 @@ def _ramp(t, *stops):
     return np.stack([np.interp(t, np.linspace(-1, 1, len(stops)), colors[:, i]) for i in range(3)], -1)
 
 
+# All are light, or far from green: a keeper has half a second to find the ball against the grass.
 PATTERNS = {
     "777dkg0bo2gc4qw": lambda s: _layers(0xFAFAFA, (s.pentagon, 0x1B2030)),
     "777k2street7m1a": lambda s: _layers(0xF1EEE6, (s.from_pentagon < 0.42, 0x22304F), (s.from_pentagon < 0.33, 0xFF7A1F),
@@ -65,14 +66,14 @@ PATTERNS = {
     "777p5sunset3v8c": lambda s: _layers(_ramp(s.y, 0xB43BC4, 0xFF5A6E, 0xFF9A3C, 0xFFE45C), (s.pentagon & (s.inset > 0.03), 0xFFF6E0)),
     "777w8ocean4r2dx": lambda s: _layers(_ramp(s.y, 0x0F4FC0, 0x1E9BEA, 0x6FE6F2),
                                          (np.sin(s.y * 9 + np.sin(s.longitude * 5) * 1.2) > 0.55, 0xF2FCFF)),
-    "777j3jungle9t6e": lambda s: _layers(0x8FD447, (s.waves(3, 4) > 0.1, 0x2E9444), (s.waves(4, 5) > 0.5, 0x14532F),
-                                         (s.waves(5, 5) > 0.7, 0xF5E27A)),
+    "777j3jungle9t6e": lambda s: _layers(0xFFF8DC, (s.waves(3, 4) > 0.4, 0x2E9444), (s.waves(4, 5) > 0.7, 0x14532F),
+                                         (s.waves(5, 5) > 0.5, 0xFFB02E)),
     "777c6candy1n5fz": lambda s: _layers(0xFFF7FA, (np.sin(s.longitude * 4 + s.y * 6) > 0.1, 0xFF4F93),
                                          (np.sin(s.longitude * 4 + s.y * 6) < -0.9, 0x4FDCC8)),
     "777f9frost2b7gy": lambda s: _layers(_ramp(s.from_pentagon * 3 - 1, 0x2D8FE6, 0x8ADAFB, 0xD8F5FF), (s.star < 0.42, 0xFFFFFF)),
-    "777v4volt8q3hwk": lambda s: _layers(0xC3FD50, (~s.pentagon & (s.inset > 0.045), 0x16213F), (s.pentagon & (s.inset > 0.07), 0xFFFFFF)),
-    "777m7magma5s9iu": lambda s: _ramp(np.abs(s.waves(8, 4)) * 3.4 - 1, 0xFFF07A, 0xFF8A1A, 0xD9301A, 0x47201F, 0x2A1B20),
-    "777g1galaxy6d4j": lambda s: _layers(_ramp(s.waves(2, 2.5), 0x17145A, 0x4B2BB8, 0xC44BE0, 0x5AD8FF),
+    "777v4volt8q3hwk": lambda s: _layers(0xF4FF3C, (~s.pentagon & (s.inset > 0.07), 0xFFFFFF), (s.pentagon & (s.inset > 0.03), 0x16213F)),
+    "777m7magma5s9iu": lambda s: _ramp(np.abs(s.waves(8, 4)) * 1.9 - 1, 0xFFF07A, 0xFF8A1A, 0xD9301A, 0x47201F, 0x2A1B20),
+    "777g1galaxy6d4j": lambda s: _layers(_ramp(s.waves(2, 2.5), 0x5B3BE0, 0xB56BFF, 0xFF8AF0, 0x8AE8FF),
                                          (s.star < 0.2, 0xFFFFFF), (s.waves(9, 26) > 1.3, 0xFFF3C4)),
     "777r0royal3x8kt": lambda s: _layers(_ramp(s.inset * 16 - 1, 0xC98A12, 0xFFC933, 0xFFE98A), (s.pentagon, 0x3A1C7A),
                                          (s.pentagon & (s.star < 0.27), 0xFFF6D0)),

@@ -22,7 +22,16 @@ Node {
             scale: Qt.vector3d(wall.length, wall.height, 1)
             materials: Surface { texture: "Sprites/Hud/wall_pane"; blended: true; cullMode: Material.NoCulling }
         }
-        // From behind the ball the panes are all but out of the picture; their glow on the grass is not.
+        // From behind the ball the panes are all but out of the picture; their far ends and their glow on the
+        // grass are not.
+        Mesh {
+            model: "Models/Props"
+            part: "Quad"
+            position: Qt.vector3d(wall.side ? -0.3 : 0.3, 0, -wall.length / 2)
+            eulerRotation.z: wall.side ? 90 : -90
+            scale: Qt.vector3d(wall.height, 0.7, 1)
+            materials: Surface { texture: "Sprites/Hud/wall_end"; blended: true; cullMode: Material.NoCulling }
+        }
         Mesh {
             model: "Models/Props"
             part: "Quad"

@@ -58,5 +58,5 @@ Node {
         }
     }
 
-    Surface { id: grassy; shading: "sunlit"; widestView: 17; blended: true; color: "#b35fb548"; texture: effects.football.material.texture }
+    Surface { id: grassy; shading: "sunlit"; widestView: 15; blended: true; color: "#b35fb548"; texture: effects.football.material.texture }
 }

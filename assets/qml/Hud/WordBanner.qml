@@ -16,11 +16,10 @@ Item {
     visible: false
 
     Item {
-        id: light
         anchors.centerIn: parent
         visible: banner.radiant
 
-        Rays { anchors.centerIn: parent; width: 380; color: Theme.gold; opacity: 0.7 }
+        PaperBurst { id: burst }
     }
     Item {
         id: band
@@ -53,7 +52,7 @@ Item {
             Track { target: band; property: "offsetX"; keys: [[0, -560], [0.2, 0, "OutCubic"], [1.15, 0], [1.35, 560, "InCubic"]] }
             Track { target: word; property: "opacity"; keys: [[0.08, 0], [0.2, 1]] }
             Track { target: word; property: "scale"; keys: [[0.08, 2.2], [0.34, 1, "OutBack"], [1.35, 1.06]] }
-            Track { target: light; property: "scale"; keys: [[0.15, 0], [0.45, 1, "OutBack"], [1.1, 1], [1.3, 0, "InQuad"]] }
+            Track { target: burst; property: "progress"; keys: [[0.18, 0], [1.35, 1]] }
             Cue { time: 1.35; event: "CallBack" }
         }
     }

@@ -31,7 +31,12 @@ Scene {
         property Node keeperTarget: handsPoint
     }
 
-    MatchCamera { id: matchCamera; ball: ballRoot; switchesLighting: scene.mode === MatchScene.Gameplay }
+    MatchCamera {
+        id: matchCamera
+        ball: ballRoot
+        switchesLighting: scene.mode === MatchScene.Gameplay
+        aspect: scene.width / scene.height
+    }
 
     Node {
         id: ballRoot
@@ -126,5 +131,9 @@ Scene {
         visible: false
 
         MoverBar { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 } }
+        DiveHint {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            visible: scene.mode === MatchScene.Gameplay
+        }
     }
 }

@@ -15,7 +15,7 @@ Node {
         id: sphere
         model: "Models/Props"
         part: "Ball"
-        materials: Surface { id: leather; shading: "sunlit"; widestView: 17; texture: "Textures/Ball/777dkg0bo2gc4qw" }
+        materials: Surface { id: leather; shading: "sunlit"; widestView: 15; texture: "Textures/Ball/777dkg0bo2gc4qw" }
     }
     Trail { id: streak; time: 0; width: 0.3; headColor: "#e6ffffff"; tailColor: "#20c3fd50" }
     TriggerSphere {}

@@ -14,6 +14,9 @@ Node {
     property Node ball
     // Practice and the simulation keep the striker's light throughout.
     property bool switchesLighting: true
+    // The window's width to its height. The keeper's lens is chosen so that the goal fills that width.
+    property real aspect: 9 / 16
+    readonly property real keeperLens: 2 * Math.atan(0.16 / Math.min(aspect, 0.6)) * 180 / Math.PI
 
     WorldCamera {
         position: Qt.vector3d(0, 3.2, -19.5)
@@ -32,14 +35,15 @@ Node {
             property Node keeperLighting: keeperLight
             property bool switchesLighting: root.switchesLighting
             property var goalPosition: [0, 1.3, 52.45]
-            property real deadZone: 0.16
+            property real deadZone: 0.12
+            // The chase swoops over the striker's head, and ends close on the net.
             property var strikerConstants: ({
                 fieldOfView: 26, idleCamOffset: [0, 3.07, 16], initialLookAtRatio: 0,
-                followSpeed: [1.6, 1.2, 4.2], maxLimit: [1.8, 2.9, 23.5], yLookConstraints: 0
+                followSpeed: [3.2, 2.2, 13], maxLimit: [2.4, 3.9, 31], yLookConstraints: 0.35
             })
             // High behind the goal, so that the striker shows above the bar and the keeper below it.
             property var keeperConstants: ({
-                fieldOfView: 39, idleCamOffset: [0, 7.6, 22], maxLimit: [0, 0, 41], yLookConstraints: 0.4
+                fieldOfView: root.keeperLens, idleCamOffset: [0, 6.6, 22], maxLimit: [0, 0, 39.5], yLookConstraints: 0
             })
         }
     }

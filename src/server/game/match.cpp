@@ -53,7 +53,9 @@ Match::Match(const Services& services, const Pairing& pairing)
                          {CURRENT_GAME_MODE, static_cast<int>(mode)},
                          {FIRST_STRIKER, PlayerId(firstStriker)}};
     DescribeSelf(message, side, contestants[side].profile);
-    DescribeOpponent(message, Opposite(side), contestants[Opposite(side)].profile);
+    DescribeOpponent(message, Opposite(side),
+                     DressedAgainst(contestants[Opposite(side)].profile, contestants[side].profile,
+                                    services.content.bots.kits));
     room.Send(side, OPPONENT_JOINED, std::move(message));
   }
 }

@@ -34,6 +34,19 @@ void DescribeOpponent(wire::Object& message, Side side, const UserDetails& profi
       .Put(KeyOf(side, PLAYER_LEVEL), profile.level);
 }
 
+UserDetails DressedAgainst(UserDetails opponent, const UserDetails& viewer,
+                           const std::vector<BotRoster::Kit>& spareKits) {
+  const std::string& taken = viewer.WornKit().shirt.selectedId;
+  PlayerKitAttributes& outfit = opponent.selectedKitType == 1 ? opponent.femaleStriker : opponent.maleStriker;
+  for (const BotRoster::Kit& spare : spareKits) {
+    if (outfit.shirt.selectedId != taken) break;
+    outfit.shirt.selectedId = spare.shirt;
+    outfit.pant.selectedId = spare.pant;
+    outfit.socks.selectedId = spare.socks;
+  }
+  return opponent;
+}
+
 wire::Object DescribeEnd(Side winner, const Scoreboard& scoreboard) {
   return {{Tags::GAME_WON_BY_PLAYER_ID, PlayerId(winner)},
           {Tags::FIRST_PLAYER_GOALS, scoreboard.Goals(Side::First)},

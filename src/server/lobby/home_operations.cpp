@@ -86,9 +86,12 @@ Reply GetDailyReward(const Request&) {
 // They announce leaderboard rewards, of which this server gives none.
 Reply GetNotifications(const Request&) { return wire::Object{{GET_NOTIFICATION, kEmptyList}}; }
 
+// A tier counts those who play in it, and the player who is looking at it.
 Reply CountOnlinePlayers(const Request& request) {
+  std::vector<int> byTier = request.game.PlayersByTier();
+  for (int& count : byTier) ++count;
   return wire::Object{{PLAYERS_COUNT_IN_UI_ZONE, request.lobby.PlayerCount()},
-                      {PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, request.game.PlayersByTier()}};
+                      {PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, byTier}};
 }
 
 }  // namespace server

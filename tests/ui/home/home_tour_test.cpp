@@ -29,12 +29,17 @@ class HomeTour : public HomeFixture {
     close("quitPanel");
     game.Tap("tabCustomise");
     shoot("customiseScreen", "customise");
+    game.Tap("tabFriends");
+    shoot("friendsScreen", "friends");
     game.Tap("tabLeaderboard");
     shoot("leaderboardScreen", "leaderboard");
+    game.Tap("tabShop");
+    shoot("shopScreen", "shop");
   }
 };
 
 TEST_F(HomeTour, InEnglish) { Walk("en"); }
+TEST_F(HomeTour, InSpanish) { Walk("es"); }
 TEST_F(HomeTour, InChinese) { Walk("zh-Hans"); }
 
 }  // namespace

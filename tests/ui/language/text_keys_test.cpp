@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/assets/localisation.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST(TextKeys, ThatCodeAndTemplatesUseExistInEnglish) {
   Names keyProperties = {"key"};
   for (const auto& [path, qml] : templates) keyProperties.merge(Captures(qml, alias));
   for (const auto& [path, qml] : templates) ExpectInEnglish(KeysInTemplate(qml, keyProperties), path);
+}
+
+// The reader keeps a key's first line and says nothing about the second.
+TEST(TextKeys, StandOnlyOnceInATable) {
+  const Files tables = ReadProjectFiles("assets/texts", {".txt"});
+  ASSERT_FALSE(tables.empty());
+  for (const auto& [path, table] : tables) {
+    Names seen;
+    for (const std::string_view line : base::Split(table, '\n')) {
+      if (line.starts_with('#') || line.find('=') == line.npos) continue;
+      const std::string_view key = base::Trim(line.substr(0, line.find('=')));
+      EXPECT_TRUE(seen.emplace(key).second) << '"' << key << "\" stands twice in " << path;
+    }
+  }
 }
 
 TEST(TextKeys, EveryLanguageHasTheKeysAndPlaceholdersOfEnglish) {
