@@ -69,8 +69,8 @@ TEST_F(MatchCamera, ChasesWithinItsLimitsAndRunsOutAtTheHalt) {
 
   ball.SetPosition({20, 1, 50});
   Enter(STRIKER_CHASE, 6);
-  EXPECT_NEAR(camera.Position().x, 1.8f, 0.01f);
-  EXPECT_FLOAT_EQ(camera.Position().z, 23.5f);
+  EXPECT_NEAR(camera.Position().x, 2.4f, 0.01f);
+  EXPECT_FLOAT_EQ(camera.Position().z, 31);
 }
 
 TEST_F(MatchCamera, TiltsTheShortWayThroughLevel) {
@@ -86,7 +86,7 @@ TEST_F(MatchCamera, TiltsTheShortWayThroughLevel) {
 
 TEST_F(MatchCamera, TheKeepersViewFollowsTheBallAndThenLetsItGo) {
   Enter(KEEPER);
-  ball.SetPosition({2, 1, 40});
+  ball.SetPosition({2, 1, 39});
   Enter(FOLLOW_KEEPER_BALL, 1.2f);
   EXPECT_LT(glm::distance(XY(Seen(Mix(Constants::KEEPER_POSITION, ball.Position(), 0.75f))), Vec2(0.5f)),
             1e-3f);

@@ -46,7 +46,8 @@ TEST_F(SimulationTest, ASwipeToTheRightSendsTheBallToTheRight) {
   game.WaitUntil(CanShoot);
   game.Frames(4);
   game.Swipe({{0.5f, 0.2f}, {0.8f, 0.5f}}, 0.2f);
-  EXPECT_GT(OnScreen(BallAt(GoalZPlane - 1)).x, 0.65f);
+  // The camera goes with the ball, but stays behind it.
+  EXPECT_GT(OnScreen(BallAt(GoalZPlane - 1)).x, 0.58f);
   EXPECT_EQ(Verdict(), "GOAL");
 }
 

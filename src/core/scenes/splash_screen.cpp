@@ -1,5 +1,6 @@
 #include "core/scenes/splash_screen.h"
 
+#include "engine/assets/localisation.h"
 #include "ui/sound/audio_manager.h"
 
 REGISTER_BEHAVIOUR(SplashScreen);
@@ -16,7 +17,7 @@ void SplashScreen::ShowSplashScreen(bool isActivating) {
 
 engine::Routine SplashScreen::StartLoadingAnimation() {
   for (int dots = 1;; dots = dots % 3 + 1) {
-    loadingText.SetText("Loading" + std::string(dots, '.'));
+    loadingText.SetText(engine::Localise("Loading_str") + std::string(dots, '.'));
     co_await engine::Seconds(0.5f);
   }
 }

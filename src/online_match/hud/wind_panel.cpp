@@ -1,5 +1,7 @@
 #include "online_match/hud/wind_panel.h"
 
+#include "engine/assets/localisation.h"
+
 REGISTER_BEHAVIOUR(WindPanel);
 
 void WindPanel::Reset() {
@@ -11,8 +13,8 @@ void WindPanel::Reset() {
 void WindPanel::Show(float wind, bool isMyTurn) {
   Reset();
   panel.SetActive(wind != 0);
-  data.SetText(fmt::format(
-      "<b>WIND</b><br><color=#6FBBFF><size=30><b>{0}</b><br><color=#308FE2><size=12>km/h", std::abs(wind)));
+  data.SetText(fmt::format("<b>{}</b><br><color=#6FBBFF><size=30><b>{}</b><br><color=#308FE2><size=12>km/h",
+                           engine::Localise("WIND"), std::abs(wind)));
 
   // The keeper looks the other way down the pitch.
   const bool blowsRight = (wind > 0) == isMyTurn;
