@@ -25,7 +25,3 @@ bool Utils::InternetAvailabe() {
   FirebaseUtilsUI::LoadingScreenEvents::FirstInternetAvailableEvent(static_cast<int>(reachability));
   return reachability != NotReachable;
 }
-
-void Vibration::Vibrate(std::int64_t milliseconds) {
-  platform::Get<platform::Device>().Vibrate(std::chrono::milliseconds(milliseconds));
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Utils {
 
 // Starts the game over, from its first scene and with a new login.
@@ -10,9 +8,3 @@ void GameRestartOnConnectionLost();
 bool InternetAvailabe();
 
 }  // namespace Utils
-
-namespace Vibration {
-
-void Vibrate(std::int64_t milliseconds);
-
-}  // namespace Vibration

@@ -21,17 +21,13 @@ Settings Load() {
   return settings;
 }
 
-std::string& Find(std::string_view name) {
-  static Settings settings = Load();
+}  // namespace
+
+const std::string& Setting(std::string_view name) {
+  static const Settings settings = Load();
   const auto found = settings.find(std::string(name));
   if (found == settings.end()) throw std::invalid_argument(fmt::format("There is no setting \"{}\"", name));
   return found->second;
 }
-
-}  // namespace
-
-const std::string& Setting(std::string_view name) { return Find(name); }
-
-void OverrideSetting(std::string_view name, std::string value) { Find(name) = std::move(value); }
 
 }  // namespace platform

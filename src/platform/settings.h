@@ -10,7 +10,4 @@ namespace platform {
 // Throws for a name that is no setting.
 const std::string& Setting(std::string_view name);
 
-// For the command line and for tests.
-void OverrideSetting(std::string_view name, std::string value);
-
 }  // namespace platform

@@ -26,6 +26,11 @@ inline constexpr GamePlay::WallData STRIKER_WALL_DATA{
 inline constexpr Vec2 KEEPER_DEFAULT_INPUT{0.5f, 0.5f};
 inline constexpr float MIN_DRAW_LENGTH = 0.04f;
 inline constexpr int RigWeightExponent = 3;
+// The keeper's steps along his line before the shot.
+inline constexpr float kKeeperStepLength = 0.2f;
+inline constexpr int kKeeperStepsEachWay = 5;
+// The share of a flight that the striker can be shown without the verdict. Beyond it, his kick is replayed.
+inline constexpr float kReplayShare = 0.9f;
 inline constexpr int TOTAL_BAG_CARDS = 4;
 inline constexpr char DEFAULT_BALL[] = "777dkg0bo2gc4qw";
 
@@ -33,14 +38,9 @@ inline constexpr char DEFAULT_BALL[] = "777dkg0bo2gc4qw";
 inline constexpr float PING_CYCLE = 2;
 inline constexpr std::int64_t MILI = 1000;
 inline constexpr float SwitchTurnDelay = 2;
-inline constexpr float barFillSeconds = 0;
 inline constexpr float rejoiningBarFill = 15;
 inline constexpr float rejoinFreeBarFill = 2;
-
-// These three change while the game runs. They belong to the client: the server plays many matches at once.
-inline float GameGravity = 6;   // Of the current shot.
-inline float ballKeeperCZ = 0;  // Multiplies the z speed of a ball that touches a post.
-inline float TargetFrameRate = 60;
+inline constexpr float TargetFrameRate = 60;
 
 // By tier: practice, then the four with a stake.
 inline constexpr std::array<std::string_view, 5> TIER_GROUP_IDS{"practice", "tier1", "tier2", "tier3",

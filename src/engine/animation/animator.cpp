@@ -122,8 +122,6 @@ void Animator::Play(std::string_view clip, float start) {
 
 void Animator::SetTrigger(std::string_view trigger) { Play(Find(&Clip::trigger, trigger).name); }
 
-std::string_view Animator::CurrentClip() const { return current ? std::string_view(current->name) : ""; }
-
 Event<>& Animator::On(std::string_view event) {
   const auto found = events.find(event);
   if (found == events.end())

@@ -38,8 +38,6 @@ class Animator : public Behaviour {
   void SetSpeed(float factor) { speed = factor; }
 
   bool IsPlaying() const { return current && !playhead.IsFinished(); }
-  // Empty when none has been played.
-  std::string_view CurrentClip() const;
   float Time() const { return playhead.Time(); }
   float LengthOf(std::string_view clip) const { return Find(&Clip::name, clip).length; }
 

@@ -22,7 +22,6 @@ class CharacterAnimator : public Behaviour {
 
   // These take effect at once, and throw for a parameter that the controller lacks.
   void SetInteger(const std::string& name, int value) { states.SetParameter(name, value); }
-  int GetInteger(const std::string& name) const { return states.Parameter(name); }
   void SetBool(const std::string& name, bool value) { states.SetParameter(name, value); }
   bool GetBool(const std::string& name) const { return states.Parameter(name) != 0; }
   // Does nothing unless a transition from the current state waits for it.
@@ -47,7 +46,6 @@ class CharacterAnimator : public Behaviour {
   void SetArmGoals(std::vector<ArmGoal> goals) { armGoals = std::move(goals); }
   // From 0, as animated, to 1, on the goals.
   void SetArmWeight(float weight) { armWeight = Clamp01(weight); }
-  float ArmWeight() const { return armWeight; }
 
  private:
   void OnEnable() override { ShowPose(); }

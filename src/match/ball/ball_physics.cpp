@@ -1,7 +1,7 @@
 #include "match/ball/ball_physics.h"
 
-#include "core/app_utils.h"
 #include "core/session/data_manager.h"
+#include "core/utils/vibration.h"
 #include "match/goal/goal_post.h"
 #include "match/goal/stopper_manager.h"
 #include "ui/sound/sound.h"

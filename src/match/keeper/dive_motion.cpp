@@ -13,6 +13,9 @@ constexpr float kBothHandsApart = 0.3f;
 constexpr float kLeapShare = 0.75f;
 // No joint is lowered nearer to the grass than this.
 constexpr float kClearance = 0.07f;
+// A lying keeper is no higher than this, and a ball this near to his hips' depth is about to touch him.
+constexpr float kLyingHeight = 0.5f;
+constexpr float kTouchDepth = 0.75f;
 
 // Square to the goal line, as the clips are made.
 Quat FacingThePitch() { return LookRotation(-kForward); }
@@ -88,6 +91,15 @@ bool DiveMotion::Advance(float seconds) {
 
 engine::Node DiveMotion::HoldPoint() const {
   return animator->Bone(plan.direction == Directions::LEFT ? "Hold.R" : "Hold.L");
+}
+
+bool DiveMotion::LiesInTheWayOf(Vec3 ball) const {
+  const Vec3 hips = animator->Bone("Hips").Position();
+  if (std::max(hips.y, ball.y) > kLyingHeight || ball.z > hips.z || ball.z < hips.z - kTouchDepth)
+    return false;
+  const auto x = [this](const char* bone) { return animator->Bone(bone).Position().x; };
+  const auto [left, right] = std::minmax({x("Toes.L"), x("Toes.R"), x("Head"), x("Palm.L"), x("Palm.R")});
+  return ball.x > left - Constants::BALL_RADIUS && ball.x < right + Constants::BALL_RADIUS;
 }
 
 void DiveMotion::ChooseRig() const {

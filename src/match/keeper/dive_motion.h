@@ -33,6 +33,8 @@ class DiveMotion {
   KeeperState State() const { return state; }
   // Where a caught ball sits.
   engine::Node HoldPoint() const;
+  // Whether he lies on the grass just ahead of a ball that is too low to pass over him.
+  bool LiesInTheWayOf(Vec3 ball) const;
 
  private:
   void ChooseRig() const;

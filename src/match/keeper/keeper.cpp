@@ -12,7 +12,6 @@ using DataManager::GamePlayData::IsMyTurn;
 
 // He stands this far behind the plane on which his hands meet the ball.
 constexpr float kReach = 0.62f;
-constexpr float kStepLength = 0.2f;
 constexpr float kStepSeconds = 0.25f;
 
 }  // namespace
@@ -58,7 +57,8 @@ engine::Routine Keeper::Move(int direction) {
     co_await engine::NextFrame();
     const float seconds = std::min(engine::DeltaTime(), left);
     left -= seconds;
-    GetNode().SetPosition(GetNode().Position() + kRight * (direction * kStepLength * seconds / kStepSeconds));
+    GetNode().SetPosition(GetNode().Position() +
+                          kRight * (direction * Constants::kKeeperStepLength * seconds / kStepSeconds));
   }
   OnMovePlaced(false, 0);
 }

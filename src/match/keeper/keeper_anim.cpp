@@ -69,3 +69,9 @@ void KeeperAnim::OnUpdate() {
     Scene().ball->GetNode().SetLocalPosition({});
   }
 }
+
+void KeeperAnim::OnFixedUpdate() {
+  BallFlight* const flight = Scene().ball->GetPhysics()->Flight();
+  if (motion && !plan.saves && flight && motion->LiesInTheWayOf(flight->Position()))
+    flight->GlanceOffKeeper();
+}

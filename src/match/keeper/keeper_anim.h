@@ -13,6 +13,7 @@ class KeeperAnim : public ICharacterState {
   engine::Routine CalculateAnimation();
   void PlayAnimation();
   void OnUpdate() override;
+  void OnFixedUpdate() override;
 
   DivePlan plan;
   std::optional<DiveMotion> motion;  // Once he dives.

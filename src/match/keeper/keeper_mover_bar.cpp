@@ -6,8 +6,6 @@ namespace {
 
 // Two buttons that step the keeper along his line before the shot, and a knob that shows where he stands.
 class KeeperMoverBar : public SceneObjectController {
-  static constexpr int kStepsEachWay = 5;
-
   void OnCreate() override {
     left.OnClick().Add(this, [this] { Step(-1); });
     right.OnClick().Add(this, [this] { Step(1); });
@@ -25,14 +23,14 @@ class KeeperMoverBar : public SceneObjectController {
 
   // To the left or the right of the screen, where x runs the other way.
   void Step(int side) {
-    if (!canMove || std::abs(currentPos + side) > kStepsEachWay) return;
+    if (!canMove || std::abs(currentPos + side) > Constants::kKeeperStepsEachWay) return;
     MoveSlider(currentPos + side);
     Scene().keeper->KeeperMovementInput.SafeInvoke(-side);
   }
 
   void MoveSlider(int position) {
     currentPos = position;
-    slider.SetOffset({track.Size().x / 2 * position / kStepsEachWay, 0});
+    slider.SetOffset({track.Size().x / 2 * position / Constants::kKeeperStepsEachWay, 0});
   }
 
   engine::Widget track = Field("track");

@@ -9,6 +9,8 @@ constexpr float kDrag = 2 * 0.038013272f;
 constexpr float kBackWallBounce = 0.2f;
 constexpr float kObstacleBounce = 0.5f;
 constexpr float kKeeperBounce = 0.6f;
+// Enough to clear a lying keeper, and too little to reach the bar.
+constexpr float kGlanceSpeed = 5, kGlanceRise = 4.5f;
 // How gently the net hands the ball back.
 constexpr float kNetPush = 0.5f;
 // A flight that touches nothing ends this long after it should have reached the goal.
@@ -203,6 +205,14 @@ void BallFlight::KeeperBallCollision(Anims region, bool hasCaught, float passesA
     case Q: velocity = {v.x, v.y, -0.2f * v.z}; break;
     default: base::log::Error("Unhandled Ball Reflection: {}", static_cast<int>(region)); velocity = v;
   }
+}
+
+void BallFlight::GlanceOffKeeper() {
+  // A ball that is bound for a post has to meet it as calculated.
+  if (ballRegion != BallRegion::INSIDE || velocity.z <= kGlanceSpeed) return;
+  ReportOnce(happened.hitKeeper, events.hitKeeper);
+  KillAccleration();
+  velocity = X_Z(velocity) * (kGlanceSpeed / velocity.z) + kUp * kGlanceRise;
 }
 
 void BallFlight::ResetGravity() { acceleration = kUp * kFallGravity; }

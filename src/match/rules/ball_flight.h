@@ -32,6 +32,8 @@ class BallFlight {
   void Step(float dt);
   // The keeper's hands reach the ball. `passesAt` is its x as measured from him.
   void KeeperBallCollision(Anims region, bool hasCaught, float passesAt, base::Random& random);
+  // The ball runs into a keeper who lies beaten in its way, and loops over him. It goes in all the same.
+  void GlanceOffKeeper();
   // The ball meets an obstacle that the calculation did not know of, whose front is at `z`.
   void BounceBack(float z);
   // Ends the flight now, unless it has ended.

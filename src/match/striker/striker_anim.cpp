@@ -8,6 +8,7 @@
 #include "match/striker/striker.h"
 #include "online_match/camera/camera_movement.h"
 #include "practice/simulation/simulation_manager.h"
+#include "ui/animations/progress.h"
 #include "ui/sound/sound.h"
 
 namespace {
@@ -16,8 +17,6 @@ using DataManager::GamePlayData::IsMyTurn;
 
 constexpr char kContactEvent[] = "ShootShot";
 constexpr int kNoKick = -1;
-// The share of the flight that can be shown without knowing the verdict.
-constexpr float kResetRatio = 0.9f;
 constexpr float kGazeSeconds = 0.5f;
 // The striker looks well beyond his aim, so that the keeper can read it from afar.
 constexpr Vec3 kGazeExaggeration{2, 1.5f, 1};
@@ -76,7 +75,7 @@ void StrikerAnim::OnUpdate() {
 
 void StrikerAnim::ResetOnLag() {
   const auto ball = Scene().ball->GetBall();
-  if (ball->GetLocalTime() <= Records().strikerOutputValues.shotDuration * kResetRatio) return;
+  if (ball->GetLocalTime() <= Records().strikerOutputValues.shotDuration * Constants::kReplayShare) return;
   ResetAnimation();
   ball->ResetBall();
   StartRoutine(PlayShoot());
@@ -91,11 +90,9 @@ engine::Routine StrikerAnim::PlayShoot() {
 }
 
 engine::Routine StrikerAnim::LookAtFinalPosition(Vec3 initial, Vec3 final) {
-  for (float elapsed = 0; elapsed < kGazeSeconds;) {
-    elapsed += engine::DeltaTime();
-    Scene().strikerTarget.SetPosition(Lerp(initial, final * kGazeExaggeration, elapsed / kGazeSeconds));
-    co_await engine::NextFrame();
-  }
+  return Progress(kGazeSeconds, [=](float t) {
+    Scene().strikerTarget.SetPosition(Lerp(initial, final * kGazeExaggeration, t));
+  });
 }
 
 int SimulationStrikerAnim::ChooseKick() { return Scene().session.As<SimulationManager>()->GetAnim(); }

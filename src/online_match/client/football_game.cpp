@@ -155,7 +155,6 @@ void FootballGame::ReceiveStrikerResponse(const wire::Object& params) {
 
 void FootballGame::PlayShot(const StrikerOutputValues& shot) {
   records.strikerOutputValues = shot;
-  Constants::GameGravity = shot.gameGravity;
   if (GamePlayData::IsMyTurn) PlayerShotData.SafeInvoke(shot);
   parts.specialShots->SetShots(shot.move);
   GameManager::Instance()->StrikerResponse();

@@ -12,8 +12,6 @@ class SimulationManager : public SceneObjectController, public MatchSession {
 
   // The kick that the striker plays.
   int GetAnim() const { return anim; }
-  // Turns begun. The odd ones are the striker's.
-  int GetCount() const { return count; }
 
  private:
   // An attribute's row of the panel.
@@ -54,7 +52,7 @@ class SimulationManager : public SceneObjectController, public MatchSession {
   LevelStepper goalKeeping = Field("goalKeeping");
 
   int anim = 0;
-  int count = 0;
+  int count = 0;  // Turns begun. The odd ones are the striker's.
   int goals = 0;
   int saves = 0;
 };

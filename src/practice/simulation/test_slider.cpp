@@ -1,6 +1,6 @@
 #include "practice/simulation/test_slider.h"
 
-#include <charconv>
+#include "base/text.h"
 
 namespace Simulation {
 
@@ -22,14 +22,9 @@ void TestSlider::UpdateSlider() {
 void TestSlider::InputFieldUpdate() {
   const std::string text = inputField.GetText();
   if (text.empty()) return;
-  float value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) {
-    base::log::Error("\"{}\" is not a number", text);
-    return;
-  }
-  SetValue(value);
+  const auto value = base::ParseNumber<float>(text);
+  if (!value || !std::isfinite(*value)) return base::log::Error("\"{}\" is not a number", text);
+  SetValue(*value);
 }
 
 }  // namespace Simulation

@@ -9,16 +9,12 @@ namespace {
 using namespace NetworkConstants;
 
 constexpr int kNoEffect = -1;
-constexpr float kStepLength = 0.2f;
-constexpr int kFarthestStep = 5;
 constexpr int kMostSteps = 60;
 // A client adds its steps up frame by frame, and may be in the middle of one.
 constexpr float kStepTolerance = 0.3f;
 // After the striker's client has begun the run-up, and well before the kick.
 constexpr float kBotReaction = 0.3f;
-// With no verdict by this share of the flight, less the time it needs to get there, the striker's client
-// plays the kick again.
-constexpr float kReplayShare = 0.9f;
+// The time that a verdict needs to reach the striker's client, and so to forestall a replay.
 constexpr float kReplayMargin = 0.15f;
 
 }  // namespace
@@ -67,7 +63,7 @@ void Turn::ReceiveSave(Side sender, const wire::Object& params) {
   RequireThisTurn(params);
   const auto swipe = wire::ReadKeys<KeeperInputValues>(params);
   Referee::Check(swipe);
-  const float stand = keeperSteps * kStepLength;
+  const float stand = keeperSteps * Constants::kKeeperStepLength;
   const float tolerance = stepsTaken > 0 ? kStepTolerance : 0;
   Judge({swipe.startPosition, swipe.endPosition, swipe.swipeTime,
          std::clamp(swipe.posX, stand - tolerance, stand + tolerance)});
@@ -76,8 +72,8 @@ void Turn::ReceiveSave(Side sender, const wire::Object& params) {
 void Turn::ReceiveStep(Side sender, const wire::Object& params) {
   const int direction = params.GetInt(KEEPER_POS);
   if (sender != Keeper() || scored) throw Refused("he is not keeping goal");
-  if ((direction != 1 && direction != -1) || std::abs(keeperSteps + direction) > kFarthestStep ||
-      stepsTaken >= kMostSteps) {
+  if ((direction != 1 && direction != -1) ||
+      std::abs(keeperSteps + direction) > Constants::kKeeperStepsEachWay || stepsTaken >= kMostSteps) {
     throw Refused("he cannot step there");
   }
   keeperSteps += direction;
@@ -149,14 +145,15 @@ void Turn::Judge(const KeeperSwipe& swipe) {
 
   const float runUp = StrikerAnimDuration(shot->strikerAnim);
   const Moment firstRunUp = shotAt + pacing.strikerDelay;
-  const bool replaying = Now() > firstRunUp + runUp + kReplayShare * shot->shotDuration - kReplayMargin;
+  const bool replaying =
+      Now() > firstRunUp + runUp + Constants::kReplayShare * shot->shotDuration - kReplayMargin;
   const Moment lastRunUp = replaying ? Now() + kReplayMargin : firstRunUp;
   deadline = lastRunUp + runUp + shot->shotDuration + pacing.flightEnd + pacing.banner;
 }
 
 void Turn::JudgeWithoutWord() {
   Judge(setup.botSide == Keeper() ? setup.bot->Keep(*shot, setup.referee.SaveRules(*shot))
-                                  : setup.referee.NoSwipe(*shot, keeperSteps * kStepLength));
+                                  : setup.referee.NoSwipe(*shot, keeperSteps * Constants::kKeeperStepLength));
 }
 
 void Turn::TimeOut() {

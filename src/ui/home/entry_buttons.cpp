@@ -3,8 +3,6 @@
 #include "ads_analytics/analytics/home_screen_events.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
-#include "engine/assets/templates.h"
-#include "engine/input.h"
 #include "online_match/tiers/game_play_login.h"
 #include "practice/hud/level_counters.h"
 #include "practice/levels/level_progress.h"
@@ -16,7 +14,6 @@
 
 REGISTER_BEHAVIOUR(PlayButton);
 REGISTER_BEHAVIOUR(HomeCareerButton);
-REGISTER_BEHAVIOUR(HomeLanguageButton);
 
 void PlayButton::OnCreate() {
   GetObject().As<engine::Button>().OnClick().Add(this, &PlayButton::PlayClicked);
@@ -42,27 +39,4 @@ void HomeCareerButton::CareerButtonClicked() {
     LifeRechargePopup::OpenForOneLife();
   }
   FirebaseUtilsUI::HomeScreenEvents::CareerButtonClicked();
-}
-
-void HomeLanguageButton::OnStart() {
-  GetObject().As<engine::Button>().OnClick().Add(this, &HomeLanguageButton::Open);
-}
-
-void HomeLanguageButton::Open() {
-  if (popup) return;
-  Sound::Play(AudioConstants::NAVIGATION);
-  popup = engine::Instantiate<LanguageSelectionPopup>(LanguageSelectionPopup::kTemplate,
-                                                      ZureVodorDependencyManager::Instance->subPanel);
-  popup->Show();
-}
-
-void HomeLanguageButton::OnUpdate() {
-  if (!popup) return;
-  if (engine::KeyPressed(engine::Key::Back)) popup->Hide();
-  // The tabs leave the back key alone for as long as anything lies in the sub-panel.
-  if (!popup->IsShown()) popup->GetObject().Destroy();
-}
-
-void HomeLanguageButton::OnDestroy() {
-  if (popup) popup->GetObject().Destroy();
 }

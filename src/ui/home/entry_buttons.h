@@ -2,7 +2,6 @@
 
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
-#include "ui/language/language_selection_popup.h"
 
 // The home screen's way into an online match.
 class PlayButton : public engine::Behaviour {
@@ -22,15 +21,4 @@ class HomeCareerButton : public engine::Behaviour {
   void OnStart() override;
 
   engine::Text levelText = Field("levelText");
-};
-
-// Opens the choice of languages over the home scene, and closes it on the back key.
-class HomeLanguageButton : public engine::Behaviour {
- private:
-  void OnStart() override;
-  void OnUpdate() override;
-  void OnDestroy() override;
-  void Open();
-
-  engine::Ref<LanguageSelectionPopup> popup;
 };

@@ -137,7 +137,6 @@ void TabSwitch::AfterInterstitial(std::string_view transitionName, std::function
 }
 
 bool TabSwitch::Request(Tabs wanted) {
-  previousTab = currentTab;
   tab = wanted;
   return currentTab != wanted;
 }

@@ -30,7 +30,6 @@ class TabSwitch : public engine::Behaviour {
   void OnEscape();
 
   Tabs CurrentTab() const { return currentTab; }
-  Tabs PreviousTab() const { return previousTab; }
 
   static bool IsDateInUtcRange(base::TimePoint date, base::TimePoint startUtc, base::TimePoint endUtc) {
     return startUtc <= date && date <= endUtc;
@@ -57,7 +56,6 @@ class TabSwitch : public engine::Behaviour {
 
   // Runs ahead of `currentTab` while an ad stands between the two.
   Tabs tab = Tabs::HOME;
-  Tabs previousTab = Tabs::HOME;
   // Not HOME, or the first ShowHome would pass for a repeat.
   Tabs currentTab = Tabs::FRIENDS;
   bool isFirstTimeLoaded = true;

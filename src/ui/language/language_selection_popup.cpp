@@ -79,7 +79,7 @@ void LanguageSelectionPopup::OnLanguageSelected(const std::string& languageCode)
   Sound::Play(AudioConstants::NAVIGATION_1);
   CurrentLanguage::SetCode(languageCode);
   UpdateButtonStates();
-  StartRoutine(ReloadSceneWithNotification());
+  restart = StartRoutine(ReloadSceneWithNotification());
 }
 
 void LanguageSelectionPopup::CreateLanguageButtons() {

@@ -15,6 +15,8 @@ class LanguageSelectionPopup : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShown() const { return popupPanel.IsActive(); }
+  // From the choice of another language on. Destroying it then would call the restart off.
+  bool IsRestarting() const { return restart.IsRunning(); }
   // Shows it once in the game's lifetime on this device.
   void ShowIfFirstLaunch();
   // Rebuilds the buttons and marks the current language.
@@ -46,4 +48,5 @@ class LanguageSelectionPopup : public engine::Behaviour {
   std::vector<LanguageButton> languageButtons;
   std::string currentLanguageCode;
   bool isAnimating = false;
+  engine::Task restart;
 };

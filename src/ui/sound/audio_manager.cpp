@@ -136,7 +136,7 @@ void AudioManager::MuteOn() {
 }
 
 void AudioManager::MuteOff() {
-  CheckForBackgroundMusic(true);
+  CheckForBackgroundMusic(IsSwitchedOn(PlayerPrefsConstant::Music));
   for (const LoadedSound* effect : SoundEffects()) {
     std::ranges::for_each(effect->Sources(), &engine::AudioSource::Resume);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_index.h"
 #include "engine/time.h"
+#include "ui/animations/progress.h"
 #include "ui/sound/audio_constants.h"
 
 namespace {
@@ -74,13 +75,10 @@ void LoadedSound::CancelFadeOut() {
 }
 
 engine::Routine LoadedSound::Fade(float target, float duration) {
-  const float start = FirstSource().Volume();
-  for (float elapsed = 0; elapsed < duration;) {
-    elapsed += engine::DeltaTime();
-    FirstSource().SetVolume(std::lerp(start, target, std::min(1.0f, elapsed / duration)));
-    co_await engine::NextFrame();
-  }
-  const bool stops = std::exchange(stopsAfterFade, false);
-  if (stops) FirstSource().Stop();
-  FirstSource().SetVolume(stops ? ConfiguredVolume() : target);
+  co_await Progress(duration, [this, start = FirstSource().Volume(), target](float t) {
+    FirstSource().SetVolume(std::lerp(start, target, t));
+  });
+  if (!std::exchange(stopsAfterFade, false)) co_return;
+  FirstSource().Stop();
+  FirstSource().SetVolume(ConfiguredVolume());
 }

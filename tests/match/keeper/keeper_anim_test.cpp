@@ -58,6 +58,24 @@ TEST_F(PlayersTour, ACaughtBallStaysBetweenTheGlovesUntilTheNextTurn) {
   EXPECT_EQ(Scene().keeper->GetAnimator()->CurrentState(), "Idle");
 }
 
+TEST_F(PlayersTour, ALowBallLoopsOverAKeeperWhoDivedTooEarlyAndGoesIn) {
+  Shoot(game, {.aim = {-1.4f, -0.4f}, .drawSpeed = 1});
+  DiveCorrectly(game, 0, -0.45f);
+  ASSERT_EQ(CurrentTurn().keeperOutputValues.save, SaveType::TOO_EARLY);
+  CloseUp({-5, 1, 48.5f}, {-1.5f, 0.4f, 52});
+  game.WaitUntil([] { return BallPosition().z > 50; });
+  ASSERT_LT(BallPosition().y, 0.2f);
+  float heightOverHim = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (BallPosition().z < Bone("Hips").z) heightOverHim = BallPosition().y;
+    if (frame % 3 == 0 && frame < 24) game.Screenshot(fmt::format("close_early_{:03}", frame));
+    game.Frames(1);
+  }
+  EXPECT_GT(heightOverHim, 0.45f);
+  EXPECT_GT(BallPosition().z, Constants::GoalZPlane + 1);
+  EXPECT_TRUE(Scene().goal.inner.Contains(BallPosition().x, BallPosition().y));
+}
+
 TEST_F(PlayersTour, TheBallLeavesWhenTheBootArrives) {
   Shoot(game, {.aim = {1, 1}});
   CloseUp({5.5f, 1.2f, 33.5f}, {0, 0.8f, 35.1f});

@@ -8,6 +8,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/time.h"
+#include "ui/animations/progress.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
@@ -80,13 +81,10 @@ void TopPanel::Count(const engine::Text& field, std::int64_t balance, engine::Ta
 }
 
 engine::Routine TopPanel::LerpValue(std::int64_t start, std::int64_t end, engine::Text field) {
-  for (double elapsed = 0; start != end && elapsed < kCountSeconds; elapsed += engine::DeltaTime()) {
-    const double value =
-        std::lerp(static_cast<double>(start), static_cast<double>(end), elapsed / kCountSeconds);
-    field.SetText(base::WithThousands(static_cast<std::int64_t>(std::floor(value))));
-    co_await engine::NextFrame();
-  }
-  field.SetText(base::WithThousands(end));
+  return Progress(start == end ? 0 : kCountSeconds, [=](double t) {
+    const double between = std::lerp(static_cast<double>(start), static_cast<double>(end), t);
+    field.SetText(base::WithThousands(t < 1 ? static_cast<std::int64_t>(std::floor(between)) : end));
+  });
 }
 
 engine::Routine TopPanel::GlareCoroutine() {

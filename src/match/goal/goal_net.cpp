@@ -1,4 +1,4 @@
-#include "online_match/stadium/goal_net.h"
+#include "match/goal/goal_net.h"
 
 REGISTER_BEHAVIOUR(GoalNet);
 
