@@ -17,6 +17,13 @@ Scene {
     Item { Script { type: "Ping" } }
     Item { Script { type: "LivesManager" } }
     Item { Script { type: "MatchMaking::SmartFoxLobby" } }
+    Item {
+        Script {
+            type: "CurrencyPoolManager"
+            property string coinPrefab: "Prefabs/Common/FlyingCoin"
+            property string gemPrefab: "Prefabs/Common/FlyingGem"
+        }
+    }
     Item { Script { type: "S3ProfileImageManager" } }
     Item {
         Script {

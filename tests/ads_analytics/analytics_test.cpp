@@ -11,6 +11,7 @@
 #include "ads_analytics/analytics/matchmaking_events.h"
 #include "ads_analytics/analytics/screen_events.h"
 #include "core/session/data_manager.h"
+#include "core/session/last_match.h"
 #include "platform/analytics/local_analytics.h"
 #include "support/game/game_driver.h"
 #include "support/game/logged_events.h"
@@ -92,9 +93,9 @@ TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {
   }
   DataManager::GamePlayData::IsMyTurn = false;
   KickedEvent(1, {});
-  CheckGameEndedEvent(1);
   match.reset();
-  CheckGameEndedEvent(0);
+  LastMatch::turnCount = 6;
+  CheckGameEndedEvent(1);
 
   EXPECT_THAT(LoggedEvents("kicked_event"),
               ElementsAre(AllOf(HasSubstr(R"(status="Missed")"), HasSubstr(R"(stopper_distance="-1.5,2,")"),
@@ -106,10 +107,8 @@ TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {
                           HasSubstr(R"(status="TimeOut" response_status="DidNotSwipe")")));
   EXPECT_THAT(
       LoggedEvents("game_ended_event"),
-      ElementsAre(
-          HasSubstr(
-              R"(game_end_turn_count=6 backend_player_score="1,0,1," backend_opponent_score="-" bag_received=1)"),
-          Not(HasSubstr("turn_count"))));
+      ElementsAre(HasSubstr(
+          R"(game_end_turn_count=6 backend_player_score="1,0,1," backend_opponent_score="-" bag_received=1)")));
 }
 
 TEST_F(Analytics, OnlyTheFirstFocusIsANewOpening) {

@@ -3,10 +3,10 @@
 #include "ads_analytics/analytics/currency_events.h"
 #include "ads_analytics/analytics/firebase_helper.h"
 #include "ads_analytics/analytics/match_events.h"
-#include "ads_analytics/analytics/match_facts.h"
 #include "ads_analytics/analytics/params_constant.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "core/session/last_match.h"
 
 using namespace ParamsConstant;
 using namespace DataManager;
@@ -15,7 +15,6 @@ namespace FirebaseUtils {
 
 void CheckGameEndedEvent(int result) {
   const bool won = result > 0;
-  const auto turnCount = runningMatch ? std::optional(runningMatch->GetMatchFacts().turnCount) : std::nullopt;
   FirebaseHelper::CreateEvent("game_ended_event")
       .AddParam(ROOM_NAME, UIData::roomName)
       .AddParam(USER_WON, won)
@@ -23,7 +22,7 @@ void CheckGameEndedEvent(int result) {
       .AddParam(OPP_ID, UIData::OUserId)
       .AddParam(SCORE[0], GamePlayData::PlayerTotalGoals)
       .AddParam(SCORE[1], GamePlayData::OpponentTotalGoals)
-      .AddParam(GAME_END_TURN_COUNT, turnCount)
+      .AddParam(GAME_END_TURN_COUNT, LastMatch::turnCount)
       .AddParam(BACKEND_PLAYER_ARRAY, ScoreList(GamePlayData::playerGoals))
       .AddParam(BACKEND_OPPOSITION_ARRAY, ScoreList(GamePlayData::opponentGoals))
       .AddParam(BAG_RECEIVED, won && UIData::playerDetails.bagDetails.bagsCount < UIConstants::TOTAL_BAG_SLOT)

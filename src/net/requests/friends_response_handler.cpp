@@ -1,6 +1,7 @@
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 #include "net/requests/friends_handlers.h"
+#include "online_match/result/rematch_logic.h"
 
 using namespace NetworkConstants;
 namespace UIData = DataManager::UIData;
@@ -24,17 +25,26 @@ void FriendChallenged(const wire::Object& data) {
   UIData::challengeKey = data.GetString(CHALLENGE_KEY);
   UIData::friendlyChallengerId = challenger;
   UIData::isChallenger = challenger == UIData::playerDetails.userId;
-  if (UIData::isChallenger && !delivered) base::log::Info("Friend already in Match");
+
+  const auto& rematch = RematchLogic::Instance;
+  if (UIData::isChallenger && !delivered) {
+    base::log::Info("Friend already in Match");
+    if (rematch) rematch->RejectRequest();
+  } else if (!UIData::isChallenger && delivered && rematch && challenger == UIData::OUserId) {
+    rematch->OnRequestReceived();
+  }
 }
 
 void FriendChallengeAcceptedResponse(const wire::Object& data) {
   const std::string challenger = data.GetString(CHALLENGE_INITIATED_ID);
   const std::string challenged = data.GetString(CHALLENGED_ID);
+  const bool accepted = data.GetBool(CHALLENGE_ACCEPTED_STATUS);
   const bool againstBot = data.GetBool(IS_ASYNC_BOT_CHALLENGING);
   UIData::challengeKey = data.GetString(CHALLENGE_KEY);
   UIData::friendlyChallengerId = challenged;
   UIData::isAsyncBotMatch = againstBot;
   UIData::isChallenger = challenger == UIData::playerDetails.userId;
+  if (!accepted && !UIData::isChallenger && RematchLogic::Instance) RematchLogic::Instance->RejectRequest();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "net/requests/envelope.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/requests/shop_util.h"
+#include "online_match/result/game_end_canvas_manager.h"
 #include "ui/loading/loading_dependency_manager.h"
 
 REGISTER_BEHAVIOUR(UILogin);
@@ -41,6 +42,10 @@ constexpr auto IsIn = GameSceneManager::IsIn;
 engine::Ref<Loading::CanvasManager> LoadingCanvas() {
   const auto loading = Loading::LoadingDependencyManager::Instance;
   return loading ? loading->canvasManager : nullptr;
+}
+
+void ReceiveChat(const wire::Object& params) {
+  if (const auto& screen = GameEnd::CanvasManager::Instance) screen->SetOpponentChat(params.GetInt(CHAT_ID));
 }
 
 void SendHomeLoadRequests() {
@@ -205,6 +210,7 @@ void UILogin::OnExtensionResponse(const wire::Extension& reply) {
   base::log::Debug("Extension response called  {} ackCode {}", command, acknowledgement);
   switch (acknowledgement) {
     case SFSCustom::SUCCESS_ACK_CODE:
+      if (command == GAME_END_CHAT) return ReceiveChat(params);
       if (RequestHandlerManager::ResponseReceived(params, command)) CheckValidLogin(command);
       return;
     case SFSCustom::ITEM_NOT_FOUND_ACK_CODE: return;

@@ -1,0 +1,3 @@
+import Kit
+
+Icon { objectName: "flyingCoin"; name: "coin"; size: 34 }

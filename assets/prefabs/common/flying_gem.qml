@@ -1,0 +1,3 @@
+import Kit
+
+Icon { objectName: "flyingGem"; name: "gem"; size: 34 }
