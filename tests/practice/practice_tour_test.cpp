@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/session/data_manager.h"
 #include "engine/preferences.h"
 #include "practice/lives/lives_manager.h"
 #include "support/game/driven_server.h"
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "support/game/practice_flows.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -101,6 +103,9 @@ TEST(PracticeTour, ALostLevelCostsTheLastLifeAndAnAdBringsOneBack) {
   game.Tap("practiceButton");
   game.Wait(1);
   game.Screenshot("practice_recharge");
+  game.PressBack();
+  game.WaitUntilGone("lifeRechargePopup");
+  game.Tap("livesCounter");
   game.Tap("refillButton");
   WatchRewardedAd(game);
   EXPECT_EQ(game.TextOf("livesCount"), "1");
@@ -137,6 +142,21 @@ TEST(OfflinePracticeTest, NeedsNoServerAndLeadsBackToTheLoadingScreen) {
   game.Tap("practiceOfflineButton", 40);
   WaitForLevel(game);
   EXPECT_EQ(game.TextOf("levelText"), "Level 2");
+}
+
+TEST(OfflinePracticeTest, UsesTheProfileOfAnEarlierRun) {
+  const TemporaryFolder data;
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = data.Path()});
+    ReachHome(game);
+  });
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = data.Path()});
+    game.Server().SetReachable(false);
+    game.Tap("practiceOfflineButton", 40);
+    WaitForLevel(game);
+    EXPECT_EQ(DataManager::UIData::playerDetails.userName, "Robin");
+  });
 }
 
 }  // namespace

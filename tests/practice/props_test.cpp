@@ -121,7 +121,7 @@ TEST_F(PropsTest, AComplexTargetKeepsTouringTheGoal) {
 }
 
 TEST_F(PropsTest, OnlyALongShotIsPointedOut) {
-  Open(2);
+  Open(6);
   std::set<bool> seen;
   while (seen.size() < 2) {
     game.Wait(2);

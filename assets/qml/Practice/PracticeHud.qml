@@ -34,7 +34,13 @@ Item {
     }
 
     Heading { id: multiplier; objectName: "multiplier"; width: 90; height: 40; size: 34; color: Theme.gold; visible: false }
-    DistanceLabel { viewer: "StarDistanceViewer" }
+    Item {
+        anchors.fill: parent
+        // The tutorial's arrow starts in the same place.
+        opacity: coaching.swipeObject.visible ? 0 : 1
+
+        DistanceLabel { viewer: "StarDistanceViewer" }
+    }
     TutorialOverlay { id: coaching }
     WindPanel { id: wind; parkedOffset: Qt.point(0, hud.height / 2 - 212) }
 

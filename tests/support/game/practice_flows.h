@@ -15,7 +15,7 @@ void WaitForLevel(GameDriver& game);
 void PlayShot(GameDriver& game, const Shot& shot);
 // The swipe that the game's own rules give the best chance of counting, as the pitch is now.
 Shot FindBestShot(GameDriver& game);
-inline constexpr Shot kWideShot{.aim = {4.8f, 1}};
+inline constexpr Shot kWideShot{.aim = {3.7f, 1}};
 
 // Both play until the level's result popup is up, sitting out any ad. The first says whether it was won.
 bool TryToWinLevel(GameDriver& game);
