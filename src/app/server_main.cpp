@@ -6,6 +6,7 @@
 #include <QtCore/QStandardPaths>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 #include "base/text.h"
 #include "server/game_server.h"
@@ -23,19 +24,32 @@ int WatchStopSignals() {
   return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
-int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder) {
+// Each line of the input lets that many seconds pass, and is answered with an empty line once all that was due
+// has been sent. A test keeps its games in step with the server this way, however slow the machine.
+int RunInSteps(base::ManualClock& clock, server::TcpFront& front) {
+  for (double seconds = 0; std::cin >> seconds; std::cout << std::endl) {
+    clock.Advance(std::chrono::duration<double>(seconds));
+    QCoreApplication::processEvents();
+    front.Tick();
+  }
+  return 0;
+}
+
+int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder, bool isStepped) {
   const auto port = base::ParseNumber<std::uint16_t>(portText);
   if (!port) throw std::runtime_error(fmt::format("\"{}\" is not a port number", portText));
   if (dataFolder.empty()) throw std::runtime_error("The data folder needs a name");
 
-  const base::SystemClock clock;
-  base::Random random = base::Random::FromEntropy();
+  const base::SystemClock systemClock;
+  base::ManualClock steppedClock;
+  const base::Clock& clock = isStepped ? static_cast<const base::Clock&>(steppedClock) : systemClock;
+  base::Random random = isStepped ? base::Random(1) : base::Random::FromEntropy();
   server::GameServer server({.dataFolder = dataFolder}, clock, random);
-  const server::TcpFront front(server, address, *port);
+  server::TcpFront front(server, address, *port);
 
   fmt::print("football-server is listening on {}:{}\n", address, front.Port());
   std::fflush(stdout);
-  return QCoreApplication::exec();
+  return isStepped ? RunInSteps(steppedClock, front) : QCoreApplication::exec();
 }
 
 }  // namespace
@@ -53,18 +67,20 @@ int main(int argc, char** argv) {
   const QCommandLineOption port("port", "The port to listen on (9933); 0 takes any free one.", "N", "9933");
   const QCommandLineOption dataFolder("data-dir", "Where the players are stored.", "DIR",
                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QCommandLineOption stepped("stepped");
+  stepped.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "The stand-in game server of Brellix Football. A user id is its only credential: keep it to trusted "
       "networks.");
   parser.addHelpOption();
-  parser.addOptions({listen, port, dataFolder});
+  parser.addOptions({listen, port, dataFolder, stepped});
   parser.process(application);
 
   try {
     if (!parser.positionalArguments().empty()) throw std::runtime_error("It takes options only; try --help");
     return Serve(parser.value(listen).toStdString(), parser.value(port).toStdString(),
-                 parser.value(dataFolder).toStdString());
+                 parser.value(dataFolder).toStdString(), parser.isSet(stepped));
   } catch (const std::exception& error) {
     fmt::print(stderr, "football-server: {}\n", error.what());
     return 1;

@@ -57,6 +57,18 @@ class TcpFront::Sockets : public QObject {
 
   std::uint16_t Port() const { return listener.serverPort(); }
 
+  void Tick() {
+    ticker.start(kTickPeriod);
+    for (const Output& output : server.Tick()) {
+      const auto found = sockets.find(output.connection);
+      if (found == sockets.end()) continue;
+      QTcpSocket& socket = *found->second;
+      socket.write(base::AsText(output.bytes).data(), std::ssize(output.bytes));
+      socket.flush();
+      if (output.close || socket.bytesToWrite() > kLargestUnsent) Drop(output.connection);
+    }
+  }
+
  private:
   void Accept() {
     while (QTcpSocket* const socket = listener.nextPendingConnection()) {
@@ -86,18 +98,6 @@ class TcpFront::Sockets : public QObject {
     ticker.start(0ms);
   }
 
-  void Tick() {
-    ticker.start(kTickPeriod);
-    for (const Output& output : server.Tick()) {
-      const auto found = sockets.find(output.connection);
-      if (found == sockets.end()) continue;
-      QTcpSocket& socket = *found->second;
-      socket.write(base::AsText(output.bytes).data(), std::ssize(output.bytes));
-      socket.flush();
-      if (output.close || socket.bytesToWrite() > kLargestUnsent) Drop(output.connection);
-    }
-  }
-
   void Drop(ConnectionId id) {
     const auto entry = sockets.extract(id);
     if (!entry) return;
@@ -123,5 +123,7 @@ TcpFront::TcpFront(GameServer& server, const std::string& address, std::uint16_t
 TcpFront::~TcpFront() = default;
 
 std::uint16_t TcpFront::Port() const { return sockets->Port(); }
+
+void TcpFront::Tick() { sockets->Tick(); }
 
 }  // namespace server

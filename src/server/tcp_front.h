@@ -21,6 +21,8 @@ class TcpFront {
   ~TcpFront();
 
   std::uint16_t Port() const;
+  // Ticks the server and sends what it says now, without waiting for the timer.
+  void Tick();
 
  private:
   class Sockets;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "base/record.h"
 #include "core/session/data_manager.h"
 #include "core/session/last_match.h"
+#include "support/game/lockstep.h"
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
@@ -27,20 +29,20 @@ struct Account {
   RECORD_FIELDS(opponent, heard, results, ownGoals, opponentsGoals, coinsWon)
 };
 
-// Real processes, real sockets and real time.
+// Real processes and real sockets.
 class TwoPlayers : public testing::Test {
  protected:
-  void Play(const std::string& name, const std::string& other, Outcome outcome,
-            std::string_view chatLine) const {
-    GameDriver game({.seed = std::hash<std::string>()(name), .serverAddress = server.Address()});
+  GameDriver::Options DeviceOf(const std::string& name) const {
+    return {.dataFolder = folder.Path() / name,
+            .seed = std::hash<std::string>()(name),
+            .serverAddress = server.Address()};
+  }
+
+  void Play(const std::string& name, Outcome outcome, std::string_view chatLine) const {
+    GameDriver game(DeviceOf(name));
     ReachHomeAsNewPlayer(game, name);
     const std::int64_t coins = UIData::playerDetails.currentCoins;
-    OpenTiers(game);
-    // Whoever searches alone is soon given a bot.
-    std::filesystem::create_directory(folder.Path() / name);
-    game.WaitUntil([&] { return std::filesystem::exists(folder.Path() / other); }, 120);
-    StartSearch(game);
-    WaitForMatch(game);
+    EnterMatch(game);
 
     const ResultLog log;
     game.WaitUntil([] { return TurnNumber() > 0; }, 40);
@@ -64,12 +66,12 @@ class TwoPlayers : public testing::Test {
   }
 
   TemporaryFolder folder;
-  ServerProcess server{folder.Path() / "server"};
+  ServerProcess server{folder.Path() / "server", ServerProcess::Time::Stepped};
 };
 
 TEST_F(TwoPlayers, FinishAMatchOverTcpAndAgreeOnIt) {
-  ASSERT_NO_FATAL_FAILURE(RunInOwnProcesses({[this] { Play("Ann", "Bob", Outcome::Win, "chat5"); },
-                                             [this] { Play("Bob", "Ann", Outcome::Lose, "chat6"); }}));
+  ASSERT_NO_FATAL_FAILURE(lockstep::Play(server, {[this] { Play("Ann", Outcome::Win, "chat5"); },
+ [this] { Play("Bob", Outcome::Lose, "chat6"); }}));
   const Account ann = AccountOf("Ann"), bob = AccountOf("Bob");
   EXPECT_EQ(ann.opponent, "Bob");
   EXPECT_EQ(bob.opponent, "Ann");
@@ -80,6 +82,38 @@ TEST_F(TwoPlayers, FinishAMatchOverTcpAndAgreeOnIt) {
   EXPECT_EQ(ann.opponentsGoals, bob.ownGoals);
   EXPECT_EQ(ann.coinsWon, 400);
   EXPECT_EQ(bob.coinsWon, -400);
+}
+
+TEST_F(TwoPlayers, OneWhoIsKilledLosesHisStakeToTheOther) {
+  constexpr int kStartingCoins = 2000, kStake = 400;
+  const auto reachSecondTurn = [](GameDriver& game, const std::string& name) {
+    ReachHomeAsNewPlayer(game, name);
+    EnterMatch(game);
+    game.WaitUntil([] { return TurnNumber() == 2; }, 40);
+  };
+  const auto ann = [&] {
+    GameDriver game(DeviceOf("Ann"));
+    reachSecondTurn(game, "Ann");
+    game.WaitUntilGone("pauseButton", 5);
+    EXPECT_EQ(LastMatch::GameResult, 1);
+    EXPECT_EQ(UIData::playerDetails.currentCoins, kStartingCoins + kStake);
+  };
+  const auto playUntilKilled = [&] {
+    // He will not get to clear up after himself.
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+    GameDriver game(DeviceOf("Bob"));
+    reachSecondTurn(game, "Bob");
+    game.Wait(1);
+    std::raise(SIGKILL);
+  };
+  const auto bob = [&] {
+    ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    GameDriver game(DeviceOf("Bob"));
+    WaitForHome(game);
+    EXPECT_EQ(UIData::playerDetails.userName, "Bob");
+    EXPECT_EQ(UIData::playerDetails.currentCoins, kStartingCoins - kStake);
+  };
+  lockstep::Play(server, {ann, bob});
 }
 
 }  // namespace

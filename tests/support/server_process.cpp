@@ -2,32 +2,51 @@
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
-ServerProcess::ServerProcess(const base::Path& dataFolder) {
+ServerProcess::ServerProcess(const base::Path& dataFolder, Time time) {
   const base::Path program = base::ProgramFolder() / "football-server";
-  int output[2];
-  if (pipe(output) != 0 || (id = fork()) < 0) throw std::runtime_error("Cannot start a process");
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id = fork()) < 0) {
+    throw std::runtime_error("Cannot start a process");
+  }
   if (id == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+    dup2(ends[1], STDIN_FILENO);
+    dup2(ends[1], STDOUT_FILENO);
+    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(),
+          time == Time::Stepped ? "--stepped" : nullptr, nullptr);
     _exit(EXIT_FAILURE);
   }
-  close(output[1]);
-  std::string line;
-  for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
-  close(output[0]);
-  if (line.empty()) throw std::runtime_error("football-server did not start");
-  address = line.substr(line.rfind(' ') + 1);
+  close(ends[1]);
+  console = ends[0];
+  const std::string greeting = ReadLine();
+  address = greeting.substr(greeting.rfind(' ') + 1);
 }
 
 ServerProcess::~ServerProcess() {
+  shutdown(console, SHUT_WR);
   kill(id, SIGTERM);
   int status = -1;
   waitpid(id, &status, 0);
+  close(console);
   EXPECT_EQ(status, 0) << "football-server did not stop cleanly";
+}
+
+void ServerProcess::Step(float seconds) const {
+  const std::string line = std::to_string(seconds) + '\n';
+  send(console, line.data(), line.size(), MSG_NOSIGNAL);
+  ReadLine();
+}
+
+std::string ServerProcess::ReadLine() const {
+  std::string line;
+  for (char letter = 0; read(console, &letter, 1) == 1; line += letter) {
+    if (letter == '\n') return line;
+  }
+  throw std::runtime_error("football-server is not running");
 }

@@ -16,6 +16,7 @@
 #include "engine/internal/stage.h"
 #include "platform/ads/local/local_consent.h"
 #include "support/game/driven_server.h"
+#include "support/game/lockstep.h"
 #include "support/game/screen_reader.h"
 #include "support/temporary_folder.h"
 
@@ -142,8 +143,12 @@ void GameDriver::Frames(int count) {
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
     Runtime().Step(kFrame);
     Server().Exchange();
-    // A server in another process lives in real time. The game must neither outrun it nor fall behind.
-    if (parts->isServerRemote) std::this_thread::sleep_until(parts->frameDue += kRealFrame);
+    if (lockstep::IsPlayer()) {
+      lockstep::AwaitOthers();
+    } else if (parts->isServerRemote) {
+      // That server lives in real time. The game must neither outrun it nor fall behind.
+      std::this_thread::sleep_until(parts->frameDue += kRealFrame);
+    }
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
