@@ -24,8 +24,8 @@ int WatchStopSignals() {
   return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
-// Each line of the input lets that many seconds pass, and is answered with an empty line once all that was due
-// has been sent. A test keeps its games in step with the server this way, however slow the machine.
+// Each line of the input lets that many seconds pass, and is answered with an empty line once all that was
+// due has been sent. A test keeps its games in step with the server this way, however slow the machine.
 int RunInSteps(base::ManualClock& clock, server::TcpFront& front) {
   for (double seconds = 0; std::cin >> seconds; std::cout << std::endl) {
     clock.Advance(std::chrono::duration<double>(seconds));
@@ -35,7 +35,8 @@ int RunInSteps(base::ManualClock& clock, server::TcpFront& front) {
   return 0;
 }
 
-int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder, bool isStepped) {
+int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder,
+          bool isStepped) {
   const auto port = base::ParseNumber<std::uint16_t>(portText);
   if (!port) throw std::runtime_error(fmt::format("\"{}\" is not a port number", portText));
   if (dataFolder.empty()) throw std::runtime_error("The data folder needs a name");

@@ -36,6 +36,17 @@ TEST_P(BothNetworks, TheHomeScreenMakesRoomForTheBannerAtEveryEntry) {
   }
 }
 
+TEST_P(BothNetworks, ASwitchDuringTheStartLeavesNoBannerBehind) {
+  Stock().starting.delay = 5;
+  GoHome();
+  ASSERT_EQ(Stock().starts, 1);
+  SwitchNetwork();
+  game.WaitFor("BannerAd");
+  game.Wait(1);
+  Ads().GetBannerAd().DestroyBannerView();
+  EXPECT_FALSE(game.IsShown("BannerAd"));
+}
+
 TEST_P(BothNetworks, InterstitialsKeepTheirDistanceFromAnyFullScreenAd) {
   Configure({{"INTERSTITIAL_AD_INTERVAL_IN_SECS", 60}});
   GoHome();

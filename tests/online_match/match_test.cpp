@@ -42,6 +42,7 @@ TEST_P(WholeMatch, AgainstTheBotIsScoredAndPaid) {
   EXPECT_EQ(LastMatch::MatchXPDiff, wins ? 60 : 20);
   EXPECT_EQ(UIData::newBagType != LastMatch::kNoBag, wins);
   EXPECT_THAT(LoggedEvents("kicked_event").at(0), testing::HasSubstr("player_round_count=1"));
+  EXPECT_THAT(LoggedEvents("gm_tworow_event"), ElementsAre(testing::HasSubstr("bot_game=-1")));
   EXPECT_EQ(MatchTracker::GetMatchHistory(1).at(0), wins ? MatchStatus::WIN : MatchStatus::LOSS);
 
   // What was announced, shot by shot, adds up to the server's score.

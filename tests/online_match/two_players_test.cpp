@@ -71,7 +71,7 @@ class TwoPlayers : public testing::Test {
 
 TEST_F(TwoPlayers, FinishAMatchOverTcpAndAgreeOnIt) {
   ASSERT_NO_FATAL_FAILURE(lockstep::Play(server, {[this] { Play("Ann", Outcome::Win, "chat5"); },
- [this] { Play("Bob", Outcome::Lose, "chat6"); }}));
+                                                  [this] { Play("Bob", Outcome::Lose, "chat6"); }}));
   const Account ann = AccountOf("Ann"), bob = AccountOf("Bob");
   EXPECT_EQ(ann.opponent, "Bob");
   EXPECT_EQ(bob.opponent, "Ann");

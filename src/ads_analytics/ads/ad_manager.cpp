@@ -2,6 +2,7 @@
 
 #include "ads_analytics/ads/ad_utils.h"
 #include "ads_analytics/ads/admob/ad_mob_ad_manager.h"
+#include "ads_analytics/ads/consent_steps.h"
 #include "ads_analytics/ads/max/max_ad_manager.h"
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "ads_analytics/remote_config/remote_config_preferences.h"
@@ -10,10 +11,14 @@
 
 namespace {
 
-using AdMob_Ads::AdMobAdManager;
 using platform::Consent;
 
 constexpr char LoseStreakKey[] = "LoseStreak";
+
+AdNetwork& Network(bool isMax) {
+  if (isMax) return MaxAdManager::Instance();
+  return AdMob_Ads::AdMobAdManager::Instance();
+}
 
 void StoreLoseStreak(int losses) {
   engine::prefs::SetInt(LoseStreakKey, losses);
@@ -24,20 +29,11 @@ void StoreLoseStreak(int losses) {
 
 REGISTER_BEHAVIOUR(AdManager);
 
-IBannerAdCalls& AdManager::GetBannerAd() {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().GetMaxBannerAd();
-  return AdMobAdManager::Instance().GetBannerAdMob();
-}
-
+IBannerAdCalls& AdManager::GetBannerAd() { return Network(IsMaxMediationStatusOn).GetBannerAd(); }
 IInterstitialAdCalls& AdManager::GetInterstitial() {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().GetMaxInterstitialAd();
-  return AdMobAdManager::Instance().GetInterstitialAdMob();
+  return Network(IsMaxMediationStatusOn).GetInterstitial();
 }
-
-IRewardedAdCalls& AdManager::GetRewardedAd() {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().GetMaxRewardedAd();
-  return AdMobAdManager::Instance().GetRewardedAd();
-}
+IRewardedAdCalls& AdManager::GetRewardedAd() { return Network(IsMaxMediationStatusOn).GetRewardedAd(); }
 
 void AdManager::UpdateLoseStreakForAds() { StoreLoseStreak(engine::prefs::GetInt(LoseStreakKey) + 1); }
 
@@ -77,19 +73,14 @@ void AdManager::OnAdMediationStatusChange() {
 }
 
 void AdManager::InitializeAdMediation() {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().InitializeMax();
-  AdMobAdManager::Instance().InitializeAdmob();
+  if (!Network(!IsMaxMediationStatusOn).IsBusy()) return Network(IsMaxMediationStatusOn).Initialize();
+  // Left running, the old network would keep a banner up that no change of scene takes away.
+  AdUtils::RunAfter(0, base::WhileAlive(this, &AdManager::InitializeAdMediation));
 }
 
-bool AdManager::IsAdsInitialized() const {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().IsMaxInitialized();
-  return AdMobAdManager::Instance().IsAdmobInitialized();
-}
+bool AdManager::IsAdsInitialized() const { return Network(IsMaxMediationStatusOn).IsInitialized(); }
 
-void AdManager::InitializeAds() {
-  if (IsMaxMediationStatusOn) return MaxAdManager::Instance().InitializeAds();
-  AdMobAdManager::Instance().InitializeAds();
-}
+void AdManager::InitializeAds() { Network(IsMaxMediationStatusOn).InitializeAds(); }
 
 void AdManager::LoadedAdaptiveBanner(float bannerHeightPixels) {
   AdUtils::MakeRoomForBanner(bannerHeightPixels);
@@ -115,7 +106,7 @@ void AdManager::OnResume() {
 
 void AdManager::ScheduleConsentForm() {
   isConsentFormShowing = true;
-  AdUtils::ScheduleConsentForm(base::WhileAlive(this, &AdManager::OnConsentFormDismissed));
+  ConsentSteps::ScheduleConsentForm(base::WhileAlive(this, &AdManager::OnConsentFormDismissed));
 }
 
 void AdManager::OnCreate() {

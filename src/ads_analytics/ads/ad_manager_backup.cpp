@@ -1,6 +1,7 @@
 #include "ads_analytics/ads/ad_manager_backup.h"
 
 #include "ads_analytics/ads/ad_utils.h"
+#include "ads_analytics/ads/consent_steps.h"
 
 REGISTER_BEHAVIOUR(AdManagerBackup);
 
@@ -10,7 +11,7 @@ void AdManagerBackup::OnAdMediationStatusChange(bool isMaxOn) {
 }
 
 void AdManagerBackup::ShowPrivacyOptionForm(platform::Consent::Done onComplete) {
-  AdUtils::ShowPrivacyOptionsReportingTwice(std::move(onComplete));
+  ConsentSteps::ShowPrivacyOptionsReportingTwice(std::move(onComplete));
 }
 
 void AdManagerBackup::CheckAndInitializeAds() {
@@ -28,5 +29,5 @@ engine::Routine AdManagerBackup::StartAfter() {
   InitializeAds();
   co_await engine::NextFrame();
   if (IsAdsInitialized()) co_return;
-  AdUtils::UpdateConsentThen(base::WhileAlive(this, [this] { ScheduleConsentForm(); }));
+  ConsentSteps::UpdateConsentThen(base::WhileAlive(this, [this] { ScheduleConsentForm(); }));
 }

@@ -12,13 +12,11 @@
 #include "platform/device/device.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
-#include "ui/popups/notification_manager.h"
 #include "ui/widgets/safe_area.h"
 
 namespace AdUtils {
 
 using DataManager::UIData::playerDetails;
-using platform::Consent;
 using enum GameSceneManager::Scenes;
 
 void RewardedAdNotLoadedPopup() {
@@ -58,37 +56,6 @@ void MakeRoomForBanner(float bannerHeightPixels) {
 
 void OnEverySceneChange(base::Tracked* owner, std::function<void()> action) {
   if (const auto& scenes = GameSceneManager::Instance()) scenes->OnSceneChange.Add(owner, std::move(action));
-}
-
-void UpdateConsentThen(std::function<void()> next) {
-  platform::Get<Consent>().UpdateConsentInformation([next](const Consent::Error& error) {
-    if (error) return base::log::Error("{}", *error);
-    next();
-  });
-}
-
-void ScheduleConsentForm(Consent::Done dismissed) {
-  const auto show = [dismissed] {
-    // The form is the service's own, so this stands in for it in the queue.
-    const engine::Object turn = engine::CreateObject("ConsentTurn");
-    platform::Get<Consent>().LoadAndShowConsentFormIfRequired([turn, dismissed](const Consent::Error& error) {
-      turn.Destroy();
-      dismissed(error);
-    });
-    return turn;
-  };
-  NotificationManager::SchedulePopup({show, NotificationPriority::P0});
-}
-
-void ShowPrivacyOptionsReportingTwice(Consent::Done onComplete) {
-  platform::Get<Consent>().LoadConsentForm([onComplete](const Consent::Error& error) {
-    if (error) {
-      base::log::Error("Error: {}", *error);
-    } else {
-      platform::Get<Consent>().ShowPrivacyOptionsForm(onComplete);
-    }
-    onComplete(error);
-  });
 }
 
 void RunAfter(float seconds, std::function<void()> action) {

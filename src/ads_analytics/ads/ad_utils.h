@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/clock.h"
-#include "platform/ads/consent.h"
+#include "base/ref.h"
 
 // The rules and helpers that the ad managers and the wrappers of both networks share.
 namespace AdUtils {
@@ -31,13 +31,6 @@ bool IsInterstitialDue(std::string_view transitionName, std::optional<base::Time
 
 void MakeRoomForBanner(float bannerHeightPixels);
 void OnEverySceneChange(base::Tracked* owner, std::function<void()> action);
-
-// Logs a failure, and otherwise goes on to `next`.
-void UpdateConsentThen(std::function<void()> next);
-// Puts the form at the front of the popup queue, which goes on after `dismissed` has run.
-void ScheduleConsentForm(platform::Consent::Done dismissed);
-// `onComplete` hears when the form comes up, and again when it is dismissed.
-void ShowPrivacyOptionsReportingTwice(platform::Consent::Done onComplete);
 
 // In real seconds, whatever the scene. With 0, on the next frame.
 void RunAfter(float seconds, std::function<void()> action);

@@ -220,7 +220,7 @@ void GameModeEvents::TwoInRowEvent() {
   const MatchFacts match = CurrentMatchFacts();
   FirebaseHelper::CreateEvent(GM_TWOROW_EVENT)
       .AddParam("winner", match.gameResult)
-      .AddParam("bot_game", GamePlayData::IsBotGame ? -1 : 1)
+      .AddParam("bot_game", match.isBotGame ? -1 : 1)
       .AddParam("user_kick", match.turnCount)
       .Log();
 }

@@ -35,6 +35,7 @@ struct MatchFacts {
   int keeperAnimIndex = 0;
   int keeperSwipe = 0;
 
+  bool isBotGame = false;
   float botSaveRatio = 0;
   int gameResult = 0;  // Positive when the local player has won.
 };

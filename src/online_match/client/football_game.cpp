@@ -268,6 +268,7 @@ FirebaseUtils::MatchFacts FootballGame::GetMatchFacts() const {
       .shotType = static_cast<int>(records.strikerInputValues.shotType),
       .keeperAnimIndex = static_cast<int>(records.keeperOutputValues.animIndex),
       .keeperSwipe = records.keeperOutputValues.swipe,
+      .isBotGame = turn.isBotGame,
       .botSaveRatio = BotSaveRation,
       .gameResult = GameResult,
   };

@@ -5,12 +5,6 @@
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
 #include "net/matchmaking/smart_fox_lobby.h"
-#include "online_match/matchmaking/attribute_comparison.h"
-#include "online_match/matchmaking/coins.h"
-#include "online_match/matchmaking/game_mode_matchmaking_panel.h"
-#include "online_match/matchmaking/player_match_making.h"
-#include "online_match/matchmaking/queue_timer.h"
-#include "online_match/matchmaking/sequence_animation.h"
 #include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(MatchMaking::CanvasManager);
@@ -18,15 +12,6 @@ REGISTER_BEHAVIOUR(MatchMaking::CanvasManager);
 namespace MatchMaking {
 
 namespace UIData = DataManager::UIData;
-
-CanvasManager::CanvasManager()
-    : coins(Field("coins").As<decltype(coins)>()),
-      player(Field("player").As<decltype(player)>()),
-      opponent(Field("opponent").As<decltype(opponent)>()),
-      sequence(Field("sequence").As<decltype(sequence)>()),
-      attributeManager(Field("attributeManager").As<decltype(attributeManager)>()),
-      queueTimer(Field("queueTimer").As<decltype(queueTimer)>()),
-      gameModeMatchmakingPanel(Field("gameModeMatchmakingPanel").As<decltype(gameModeMatchmakingPanel)>()) {}
 
 void CanvasManager::OnStart() {
   const int tier = UIData::isFriendlyMatch ? 0 : UIData::tierNumber;

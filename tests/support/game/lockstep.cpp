@@ -28,7 +28,8 @@ void Join(int listener) {
   socklen_t size = sizeof address;
   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
   line = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (connect(line, reinterpret_cast<sockaddr*>(&address), size) != 0) throw std::runtime_error("Cannot join");
+  if (connect(line, reinterpret_cast<sockaddr*>(&address), size) != 0)
+    throw std::runtime_error("Cannot join");
 }
 
 void Conduct(const ServerProcess& server, int listener, std::size_t playerCount) {

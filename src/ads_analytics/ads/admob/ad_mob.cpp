@@ -1,6 +1,7 @@
 #include "ads_analytics/ads/admob/ad_mob.h"
 
 #include "ads_analytics/ads/ad_utils.h"
+#include "ads_analytics/ads/consent_steps.h"
 #include "core/records/ui_constants.h"
 
 namespace AdMob_Ads {
@@ -8,7 +9,7 @@ namespace AdMob_Ads {
 REGISTER_BEHAVIOUR(AdMob);
 
 void AdMob::ShowPrivacyOptionForm(platform::Consent::Done onComplete) {
-  AdUtils::ShowPrivacyOptionsReportingTwice(std::move(onComplete));
+  ConsentSteps::ShowPrivacyOptionsReportingTwice(std::move(onComplete));
 }
 
 void AdMob::LoadedAdaptiveBanner(float bannerHeightPixels) { AdUtils::MakeRoomForBanner(bannerHeightPixels); }
@@ -39,12 +40,12 @@ engine::Routine AdMob::StartAfter() {
   if (UIConstants::adsInitilised) {
     LoadAds();
   } else {
-    AdUtils::UpdateConsentThen(base::WhileAlive(this, &AdMob::OnConsentInfoUpdated));
+    ConsentSteps::UpdateConsentThen(base::WhileAlive(this, &AdMob::OnConsentInfoUpdated));
   }
 }
 
 void AdMob::OnConsentInfoUpdated() {
-  AdUtils::ScheduleConsentForm(base::WhileAlive(this, &AdMob::OnConsentFormDismissed));
+  ConsentSteps::ScheduleConsentForm(base::WhileAlive(this, &AdMob::OnConsentFormDismissed));
 }
 
 void AdMob::OnConsentFormDismissed(const platform::Consent::Error& formError) {

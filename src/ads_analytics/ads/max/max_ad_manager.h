@@ -2,38 +2,29 @@
 
 #include <memory>
 
+#include "ads_analytics/ads/ad_network.h"
 #include "ads_analytics/ads/max/max_banner_ad.h"
 #include "ads_analytics/ads/max/max_interstitial_ad.h"
 #include "ads_analytics/ads/max/max_rewarded_ad.h"
-#include "base/ref.h"
 
-// Starts and stops the MAX network, and owns its three wrappers. Starting either network resets the other.
-class MaxAdManager : public base::Tracked {
+// The MAX network.
+class MaxAdManager final : public AdNetwork {
  public:
   static MaxAdManager& Instance();
 
-  // Does nothing without consent, or while either network is starting.
-  void InitializeMax();
-  // Makes the first loads, on the next frame.
-  void InitializeAds();
-  bool IsMaxInitialized() const { return isMaxInitialized; }
-  // The same, but when the answer is no, the network is started for the next caller.
-  bool InitializeOnDemand();
-
-  // Resets MAX to make way for AdMob; false when it cannot just now.
-  bool IsMaxResetDone();
-  void ResetMax();
-
-  MaxRewardedAd& GetMaxRewardedAd();
-  MaxInterstitialAd& GetMaxInterstitialAd();
-  MaxBannerAd& GetMaxBannerAd();
+  MaxBannerAd& GetBannerAd() override;
+  MaxInterstitialAd& GetInterstitial() override;
+  MaxRewardedAd& GetRewardedAd() override;
 
  private:
-  void OnSdkInitialized();
+  AdNetwork& Rival() const override;
+  bool StartSdk() override;
+  void DropWrappers() override;
+  bool IsRewardedAdShowing() const override { return maxRewardedAd && maxRewardedAd->IsShowing(); }
+
+  void OnMaxInitialized();
 
   std::unique_ptr<MaxRewardedAd> maxRewardedAd;
   std::unique_ptr<MaxInterstitialAd> maxInterstitialAd;
   std::unique_ptr<MaxBannerAd> maxBannerAd;
-  bool isMaxInitialized = false;
-  bool isInitializing = false;
 };

@@ -19,7 +19,7 @@ MaxRewardedAd::MaxRewardedAd()
 void MaxRewardedAd::ShowRewardedAd(std::function<void()> onUserEarnedReward) {
   if (isShowing) return;  // A double tap.
   if (!IsRewardedAdLoaded()) {
-    const bool isInitialized = MaxAdManager::Instance().IsMaxInitialized();
+    const bool isInitialized = MaxAdManager::Instance().IsInitialized();
     base::log::Info("{}", isInitialized ? "Rewarded ad is not ready" : "MAX mediation not initialized");
     return AdUtils::RewardedAdNotLoadedPopup();
   }
@@ -46,7 +46,7 @@ void MaxRewardedAd::OnRewardedAdFailedToDisplay(std::string_view message) {
 
 void MaxRewardedAd::OnRewardedAdHidden() {
   base::log::Debug("Rewarded ad hidden");
-  MaxAdManager::Instance().GetMaxInterstitialAd().UpdateInterstitialAdShownTime(engine::Now());
+  MaxAdManager::Instance().GetInterstitial().UpdateInterstitialAdShownTime(engine::Now());
   EndShow();
   LoadRewardedAd();
 }
