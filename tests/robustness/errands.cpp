@@ -1,0 +1,104 @@
+#include "errands.h"
+
+#include <fmt/ranges.h>
+
+#include <span>
+
+#include "core/scenes/game_scene_manager.h"
+#include "net/session/ui_login.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/notification_manager.h"
+
+namespace errands {
+namespace {
+
+using enum GameSceneManager::Scenes;
+
+constexpr double kPatience = 120;
+constexpr float kThinkingTime = 0.4f;
+
+constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "ConsentForm/Accept",
+                                                  "quitPanel/keepPlayingButton", "closeButton"};
+constexpr const char* kWaysHome[] = {"tryAgainButton",     "continueAsGuestButton", "pauseButton", "homeButton",
+                                     "cancelSearchButton", "backButton"};
+
+bool TapFirstOf(GameDriver& game, std::span<const char* const> names) {
+  const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanTap(each); });
+  if (name == names.end()) return false;
+  base::log::Debug("Errand: tap {}", *name);
+  game.Tap(*name);
+  return true;
+}
+
+bool TapIfPossible(GameDriver& game, const char* name) { return TapFirstOf(game, {&name, 1}); }
+
+void Pursue(GameDriver& game, std::string_view goal, const std::function<bool()>& isThere,
+            const std::function<void()>& step) {
+  for (double spent = 0; !isThere(); spent += kThinkingTime) {
+    if (spent > kPatience) {
+      throw std::runtime_error(fmt::format("There is no way to {} from {}. On the screen: {}", goal,
+                                           GameSceneManager::NameOf(GameSceneManager::Instance()->ActiveScene),
+                                           fmt::join(game.VisibleTexts(), " | ")));
+    }
+    step();
+    game.Wait(kThinkingTime);
+  }
+}
+
+void EnterName(GameDriver& game) {
+  game.Tap("nameInput");
+  for (int letter = 0; letter < 20; ++letter) game.PressKey('\b');
+  game.Type("Robin");
+  if (!game.CanTap("saveNameButton")) TapIfPossible(game, "termsToggle");
+  TapIfPossible(game, "saveNameButton");
+}
+
+bool IsAtHome(const GameDriver& game) {
+  return GameSceneManager::IsIn(GAME_START) && !GameSceneManager::Instance()->IsSwitching() &&
+         UILogin::Instance()->IsInLobby() && !UI::DependencyManager::instance->HasPopup() &&
+         game.CanTap("homeScreen/playButton");
+}
+
+void StepHomewards(GameDriver& game) {
+  if (IsAtHome(game) || TapIfPossible(game, "pauseMenu/quitButton")) return;
+  if (TapFirstOf(game, kWaysPastInterruptions) || TapFirstOf(game, kWaysHome)) return;
+  if (game.CanTap("nameInput")) return EnterName(game);
+  game.PressBack();
+}
+
+}  // namespace
+
+void GoHome(GameDriver& game) {
+  // The last in the queue of popups gets its turn only if the queue is moving.
+  const auto hasHadItsTurn = std::make_shared<bool>(false);
+  NotificationManager::SchedulePopup({[hasHadItsTurn] {
+    *hasHadItsTurn = true;
+    return engine::Object();
+  }});
+  Pursue(game, "the home screen", [&] { return IsAtHome(game); }, [&] { StepHomewards(game); });
+  Pursue(
+      game, "the end of the popups", [&] { return *hasHadItsTurn && IsAtHome(game); },
+      [&] { StepHomewards(game); });
+}
+
+void GoSearching(GameDriver& game) {
+  constexpr const char* kWays[] = {"enterButton", "homeScreen/playButton"};
+  Pursue(
+      game, "a search", [&] { return GameSceneManager::IsIn(MATCH_MAKING) || game.IsShown("notEnoughCoins"); },
+      [&] {
+        if (TapFirstOf(game, kWays) || TapFirstOf(game, kWaysPastInterruptions)) return;
+        // Towards the first tier, which is never locked.
+        if (game.IsShown("tierScreen")) return game.Swipe({{0.2f, 0.6f}, {0.8f, 0.6f}}, 0.3f);
+        StepHomewards(game);
+      });
+}
+
+void GoPractising(GameDriver& game) {
+  Pursue(
+      game, "practice", [] { return GameSceneManager::IsIn(PRACTICE_MODE); },
+      [&] {
+        if (!TapIfPossible(game, "homeScreen/practiceButton")) StepHomewards(game);
+      });
+}
+
+}  // namespace errands

@@ -1,0 +1,56 @@
+#include "monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "errands.h"
+#include "reply_mangler.h"
+#include "support/game/driven_server.h"
+
+namespace {
+
+GameDriver::Options OptionsFor(int seed) {
+  return {.seed = static_cast<std::uint64_t>(seed), .hasConsented = seed % 3 != 0};
+}
+
+TEST(Monkey, AlwaysFindsItsWayHome) {
+  ForEachSeed(3, 4, [](int seed, double seconds) {
+    GameDriver game(OptionsFor(seed));
+    Monkey monkey(game, seed);
+    monkey.ChoosePlayer();
+    for (;; monkey.SetOut()) {
+      monkey.Romp();
+      errands::GoHome(game);
+      if (monkey.Seconds() >= seconds) break;
+    }
+    fmt::print("Seed {} played {}\n", seed, monkey.Summary());
+  });
+}
+
+TEST(Monkey, SurvivesMangledReplies) {
+  ForEachSeed(3, 4, [](int seed, double seconds) {
+    GameDriver game(OptionsFor(seed));
+    Monkey monkey(game, seed);
+    monkey.ChoosePlayer();
+    base::Random random(seed);
+    int mangled = 0;
+    const auto mangle = [&](wire::Extension& reply) {
+      for (; random.Chance(0.4f); ++mangled) {
+        base::log::Debug("Mangled {}{}", reply.command, MangleReply(reply.params, random));
+      }
+    };
+    for (;; monkey.SetOut()) {
+      game.Server().onReply = mangle;
+      monkey.Romp();
+      // A client that has been told nonsense may be at a loss, but a new connection must put it right.
+      game.Server().onReply = nullptr;
+      game.Server().DropConnections();
+      game.Wait(1);
+      errands::GoHome(game);
+      if (monkey.Seconds() >= seconds) break;
+    }
+    EXPECT_GT(mangled, 0);
+    fmt::print("Seed {} with {} values mangled played {}\n", seed, mangled, monkey.Summary());
+  });
+}
+
+}  // namespace

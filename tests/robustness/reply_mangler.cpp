@@ -1,0 +1,133 @@
+#include "reply_mangler.h"
+
+#include <limits>
+
+#include "core/records/byte_converter.h"
+
+namespace {
+
+using base::Json;
+template <class T>
+using Limits = std::numeric_limits<T>;
+
+constexpr int kOddInts[] = {0, -1, 1, 2, 3, 7, 13, 100, -1000, 1'000'000, Limits<int>::max(), Limits<int>::min()};
+constexpr float kOddFloats[] = {0, -1, 1e-30f, 1000, -1e9f, Limits<float>::max(), Limits<float>::infinity(),
+                                Limits<float>::quiet_NaN()};
+constexpr const char* kOddTexts[] = {"", " ", "-1", "99999999999999999999", "{}", "[]", "[null]", "null",
+                                     "{0} {", "<sprite=99><b", "../../x", "a_b,c:d", "梅西"};
+
+class Mangler {
+ public:
+  explicit Mangler(base::Random& random) : random(random) {}
+
+  void Mangle(wire::Object& object) {
+    if (object.Size() == 0) return;
+    auto [key, value] = PickEntry(object);
+    path += '/' + key;
+    const float choice = random.Value();
+    if (choice < 0.1f) return object.Remove(key);
+    object.Put(key, choice < 0.2f ? OfAnyType() : Mangled(value));
+  }
+
+  std::string path;
+
+ private:
+  // Documents hold far more values than the keys beside them, and so are picked more often.
+  wire::Object::Entry PickEntry(const wire::Object& object) {
+    const auto& entry = random.Pick(object.Entries());
+    return entry.value.Is<base::Bytes>() || entry.value.Is<std::string>() ? entry : random.Pick(object.Entries());
+  }
+
+  wire::Value OfAnyType() {
+    const wire::Value values[] = {{},           true,           Odd(0),        Odd(0.0f),      Odd(std::string()),
+                                  std::int64_t{1} << 40, base::Bytes{1, 2}, wire::Array{}, wire::Object{}};
+    return random.Pick(values);
+  }
+
+  wire::Value Mangled(const wire::Value& value) {
+    return std::visit([this](const auto& content) { return wire::Value(Odd(content)); }, value.Content());
+  }
+
+  template <class T>
+  T Odd(T value) {
+    if constexpr (std::same_as<T, bool>) return !value;
+    else if constexpr (std::same_as<T, std::int64_t>) return random.Chance(0.3f) ? Limits<T>::max() : Odd(0);
+    else if constexpr (std::integral<T>) return static_cast<T>(random.Pick(kOddInts));
+    else if constexpr (std::floating_point<T>) return random.Pick(kOddFloats);
+    else return value;
+  }
+
+  template <class T>
+  std::vector<T> Odd(std::vector<T> list) {
+    if (list.empty() || random.Chance(0.5f)) {
+      list.resize(random.Range(0, 40));
+    } else {
+      const int index = random.Range(0, static_cast<int>(list.size()));
+      list[index] = Odd(T(list[index]));
+    }
+    return list;
+  }
+
+  wire::Value Odd(const wire::Value& value) { return Mangled(value); }
+  wire::Text Odd(const wire::Text& text) { return {Odd(text.utf8)}; }
+
+  wire::Object Odd(wire::Object object) {
+    Mangle(object);
+    return object;
+  }
+
+  std::string Odd(const std::string& text) {
+    Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_structured() || random.Chance(0.1f)) return random.Pick(kOddTexts);
+    Mangle(document);
+    return document.dump();
+  }
+
+  base::Bytes Odd(base::Bytes bytes) {
+    const auto text = base::Decompress(bytes, base::Packing::Gzip, ByteConverter::kMaxUnpackedSize);
+    if (text) return base::Compress(base::AsBytes(Odd(std::string(base::AsText(*text)))), base::Packing::Gzip);
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+  }
+
+  void Mangle(Json& json) {
+    if (json.is_structured() && !json.empty() && random.Chance(0.9f)) return MangleMember(json);
+    if (random.Chance(0.15f)) {
+      const Json others[] = {nullptr, true, 7, 0.5, "text", Json::array(), Json::object(), Json::array({nullptr})};
+      json = random.Pick(others);
+    } else if (json.is_boolean()) {
+      json = !json.get<bool>();
+    } else if (json.is_number_float()) {
+      json = Odd(0.0f);
+    } else if (json.is_number()) {
+      json = random.Chance(0.1f) ? Odd(std::int64_t{}) : Odd(0);
+    } else if (json.is_string()) {
+      json = Odd(json.get<std::string>());
+    } else if (json.is_array() && random.Chance(0.5f)) {
+      json.insert(json.end(), 30, json.empty() ? Json(Odd(0)) : Json(json.front()));
+    } else {
+      json.clear();
+    }
+  }
+
+  void MangleMember(Json& json) {
+    const auto member = std::next(json.begin(), random.Range(0, static_cast<int>(json.size())));
+    path += '/' + (json.is_object() ? member.key() : "*");
+    if (random.Chance(0.1f)) {
+      json.erase(member);
+    } else {
+      Mangle(*member);
+      if (member->is_primitive()) path += '=' + member->dump().substr(0, 30);
+    }
+  }
+
+  base::Random& random;
+};
+
+}  // namespace
+
+std::string MangleReply(wire::Object& params, base::Random& random) {
+  Mangler mangler(random);
+  mangler.Mangle(params);
+  return mangler.path;
+}
