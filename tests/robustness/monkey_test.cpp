@@ -35,7 +35,8 @@ TEST(Monkey, SurvivesMangledReplies) {
     int mangled = 0;
     const auto mangle = [&](wire::Extension& reply) {
       for (; random.Chance(0.4f); ++mangled) {
-        base::log::Debug("Mangled {}{}", reply.command, MangleReply(reply.params, random));
+        const std::string path = MangleReply(reply.params, random);
+base::log::Debug("Mangled {}{}", reply.command, path);
       }
     };
     for (;; monkey.SetOut()) {

@@ -6,6 +6,7 @@
 #include <QtCore/QThread>
 
 #include "base/qt_strings.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "core/records/byte_converter.h"
 #include "core/records/protocol/sfs_custom.h"
@@ -93,6 +94,41 @@ TEST_F(ServerProgram, KeepsWhatItAcknowledgedThroughAKillAndStopsCleanlyWhenAske
   ASSERT_TRUE(server.waitForFinished(kPatienceMs));
   EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(server.exitCode(), 0);
+}
+
+TEST_F(ServerProgram, LosesNoAcknowledgedChangeWhenKilledInTheMiddleOfAStreamOfThem) {
+  constexpr int kInFlight = 4;
+  base::Random random(1);
+  int sent = 0;
+  ASSERT_NO_FATAL_FAILURE(Start());
+  for (int kills = 0; kills < 10; ++kills) {
+    const int before = sent;
+    int acknowledged = sent;
+    const auto client = wire::Client::Connect(wire::ConnectOverTcp(address), SFSCustom::UI_ZONE);
+    const auto rename = [&] {
+      client->Send("update_name", {{"user_id", "ann"}, {"update_name", fmt::format("Ann{}", ++sent)}});
+    };
+    client->onConnection.Add(this, [&] { client->Login(""); });
+    client->onLogin.Add(this, [&] {
+      while (sent < before + kInFlight) rename();
+    });
+    client->onExtensionResponse.Add(this, [&] {
+      ++acknowledged;
+      rename();
+    });
+    ASSERT_TRUE(RunUntil([&, enough = before + random.Range(1, 30)] {
+      client->ProcessEvents();
+      return acknowledged >= enough;
+    }));
+    QCoreApplication::processEvents();
+    QThread::usleep(random.Range(0, 2000));
+    server.kill();
+    server.waitForFinished();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_THAT(base::ParseNumber<int>(StoredName().substr(3)),
+                testing::Optional(testing::AllOf(testing::Ge(acknowledged), testing::Le(sent))));
+  }
 }
 
 TEST_F(ServerProgram, SaysSoWhenItsPortIsInUse) {

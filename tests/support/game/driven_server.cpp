@@ -57,7 +57,7 @@ void DrivenServer::Exchange() {
   for (const server::Output& output : server->Tick()) {
     const auto link = std::ranges::find(links, output.connection, &Link::id);
     if (link == links.end()) continue;
-    link->end->Send(output.bytes);
+    link->end->Send(onReply ? Intercept(output.bytes) : output.bytes);
     if (output.close) links.erase(link);
   }
 }
@@ -72,4 +72,16 @@ void DrivenServer::Record(Link& link, base::ByteView bytes) {
     requests.emplace_back(operation.empty() ? extension->command : operation, extension->params);
     if (onRequest) onRequest(requests.back().first);
   }
+}
+
+base::Bytes DrivenServer::Intercept(base::ByteView frames) const {
+  wire::FrameReader reader;
+  reader.Feed(frames);
+  base::Bytes passedOn;
+  while (const auto body = reader.Next()) {
+    wire::Notice notice = wire::ReadNotice(*body).value();
+    if (auto* reply = std::get_if<wire::Extension>(&notice)) onReply(*reply);
+    std::ranges::copy(wire::EncodeFrame(wire::WriteNotice(notice)), std::back_inserter(passedOn));
+  }
+  return passedOn;
 }

@@ -35,6 +35,8 @@ class DrivenServer {
   int CountRequests(std::string_view name) const { return static_cast<int>(Requests(name).size()); }
   // Called with that name just before the server gets each request.
   std::function<void(const std::string& name)> onRequest;
+  // May change each of the server's commands on its way to the game.
+  std::function<void(wire::Extension& reply)> onReply;
 
   // A new connection, for the game or for a second player that the test plays itself.
   std::unique_ptr<wire::Transport> Connect();
@@ -50,6 +52,7 @@ class DrivenServer {
   };
 
   void Record(Link& link, base::ByteView bytes);
+  base::Bytes Intercept(base::ByteView frames) const;
 
   const base::Clock& clock;
   base::Path dataFolder;

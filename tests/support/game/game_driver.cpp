@@ -286,13 +286,16 @@ void RunInOwnProcesses(const std::vector<std::function<void()>>& bodies) {
   std::vector<pid_t> children;
   for (const auto& body : bodies) {
     if (children.emplace_back(fork()) != 0) continue;
+    // The child inherits the failures so far, which are not its own.
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int inherited = result.total_part_count();
     try {
       body();
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
     std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    _exit(result.total_part_count() > inherited ? EXIT_FAILURE : EXIT_SUCCESS);
   }
   int failures = 0;
   for (const pid_t child : children) {
