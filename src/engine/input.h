@@ -27,4 +27,7 @@ bool KeyPressed(Key key);
 bool KeyPressed(char key);
 bool KeyHeld(char key);
 
+// While input is blocked, new touches and key presses reach neither the controls nor the game.
+void BlockInput(bool blocked);
+
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "core/scenes/game_scene_manager.h"
+#include "engine/canvas/screen.h"
 #include "engine/preferences.h"
 #include "support/game/home_fixture.h"
 
@@ -32,6 +33,20 @@ TEST_F(SceneFlow, OverlappingSwitchesEndInTheLastOneWithNothingLeftOver) {
     EXPECT_EQ(Loaded(), "BOOTSTRAP GAME_START ") << framesBetween;
     EXPECT_TRUE(game.CanTap("playButton"));
   }
+}
+
+TEST_F(SceneFlow, ASceneOnItsWayOutTakesNoMoreTaps) {
+  Arrive();
+  game.Wait(2);
+  const Vec2 shopTab = game.Find("tabShop").Position() / engine::CanvasSize();
+  GameSceneManager::Instance()->LoadLoadingScene();
+  game.TapAt(shopTab);
+  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 0);
+
+  WaitForHome(game);
+  game.Wait(1);
+  game.TapAt(shopTab);
+  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 1);
 }
 
 TEST_F(SceneFlow, ARestartAnnouncesTheLoadingSceneAfterASecondAndForgetsAnOldPracticeCount) {

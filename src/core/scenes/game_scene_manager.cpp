@@ -5,6 +5,7 @@
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
+#include "engine/input.h"
 #include "net/session/ui_login.h"
 #include "ui/sound/audio_manager.h"
 
@@ -111,6 +112,8 @@ engine::Routine GameSceneManager::LoadBootStrap() {
 
 void GameSceneManager::UpdatePrevious(Scenes scene) {
   PreviousScene = std::exchange(ActiveScene, scene);
+  // The old scene stays up for a few frames more, and a second tap must not reach it.
+  engine::BlockInput(true);
   if (const auto& audio = AudioManager::Instance()) audio->LoadAudio(scene);
 }
 
@@ -126,6 +129,7 @@ engine::Routine GameSceneManager::LoadScene(Scenes scene) {
   co_await swapping;
   swapping = StartRoutine(SwapPrimaryScene(scene));
   co_await swapping;
+  engine::BlockInput(false);
   if (!firstLogin && (scene == MATCH_MAKING || scene == LOADING)) ResetFriendChallengeTime();
 
   co_await engine::Seconds(scene == GAME_PLAY ? 2 : 1);

@@ -11,6 +11,7 @@ using internal::InputReader;
 namespace {
 
 const InputReader* reader = nullptr;
+bool isBlocked = false;
 
 QQuickItem* TopmostControl(QQuickItem& item, QPointF position) {
   if (!item.isVisible() || !item.isEnabled()) return nullptr;
@@ -29,7 +30,7 @@ QQuickItem* TopmostControl(QQuickItem& item, QPointF position) {
 }  // namespace
 
 QQuickItem* internal::ControlAt(QQuickWindow& window, QPointF position) {
-  return TopmostControl(*window.contentItem(), position);
+  return isBlocked ? nullptr : TopmostControl(*window.contentItem(), position);
 }
 
 InputReader::InputReader(QQuickWindow& window) : window(window) {
@@ -40,6 +41,8 @@ InputReader::InputReader(QQuickWindow& window) : window(window) {
 InputReader::~InputReader() { reader = nullptr; }
 
 bool InputReader::eventFilter(QObject*, QEvent* event) {
+  constexpr QEvent::Type kPresses[] = {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonDblClick};
+  if (isBlocked && std::ranges::count(kPresses, event->type()) > 0) return true;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!key->isAutoRepeat()) pendingKeys.insert(key->key());
@@ -95,5 +98,7 @@ bool KeyPressed(Key key) {
 
 bool KeyPressed(char key) { return reader->WasPressed(key); }
 bool KeyHeld(char key) { return reader->IsHeld(key); }
+
+void BlockInput(bool blocked) { isBlocked = blocked; }
 
 }  // namespace engine
