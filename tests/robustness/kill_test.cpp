@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ struct Acknowledged {
 };
 
 [[noreturn]] void PlayForEver(const GameDriver::Options& options, Acknowledged& acknowledged) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   base::log::SetThreshold(base::log::Level::Fault);
   GameDriver game(options);
   // With a preference changing as often as the game speaks, many kills come in the middle of a write.
@@ -46,15 +48,16 @@ struct Acknowledged {
   }
 }
 
-void KillInMidPlay(const GameDriver::Options& options, Acknowledged& acknowledged, int milliseconds) {
+// So many milliseconds after it has started and the player has played `matches`.
+void KillInMidPlay(const GameDriver::Options& options, Acknowledged& acknowledged, int matches, int milliseconds) {
   acknowledged.hasStarted = false;
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) [&]() noexcept { PlayForEver(options, acknowledged); }();
   int status = 0;
-  while (!acknowledged.hasStarted) {
-    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "The game did not start";
+  while (!acknowledged.hasStarted || acknowledged.matches < matches) {
+    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "The game ended by itself";
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -81,7 +84,9 @@ TEST(Kill, AtAnyMomentLosesNothingAcknowledgedAndLeavesFilesThatLoad) {
     base::Random random(seed);
     for (int kills = 0; kills < kKills; ++kills) {
       options.seed = random.Range(0, 1'000'000);
-      ASSERT_NO_FATAL_FAILURE(KillInMidPlay(options, acknowledged, random.Range(0, 500 << kills)));
+      const bool afterAMatch = kills % 2 == 1;
+      ASSERT_NO_FATAL_FAILURE(KillInMidPlay(options, acknowledged, acknowledged.matches + afterAMatch,
+                                            random.Range(0, afterAMatch ? 50 : 1500)));
       RunInOwnProcess([&] {
         const LogCapture log;
         GameDriver game(options);

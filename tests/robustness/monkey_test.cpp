@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/protocol/network_constants.h"
 #include "errands.h"
 #include "reply_mangler.h"
 #include "support/game/driven_server.h"
@@ -33,15 +34,25 @@ TEST(Monkey, SurvivesMangledReplies) {
     monkey.ChoosePlayer();
     base::Random random(seed);
     int mangled = 0;
+    float chance = 0;
     const auto mangle = [&](wire::Extension& reply) {
-      for (; random.Chance(0.4f); ++mangled) {
+      // Most of what the server says is an answer to a ping.
+      if (reply.command == NetworkConstants::PING && random.Chance(0.9f)) return;
+      if (random.Chance(chance)) {
+      ++mangled;
         const std::string path = MangleReply(reply.params, random);
 base::log::Debug("Mangled {}{}", reply.command, path);
       }
     };
-    for (;; monkey.SetOut()) {
+    for (;; errands::GoSearching(game)) {
+      chance = random.Range(0.2f, 0.9f);
       game.Server().onReply = mangle;
       monkey.Romp();
+      // What the lobby says at the login is shown at home and used in the next match.
+      if (random.Chance(0.5f)) {
+        game.Server().DropConnections();
+        monkey.Romp();
+      }
       // A client that has been told nonsense may be at a loss, but a new connection must put it right.
       game.Server().onReply = nullptr;
       game.Server().DropConnections();
@@ -50,7 +61,7 @@ base::log::Debug("Mangled {}{}", reply.command, path);
       if (monkey.Seconds() >= seconds) break;
     }
     EXPECT_GT(mangled, 0);
-    fmt::print("Seed {} with {} values mangled played {}\n", seed, mangled, monkey.Summary());
+    fmt::print("Seed {} with {} replies mangled played {}\n", seed, mangled, monkey.Summary());
   });
 }
 

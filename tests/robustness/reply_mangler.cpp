@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/records/byte_converter.h"
+#include "wire/frame.h"
 
 namespace {
 
@@ -18,24 +19,28 @@ constexpr const char* kOddTexts[] = {"", " ", "-1", "99999999999999999999", "{}"
 
 class Mangler {
  public:
-  explicit Mangler(base::Random& random) : random(random) {}
+  Mangler(base::Random& random, bool keepsShape) : random(random), keepsShape(keepsShape) {}
 
   void Mangle(wire::Object& object) {
     if (object.Size() == 0) return;
     auto [key, value] = PickEntry(object);
     path += '/' + key;
-    const float choice = random.Value();
-    if (choice < 0.1f) return object.Remove(key);
-    object.Put(key, choice < 0.2f ? OfAnyType() : Mangled(value));
+    if (Reshapes(0.2f)) return object.Remove(key);
+    object.Put(key, Reshapes(0.2f) ? OfAnyType() : Mangled(value));
   }
 
   std::string path;
 
  private:
+  bool Reshapes(float chance) { return !keepsShape && random.Chance(chance); }
+
   // Documents hold far more values than the keys beside them, and so are picked more often.
   wire::Object::Entry PickEntry(const wire::Object& object) {
-    const auto& entry = random.Pick(object.Entries());
-    return entry.value.Is<base::Bytes>() || entry.value.Is<std::string>() ? entry : random.Pick(object.Entries());
+    const auto document = std::ranges::find_if(object.Entries(), [](const wire::Object::Entry& entry) {
+      const wire::Value& value = entry.value;
+      return value.Is<base::Bytes>() || (value.Is<std::string>() && value.As<std::string>().starts_with('{'));
+    });
+    return document != object.Entries().end() && random.Chance(0.85f) ? *document : random.Pick(object.Entries());
   }
 
   wire::Value OfAnyType() {
@@ -78,7 +83,7 @@ class Mangler {
 
   std::string Odd(const std::string& text) {
     Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_structured() || random.Chance(0.1f)) return random.Pick(kOddTexts);
+    if (!document.is_structured() || Reshapes(0.1f)) return random.Pick(kOddTexts);
     Mangle(document);
     return document.dump();
   }
@@ -91,8 +96,9 @@ class Mangler {
   }
 
   void Mangle(Json& json) {
-    if (json.is_structured() && !json.empty() && random.Chance(0.9f)) return MangleMember(json);
-    if (random.Chance(0.15f)) {
+    const bool goesDeeper = json.is_array() ? random.Chance(0.8f) : json.is_object() && !Reshapes(0.1f);
+    if (goesDeeper && !json.empty()) return MangleMember(json);
+    if (Reshapes(0.4f)) {
       const Json others[] = {nullptr, true, 7, 0.5, "text", Json::array(), Json::object(), Json::array({nullptr})};
       json = random.Pick(others);
     } else if (json.is_boolean()) {
@@ -100,11 +106,11 @@ class Mangler {
     } else if (json.is_number_float()) {
       json = Odd(0.0f);
     } else if (json.is_number()) {
-      json = random.Chance(0.1f) ? Odd(std::int64_t{}) : Odd(0);
+      json = Reshapes(0.3f) ? Odd(std::int64_t{}) : Odd(0);
     } else if (json.is_string()) {
       json = Odd(json.get<std::string>());
-    } else if (json.is_array() && random.Chance(0.5f)) {
-      json.insert(json.end(), 30, json.empty() ? Json(Odd(0)) : Json(json.front()));
+    } else if (json.is_array() && !json.empty() && random.Chance(0.5f)) {
+      json.insert(json.end(), 30, Json(json.front()));
     } else {
       json.clear();
     }
@@ -113,7 +119,7 @@ class Mangler {
   void MangleMember(Json& json) {
     const auto member = std::next(json.begin(), random.Range(0, static_cast<int>(json.size())));
     path += '/' + (json.is_object() ? member.key() : "*");
-    if (random.Chance(0.1f)) {
+    if (Reshapes(0.2f)) {
       json.erase(member);
     } else {
       Mangle(*member);
@@ -122,12 +128,19 @@ class Mangler {
   }
 
   base::Random& random;
+  // A reply of the wrong shape is dropped whole, so only one that keeps its shape gets far into the game.
+  bool keepsShape;
 };
 
 }  // namespace
 
 std::string MangleReply(wire::Object& params, base::Random& random) {
-  Mangler mangler(random);
-  mangler.Mangle(params);
+  const bool keepsShape = random.Chance(0.75f);
+  const bool isLarge = wire::EncodeFrame(params).size() > 250;
+  Mangler mangler(random, keepsShape);
+  for (int left = keepsShape && isLarge ? random.Range(1, 16) : 1; left > 0; --left) {
+    mangler.path += ' ';
+    mangler.Mangle(params);
+  }
   return mangler.path;
 }

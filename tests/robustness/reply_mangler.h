@@ -3,6 +3,6 @@
 #include "base/random.h"
 #include "wire/value.h"
 
-// Removes one value of a reply, gives it another type or puts it out of range. The value may lie at any depth,
-// also inside JSON that travels as a text or packed. Returns its path.
+// Removes a value of a reply or gives it another type, or puts some out of range. They may lie at any depth,
+// also inside JSON that travels as a text or packed. Returns their paths.
 std::string MangleReply(wire::Object& params, base::Random& random);
