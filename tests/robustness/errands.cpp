@@ -17,6 +17,7 @@ using enum GameSceneManager::Scenes;
 constexpr double kPatience = 120;
 constexpr float kThinkingTime = 0.4f;
 
+constexpr const char* kWaysToGiveUp[] = {"pauseMenu/quitButton", "giveUpButton"};
 constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "ConsentForm/Accept",
                                                   "quitPanel/keepPlayingButton", "closeButton"};
 constexpr const char* kWaysHome[] = {"tryAgainButton",     "continueAsGuestButton", "pauseButton", "homeButton",
@@ -60,7 +61,7 @@ bool IsAtHome(const GameDriver& game) {
 }
 
 void StepHomewards(GameDriver& game) {
-  if (IsAtHome(game) || TapIfPossible(game, "pauseMenu/quitButton")) return;
+  if (IsAtHome(game) || TapFirstOf(game, kWaysToGiveUp)) return;
   if (TapFirstOf(game, kWaysPastInterruptions) || TapFirstOf(game, kWaysHome)) return;
   if (game.CanTap("nameInput")) return EnterName(game);
   game.PressBack();
