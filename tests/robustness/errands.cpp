@@ -20,8 +20,8 @@ constexpr float kThinkingTime = 0.4f;
 constexpr const char* kWaysToGiveUp[] = {"pauseMenu/quitButton", "giveUpButton"};
 constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "ConsentForm/Accept",
                                                   "quitPanel/keepPlayingButton", "closeButton"};
-constexpr const char* kWaysHome[] = {"tryAgainButton",     "continueAsGuestButton", "pauseButton", "homeButton",
-                                     "cancelSearchButton", "backButton"};
+constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
+                                     "homeButton",     "cancelSearchButton",    "backButton"};
 
 bool TapFirstOf(GameDriver& game, std::span<const char* const> names) {
   const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanTap(each); });
@@ -37,9 +37,10 @@ void Pursue(GameDriver& game, std::string_view goal, const std::function<bool()>
             const std::function<void()>& step) {
   for (double spent = 0; !isThere(); spent += kThinkingTime) {
     if (spent > kPatience) {
-      throw std::runtime_error(fmt::format("There is no way to {} from {}. On the screen: {}", goal,
-                                           GameSceneManager::NameOf(GameSceneManager::Instance()->ActiveScene),
-                                           fmt::join(game.VisibleTexts(), " | ")));
+      throw std::runtime_error(
+          fmt::format("There is no way to {} from {}. On the screen: {}", goal,
+                      GameSceneManager::NameOf(GameSceneManager::Instance()->ActiveScene),
+                      fmt::join(game.VisibleTexts(), " | ")));
     }
     step();
     game.Wait(kThinkingTime);
@@ -76,7 +77,8 @@ void GoHome(GameDriver& game) {
     *hasHadItsTurn = true;
     return engine::Object();
   }});
-  Pursue(game, "the home screen", [&] { return IsAtHome(game); }, [&] { StepHomewards(game); });
+  Pursue(
+      game, "the home screen", [&] { return IsAtHome(game); }, [&] { StepHomewards(game); });
   Pursue(
       game, "the end of the popups", [&] { return *hasHadItsTurn && IsAtHome(game); },
       [&] { StepHomewards(game); });
@@ -85,7 +87,8 @@ void GoHome(GameDriver& game) {
 void GoSearching(GameDriver& game) {
   constexpr const char* kWays[] = {"enterButton", "homeScreen/playButton"};
   Pursue(
-      game, "a search", [&] { return GameSceneManager::IsIn(MATCH_MAKING) || game.IsShown("notEnoughCoins"); },
+      game, "a search",
+      [&] { return GameSceneManager::IsIn(MATCH_MAKING) || game.IsShown("notEnoughCoins"); },
       [&] {
         if (TapFirstOf(game, kWays) || TapFirstOf(game, kWaysPastInterruptions)) return;
         // Towards the first tier, which is never locked.
@@ -96,7 +99,8 @@ void GoSearching(GameDriver& game) {
 
 void GoPractising(GameDriver& game) {
   Pursue(
-      game, "practice", [] { return GameSceneManager::IsIn(PRACTICE_MODE); },
+      game, "practice",
+      [&] { return GameSceneManager::IsIn(PRACTICE_MODE) || game.IsShown("lifeRechargePopup"); },
       [&] {
         if (!TapIfPossible(game, "homeScreen/practiceButton")) StepHomewards(game);
       });

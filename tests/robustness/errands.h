@@ -2,14 +2,14 @@
 
 #include "support/game/game_driver.h"
 
-// Where a patient player goes, from wherever the game is and whatever comes up on the way, by taps and the back
-// key alone. Each throws when there is no getting there.
+// Where a patient player goes, from wherever the game is and whatever comes up on the way, by taps and the
+// back key alone. Each throws when there is no getting there.
 namespace errands {
 
 // Ends signed in, with no popup open and none waiting.
 void GoHome(GameDriver& game);
 
-// These start at home. A search may end at the offer of free coins instead.
+// These start at home. Without the coins or the lives, they end at the offer of more.
 void GoSearching(GameDriver& game);
 void GoPractising(GameDriver& game);
 

@@ -49,7 +49,8 @@ struct Acknowledged {
 }
 
 // So many milliseconds after it has started and the player has played `matches`.
-void KillInMidPlay(const GameDriver::Options& options, Acknowledged& acknowledged, int matches, int milliseconds) {
+void KillInMidPlay(const GameDriver::Options& options, Acknowledged& acknowledged, int matches,
+                   int milliseconds) {
   acknowledged.hasStarted = false;
   std::fflush(nullptr);
   const pid_t child = fork();

@@ -20,11 +20,11 @@ using namespace platform;
 using base::log::Debug;
 
 std::vector<Responder*> Responders() {
-  std::vector all{&Get<LocalAuthentication>().check,     &Get<LocalAuthentication>().signIn,
-                  &Get<LocalGamesServices>().signIn,     &Get<LocalGamesServices>().reads,
-                  &Get<LocalGamesServices>().writes,     &Get<LocalPictureStorage>().responder,
-                  &Get<LocalStoreReview>().responder,    &Get<LocalPictureModeration>().responder,
-                  &Get<LocalRemoteConfig>().fetching,    &Get<LocalConsent>().updating,
+  std::vector all{&Get<LocalAuthentication>().check,  &Get<LocalAuthentication>().signIn,
+                  &Get<LocalGamesServices>().signIn,  &Get<LocalGamesServices>().reads,
+                  &Get<LocalGamesServices>().writes,  &Get<LocalPictureStorage>().responder,
+                  &Get<LocalStoreReview>().responder, &Get<LocalPictureModeration>().responder,
+                  &Get<LocalRemoteConfig>().fetching, &Get<LocalConsent>().updating,
                   &Get<LocalConsent>().loadingForm};
   for (PlaceholderAds* ads : {&Get<LocalMobileAds>().stock, &Get<LocalMaxSdk>().stock}) {
     all.insert(all.end(), {&ads->starting, &ads->loading, &ads->showing});
@@ -34,7 +34,8 @@ std::vector<Responder*> Responders() {
 
 void SetOnline(GameDriver& game, bool isOnline) {
   game.Server().SetReachable(isOnline);
-  Get<LocalDevice>().forcedReachability = isOnline ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+  Get<LocalDevice>().forcedReachability =
+      isOnline ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
 void LeaveTheApp(GameDriver& game, base::Random& random) {

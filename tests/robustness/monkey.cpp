@@ -15,15 +15,18 @@ namespace {
 using base::log::Debug;
 using enum GameSceneManager::Scenes;
 
+// The menus use a burst up this many times faster than the pitch.
+constexpr double kMenuBoredom = 7;
 constexpr float kFiddlingChances[] = {0.03f, 0.15f, 0.9f};
 constexpr float kMisfortuneChances[] = {0, 0.005f, 0.02f, 0.15f};
-constexpr const char* kTexts[] = {"Robin", " ", "<b>", "<sprite=99>", "{0}%s", "'; --", "../..", "梅西", "⚽🥅", "-1"};
+constexpr const char* kTexts[] = {"Robin", " ",     "<b>",  "<sprite=99>", "{0}%s",
+                                  "'; --", "../..", "梅西", "⚽🥅",     "-1"};
 
 GameSceneManager::Scenes Scene() {
   return GameSceneManager::Instance() ? GameSceneManager::Instance()->ActiveScene : BOOTSTRAP;
 }
 
-bool IsOnThePitch() { return Scene() == MATCH_MAKING || Scene() == GAME_PLAY || Scene() == PRACTICE_MODE; }
+bool IsOnThePitch() { return Scene() != BOOTSTRAP && Scene() != LOADING && Scene() != GAME_START; }
 
 }  // namespace
 
@@ -53,13 +56,12 @@ void Monkey::SetOut() {
 void Monkey::Romp() {
   fiddling = random.Pick(kFiddlingChances);
   misfortune = random.Pick(kMisfortuneChances);
-  const double end = Seconds() + (IsOnThePitch() ? random.Range(2.0f, 150.0f) : random.Range(2.0f, 30.0f));
-  // Time away from the app does not count, so the actions have a limit of their own.
-  for (int actions = 0; Seconds() < end && actions < 2000; ++actions) {
+  for (double left = random.Range(2.0f, 200.0f); left > 0;) {
     const std::string_view scene = GameSceneManager::NameOf(Scene());
     const double start = Seconds();
     Act();
     secondsByScene[scene] += Seconds() - start;
+    left -= (Seconds() - start) * (IsOnThePitch() ? 1 : kMenuBoredom);
   }
   mishaps::EndAll(game);
 }
@@ -83,9 +85,9 @@ void Monkey::PlayFootball() {
   } else if (CanDive() && random.Chance(0.5f)) {
     Debug("Monkey: dive");
     game.Swipe({{0.5f, 0.45f}, Anywhere()}, 0.05f);
-  } else if (random.Chance(0.05f)) {
-    // Practice waits for an answer between its shots.
-    if (Scene() == PRACTICE_MODE && !CanShoot()) Fiddle();
+  } else if ((Scene() == GAME_END || Scene() == PRACTICE_MODE) && !CanShoot() && random.Chance(0.08f)) {
+    // These wait for an answer.
+    Fiddle();
   }
   game.Wait(random.Range(0.0f, 0.5f));
 }

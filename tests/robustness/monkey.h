@@ -38,6 +38,6 @@ class Monkey {
   std::map<std::string_view, double> secondsByScene;
 };
 
-// Runs `play` for each seed in a process of its own, and names the seeds that fail. MONKEY_SEEDS (such as 7 or
-// 1-200) and MONKEY_MINUTES replace the given amounts.
+// Runs `play` for each seed in a process of its own, and names the seeds that fail. MONKEY_SEEDS (such as 7
+// or 1-200) and MONKEY_MINUTES replace the given amounts.
 void ForEachSeed(int seeds, int gameMinutes, const std::function<void(int seed, double seconds)>& play);

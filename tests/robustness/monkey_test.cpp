@@ -39,9 +39,9 @@ TEST(Monkey, SurvivesMangledReplies) {
       // Most of what the server says is an answer to a ping.
       if (reply.command == NetworkConstants::PING && random.Chance(0.9f)) return;
       if (random.Chance(chance)) {
-      ++mangled;
+        ++mangled;
         const std::string path = MangleReply(reply.params, random);
-base::log::Debug("Mangled {}{}", reply.command, path);
+        base::log::Debug("Mangled {}{}", reply.command, path);
       }
     };
     for (;; errands::GoSearching(game)) {

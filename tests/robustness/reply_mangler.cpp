@@ -11,11 +11,13 @@ using base::Json;
 template <class T>
 using Limits = std::numeric_limits<T>;
 
-constexpr int kOddInts[] = {0, -1, 1, 2, 3, 7, 13, 100, -1000, 1'000'000, Limits<int>::max(), Limits<int>::min()};
-constexpr float kOddFloats[] = {0, -1, 1e-30f, 1000, -1e9f, Limits<float>::max(), Limits<float>::infinity(),
-                                Limits<float>::quiet_NaN()};
-constexpr const char* kOddTexts[] = {"", " ", "-1", "99999999999999999999", "{}", "[]", "[null]", "null",
-                                     "{0} {", "<sprite=99><b", "../../x", "a_b,c:d", "梅西"};
+constexpr int kOddInts[] = {
+    0, -1, 1, 2, 3, 7, 13, 100, -1000, 1'000'000, Limits<int>::max(), Limits<int>::min()};
+constexpr float kOddFloats[] = {
+    0, -1, 1e-30f, 1000, -1e9f, Limits<float>::max(), Limits<float>::infinity(), Limits<float>::quiet_NaN()};
+constexpr const char* kOddTexts[] = {"",       " ",    "-1",    "99999999999999999999", "{}",      "[]",
+                                     "[null]", "null", "{0} {", "<sprite=99><b",        "../../x", "a_b,c:d",
+                                     "梅西"};
 
 class Mangler {
  public:
@@ -40,12 +42,20 @@ class Mangler {
       const wire::Value& value = entry.value;
       return value.Is<base::Bytes>() || (value.Is<std::string>() && value.As<std::string>().starts_with('{'));
     });
-    return document != object.Entries().end() && random.Chance(0.85f) ? *document : random.Pick(object.Entries());
+    return document != object.Entries().end() && random.Chance(0.85f) ? *document
+                                                                      : random.Pick(object.Entries());
   }
 
   wire::Value OfAnyType() {
-    const wire::Value values[] = {{},           true,           Odd(0),        Odd(0.0f),      Odd(std::string()),
-                                  std::int64_t{1} << 40, base::Bytes{1, 2}, wire::Array{}, wire::Object{}};
+    const wire::Value values[] = {{},
+                                  true,
+                                  Odd(0),
+                                  Odd(0.0f),
+                                  Odd(std::string()),
+                                  std::int64_t{1} << 40,
+                                  base::Bytes{1, 2},
+                                  wire::Array{},
+                                  wire::Object{}};
     return random.Pick(values);
   }
 
@@ -55,11 +65,16 @@ class Mangler {
 
   template <class T>
   T Odd(T value) {
-    if constexpr (std::same_as<T, bool>) return !value;
-    else if constexpr (std::same_as<T, std::int64_t>) return random.Chance(0.3f) ? Limits<T>::max() : Odd(0);
-    else if constexpr (std::integral<T>) return static_cast<T>(random.Pick(kOddInts));
-    else if constexpr (std::floating_point<T>) return random.Pick(kOddFloats);
-    else return value;
+    if constexpr (std::same_as<T, bool>)
+      return !value;
+    else if constexpr (std::same_as<T, std::int64_t>)
+      return random.Chance(0.3f) ? Limits<T>::max() : Odd(0);
+    else if constexpr (std::integral<T>)
+      return static_cast<T>(random.Pick(kOddInts));
+    else if constexpr (std::floating_point<T>)
+      return random.Pick(kOddFloats);
+    else
+      return value;
   }
 
   template <class T>
@@ -90,7 +105,8 @@ class Mangler {
 
   base::Bytes Odd(base::Bytes bytes) {
     const auto text = base::Decompress(bytes, base::Packing::Gzip, ByteConverter::kMaxUnpackedSize);
-    if (text) return base::Compress(base::AsBytes(Odd(std::string(base::AsText(*text)))), base::Packing::Gzip);
+    if (text)
+      return base::Compress(base::AsBytes(Odd(std::string(base::AsText(*text)))), base::Packing::Gzip);
     bytes.resize(bytes.size() / 2);
     return bytes;
   }
@@ -99,7 +115,8 @@ class Mangler {
     const bool goesDeeper = json.is_array() ? random.Chance(0.8f) : json.is_object() && !Reshapes(0.1f);
     if (goesDeeper && !json.empty()) return MangleMember(json);
     if (Reshapes(0.4f)) {
-      const Json others[] = {nullptr, true, 7, 0.5, "text", Json::array(), Json::object(), Json::array({nullptr})};
+      const Json others[] = {
+          nullptr, true, 7, 0.5, "text", Json::array(), Json::object(), Json::array({nullptr})};
       json = random.Pick(others);
     } else if (json.is_boolean()) {
       json = !json.get<bool>();

@@ -41,7 +41,8 @@ InputReader::InputReader(QQuickWindow& window) : window(window) {
 InputReader::~InputReader() { reader = nullptr; }
 
 bool InputReader::eventFilter(QObject*, QEvent* event) {
-  constexpr QEvent::Type kPresses[] = {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonDblClick};
+  constexpr QEvent::Type kPresses[] = {QEvent::KeyPress, QEvent::MouseButtonPress,
+                                       QEvent::MouseButtonDblClick};
   if (isBlocked && std::ranges::count(kPresses, event->type()) > 0) return true;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
