@@ -12,6 +12,7 @@
 #include "match/rules/shot_calculation.h"
 #include "online_match/camera/camera_movement.h"
 #include "support/game/football.h"
+#include "support/game/match_scene.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ struct FakeClient : base::Tracked, OnlineSession {
 
 class OnlineTurnTest : public testing::Test {
  protected:
-  static GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
   static GameManager& Manager() { return *GameManager::Instance(); }
 
   void SetUp() override {

@@ -4,10 +4,9 @@
 #include "match/striker/striker.h"
 #include "online_match/camera/camera_movement.h"
 #include "support/game/football.h"
+#include "support/game/match_scene.h"
 
 namespace {
-
-GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
 
 // The least that a practice controller does: every shot is from the far spot, in a wind.
 struct FakePractice : base::Tracked, PracticeSession {

@@ -8,8 +8,8 @@
 #include "online_match/matchmaking/user_image.h"
 #include "online_match/tiers/game_mode_content.h"
 #include "online_match/tiers/game_play_login.h"
-#include "platform/analytics/local_analytics.h"
 #include "support/game/driven_server.h"
+#include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/log_capture.h"
@@ -47,11 +47,6 @@ class Matchmaking : public testing::Test {
     EXPECT_EQ(game.Server()->RoomCount(), 0);
   }
 
-  static int CountEvents(const char* name) {
-    return std::ranges::count_if(platform::Journal("analytics.jsonl").Entries(),
-                                 [&](const base::Json& entry) { return entry["event"] == name; });
-  }
-
   GameDriver game;
 };
 
@@ -86,7 +81,7 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
   EXPECT_EQ(game.Server().CountRequests("update_busy_status_by_id"), 1);
   for (const char* event :
        {"game_tier_selected_event", "user_matching_started_event", "user_match_found_event"}) {
-    EXPECT_EQ(CountEvents(event), 1) << event;
+    EXPECT_EQ(LoggedEvents(event).size(), 1u) << event;
   }
 }
 
@@ -100,7 +95,7 @@ TEST_F(Matchmaking, ACancelledSearchCostsNothingAndCanBeRepeated) {
   EXPECT_TRUE(GameSceneManager::IsIn(GAME_START));
   ExpectHomeWithNothingLost();
   EXPECT_FALSE(game.Shows("Unable to find a match"));
-  EXPECT_EQ(CountEvents("match_cancel_button_event"), 1);
+  EXPECT_EQ(LoggedEvents("match_cancel_button_event").size(), 1u);
 
   game.Server()->Settings().botWaitSeconds = 1;
   EnterMatch(game);
@@ -128,7 +123,7 @@ TEST_F(Matchmaking, APairingThatCrossesTheCancelWins) {
   game.Tap("cancelSearchButton");
   game.Server().DelayReplies(0);
   WaitForMatch(game);
-  EXPECT_EQ(CountEvents("match_cancel_button_event"), 0);
+  EXPECT_EQ(LoggedEvents("match_cancel_button_event").size(), 0u);
 }
 
 TEST_F(Matchmaking, ASearchThatFindsNobodyEndsAtHomeWithAnApology) {

@@ -4,6 +4,7 @@
 #include "match/keeper/keeper.h"
 #include "match/striker/striker.h"
 #include "support/game/football.h"
+#include "support/game/match_scene.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -12,8 +13,6 @@ using Constants::GoalZPlane;
 
 class SimulationTest : public testing::Test {
  protected:
-  static GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
-
   std::string Verdict() {
     game.WaitUntil([&] { return !game.TextOf("Verdict").empty(); });
     std::string verdict = game.TextOf("Verdict");

@@ -4,13 +4,13 @@
 #include "match/keeper/keeper.h"
 #include "match/striker/striker.h"
 #include "support/game/football.h"
+#include "support/game/match_scene.h"
 
 namespace {
 
 // Plays shots and saves in the simulation, and watches them from close by.
 class PlayersTour : public testing::Test {
  protected:
-  static GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
   static Vec3 Bone(const char* name) { return Scene().keeper->GetAnimator()->Bone(name).Position(); }
 
   static void CloseUp(Vec3 from, Vec3 at) {

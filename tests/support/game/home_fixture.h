@@ -4,7 +4,6 @@
 
 #include "ads_analytics/promotion/match_tracker.h"
 #include "core/session/data_manager.h"
-#include "platform/analytics/local_analytics.h"
 #include "support/game/login_flows.h"
 
 // A game that signs in and comes to the home screen.
@@ -23,11 +22,6 @@ class HomeFixture : public testing::Test {
     MatchTracker::LogNewMatchStatus(MatchTracker::MatchStatus::WIN);
     MatchTracker::LogNewMatchStatus(MatchTracker::MatchStatus::WIN);
     Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 7; });
-  }
-
-  static std::ptrdiff_t CountEvents(const std::string& name) {
-    return std::ranges::count_if(platform::Get<platform::LocalAnalytics>().journal.Entries(),
-                                 [&](const base::Json& entry) { return entry["event"] == name; });
   }
 
   GameDriver game;

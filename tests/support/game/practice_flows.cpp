@@ -3,14 +3,13 @@
 #include "match/rules/ball_flight.h"
 #include "match/rules/shot_calculation.h"
 #include "match/rules/swipe.h"
+#include "support/game/match_scene.h"
 
 namespace {
 
 // From the start of a swipe to the ball leaving the foot, roughly.
 constexpr float kRunUpSeconds = 0.9f;
 constexpr int kTrials = 8;
-
-GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
 
 // A target or a stopper, and where it is heading.
 struct Mover {

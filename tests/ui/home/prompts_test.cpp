@@ -3,6 +3,7 @@
 #include "platform/review/local_store_review.h"
 #include "platform/settings.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 #include "ui/home/prompts/rate_app_service.h"
 #include "ui/popups/notification_manager.h"
 
@@ -37,7 +38,7 @@ TEST_F(HomePrompts, ClosingThePromptSilencesItUntilTheNextCalendarMonth) {
   ArriveOnAWinningRun();
   game.Tap("rateApp/closeButton");
   game.WaitUntilGone("rateApp");
-  EXPECT_EQ(CountEvents("app_rate_event"), 1);
+  EXPECT_EQ(LoggedEvents("app_rate_event").size(), 1u);
 
   // From noon on 2 March.
   game.SkipTime(29 * 24h);
@@ -86,7 +87,7 @@ TEST_F(HomePrompts, TheVotePanelOpensTheVotingPage) {
   EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls, std::vector{platform::Setting("voting_url")});
   game.Tap("voteForUs/closeButton");
   EXPECT_FALSE(game.IsShown("voteForUs"));
-  EXPECT_EQ(CountEvents("voted"), 2);
+  EXPECT_EQ(LoggedEvents("voted").size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/application.h"
 #include "engine/world/camera.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 #include "ui/home/tab_switch.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(HomeTabs, EachTabOpensItsScreenAndTheBackKeyLeadsHome) {
     EXPECT_TRUE(game.Find("tabHome").As<engine::Toggle>().IsOn());
     EXPECT_FALSE(game.Find(button).As<engine::Toggle>().IsOn());
   }
-  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 8);
+  EXPECT_EQ(LoggedEvents("bottom_option_clicked_event").size(), 8u);
 }
 
 TEST_F(HomeTabs, HomeIsNotReloadedWhileItIsOnShow) {

@@ -107,6 +107,14 @@ TEST_F(AudioManagerTest, TheSplashDoesNotUnmuteWhatThePlayerSwitchedOff) {
   EXPECT_FALSE(SourceOf(BACK).IsMuted());
 }
 
+TEST_F(AudioManagerTest, UnmutingLeavesSwitchedOffMusicOff) {
+  engine::prefs::SetInt("music", 0);
+  AudioManager& audio = Start();
+  audio.MuteOn();
+  audio.MuteOff();
+  EXPECT_TRUE(SourceOf(BACKGROUND_MUSIC).IsMuted());
+}
+
 TEST_F(AudioManagerTest, AFadeOutStopsTheSoundUnlessItIsWantedAgain) {
   AudioManager& audio = Start();
   const engine::AudioSource& crowd = SourceOf(STADIUM_AMBIANCE);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/gltf/model_cache.h"
+#include "engine/internal/buffer_bytes.h"
 
 namespace engine::internal {
 namespace {
@@ -29,12 +30,6 @@ std::vector<Vertex> Shaped(const gltf::Primitive& primitive, const QList<float>&
       vertices[i].position += offsets[i] * weight;
   }
   return vertices;
-}
-
-template <class Value>
-QByteArray BytesOf(const std::vector<Value>& values) {
-  return {reinterpret_cast<const char*>(values.data()),
-          static_cast<qsizetype>(values.size() * sizeof(Value))};
 }
 
 }  // namespace

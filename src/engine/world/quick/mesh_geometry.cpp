@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/gltf/model_cache.h"
+#include "engine/internal/buffer_bytes.h"
 
 namespace engine::internal {
 namespace {
@@ -14,12 +15,6 @@ struct Vertex {
   Vec2 uv;
   glm::vec4 color;
 };
-
-template <class Value>
-QByteArray BytesOf(const std::vector<Value>& values) {
-  return {reinterpret_cast<const char*>(values.data()),
-          static_cast<qsizetype>(values.size() * sizeof(Value))};
-}
 
 template <class Value>
 Value ValueOr(const std::vector<Value>& values, std::size_t index, Value fallback) {
