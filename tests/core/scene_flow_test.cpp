@@ -2,6 +2,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/preferences.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ TEST_F(SceneFlow, ASceneOnItsWayOutTakesNoMoreTaps) {
   const Vec2 shopTab = game.Find("tabShop").Position() / engine::CanvasSize();
   GameSceneManager::Instance()->LoadLoadingScene();
   game.TapAt(shopTab);
-  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 0);
+  EXPECT_EQ(LoggedEvents("bottom_option_clicked_event").size(), 0u);
 
   WaitForHome(game);
   game.Wait(1);
   game.TapAt(shopTab);
-  EXPECT_EQ(CountEvents("bottom_option_clicked_event"), 1);
+  EXPECT_EQ(LoggedEvents("bottom_option_clicked_event").size(), 1u);
 }
 
 TEST_F(SceneFlow, ARestartAnnouncesTheLoadingSceneAfterASecondAndForgetsAnOldPracticeCount) {
