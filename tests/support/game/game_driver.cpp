@@ -19,6 +19,7 @@
 #include "support/game/lockstep.h"
 #include "support/game/screen_reader.h"
 #include "support/temporary_folder.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ GameDriver::GameDriver(Options options) {
   engine::MountAssets(Fixture("assets"));
   parts = std::make_unique<Parts>(options);
   if (options.hasConsented) platform::LocalConsent::StoreAnswer(platform::LocalConsent::Answer::Personalised);
+  if (const char* language = std::getenv("FOOTBALL_LANGUAGE")) CurrentLanguage::SetCode(language);
   Window().requestActivate();
   if (PictureFolder() && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");
   QCoreApplication::processEvents();
