@@ -151,7 +151,7 @@ Scene {
 
             RewardTile { id: bag; objectName: "bagReward" }
             RewardTile { id: xp; objectName: "xpReward"; picture: "Sprites/Icons/xp" }
-            RewardTile { id: medals; objectName: "medalReward"; picture: "Sprites/Icons/trophy" }
+            RewardTile { id: medals; objectName: "medalReward"; picture: "Sprites/Icons/medal" }
         }
         BonusGauge { id: gauge; x: 16; y: 542 }
 

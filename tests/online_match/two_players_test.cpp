@@ -58,6 +58,14 @@ class TwoPlayers : public testing::Test {
     account.coinsWon = UIData::playerDetails.currentCoins - coins;
     EXPECT_EQ(std::ssize(log.results), LastMatch::turnCount);
     std::ofstream(folder.Path() / name / "account") << base::Encode(account);
+
+    // Both are on new connections now, and the lobby still knows who played whom.
+    game.Wait(15);  // Long enough for either to sit through an ad.
+    game.Tap("resultScreen/chatButton");
+    game.Tap(outcome == Outcome::Win ? "chat2" : "chat1");
+    game.WaitFor("opponentBubble/balloon");
+    EXPECT_EQ(game.TextOf("opponentBubble"),
+              outcome == Outcome::Win ? "Let's be friends" : "Too predictable");
   }
 
   Account AccountOf(const std::string& name) const {

@@ -37,7 +37,7 @@ Item {
         property bool lit
 
         anchors.fill: parent
-        opacity: lit ? 1 : 0.72
+        opacity: lit ? 1 : 0.86
 
         Heading {
             x: 110 - 78 * Math.sin(section.angle * Math.PI / 180) - width / 2
@@ -92,7 +92,7 @@ Item {
         x: 59; y: 126
         width: 240; height: 50
 
-        SlantButton { id: button; objectName: "getMoreButton"; anchors.fill: parent; tone: "orange"; glyph: "video"; textSize: 23 }
+        SlantButton { id: button; objectName: "getMoreButton"; anchors.fill: parent; tone: "orange"; glyph: interactable ? "video" : ""; textSize: 23 }
         Script { type: "GetMoreButtonController"; property Item button: button; property real pulseScale: 1.06 }
     }
 
