@@ -1,7 +1,20 @@
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/game.h"
+
+namespace {
+
+// Without one, Qt would abort and advise a reinstallation.
+void RequireDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (const char* value = std::getenv(variable); value && *value) return;
+  }
+  throw std::runtime_error("There is no display to open a window on: DISPLAY is not set.");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   try {
@@ -10,6 +23,7 @@ int main(int argc, char** argv) {
       fmt::print("{}", command.help);
       return EXIT_SUCCESS;
     }
+    RequireDisplay();
     const base::SystemClock clock;
     base::Random random = base::Random::FromEntropy();
     app::Game(command.options, clock, random).Runtime().Run();

@@ -22,6 +22,14 @@ void ReportWarnings(const QList<QQmlError>& warnings) {
     base::log::Write(base::log::Level::Fault, warning.toString().toStdString());
 }
 
+// The runtime paces the frames. Waiting for the display's refresh as well would halve a rate that just misses
+// it.
+void SwitchVerticalSyncOff(QWindow& window) {
+  QSurfaceFormat format = window.requestedFormat();
+  format.setSwapInterval(0);
+  window.setFormat(format);
+}
+
 }  // namespace
 
 Stage::Stage(QSize size) {
@@ -39,6 +47,7 @@ Stage::Stage(QSize size) {
   window.setColor(root->property("color").value<QColor>());
   window.setMinimumSize(QSize(195, 422));
   window.resize(size);
+  SwitchVerticalSyncOff(window);
   FitCanvas();
   QObject::connect(&window, &QWindow::widthChanged, root.get(), [this] { FitCanvas(); });
   QObject::connect(&window, &QWindow::heightChanged, root.get(), [this] { FitCanvas(); });
