@@ -80,7 +80,9 @@ TEST_F(PopupStack, AToastReplacesTheLastAndOnlyAMessageFades) {
   game.WaitUntilGone("toast", 2.1f);
 }
 
-TEST_F(PopupStack, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
+using PopupStackTour = PopupStack;
+
+TEST_F(PopupStackTour, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
   engine::Slider power;
   engine::Ref<HoldButton> compare;
   GenericPopupManager::AttributePopupBuilder(
@@ -95,6 +97,7 @@ TEST_F(PopupStack, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
   compare->OnPointerDownEvent.Add(compare.Get(), [&] { heard += "down "; });
   compare->OnPointerUpEvent.Add(compare.Get(), [&] { heard += "up"; });
   game.Wait(0.5f);
+  game.Screenshot("popups_attributes");
   game.Tap("compareButton");
   EXPECT_EQ(heard, "down up");
   EXPECT_TRUE(power.IsActiveInHierarchy() && game.Shows("Rare") && game.CanTap("leftButton"));

@@ -47,10 +47,14 @@ TEST_F(HomePrompts, ClosingThePromptSilencesItUntilTheNextCalendarMonth) {
   EXPECT_TRUE(RateAppService::HasMonthPassed());
 }
 
-TEST_F(HomePrompts, RatingGoesThroughTheStoresSheet) {
+using HomePromptsTour = HomePrompts;
+
+TEST_F(HomePromptsTour, RatingGoesThroughTheStoresSheet) {
   ArriveOnAWinningRun();
   game.Tap("rateButton");
   game.Tap("storeReview/star4");
+  game.Wait(0.5f);
+  game.Screenshot("store_review");
   EXPECT_TRUE(RateAppService::HasMonthPassed());
   game.Tap("storeReview/sendButton");
   game.WaitUntilGone("storeReview");
@@ -79,10 +83,11 @@ TEST_F(HomePrompts, TheBackKeyReleasesThePopupQueue) {
   EXPECT_TRUE(RateAppService::HasMonthPassed());
 }
 
-TEST_F(HomePrompts, TheVotePanelOpensTheVotingPage) {
+TEST_F(HomePromptsTour, TheVotePanelOpensTheVotingPage) {
   Arrive();
   engine::Instantiate("Prefabs/ZureVodor/Common/VoteForUs");
-  game.Frames(2);
+  game.Wait(0.5f);
+  game.Screenshot("vote");
   game.Tap("voteButton");
   EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls, std::vector{platform::Setting("voting_url")});
   game.Tap("voteForUs/closeButton");
