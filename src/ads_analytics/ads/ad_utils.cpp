@@ -6,12 +6,11 @@
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "ads_analytics/remote_config/remote_config_preferences.h"
 #include "core/scenes/game_scene_manager.h"
-#include "core/services/sprite_atlas_manager.h"
 #include "core/session/ui_data.h"
 #include "core/utils/coroutine_runner.h"
 #include "platform/device/device.h"
+#include "ui/popups/ball_toast.h"
 #include "ui/language/language_utils.h"
-#include "ui/popups/dependency_manager.h"
 #include "ui/widgets/safe_area.h"
 
 namespace AdUtils {
@@ -19,13 +18,7 @@ namespace AdUtils {
 using DataManager::UIData::playerDetails;
 using enum GameSceneManager::Scenes;
 
-void RewardedAdNotLoadedPopup() {
-  if (!UI::DependencyManager::instance) return;
-  FadingFeedback::Values toast{.infoText = LanguageUtils::GetLocaleString("Rewarded_ad_loading")};
-  if (const auto& atlases = SpriteAtlasManager::Instance())
-    toast.iconSprite = atlases->GetSprite("Challenges", "ball_icon_white").picture;
-  UI::DependencyManager::instance->ShowFadingFeedback(toast);
-}
+void RewardedAdNotLoadedPopup() { ShowBallToast(LanguageUtils::GetLocaleString("Rewarded_ad_loading")); }
 
 bool IsAdFree() { return playerDetails.isAdDisabled || playerDetails.lifetimeAdFreeStatus; }
 

@@ -7,7 +7,6 @@
 #include "online_match/hud/celebratory_anim.h"
 #include "online_match/special_shots/special_shot_manager.h"
 #include "ui/sound/audio_constants.h"
-#include "ui/sound/sound.h"
 #include "wire/client.h"
 
 // Owns the match client, and pumps its connection for as long as the match scene lives.
@@ -36,7 +35,6 @@ class FootballGameNetwork final : public engine::Behaviour {
   void OnConnectionLost() {
     if (sfs) sfs->RemoveAllEventListeners();
     Ping::Instance()->EndPing();
-    Sound::StopStatic(AudioConstants::STADIUM_AMBIANCE);
     Utils::GameRestartOnConnectionLost();
   }
 

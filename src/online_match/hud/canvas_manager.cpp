@@ -12,6 +12,7 @@
 #include "online_match/client/score.h"
 #include "online_match/hud/crowd_sounds.h"
 #include "ui/sound/audio_constants.h"
+#include "online_match/hud/result_banner.h"
 #include "ui/sound/sound.h"
 
 namespace GamePlay {
@@ -24,12 +25,6 @@ namespace {
 OnlineSession& Match() { return *DependencyManager::Instance()->Online(); }
 
 bool IsMatchOver() { return Match().GameResult != 0; }
-
-FEEDBACKS BannerFor(SHOT_RESULT result) {
-  using enum FEEDBACKS;
-  constexpr std::array kByResult{GOAL, OUT, TIME_OUT, SAVED, STOPPER, HIT, MISS};
-  return kByResult.at(static_cast<std::size_t>(result));
-}
 
 // The other results reach the cards with the server's lists, at the next turn.
 std::optional<int> ScoreMarkFor(FEEDBACKS banner) {

@@ -1,9 +1,8 @@
 #include "base/text.h"
-#include "core/services/sprite_atlas_manager.h"
 #include "practice/lives/life_recharge_popup.h"
 #include "practice/lives/lives_manager.h"
+#include "ui/popups/ball_toast.h"
 #include "ui/language/language_utils.h"
-#include "ui/popups/dependency_manager.h"
 
 // Shows the lives and the wait for their refill. A tap offers another life.
 class TopPanelLiveUpdater final : public engine::Behaviour {
@@ -27,15 +26,7 @@ class TopPanelLiveUpdater final : public engine::Behaviour {
   }
 
   void OpenLifeRechargePopup() {
-    livesManager->IsFull() ? LivesFullInfo() : LifeRechargePopup::OpenForOneLife();
-  }
-
-  static void LivesFullInfo() {
-    FadingFeedback::Values toast{.infoText = LanguageUtils::GetLocaleString("Lives_are_full")};
-    if (const auto& atlases = SpriteAtlasManager::Instance()) {
-      toast.iconSprite = atlases->GetSprite("Challenges", "ball_icon_white").picture;
-    }
-    UI::DependencyManager::instance->ShowFadingFeedback(toast);
+    livesManager->IsFull() ? ShowBallToast(LanguageUtils::GetLocaleString("Lives_are_full")) : LifeRechargePopup::OpenForOneLife();
   }
 
   engine::Text livesText = Field("livesText");

@@ -144,6 +144,11 @@ void AudioManager::MuteOff() {
 
 void AudioManager::LoadAudio(GameSceneManager::Scenes scene) {
   LoadSceneSounds(SoundsOf(scene));
+  if (scene == GameSceneManager::Scenes::BOOTSTRAP) {
+    // A restart takes the player off the pitch without a word to its scene.
+    StopStatic(AudioConstants::STADIUM_AMBIANCE);
+    StopStatic(AudioConstants::PRACTICE_AMBIANCE);
+  }
   if (scene != GameSceneManager::Scenes::GAME_START) return;
   if (LoadedSound* music = RequireStatic(BACKGROUND_MUSIC)) {
     // A player who leaves a match at once comes home while the music is still fading out.

@@ -148,8 +148,9 @@ void GameDriver::Frames(int count) {
     if (lockstep::IsPlayer()) {
       lockstep::AwaitOthers();
     } else if (parts->isServerRemote) {
-      // That server lives in real time. The game must neither outrun it nor fall behind.
-      std::this_thread::sleep_until(parts->frameDue += kRealFrame);
+      // That server lives in real time. Making up for slow frames would outrun its replies.
+      std::this_thread::sleep_until(parts->frameDue);
+      parts->frameDue = std::chrono::steady_clock::now() + kRealFrame;
     }
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
