@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/preferences.h"
+#include "practice/levels/level_events.h"
 #include "support/game/logged_events.h"
 #include "support/game/practice_flows.h"
 

@@ -9,8 +9,8 @@
 #include "core/session/ui_data.h"
 #include "core/utils/coroutine_runner.h"
 #include "platform/device/device.h"
-#include "ui/popups/ball_toast.h"
 #include "ui/language/language_utils.h"
+#include "ui/popups/ball_toast.h"
 #include "ui/widgets/safe_area.h"
 
 namespace AdUtils {

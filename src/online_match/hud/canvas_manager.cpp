@@ -11,8 +11,8 @@
 #include "net/session/ui_login.h"
 #include "online_match/client/score.h"
 #include "online_match/hud/crowd_sounds.h"
-#include "ui/sound/audio_constants.h"
 #include "online_match/hud/result_banner.h"
+#include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
 
 namespace GamePlay {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/preferences.h"
-#include "platform/analytics/analytics.h"
 #include "practice/levels/level_database.h"
 
 namespace {
@@ -14,17 +13,6 @@ constexpr char kLevelIndex[] = "LevelIndex";
 constexpr char kLastClearedLevel[] = "LastClearedLevel";
 constexpr char kOngoingLevel[] = "OngoingLevel";
 constexpr char kMaxLevel[] = "MaxLevel";
-
-std::string RangeOf(std::int64_t level) {
-  if (level <= 10) return std::to_string(level);
-  const int size = level <= 100 ? 10 : level <= 1000 ? 100 : 1000;
-  const std::int64_t first = (level - 1) / size * size + 1;
-  return fmt::format("{}_to_{}", first, first + size - 1);
-}
-
-void LogResult(const char* prefix, int level) {
-  platform::Get<platform::Analytics>().LogEvent(prefix + RangeOf(level), {{"Level", std::int64_t{level}}});
-}
 
 }  // namespace
 
@@ -59,11 +47,3 @@ void MigrateData() {
 }
 
 }  // namespace FSPreferanceManager
-
-namespace FSFirebaseLogEvent {
-
-void LogGameCompleteEvent(int level) { LogResult("Completed_Level_", level); }
-
-void LogGameFailedEvent(int level) { LogResult("Failed_Level_", level); }
-
-}  // namespace FSFirebaseLogEvent

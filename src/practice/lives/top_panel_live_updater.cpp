@@ -1,8 +1,8 @@
 #include "base/text.h"
 #include "practice/lives/life_recharge_popup.h"
 #include "practice/lives/lives_manager.h"
-#include "ui/popups/ball_toast.h"
 #include "ui/language/language_utils.h"
+#include "ui/popups/ball_toast.h"
 
 // Shows the lives and the wait for their refill. A tap offers another life.
 class TopPanelLiveUpdater final : public engine::Behaviour {
@@ -26,7 +26,8 @@ class TopPanelLiveUpdater final : public engine::Behaviour {
   }
 
   void OpenLifeRechargePopup() {
-    livesManager->IsFull() ? ShowBallToast(LanguageUtils::GetLocaleString("Lives_are_full")) : LifeRechargePopup::OpenForOneLife();
+    livesManager->IsFull() ? ShowBallToast(LanguageUtils::GetLocaleString("Lives_are_full"))
+                           : LifeRechargePopup::OpenForOneLife();
   }
 
   engine::Text livesText = Field("livesText");

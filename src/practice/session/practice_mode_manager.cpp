@@ -10,6 +10,7 @@
 #include "match/striker/striker.h"
 #include "match/swipe_trail/draw_manager.h"
 #include "online_match/camera/camera_movement.h"
+#include "practice/levels/level_events.h"
 #include "practice/lives/lives_manager.h"
 #include "ui/sound/audio_manager.h"
 #include "ui/sound/sound.h"

@@ -17,7 +17,9 @@ class Ambience : public testing::Test {
  protected:
   Ambience() { ReachHome(game); }
 
-  static bool IsHeard(std::string_view name) { return AudioManager::Instance()->FindLoaded(name)->IsPlaying(); }
+  static bool IsHeard(std::string_view name) {
+    return AudioManager::Instance()->FindLoaded(name)->IsPlaying();
+  }
 
   void ExpectOnlyMusicAtHome() {
     WaitForHome(game);
