@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <map>
 #include <new>
 
 namespace base {
@@ -19,6 +20,35 @@ z_stream StreamOver(ByteView input) {
   return stream;
 }
 
+// Worth keeping between messages: setting one up costs far more than packing a small message.
+class Deflater {
+ public:
+  explicit Deflater(Packing packing) {
+    constexpr int kMemoryLevel = 8;
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(packing), kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+      throw std::bad_alloc();
+    }
+  }
+  Deflater(const Deflater&) = delete;
+  ~Deflater() { deflateEnd(&stream); }
+
+  Bytes Pack(ByteView bytes) {
+    deflateReset(&stream);
+    Bytes packed(deflateBound(&stream, bytes.size()));
+    stream.next_in = bytes.data();
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = packed.data();
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    return packed;
+  }
+
+ private:
+  z_stream stream{};
+};
+
 QByteArray Borrow(std::string_view text) { return QByteArray::fromRawData(text.data(), std::ssize(text)); }
 
 }  // namespace
@@ -32,19 +62,8 @@ std::optional<Bytes> FromBase64(std::string_view text) {
 }
 
 Bytes Compress(ByteView bytes, Packing packing) {
-  constexpr int kMemoryLevel = 8;
-  z_stream stream = StreamOver(bytes);
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(packing), kMemoryLevel,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  Bytes packed(deflateBound(&stream, bytes.size()));
-  stream.next_out = packed.data();
-  stream.avail_out = static_cast<uInt>(packed.size());
-  deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return packed;
+  thread_local std::map<Packing, Deflater> deflaters;
+  return deflaters.try_emplace(packing, packing).first->second.Pack(bytes);
 }
 
 std::optional<Bytes> Decompress(ByteView packed, Packing packing, std::size_t maxSize) {

@@ -1,6 +1,5 @@
 #include "engine/runtime.h"
 
-#include <QtQuick3D/qquick3d.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,9 +10,11 @@
 #include "engine/canvas/screen.h"
 #include "engine/internal/conversions.h"
 #include "engine/internal/frame_loop.h"
+#include "engine/internal/housekeeping.h"
 #include "engine/internal/input_reader.h"
 #include "engine/internal/life_cycle.h"
 #include "engine/internal/object_state.h"
+#include "engine/internal/qt_start.h"
 #include "engine/internal/stage.h"
 #include "engine/preferences.h"
 
@@ -50,32 +51,6 @@ const Runtime::Options& RunningOptions() {
   return *running;
 }
 
-void ForwardQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  using base::log::Level;
-  const bool isSerious = type == QtCriticalMsg || type == QtFatalMsg;
-  base::log::Write(isSerious              ? Level::Error
-                   : type == QtWarningMsg ? Level::Warning
-                                          : Level::Debug,
-                   message.toStdString());
-}
-
-std::unique_ptr<QGuiApplication> StartQt(const Runtime::Options& options) {
-  qInstallMessageHandler(ForwardQtMessage);
-  // The game and its drawing share one thread, and a frame is drawn as soon as it is computed.
-  qputenv("QSG_RENDER_LOOP", "basic");
-  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-  if (options.headless) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-  }
-  static int argumentCount = 1;
-  static char name[] = "football";
-  static char* arguments[] = {name, nullptr};
-  auto qt = std::make_unique<QGuiApplication>(argumentCount, arguments);
-  if (!options.headless) QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
-  return qt;
-}
-
 QSize WindowSize(const Runtime::Options& options) {
   if (options.windowSize) return {options.windowSize->x, options.windowSize->y};
   constexpr QSizeF kLargest(500, 1000);
@@ -101,7 +76,7 @@ struct Runtime::Parts {
 
   Options options;
   AudioMixer mixer{options.headless ? AudioMixer::Output::Silent : AudioMixer::Output::Loudspeaker};
-  std::unique_ptr<QGuiApplication> qt = StartQt(options);
+  std::unique_ptr<QGuiApplication> qt = StartQt(options.headless);
   Stage stage{WindowSize(options)};
   InputReader input{stage.Window()};
   DrawBlocker drawBlocker;
@@ -110,6 +85,7 @@ struct Runtime::Parts {
 
 Runtime::Runtime(Options options) : parts(std::make_unique<Parts>(std::move(options))) {
   running = &parts->options;
+  TuneAllocator();
   QQuickWindow& window = parts->stage.Window();
   if (running->headless) window.installEventFilter(&parts->drawBlocker);
   window.setTitle(ToQString(running->title));
@@ -188,6 +164,7 @@ void Runtime::Step(float seconds) {
   DropRoutines(Drop::Ended);
   DropTweens(Drop::Ended);
   Raise(Frame().beforeDrawing);
+  SweepRenderCaches(parts->stage.Window());
   prefs::Save();
 }
 

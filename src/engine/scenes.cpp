@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_index.h"
 #include "engine/internal/frame_loop.h"
+#include "engine/internal/housekeeping.h"
 #include "engine/internal/life_cycle.h"
 #include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
@@ -53,6 +54,7 @@ Routine Unload(std::string name) {
   co_await NextFrame();
   FindScene(name).Destroy();
   co_await NextFrame();
+  ReleaseFreeMemory();
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void ScriptedPlayer::Ask(const std::string& command, wire::Object params, const 
 
 void ScriptedPlayer::NoteReply(const std::string& reply) {
   const auto asked = awaited.extract(reply);
-  if (asked) crowd.replyMs.push_back((Clock::now() - asked.mapped()) / 1.0ms);
+  if (asked) crowd.replyMs.Add((Clock::now() - asked.mapped()) / 1.0ms);
 }
 
 void ScriptedPlayer::Plan(Action action, float earliest, float latest) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/random.h"
+#include "bench/samples.h"
 #include "core/records/protocol/switch_turn.h"
 #include "wire/client.h"
 
@@ -15,7 +16,7 @@ class ScriptedPlayer : public base::Tracked {
   // What all players share.
   struct Crowd {
     base::Random random{2};
-    std::vector<double> replyMs;
+    Samples replyMs;
     int playing = 0;
     int finished = 0;
   };

@@ -71,13 +71,10 @@ ServerFigures MeasureServer(const ServerLoad& load) {
     mostPlaying = std::max(mostPlaying, crowd.playing);
   }
 
-  std::vector<double>& times = crowd.replyMs;
-  if (times.empty()) throw std::runtime_error("The server answered nothing");
-  std::ranges::sort(times);
-  return {.medianMs = times[times.size() / 2],
-          .p99Ms = times[times.size() * 99 / 100],
-          .slowestMs = times.back(),
-          .replies = static_cast<int>(times.size()),
+  return {.medianMs = crowd.replyMs.Median(),
+          .p99Ms = crowd.replyMs.Percentile(99),
+          .slowestMs = crowd.replyMs.Percentile(100),
+          .replies = crowd.replyMs.Count(),
           .mostMatchesAtOnce = mostPlaying / 2,
           .matchesFinished = crowd.finished / 2};
 }

@@ -15,7 +15,11 @@ Surface {
 
     property bool embossed: reliefTexture !== ""
     property TextureInput relief: TextureInput {
-        texture: Texture { source: WorldState.pictureUrl(surface.reliefTexture || surface.texture) }
+        // Without a relief it stands in for the picture, mipmaps and all, so that the two share one copy.
+        texture: Texture {
+            source: WorldState.pictureUrl(surface.reliefTexture || surface.texture)
+            generateMipmaps: !surface.embossed
+        }
     }
 
     // For the same reason as in Surface.

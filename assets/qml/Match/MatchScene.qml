@@ -4,6 +4,7 @@ import Characters
 import Engine
 import Kit
 import Pitch
+import World
 
 // The root of every scene in which football is played: ball, goal, players, camera and the swipe's line.
 // The scene adds the ground, its HUD and the session that runs the turns; see match/match_session.h.
@@ -112,6 +113,8 @@ Scene {
             property Component keeperFogPrefab: FogBank { z: -41 }
         }
     }
+
+    ShaderWarmUp {}
 
     Item { id: swipeArea; anchors.fill: parent }
     Item {

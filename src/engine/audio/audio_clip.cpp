@@ -20,6 +20,7 @@ std::optional<AudioSamples> AudioClip::Decode() const {
   if (file.error() || file.channels() > 2) return std::nullopt;
 
   AudioSamples samples{.channels = file.channels(), .rate = file.samplerate()};
+  samples.values.reserve(file.frames() * file.channels());
   std::array<std::int16_t, 8192> block;
   while (const sf_count_t count = file.read(block.data(), block.size())) {
     samples.values.insert(samples.values.end(), block.begin(), block.begin() + count);

@@ -18,8 +18,6 @@ constexpr float kTurnPatience = 30;
 
 GamePlay::DependencyManager& Scene() { return *GamePlay::DependencyManager::Instance(); }
 
-float FlightTime() { return Scene().ball->GetBall()->GetLocalTime(); }
-
 }  // namespace
 
 bool CanShoot() {
@@ -53,6 +51,8 @@ void Shoot(GameDriver& game, const Shot& shot) {
   for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
   game.Swipe(path, length / shot.drawSpeed);
 }
+
+float FlightTime() { return Scene().ball->GetBall()->GetLocalTime(); }
 
 void WaitForKick(GameDriver& game) { WaitForFlightTime(game, 0); }
 

@@ -20,6 +20,8 @@ Vec2 OnScreen(Vec3 point);
 std::vector<Vec2> SwipeFor(const Shot& shot);
 // Waits until the striker may swipe, and swipes.
 void Shoot(GameDriver& game, const Shot& shot);
+// Seconds since the kick; none before it.
+float FlightTime();
 void WaitForKick(GameDriver& game);
 // Until the ball has flown this long.
 void WaitForFlightTime(GameDriver& game, float seconds);

@@ -106,7 +106,7 @@ struct GameDriver::Parts {
         random(options.seed),
         server(clock, ServerFolderFor(options), options.seed),
         game(LaunchOptionsFor(options, DataFolderFor(options, temporary), server), clock, random,
-             /*headless=*/!PictureFolder()) {}
+             /*headless=*/!options.hasWindow) {}
 
   bool isServerRemote;
   std::chrono::steady_clock::time_point frameDue = std::chrono::steady_clock::now();
@@ -122,11 +122,12 @@ GameDriver::GameDriver() : GameDriver(Options()) {}
 
 GameDriver::GameDriver(Options options) {
   engine::MountAssets(Fixture("assets"));
+  if (PictureFolder()) options.hasWindow = true;
   parts = std::make_unique<Parts>(options);
   if (options.hasConsented) platform::LocalConsent::StoreAnswer(platform::LocalConsent::Answer::Personalised);
   if (const char* language = std::getenv("FOOTBALL_LANGUAGE")) CurrentLanguage::SetCode(language);
   Window().requestActivate();
-  if (PictureFolder() && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");
+  if (options.hasWindow && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");
   QCoreApplication::processEvents();
 }
 
@@ -142,6 +143,7 @@ void GameDriver::Fail(const std::string& what) const {
 
 void GameDriver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
+    const auto began = std::chrono::steady_clock::now();
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
     Runtime().Step(kFrame);
     Server().Exchange();
@@ -155,6 +157,8 @@ void GameDriver::Frames(int count) {
     parts->decorations.Advance(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    lastFrameTime = std::chrono::steady_clock::now() - began;
+    if (onFrame) onFrame();
   }
 }
 

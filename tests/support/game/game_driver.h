@@ -40,6 +40,8 @@ class GameDriver {
     base::Path cloudFolder;
     // HOST:PORT of a server to reach over TCP, instead of Server().
     std::string serverAddress;
+    // Opens a real window, as `./dev screenshots` does. Nothing is drawn in it unasked.
+    bool hasWindow = false;
   };
 
   // Nothing has run yet when this returns, so a test can still set preferences and services.
@@ -90,6 +92,11 @@ class GameDriver {
   engine::Runtime& Runtime();
   // The server that the game talks to (driven_server.h).
   DrivenServer& Server();
+
+  // Called at the end of every frame.
+  std::function<void()> onFrame;
+  // How long the last frame took: the game's step, the server's and the templates' animations.
+  std::chrono::steady_clock::duration lastFrameTime{};
 
  private:
   [[noreturn]] void Fail(const std::string& what) const;

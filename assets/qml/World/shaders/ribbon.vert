@@ -6,7 +6,7 @@ VARYING vec2 uv;
 void MAIN() {
   vec3 across = normalize(cross(NORMAL, CAMERA_POSITION - VERTEX) + vec3(1e-9, 0.0, 0.0)) * length(NORMAL);
   POSITION = VIEWPROJECTION_MATRIX * vec4(VERTEX + across * (UV0.y * 2.0 - 1.0), 1.0);
-  tint = COLOR;
+  tint = vec4(COLOR.rgb, COLOR.a * color.a);
   haze = (POSITION.w - fogStart) * fogDensity;
   uv = UV0;
 }

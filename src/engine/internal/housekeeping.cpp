@@ -1,0 +1,55 @@
+#include "engine/internal/housekeeping.h"
+
+#include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
+#include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
+#include <malloc.h>
+
+namespace engine::internal {
+
+void TuneAllocator() {
+  // Pictures and sounds get mappings of their own, which go back whole instead of leaving holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  mallopt(M_ARENA_MAX, 2);
+}
+
+void ReleaseFreeMemory() { malloc_trim(0); }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+
+// Qt 6.4 keeps the resource bindings of every model that it ever drew, megabytes for each match, and has no
+// call that drops them. An explicit instantiation may name private members, which is how this gets at them.
+auto& CachedBindings(QSSGRhiContext& context);
+auto& DrawCalls(QSSGRhiContext& context);
+
+template <auto bindings, auto drawCalls>
+struct RenderCacheAccess {
+  friend auto& CachedBindings(QSSGRhiContext& context) { return context.*bindings; }
+  friend auto& DrawCalls(QSSGRhiContext& context) { return context.*drawCalls; }
+};
+template struct RenderCacheAccess<&QSSGRhiContext::m_srbCache, &QSSGRhiContext::m_drawCallData>;
+
+void SweepRenderCaches(const QQuickWindow& window) {
+  constexpr int kStaleBindingsToSweep = 32;
+  const auto* const renderer = QSSGRenderContextInterface::renderContextForWindow(window);
+  if (!renderer) return;
+  auto& cached = CachedBindings(*renderer->rhiContext());
+  const auto& drawCalls = DrawCalls(*renderer->rhiContext());
+  if (cached.size() < drawCalls.size() + kStaleBindingsToSweep) return;
+
+  QSet<const QRhiShaderResourceBindings*> inUse;
+  for (const QSSGRhiDrawCallData& call : drawCalls) inUse.insert(call.srb);
+  cached.removeIf([&](const auto& entry) {
+    if (inUse.contains(entry.value())) return false;
+    delete entry.value();
+    return true;
+  });
+}
+
+#else
+
+void SweepRenderCaches(const QQuickWindow&) {}
+
+#endif
+
+}  // namespace engine::internal

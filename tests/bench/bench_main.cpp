@@ -1,0 +1,48 @@
+#include <cstdlib>
+
+#include "base/log.h"
+#include "bench/figures.h"
+#include "bench/own_process.h"
+
+namespace {
+
+struct Group {
+  std::string_view name;
+  void (*report)();
+};
+
+constexpr Group kGroups[] = {
+    {"frames", ReportFrames}, {"start", ReportStart}, {"memory", ReportMemory}, {"server", ReportServer}};
+
+std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
+  if (names.empty()) return {std::begin(kGroups), std::end(kGroups)};
+  std::vector<Group> groups;
+  for (const std::string_view name : names) {
+    const Group* const group = std::ranges::find(kGroups, name, &Group::name);
+    if (group == std::end(kGroups))
+      throw std::invalid_argument(fmt::format("\"{}\" is none of frames, start, memory and server", name));
+    groups.push_back(*group);
+  }
+  return groups;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  base::log::SetThreshold(base::log::Level::Error);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  // Takes the display's own cap off.
+  setenv("QSG_NO_VSYNC", "1", 1);
+  try {
+    for (const Group& group : GroupsNamed({argv + 1, argv + argc})) {
+      MeasureInOwnProcess([&] {
+        group.report();
+        return 0;
+      });
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "football-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+// The benchmark's groups of figures; docs/performance.md explains them. Each needs a process of its own.
+void ReportFrames();
+void ReportStart();
+void ReportMemory();
+void ReportServer();
+
+inline void Report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
+inline void Report(std::string_view name, int value) { fmt::print("{} {}\n", name, value); }

@@ -1,0 +1,78 @@
+#include <fstream>
+
+#include "bench/drawing.h"
+#include "bench/figures.h"
+#include "support/game/login_flows.h"
+#include "support/game/match_flows.h"
+#include "support/game/matchmaking_flows.h"
+#include "support/game/result_flows.h"
+
+namespace {
+
+constexpr int kMatches = 20;
+constexpr int kBaselineMatch = 2;
+// Twice a second of game time shows every screen and effect, and keeps the run short.
+constexpr int kFramesBetweenPictures = 30;
+constexpr float kSecondsToSettle = 5;
+constexpr int kMostPopups = 5;
+
+// A line of the kernel's account of this process, such as "VmRSS:".
+double Megabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error(fmt::format("The kernel does not report {}", field));
+}
+
+int OpenSockets() {
+  return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                [](const auto& file) { return file.is_socket(); }));
+}
+
+struct Holdings {
+  explicit Holdings(GameDriver& game)
+      : census(game.Runtime().TakeCensus()), sockets(OpenSockets() + game.Server()->ConnectionCount()) {}
+
+  double megabytes = Megabytes("VmRSS:");
+  engine::Runtime::Census census;
+  // The driver's connections are pipes in memory, each of which stands for a socket.
+  int sockets;
+};
+
+void PlayAndGoHome(GameDriver& game, Outcome outcome) {
+  EnterMatch(game);
+  PlayMatch(game, outcome);
+  WatchRewards(game);
+  GoHomeFromResult(game);
+  game.Wait(kSecondsToSettle);
+  for (int popups = 0; popups < kMostPopups && !game.CanTap("playButton"); ++popups) {
+    game.PressBack();
+    game.Wait(1);
+  }
+}
+
+}  // namespace
+
+void ReportMemory() {
+  GameDriver game({.hasWindow = true});
+  game.onFrame = [frame = 0]() mutable {
+    if (frame++ % kFramesBetweenPictures == 0) DrawGame();
+  };
+  ReachHome(game, [](server::Player& player) { player.profile.currentCoins = 100'000; });
+
+  std::optional<Holdings> baseline;
+  for (int match = 1; match <= kMatches; ++match) {
+    PlayAndGoHome(game, match % 2 == 1 ? Outcome::Win : Outcome::Lose);
+    if (match == kBaselineMatch) baseline.emplace(game);
+  }
+
+  const Holdings last(game);
+  Report("peak_mb", Megabytes("VmHWM:"));
+  Report("growth_mb", last.megabytes - baseline->megabytes);
+  Report("growth_objects", last.census.objects - baseline->census.objects);
+  Report("growth_routines", last.census.routines - baseline->census.routines);
+  Report("growth_sockets", last.sockets - baseline->sockets);
+  Report("resident_mb", last.megabytes);
+  Report("resident_libraries_mb", Megabytes("RssFile:"));
+}
