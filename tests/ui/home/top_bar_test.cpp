@@ -20,6 +20,16 @@ TEST_F(HomeTopBar, CountersRunToTheNewBalance) {
   EXPECT_EQ(game.TextOf("coinCounter"), "1,600");
 }
 
+TEST_F(HomeTopBar, ACountFromTheLargestBalanceStaysInRange) {
+  Arrive();
+  const auto bar = TopPanel::instance;
+  bar->coinsField.SetText("9223372036854775807");
+  DataManager::UIData::playerDetails.currentCoins = std::numeric_limits<std::int64_t>::max() - 100;
+  bar->UpdateCurrency(TopPanel::kCoins);
+  game.Wait(0.5f);
+  EXPECT_THAT(game.TextOf("coinCounter"), testing::StartsWith("9,223,372,036,854,775,7"));
+}
+
 TEST_F(HomeTopBar, ANewerCountReplacesAnOlder) {
   Arrive([](UserDetails& profile) { profile.currentCoins = 1000; });
   DataManager::UIData::AddCoins(600);

@@ -82,7 +82,8 @@ void TopPanel::Count(const engine::Text& field, std::int64_t balance, engine::Ta
 
 engine::Routine TopPanel::LerpValue(std::int64_t start, std::int64_t end, engine::Text field) {
   return Progress(start == end ? 0 : kCountSeconds, [=](double t) {
-    const double between = std::lerp(static_cast<double>(start), static_cast<double>(end), t);
+    // A double would round the largest balances up and out of range.
+    const long double between = std::lerp(static_cast<long double>(start), end, t);
     field.SetText(base::WithThousands(t < 1 ? static_cast<std::int64_t>(std::floor(between)) : end));
   });
 }
