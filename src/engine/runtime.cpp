@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -116,6 +117,10 @@ void Runtime::Run() {
   QObject::connect(&window, &QWindow::windowStateChanged, &timer,
                    [](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
 
+  // On a timer of their own, the templates' animations would have the window drawn twice a frame.
+  QAnimationDriver decorations;
+  decorations.install();
+
   QElapsedTimer watch;
   watch.start();
   double lastFrame = 0;
@@ -124,6 +129,7 @@ void Runtime::Run() {
     const auto now = [&] { return static_cast<double>(watch.nsecsElapsed()) / 1e9; };
     const double start = now();
     Step(std::min(static_cast<float>(start - std::exchange(lastFrame, start)), kLongestFrame));
+    if (decorations.isRunning()) decorations.advance();
     if (app.quitting) return QGuiApplication::exit();
     nextFrame = std::max(nextFrame + (app.targetFrameRate > 0 ? 1.0 / app.targetFrameRate : 0), start);
     timer.start(std::max(0, qRound((nextFrame - now()) * 1000)));

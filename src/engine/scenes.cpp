@@ -15,6 +15,9 @@ using namespace internal;
 
 namespace {
 
+// The renderer keeps an unloaded scene's textures and meshes until it has drawn without them.
+constexpr float kTimeToLetGo = 0.75f;
+
 struct LoadedScene {
   std::string name;
   Object root;
@@ -54,7 +57,10 @@ Routine Unload(std::string name) {
   co_await NextFrame();
   FindScene(name).Destroy();
   co_await NextFrame();
-  ReleaseFreeMemory();
+  AfterRealSeconds(nullptr, kTimeToLetGo, [] {
+    Stage::Get().Qml().collectGarbage();
+    ReleaseFreeMemory();
+  });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace engine::internal {
 namespace {
 
-constexpr qsizetype kRenderCacheBytes = 12 << 20;
+constexpr qsizetype kRenderCacheBytes = 6 << 20;
 
 bool IsOpaque(const QImage& image) {
   const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
