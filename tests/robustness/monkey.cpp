@@ -81,7 +81,10 @@ void Monkey::PlayFootball() {
     Debug("Monkey: shoot");
     const Shot shot{.aim = {random.Range(-4.0f, 4.0f), random.Range(0.0f, 2.8f)},
                     .bend = random.Range(-0.15f, 0.15f)};
-    game.Swipe(SwipeFor(shot), random.Range(0.08f, 0.5f));
+    // A mangled reply can put the ball far from any screen.
+    std::vector<Vec2> path = SwipeFor(shot);
+    for (Vec2& point : path) point = glm::clamp(point, -1.0f, 2.0f);
+    game.Swipe(path, random.Range(0.08f, 0.5f));
   } else if (CanDive() && random.Chance(0.5f)) {
     Debug("Monkey: dive");
     game.Swipe({{0.5f, 0.45f}, Anywhere()}, 0.05f);
