@@ -67,6 +67,19 @@ TEST_P(AdOutcome, ARewardIsPaidOnceAndOnlyWhenEarned) {
 
   SitThrough();
   EXPECT_EQ(rewards, c.rewards);
+
+  // Whatever became of that ad, one that asks again once the trouble is over soon gets another.
+  if (c.twist == Twist::NotLoaded) return;  // That request is still out.
+  Stock().loading.fails = Stock().showing.fails = false;
+  for (int ask = 0; ask < 4 && !IsAdUp(); ++ask) {
+    AskForRewardedAd();
+    if (!IsAdUp()) game.Wait(5);
+  }
+  ASSERT_TRUE(IsAdUp());
+  game.Wait(5.5f);
+  game.Tap("FullScreenAd/Close");
+  game.Wait(0.5f);
+  EXPECT_EQ(rewards, c.rewards + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdOutcome,

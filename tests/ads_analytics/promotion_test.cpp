@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
+#include "ui/popups/dependency_manager.h"
 
 namespace {
 
@@ -71,6 +72,21 @@ TEST(PromotionTour, TheBannerOpensTheStoreAndClosesOnceHoweverItIsClosed) {
     EXPECT_THAT(std::vector(all.begin() + views, all.end()),
                 ElementsAre(HasSubstr("cross_promotion"), HasSubstr("Home")));
   }
+
+  // The second close of a closing banner must not reach the popup under it.
+  game.Tap("profileButton");
+  game.WaitFor("profilePanel");
+  const auto popups = UI::DependencyManager::instance;
+  const engine::Object banner = popups->OpenPopup("Prefabs/ZureVodor/Home/MusicPlayerPromotion", true);
+  game.Wait(1);
+  popups->ClosePopup(banner);
+  popups->ClosePopup(banner);
+  game.PressBack();
+  game.WaitUntilGone("promotionBanner");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("profilePanel/closeButton"));
+  game.Tap("profilePanel/closeButton");
+  game.WaitUntilGone("profilePanel");
 
   game.Tap("promotionButton");
   game.Wait(1);

@@ -91,6 +91,9 @@ TEST_F(OnlineMatch, APlayerWhoNeverSwipesRunsOutOfTimeAndLoses) {
   EXPECT_EQ(LastMatch::GameResult, -1);
   EXPECT_EQ(std::ssize(log.results), LastMatch::turnCount);
   EXPECT_EQ(game.Server().CountRequests("striker_response"), 0);
+  // In goal his time ran out as well: the keeper stayed put, and the bot's shots were still judged.
+  EXPECT_EQ(game.Server().CountRequests("keeper_response"), LastMatch::turnCount / 2);
+  EXPECT_THAT(log.results, testing::Contains(testing::Ne(TIMEOUT)));
   ExpectCoins(kCoins - kStake);
 }
 

@@ -56,6 +56,55 @@ TEST(LevelsTest, NoLevelAsksForWhatThePitchWouldDrop) {
   }
 }
 
+bool HasStillTargets(const LevelDataSO& level) {
+  return level.bullsEyeInfo.bullsEyeCount > 0 && level.bullsEyeInfo.speed == BullsEyeMoveSpeed::Fixed;
+}
+bool HasWind(const LevelDataSO& level) { return level.windInfo.windStatus; }
+bool HasStillStopper(const LevelDataSO& level) {
+  return std::ranges::any_of(level.stoppers, [](const auto& stopper) {
+    return !stopper.isGrouped && stopper.speed == StopperMoveSpeed::Fixed;
+  });
+}
+bool HasMovingStopper(const LevelDataSO& level) {
+  return std::ranges::any_of(level.stoppers, [](const auto& stopper) {
+    return !stopper.isGrouped && stopper.speed != StopperMoveSpeed::Fixed;
+  });
+}
+bool HasGroup(const LevelDataSO& level) {
+  return std::ranges::any_of(level.stoppers, &LevelDataSO::StarStopperInfoData::isGrouped);
+}
+bool HasMovingTargets(const LevelDataSO& level) {
+  return level.bullsEyeInfo.bullsEyeCount > 0 && level.bullsEyeInfo.speed != BullsEyeMoveSpeed::Fixed;
+}
+
+// The tutorial needs two plain levels, and each novelty comes by itself before it is mixed with others.
+TEST(LevelsTest, TheListBringsInOneThingAtATimeAndEndsWithTheHundredth) {
+  const GameDriver game({.scene = "empty"});
+  const std::vector<LevelDataSO> levels = LevelDatabase::Load().levels;
+  ASSERT_GE(levels.size(), 40u);
+
+  constexpr std::array<std::pair<const char*, bool (*)(const LevelDataSO&)>, 6> kNovelties{{
+      {"still targets", HasStillTargets},
+      {"wind", HasWind},
+      {"still stoppers", HasStillStopper},
+      {"moving stoppers", HasMovingStopper},
+      {"grouped stoppers", HasGroup},
+      {"moving targets", HasMovingTargets},
+  }};
+  std::ptrdiff_t previous = 1;
+  for (const auto& [name, has] : kNovelties) {
+    const auto first = std::ranges::find_if(levels, has);
+    ASSERT_NE(first, levels.end()) << name;
+    EXPECT_GT(first - levels.begin(), previous) << name << " come before what they follow";
+    previous = first - levels.begin();
+    EXPECT_EQ(std::ranges::count_if(kNovelties, [&](const auto& novelty) { return novelty.second(*first); }),
+              1)
+        << name << " come in mixed, at level " << first->levelNumber;
+  }
+  EXPECT_EQ(levels.back().levelNumber, 100);
+  EXPECT_FALSE(levels.back().useInRandomizer);
+}
+
 TEST(LevelsTest, TheNextLevelIsWalkedToThenDrawn) {
   LevelDatabase database{{{.levelNumber = 1, .useInRandomizer = false},
                           {.levelNumber = 2},

@@ -51,4 +51,22 @@ TEST(LivesTest, AnUnreadableTimeStartsTheWaitAndTheWarningNeverShowsSix) {
   EXPECT_EQ(game.TextOf("refillTime"), "20:00");
 }
 
+TEST(LivesTest, WithNoTimeStoredTheWaitStartsAtOnceAndARetryAtNoLivesStillPlays) {
+  GameDriver game({.scene = "practice_mode"});
+  engine::prefs::SetInt("Lives", 1);
+  engine::prefs::DeleteKey("LastLifeLostTime");
+  WaitForLevel(game);
+  LoseLevel(game);
+  game.Tap("levelFailedPopup/playButton");
+  WaitForLevel(game);
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 0);
+
+  game.SkipTime(19min);
+  game.Wait(1.1f);
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 0);
+  game.SkipTime(1min);
+  game.Wait(1.1f);
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 5);
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ struct Tally {
   float botGoalRate = 0;
   float botMissRate = 0;
   float botSaveRate = 0;  // Of the shots that reached it.
+  float botLeftRate = 0;  // Of its shots, those that cross the goal line left of the middle.
 };
 
 class ServerBot : public testing::Test {
@@ -43,7 +44,7 @@ class ServerBot : public testing::Test {
     const UserDetails& profile = content.newPlayer.profile;
     Newcomer person{random};
     const Bot bot(skill, random);
-    float wins = 0, botShots = 0, botGoals = 0, botMisses = 0, onTarget = 0, botSaves = 0;
+    float wins = 0, botShots = 0, botGoals = 0, botMisses = 0, onTarget = 0, botSaves = 0, botLeft = 0;
 
     for (int match = 0; match < kMatches; ++match) {
       const UserDetails botProfile = MakeBotProfile(skill, profile, content, random);
@@ -62,13 +63,15 @@ class ServerBot : public testing::Test {
         EXPECT_TRUE(shot.IsPlayable());
         verdict = botShoots.Judge(shot, person.Keep(shot), conditions);
         ++botShots;
+        botLeft += shot.ballFinalPosition.x < 0;
         botGoals += verdict.scored;
         botMisses += verdict.save.save == SaveType::OUT;
         board.Record(kBot, verdict.scored);
       }
       wins += board.Winner() == kPerson;
     }
-    const Tally tally{wins / kMatches, botGoals / botShots, botMisses / botShots, botSaves / onTarget};
+    const Tally tally{wins / kMatches, botGoals / botShots, botMisses / botShots, botSaves / onTarget,
+                      botLeft / botShots};
     base::log::Info(
         "Tier {}, skill {:.2f}: a newcomer wins {:.2f}; the bot scores {:.2f}, misses {:.2f}, saves {:.2f}",
         tier.number, skill, tally.winRate, tally.botGoalRate, tally.botMissRate, tally.botSaveRate);
@@ -93,6 +96,8 @@ TEST_F(ServerBot, IsBeatableByANewcomerAtTierOneAndHarderAtEachTier) {
     EXPECT_GT(tally.botSaveRate, easier.botSaveRate) << tier.number;
     EXPECT_LT(tally.botSaveRate, 0.85) << tier.number;
     EXPECT_GT(tally.botMissRate, 0.01) << tier.number;
+    // A bot that favours a side is soon read, however well it shoots.
+    EXPECT_NEAR(tally.botLeftRate, 0.5, 0.15) << tier.number;
     easier = tally;
   }
 }

@@ -15,7 +15,7 @@ KeeperCalculations::KeeperCalculations(const StrikerOutputValues& shot, const Ma
 SaveJudgement KeeperCalculations::Judge(const KeeperSwipe& swipe) const {
   const Vec3 ball = BallFrom(swipe.keeperX);
   const Anims region = KeeperAnimConstants::GetKeeperAnim(ball, tuning.goal);
-  SaveType save = CalculateSave(swipe.swipeTime, swipe.start, swipe.end, region);
+  SaveType save = CalculateSave(swipe.swipeTime, swipe.start, swipe.end, region, ball.x);
   const bool outOfReach = std::abs(ball.x) > tuning.goal.goalWidth / 2;
   if (save == SaveType::SAVE && outOfReach) save = SaveType::NOT_SAVE;
 
@@ -32,7 +32,8 @@ SaveJudgement KeeperCalculations::Judge(const KeeperSwipe& swipe) const {
   };
 }
 
-SaveType KeeperCalculations::CalculateSave(float swipeTime, Vec2 start, Vec2 end, Anims finalQuad) const {
+SaveType KeeperCalculations::CalculateSave(float swipeTime, Vec2 start, Vec2 end, Anims finalQuad,
+                                           float passesAt) const {
   const bool stoodStill = start == Constants::KEEPER_DEFAULT_INPUT && end == start;
   if (stoodStill && IsStraightAtKeeper(finalQuad)) return SaveType::SAVE;
 
@@ -42,7 +43,7 @@ SaveType KeeperCalculations::CalculateSave(float swipeTime, Vec2 start, Vec2 end
   if (finalQuad < Anims::A || finalQuad >= Anims::OUT) return SaveType::NOT_SAVE;
 
   const AnimData row = UpdateAccordingToAttribute(AnimData::Of(finalQuad));
-  if (!IsAngleCorrect(OnBallSide(GetAngle(start, end)), row.Sector(0))) return SaveType::NOT_SAVE;
+  if (!IsAngleCorrect(OnBallSide(GetAngle(start, end), passesAt), row.Sector(0))) return SaveType::NOT_SAVE;
 
   const Vec2 window = TimeWindow(row);
   const float remaining = shotData.keeperShotDuration - swipeTime;
@@ -51,13 +52,14 @@ SaveType KeeperCalculations::CalculateSave(float swipeTime, Vec2 start, Vec2 end
 }
 
 KeeperSwipe KeeperCalculations::BestSwipe(float keeperX) const {
-  const Anims region = KeeperAnimConstants::GetKeeperAnim(BallFrom(keeperX), tuning.goal);
+  const Vec3 ball = BallFrom(keeperX);
+  const Anims region = KeeperAnimConstants::GetKeeperAnim(ball, tuning.goal);
   if (region == Anims::OUT) return {.keeperX = keeperX};
   const AnimData row = UpdateAccordingToAttribute(AnimData::Of(region));
 
   const Vec2 sector = row.Sector(0);
   const float width = sector.y - sector.x + (sector.x > sector.y ? 360 : 0);
-  const float angle = glm::radians(OnBallSide(Repeat(sector.x + width / 2, 360)));
+  const float angle = glm::radians(OnBallSide(Repeat(sector.x + width / 2, 360), ball.x));
   const Vec2 window = TimeWindow(row);
   const float remaining = (window.x + std::min(window.y, shotData.keeperShotDuration)) / 2;
   return {.start = {},
@@ -104,8 +106,8 @@ bool KeeperCalculations::IsAngleCorrect(float swipeAngle, Vec2 angleRange) {
   return within(angleRange.x, angleRange.y);
 }
 
-float KeeperCalculations::OnBallSide(float angle) const {
-  return shotData.ballKeeperPlanePosition.x > 0 ? FlipSwipe(angle) : angle;
+float KeeperCalculations::OnBallSide(float angle, float passesAt) {
+  return passesAt > 0 ? FlipSwipe(angle) : angle;
 }
 
 Vec2 KeeperCalculations::TimeWindow(const AnimData& row) const {

@@ -26,7 +26,8 @@ class KeeperCalculations {
   KeeperCalculations(const StrikerOutputValues& shot, const MatchTuning& tuning, float controlValue);
 
   SaveJudgement Judge(const KeeperSwipe& swipe) const;
-  SaveType CalculateSave(float swipeTime, Vec2 start, Vec2 end, Anims finalQuad) const;
+  // `passesAt` is the ball's x on the keeper's plane, measured from him.
+  SaveType CalculateSave(float swipeTime, Vec2 start, Vec2 end, Anims finalQuad, float passesAt) const;
   // The attempt in the middle of both the saving sector and the time window.
   KeeperSwipe BestSwipe(float keeperX = 0) const;
 
@@ -43,8 +44,9 @@ class KeeperCalculations {
 
  private:
   Vec3 BallFrom(float keeperX) const { return shotData.ballKeeperPlanePosition - kRight * keeperX; }
-  // Mirrors the angle when the ball comes on the side that the save model is not written for.
-  float OnBallSide(float angle) const;
+  // Mirrors the angle when the ball comes on the side that the save model is not written for. The side is
+  // the keeper's own: once he has stepped along his line, the middle of the goal no longer tells it.
+  static float OnBallSide(float angle, float passesAt);
   Vec2 TimeWindow(const AnimData& row) const;
 
   StrikerOutputValues shotData;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "match/rules/keeper_calculations.h"
 #include "rules_fixture.h"
 
@@ -65,6 +67,7 @@ TEST_F(SaveTest, ASwipeHasToPointAtTheBallAndBeOnTime) {
       {rightC, Swipe(130, 0.5f), SAVE},
       {leftC, Swipe(0, 0.5f), SAVE},  // On the border.
       {leftE, Swipe(355, 0.6f), SAVE},
+      {leftE, Swipe(10, 0.6f), SAVE},
       {leftE, Swipe(200, 0.6f), NOT_SAVE},
       {leftA, Swipe(45, 0.77f), TOO_EARLY},
       {leftA, Swipe(45, 0.76f), SAVE},
@@ -91,6 +94,27 @@ TEST_F(SaveTest, TheBallIsJudgedFromWhereTheKeeperStands) {
 
   swipe.keeperX = 1;
   EXPECT_EQ(Judge({-2.5f, 0.2f}, swipe).output.save, SaveType::NOT_SAVE);
+}
+
+TEST_F(SaveTest, AKeeperWhoSteppedAsideIsJudgedAsIfHeStoodInTheMiddle) {
+  // The ball passes between him and the middle of the goal, or farther out.
+  const struct {
+    float keeperX;
+    Vec2 fromKeeper;
+  } cases[] = {
+      {1, {-0.9f, 1.1f}}, {-1, {0.9f, 1.1f}}, {0.6f, {-1.2f, 0.3f}}, {-0.4f, {2, 1.5f}}, {1, {-2.2f, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    std::set<SaveType> verdicts;
+    for (float angle = 0; angle < 360; angle += 15) {
+      KeeperSwipe moved = Swipe(angle, 0.6f);
+      moved.keeperX = c.keeperX;
+      const SaveType expected = Judge(c.fromKeeper, Swipe(angle, 0.6f)).output.save;
+      EXPECT_EQ(Judge(c.fromKeeper + Vec2(c.keeperX, 0), moved).output.save, expected) << angle;
+      verdicts.insert(expected);
+    }
+    EXPECT_EQ(verdicts, std::set({SaveType::NOT_SAVE, SaveType::SAVE}));
+  }
 }
 
 TEST_F(SaveTest, ABetterKeeperHasMoreTimeAndAWiderSector) {

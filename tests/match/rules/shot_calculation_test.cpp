@@ -26,6 +26,9 @@ TEST_F(ShotTest, TheSwipesSpeedSetsTheBallsSpeedGravityAndKick) {
     // Without flags nothing but the basic step runs.
     EXPECT_EQ(shot.acceleration, Vec3(0));
     EXPECT_EQ(shot.keeperShotDuration, 0);
+    EXPECT_EQ(shot.ballKeeperPlanePosition, Vec3(0));
+    EXPECT_EQ(shot.windAcc, 0);
+    EXPECT_EQ(shot.curvePoint, 0);
   }
   conditions.longDistance = true;
   EXPECT_EQ(Calculate(SwipeAt(0, 1)).gameGravity, tuning.striker.minGravityLongDistance);
@@ -39,6 +42,48 @@ TEST_F(ShotTest, GroundShotsStayLowAndScuffedOnesGoWide) {
   const auto fast = Calculate(SwipeAt(1, 2, 3, SHOT_TYPES::GROUNDED_IN));
   EXPECT_THAT(fast.velocity.y, testing::AllOf(testing::Ge(1), testing::Le(4)));
   EXPECT_EQ(fast.ballFinalPosition.y, BALL_RADIUS);
+}
+
+TEST_F(ShotTest, AKickIsFastAboveSeventeenAndAGroundShotSkipsAboveEighteen) {
+  tuning.striker.minDrawSpeed = 1;
+  tuning.striker.lowerShootLim = 13;
+  const struct {
+    float drawSpeed, speed;
+    int strikeType;
+    bool skips;
+  } cases[] = {{2, 17, 0, false}, {2.25f, 18, 1, false}, {2.2525f, 18.01f, 1, true}, {3, 21, 1, true}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 20; ++i) {
+      const auto shot = Calculate(SwipeAt(1, 1, c.drawSpeed, SHOT_TYPES::GROUNDED_IN));
+      ASSERT_FLOAT_EQ(shot.ballActualSpeed, c.speed);
+      EXPECT_EQ(shot.strikeType, c.strikeType) << c.speed;
+      if (c.skips) {
+        EXPECT_THAT(shot.velocity.y, testing::AllOf(testing::Ge(1), testing::Le(4))) << c.speed;
+      } else {
+        EXPECT_EQ(shot.velocity.y, 0) << c.speed;
+      }
+    }
+  }
+}
+
+TEST_F(ShotTest, TheOrderOfTheFlagsChangesNothing) {
+  conditions.stoppers = {{.x = 0.5f}};
+  conditions.windDisplacement = -2;
+  auto swipe = SwipeAt(1.5f, 0.6f);
+  swipe.deltaX = -0.2f;
+  std::vector flags{ACCURACY, CURVE, WIND, KEEPER, STOPPER};
+  const base::Random seeded = random;
+  std::optional<StrikerOutputValues> first;
+  do {
+    random = seeded;
+    const auto shot = Calculate(swipe, flags);
+    if (!first) first = shot;
+    ASSERT_EQ(shot.ballFinalPosition, first->ballFinalPosition);
+    ASSERT_EQ(shot.velocity, first->velocity);
+    ASSERT_EQ(shot.acceleration, first->acceleration);
+    ASSERT_EQ(shot.ballKeeperPlanePosition, first->ballKeeperPlanePosition);
+    ASSERT_EQ(shot.stopperCollision, first->stopperCollision);
+  } while (std::ranges::next_permutation(flags).found);
 }
 
 TEST_F(ShotTest, AccuracyScattersTheAimAndPullsANearMissBack) {

@@ -63,12 +63,30 @@ TEST_F(SwipeTest, TheBendIsSignedClampedAndHasADeadZone) {
     float deltaX, curvePoint;
   } cases[] = {
       {{0.7f, 0.4f}, 0.2f, 0.5f}, {{0.3f, 0.3f}, -0.2f, 0.25f},     {{0.95f, 0.58f}, 0.3f, 0.7f},
-      {{0.44f, 0.21f}, 0, 0.1f},  {{0.5625f, 0.4f}, 0.0625f, 0.5f},
+      {{0.44f, 0.21f}, 0, 0.1f},  {{0.5625f, 0.4f}, 0.0625f, 0.5f}, {{0.4376f, 0.4f}, 0, 0.5f},
   };
   for (const auto& c : cases) {
     const auto swipe = MeasureSwipe(Draw({{0.5f, 0.2f}, c.via, {0.5f, 0.6f}}), 0.3f, tuning.striker);
     EXPECT_NEAR(swipe.deltaX, c.deltaX, 1e-5) << c.via.x;
     EXPECT_NEAR(swipe.ballCurvePoint, c.curvePoint, 1e-5) << c.via.x;
+  }
+}
+
+TEST_F(SwipeTest, ASwipeThatFallsAcrossABandDips) {
+  const struct {
+    std::vector<Vec2> points;
+    float topY;
+    SHOT_TYPES expected;
+  } cases[] = {
+      // Its top is the first point after the start, which already lies lower.
+      {{{0.5f, 0.5f}, {0.5f, 0.45f}, {0.5f, 0.35f}, {0.5f, 0.3f}}, 0.45f, SHOT_TYPES::DIP_SHOT},
+      {{{0.5f, 0.5f}, {0.5f, 0.38f}, {0.5f, 0.3f}}, 0.38f, SHOT_TYPES::GROUNDED_OUT},
+      {{{0.5f, 0.1f}, {0.52f, 0.4f}, {0.55f, 0.62f}, {0.56f, 0.5f}}, 0.62f, SHOT_TYPES::DIP_SHOT},
+  };
+  for (const auto& c : cases) {
+    const SwipePath path = Draw(c.points);
+    EXPECT_EQ(path.GetTopYPosition().y, c.topY);
+    EXPECT_EQ(MeasureSwipe(path, 0.3f, tuning.striker).shotType, c.expected) << c.topY;
   }
 }
 

@@ -38,6 +38,27 @@ TEST_F(HomeTopBar, ANewerCountReplacesAnOlder) {
   EXPECT_EQ(game.TextOf("coinCounter"), "1,000");
 }
 
+// Screens that cover the whole canvas hide the bar and bring it back.
+TEST_F(HomeTopBar, GlintsKeepTheirPaceHoweverOftenTheBarIsHidden) {
+  Arrive();
+  const engine::Object bar = TopPanel::instance->GetObject();
+  for (int i = 0; i < 3; ++i) {
+    bar.SetActive(false);
+    game.Frames(1);
+    bar.SetActive(true);
+    game.Frames(1);
+  }
+  base::Tracked listener;
+  int glints = 0;
+  game.Find("gemCounter").GetInChildren<engine::Animator>()->clipEntered.Add(&listener, [&](const auto&) {
+    ++glints;
+  });
+  game.Wait(5.2f);
+  EXPECT_EQ(glints, 1);
+  game.Wait(7);
+  EXPECT_EQ(glints, 2);
+}
+
 TEST_F(HomeTopBar, ACountStartsFromWhateverNumberIsShown) {
   Arrive();
   const LogCapture log;
