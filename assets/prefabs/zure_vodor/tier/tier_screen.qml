@@ -59,7 +59,8 @@ TabScreen {
             spacing: 7
 
             Repeater {
-                model: 3
+                // One dot a card; the cards are laid out a pitch apart.
+                model: Math.round(cards.width / list.pitch)
 
                 Rectangle {
                     width: index === list.page ? 26 : 9
