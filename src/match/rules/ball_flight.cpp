@@ -9,6 +9,9 @@ constexpr float kDrag = 2 * 0.038013272f;
 constexpr float kBackWallBounce = 0.2f;
 constexpr float kObstacleBounce = 0.5f;
 constexpr float kKeeperBounce = 0.6f;
+// The hands arrive in the frame nearest to the moment, which may be a step before the ball reaches the
+// keeper's line; it is carried on to the line, so that it turns back at the glove rather than in front of it.
+constexpr float kMostKeeperCatchUp = 0.05f;
 // Enough to clear a lying keeper, and too little to reach the bar.
 constexpr float kGlanceSpeed = 5, kGlanceRise = 4.5f;
 // How gently the net hands the ball back.
@@ -177,6 +180,11 @@ void BallFlight::KeeperBallCollision(Anims region, bool hasCaught, float passesA
   End();
   if (shot.stopperCollision || happened.hitKeeper) return;
   ReportOnce(happened.hitKeeper, events.hitKeeper);
+  const float keeperLine = Constants::KEEPER_POSITION.z;
+  if (velocity.z > 0 && position.z < keeperLine &&
+      keeperLine - position.z < velocity.z * kMostKeeperCatchUp) {
+    position += velocity * ((keeperLine - position.z) / velocity.z);
+  }
   KillAccleration();
   ballRegion = BallRegion::OUT;
   deacclerate = true;

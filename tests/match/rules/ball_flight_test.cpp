@@ -71,6 +71,25 @@ TEST_F(FlightTest, TheKeeperHoldsOrParriesByRegion) {
   }
 }
 
+// The hands come in the frame nearest to the moment, which can be a step before the ball reaches them.
+TEST_F(FlightTest, AParryJustShortOfTheLineTurnsTheBallAtTheLineAndAnEarlierOneWhereItIs) {
+  const float line = Constants::KEEPER_POSITION.z;
+  for (const float before : {0.4f, 3.0f}) {
+    BallFlight flight = Kick(Calculate(SwipeAt(-1, 1.5f)));
+    FlyTo(flight, line - before);
+    const Vec3 at = flight.Position(), v = flight.Velocity();
+    flight.KeeperBallCollision(Anims::E, false, -1, random);
+    if (before < 1) {
+      const Vec3 onTheLine = at + v * ((line - at.z) / v.z);
+      EXPECT_LT(glm::distance(flight.Position(), onTheLine), 1e-4f);
+      EXPECT_NEAR(onTheLine.z, line, 1e-4f);
+    } else {
+      EXPECT_EQ(flight.Position(), at);
+    }
+    EXPECT_LT(flight.Velocity().z, 0);
+  }
+}
+
 TEST_F(FlightTest, AnyScribbleGivesAFlightThatSettlesAndEndsOnce) {
   for (int i = 0; i < 3000; ++i) {
     SCOPED_TRACE(i);
