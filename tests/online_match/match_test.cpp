@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ads_analytics/promotion/match_tracker.h"
+#include "core/records/byte_converter.h"
+#include "core/records/protocol/switch_turn.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/last_match.h"
 #include "engine/application.h"
@@ -254,6 +256,9 @@ TEST_F(OnlineMatch, SurvivesNonsenseFromTheServer) {
   game.Server().Push("ess", {{"seu", 12}});
   game.Server().Push("igcp", {{"updated_consumables", "[{"}});
   game.Server().Push("switch_turn", {{"json", base::Bytes{1, 2, 3}}});
+  for (const Vec3 spot : {Vec3{0, 0.12f, -3.4e38f}, Vec3{25, 0.12f, 30}, Vec3{0, 0.12f, 60}}) {
+    game.Server().Push("switch_turn", {{"json", ByteConverter::Compress(SwitchTurn{.ballPos = spot})}});
+  }
   game.Server().Push("striker_response", {});
   game.Wait(1);
   EXPECT_TRUE(log.Contains("UnRecogonized Command => Start"));

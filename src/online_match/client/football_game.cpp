@@ -122,7 +122,9 @@ void FootballGame::ReceiveStartGame(const wire::Object& params) {
 }
 
 void FootballGame::ReceiveSwitchTurn(const wire::Object& params) {
-  const SwitchTurn& turn = switchTurnData.emplace(Envelope::Unpack<SwitchTurn>(params, Tags::JSON));
+  auto unpacked = Envelope::Unpack<SwitchTurn>(params, Tags::JSON);
+  if (!unpacked.HasPlayableBallSpot()) throw wire::Error("the ball spot lies off the pitch");
+  const SwitchTurn& turn = switchTurnData.emplace(std::move(unpacked));
   DropHeldShot();
   StoreScores(turn.firstPlayerScoreList, turn.secondPlayerScoreList);
   GameModeData::bullsEyePosList = turn.bullsEyePosList;

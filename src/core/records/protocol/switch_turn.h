@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "base/record.h"
+#include "core/records/constants.h"
 
 enum class CategoryType { SPECIAL_SHOT, BOOSTERS, SPECIAL_EFFECTS };
 
@@ -54,6 +56,14 @@ struct SwitchTurn {
   std::int64_t switchTurnTimeStamp = 0;
   std::int64_t timeLeftInCurrentTurn = 0;
   std::int64_t zureVodoredTimeStamp = 0;
+
+  // Whether a ball can be kicked from the spot that the turn names: on the pitch, in front of the goal.
+  bool HasPlayableBallSpot() const {
+    constexpr float kWidestSpot = 20, kHighestSpot = 1;
+    const bool isNumber = std::isfinite(ballPos.x) && std::isfinite(ballPos.y) && std::isfinite(ballPos.z);
+    return isNumber && std::abs(ballPos.x) <= kWidestSpot && ballPos.y >= 0 && ballPos.y <= kHighestSpot &&
+           ballPos.z >= 0 && ballPos.z < Constants::GoalZPlane;
+  }
 
   static void VisitFields(auto& turn, auto&& visit) {
     visit("bp", turn.ballPos);
