@@ -85,11 +85,14 @@ TEST_F(LobbyRequests, ABadReplyIsLoggedAndChangesNothing) {
   other.cash = 999;
   const base::Bytes sound = ByteConverter::Compress(other);
   other.selectedKitType = 7;
+  UserDetails farAhead = UIData::playerDetails;
+  farAhead.careerModeLevel = std::numeric_limits<int>::max();
 
   const std::pair<const char*, wire::Object> replies[] = {
       {READ_USER_DETAILS, {{"json", base::Bytes{1, 2, 3}}}},
       {READ_USER_DETAILS, {{"json", base::Compress(base::AsBytes("{\"cash\":"), base::Packing::Gzip)}}},
       {READ_USER_DETAILS, {{"json", ByteConverter::Compress(other)}}},
+      {READ_USER_DETAILS, {{"json", ByteConverter::Compress(farAhead)}}},
       {READ_USER_DETAILS, {{"json", sound}, {CUSTOMISATION_DATA_VERSION, 300}}},
       {GET_FREE_COINS, {{"result", true}}},
       {GET_LEAGUE_DETAILS,

@@ -23,8 +23,10 @@ UserDetails UnpackProfile(const wire::Object& data) {
   RequireInRange("selectedKitType", profile.selectedKitType, 0, 1);
   RequireInRange("level", profile.level, 0);
   RequireInRange("totalMatchPlayed", profile.totalMatchPlayed, 0);
-  RequireInRange("careerModeLevel", profile.careerModeLevel, 0);
-  RequireInRange("careerModeRealLevelIndex", profile.careerModeRealLevelIndex, 0);
+  // Far more practice levels than anyone plays, and far from the end of the counter.
+  constexpr int kMostLevels = 1'000'000;
+  RequireInRange("careerModeLevel", profile.careerModeLevel, 0, kMostLevels);
+  RequireInRange("careerModeRealLevelIndex", profile.careerModeRealLevelIndex, 0, kMostLevels);
   return profile;
 }
 
