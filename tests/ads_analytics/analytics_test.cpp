@@ -68,12 +68,16 @@ TEST_F(Analytics, BadIndexesNeverFailTheCaller) {
   ScreenEvents::LandingPageEvent(-1);
   ScreenEvents::BottomOptionsTabEvent(5);
   for (const int index : {3, 9, -1}) HomeScreenEvents::DailyLoginRewardEvent(days, index);
+  // A counter at its end still counts on.
+  DataManager::UIData::playerDetails.totalMatchPlayed = std::numeric_limits<int>::max();
+  UserMatchingFoundEvent(0);
 
   EXPECT_THAT(LoggedEvents("game_tier_selected_event"), ElementsAre(HasSubstr(R"(selected_tier_name="-")")));
   EXPECT_THAT(LoggedEvents("landing_page_event"), ElementsAre(HasSubstr(R"(option_clicked="-")")));
   EXPECT_THAT(LoggedEvents("bottom_option_clicked_event"), IsEmpty());
   EXPECT_THAT(LoggedEvents("daily_login_reward"),
               ElementsAre(R"(day="D3" reward_name="-" missed=1 claimed=2)", _, _));
+  EXPECT_THAT(LoggedEvents("user_match_found_event"), ElementsAre(HasSubstr("=2147483648 ")));
 }
 
 TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {

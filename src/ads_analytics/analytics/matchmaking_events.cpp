@@ -32,7 +32,7 @@ void UserMatchingFoundEvent(int gameMode) {
       .AddParam(OPPONENT_TYPE, GamePlayData::IsBotGame ? "Bot" : "Real")
       .AddParam(PLAYER_ELO_RATING, player.rankingForMatchMaking)
       .AddParam(OPPONENT_ELO_RATING, opponent.rankingForMatchMaking)
-      .AddParam(PLAYER_TOTAL_GAMES_PLAYED, player.totalMatchPlayed + 1)
+      .AddParam(PLAYER_TOTAL_GAMES_PLAYED, std::int64_t{player.totalMatchPlayed} + 1)
       .AddParam(OPPONENT_TOTAL_GAMES_PLAYED, opponent.totalMatchPlayed)
       .AddParam(SKILLLEVEL[0], player.level)
       .AddParam(SKILLLEVEL[1], opponent.level)
