@@ -20,7 +20,9 @@ void UninstallAll() {
 std::span<const std::unique_ptr<Service>> Installed() { return services; }
 
 void Responder::Respond(std::function<void(bool)> answer) const {
-  if (!stalls) engine::AfterRealSeconds(this, delay, std::bind_front(std::move(answer), !fails));
+  if (stalls) return;
+  if (delay < 0) return answer(!fails);
+  engine::AfterRealSeconds(this, delay, std::bind_front(std::move(answer), !fails));
 }
 
 }  // namespace platform

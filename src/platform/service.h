@@ -31,7 +31,7 @@ class Responder : public base::Tracked {
  public:
   bool fails = false;
   bool stalls = false;
-  float delay = 0;
+  float delay = 0;  // In seconds; below 0 the answer comes before the call returns, as some services give it.
 
   // `answer` is told whether to succeed.
   void Respond(std::function<void(bool succeeds)> answer) const;

@@ -3,7 +3,16 @@
 
 namespace {
 
-enum class Twist { None, NotLoaded, LoadFails, ShowFails, ClosedEarly, NetworkSwitched, AdsDisabled };
+enum class Twist {
+  None,
+  NotLoaded,
+  LoadFails,
+  ShowFails,
+  ShowFailsAtOnce,
+  ClosedEarly,
+  NetworkSwitched,
+  AdsDisabled
+};
 
 struct Case {
   const char* name;
@@ -18,6 +27,7 @@ constexpr Case kCases[] = {
     {"NotLoaded", Twist::NotLoaded, false, false, 0},
     {"LoadFails", Twist::LoadFails, false, false, 0},
     {"ShowFails", Twist::ShowFails, false, false, 0},
+    {"ShowFailsAtOnce", Twist::ShowFailsAtOnce, false, false, 0},
     {"ClosedEarly", Twist::ClosedEarly, true, true, 0},
     {"NetworkSwitched", Twist::NetworkSwitched, true, true, 1},
     {"AdsDisabled", Twist::AdsDisabled, false, true, 1},  // A rewarded ad is the player's own choice.
@@ -28,7 +38,8 @@ class AdOutcome : public AdsFixture, public testing::WithParamInterface<std::tup
   AdOutcome() : AdsFixture(std::get<Network>(GetParam())) {
     Stock().loading.stalls = c.twist == Twist::NotLoaded;
     Stock().loading.fails = c.twist == Twist::LoadFails;
-    Stock().showing.fails = c.twist == Twist::ShowFails;
+    Stock().showing.fails = c.twist == Twist::ShowFails || c.twist == Twist::ShowFailsAtOnce;
+    if (c.twist == Twist::ShowFailsAtOnce) Stock().showing.delay = -1;
     GoHome([&](server::Player& player) { player.profile.isAdDisabled = c.twist == Twist::AdsDisabled; });
   }
 

@@ -76,8 +76,9 @@ void InterstitialAdManager::ShowAd(std::function<void()> callBack, InterstitialA
   showing->adModel = &place->second;
   showing->callBack = std::move(callBack);
   RegisterEventHandlers();
-  showing->ad->Show();
+  // Marked first: the ad may report a failed show before the call returns.
   AdManager::Instance()->IsFullScreenAdShowing = true;
+  showing->ad->Show();
 }
 
 void InterstitialAdManager::Destroy() {
@@ -105,9 +106,10 @@ void InterstitialAdManager::RegisterEventHandlers() {
   ad.fullScreenContentClosed.Add(show, [this, show] {
     AdUtils::RunAfter(AdUtils::kResumeSeconds, base::WhileAlive(show, [this] { PerformActionOnAdClosed(); }));
   });
-  ad.fullScreenContentFailed.Add(show, [this](std::string_view message) {
+  ad.fullScreenContentFailed.Add(show, [this, show](std::string_view message) {
     InterstitialAddEvent(AdStatus::FAILED_TO_OPEN, message);
-    Finish();
+    // Not from inside the ad's own report, since finishing destroys the ad.
+    AdUtils::RunAfter(0, base::WhileAlive(show, [this] { Finish(); }));
   });
 }
 

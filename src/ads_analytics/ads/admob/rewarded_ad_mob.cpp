@@ -35,8 +35,9 @@ void RewardedAdMob::ShowRewardedAd(std::function<void()> onUserEarnedReward) {
   rewardAction = std::move(onUserEarnedReward);
   RegisterEventHandler(*rewardedAd);
   AdManager::Instance()->RewardedAdClicked = true;
-  rewardedAd->Show();
+  // Marked first: the ad may report a failed show before the call returns.
   AdManager::Instance()->IsFullScreenAdShowing = isShowing = true;
+  rewardedAd->Show();
 }
 
 void RewardedAdMob::Destroy() {
@@ -65,8 +66,11 @@ void RewardedAdMob::RegisterEventHandler(platform::FullScreenAd& ad) {
   });
   ad.fullScreenContentFailed.Add(this, [this] {
     RewardedAdEvent(AdStatus::FAILED_TO_OPEN);
-    DestroyRewardedAdAndLoad();
-    AdUtils::RewardedAdNotLoadedPopup();
+    // Not from inside the ad's own report, since this destroys the ad.
+    AdUtils::RunAfter(0, base::WhileAlive(this, [this] {
+                        DestroyRewardedAdAndLoad();
+                        AdUtils::RewardedAdNotLoadedPopup();
+                      }));
   });
 }
 

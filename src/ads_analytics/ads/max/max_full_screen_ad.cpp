@@ -45,8 +45,9 @@ void MaxFullScreenAd::Load() {
 }
 
 void MaxFullScreenAd::Show() {
-  ads.Show(adUnitId);
+  // Marked first: a network may report a failed show before the call returns.
   AdManager::Instance()->IsFullScreenAdShowing = isShowing = true;
+  ads.Show(adUnitId);
 }
 
 void MaxFullScreenAd::EndShow() {
