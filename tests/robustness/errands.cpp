@@ -19,7 +19,8 @@ constexpr float kThinkingTime = 0.4f;
 
 constexpr const char* kWaysToGiveUp[] = {"pauseMenu/quitButton", "giveUpButton"};
 constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "ConsentForm/Accept",
-                                                  "quitPanel/keepPlayingButton", "closeButton"};
+                                                  "quitPanel/keepPlayingButton", "levelUp/collectButton",
+                                                  "closeButton"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton"};
 

@@ -79,9 +79,17 @@ base::Bytes DrivenServer::Intercept(base::ByteView frames) const {
   reader.Feed(frames);
   base::Bytes passedOn;
   while (const auto body = reader.Next()) {
-    wire::Notice notice = wire::ReadNotice(*body).value();
+    const wire::Notice original = wire::ReadNotice(*body).value();
+    wire::Notice notice = original;
     if (auto* reply = std::get_if<wire::Extension>(&notice)) onReply(*reply);
-    std::ranges::copy(wire::EncodeFrame(wire::WriteNotice(notice)), std::back_inserter(passedOn));
+    base::Bytes frame;
+    try {
+      frame = wire::EncodeFrame(wire::WriteNotice(notice));
+    } catch (const wire::Error&) {
+      // Changed past what the protocol can carry, which no server could send: it goes as it was.
+      frame = wire::EncodeFrame(wire::WriteNotice(original));
+    }
+    std::ranges::copy(frame, std::back_inserter(passedOn));
   }
   return passedOn;
 }
