@@ -105,10 +105,31 @@ TEST(ServerMatchmaking, APlayerWhoNeverAnnouncesHimselfHoldsNobodyUp) {
 TEST(ServerMatchmaking, APlayerHasOneSeatAndNeverMeetsHimself) {
   TestServer server;
   TestClient& earlier = Search(server, "ann");
+  EXPECT_THAT(Search(server, "ann", {1}, "friendly").joinError, HasSubstr("no such tier"));
+  EXPECT_EQ(earlier.lostBecause, "") << "A request that is refused gives up no seat";
   TestClient& later = Search(server, "ann");
   EXPECT_EQ(earlier.lostBecause, "kick");
   EXPECT_TRUE(later.Await("opponent_joined").GetBool("bG"));
   EXPECT_EQ(server.Profile("ann").currentCoins, 1600);
+}
+
+TEST(ServerMatchmaking, NobodyElseCanEndAMatchWhileItsPlayerStillSpeaks) {
+  TestServer server;
+  Duel duel(server);
+  duel.Play("G");
+  TestClient& victim = duel.Opener();
+  for (const char* tier : {"nowhere", "tier1"}) {
+    TestClient& impostor = server.Connect(victim.userId, SFSCustom::GAMEPLAY_ZONE);
+    impostor.Send("join_room", {{"gid", tier}, {"sgm", std::vector<int>{1, 0, 0}}});
+    EXPECT_THAT(impostor.joinError, testing::Not(IsEmpty())) << tier;
+    EXPECT_FALSE(impostor.Has("opponent_joined")) << tier;
+  }
+  EXPECT_EQ(victim.lostBecause, "");
+
+  duel.Play("-G-G-");
+  EXPECT_EQ(&duel.Winner(), &victim);
+  EXPECT_EQ(server.Profile(victim.userId).currentCoins, 2400);
+  EXPECT_EQ(server.Profile(duel.Follower().userId).currentCoins, 1600);
 }
 
 }  // namespace

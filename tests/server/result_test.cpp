@@ -86,8 +86,10 @@ TEST(ServerResults, EveryWayOfLeavingForfeitsEvenWithALeadAndTheBallInTheAir) {
       [](TestClient& client) { client.Send("go_home"); },
       [](TestClient& client) { client.connection->Logout(); },
       [](TestClient& client) { client.connection->Close(); },
+      // Once the old connection has fallen silent, the player may sit down again from another one.
       [](TestClient& client) {
-        client.server.Connect(client.userId, SFSCustom::GAMEPLAY_ZONE).Send("join_room");
+        client.server.Wait(7);
+        client.server.Connect(client.userId, SFSCustom::GAMEPLAY_ZONE).Send("join_room", {{"gid", "tier1"}});
       },
   };
   for (const auto& leave : exits) {

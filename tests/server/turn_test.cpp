@@ -41,6 +41,8 @@ TEST(ServerTurn, TheVerdictIsWhatTheKeeperPredictsFromTheTrajectory) {
       EXPECT_EQ(duel.Save(swipe), predicted);
       seen.insert(predicted);
     }
+    // Leaving the match unfinished, as the next one is asked for on new connections.
+    for (TestClient* player : {&duel.Opener(), &duel.Follower()}) player->Send("go_home");
   }
   EXPECT_EQ(seen.size(), 5);
 }

@@ -6,6 +6,13 @@ namespace server {
 
 using namespace NetworkConstants;
 
+namespace {
+
+// A client in a match pings every two seconds.
+constexpr double kSilenceBeforeGivingWay = 6;
+
+}  // namespace
+
 GameZone::GameZone(const Services& services) : services(services), matchmaker(services) {}
 
 GameZone::~GameZone() = default;
@@ -70,13 +77,20 @@ std::vector<int> GameZone::PlayersByTier() const {
 int GameZone::RoomCount() const { return matchmaker.RoomCount() + static_cast<int>(matches.size()); }
 
 void GameZone::Join(Session& session, const wire::Object& request) {
-  // The seat he had is given up. It may belong to a connection that died without a word.
+  const Matchmaker::Entry entry = matchmaker.Admit(session, request);
+  // The seat he had is given up. It may belong to a connection that died without a word, but a user id is
+  // no secret: while the connection that holds it still speaks, its match is not for anyone else to end.
   if (const auto visitor = visitors.find(session.UserId()); visitor != visitors.end()) {
     Session& earlier = *visitor->second;
+    const Match* const match = MatchOf(earlier);
+    const bool heardLately = services.timeline.Now() - earlier.lastHeard < kSilenceBeforeGivingWay;
+    if (&earlier != &session && match && match->IsUndecided() && heardLately && !earlier.IsClosed()) {
+      TurnAway(session, "the player is in a match on another connection");
+    }
     Leave(earlier);
     if (&earlier != &session) earlier.Dismiss(wire::Disconnected::kKick);
   }
-  matchmaker.Join(session, request);
+  matchmaker.Join(session, entry);
   visitors[session.UserId()] = &session;
 }
 

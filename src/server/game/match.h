@@ -22,6 +22,8 @@ class Match {
   void Leave(const Session& session);
   void Tick();
 
+  // Leaving it now would cost a player the match.
+  bool IsUndecided() const { return !winner && phase != Phase::Over; }
   const Room& GetRoom() const { return room; }
 
  private:

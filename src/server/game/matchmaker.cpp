@@ -10,22 +10,26 @@ using namespace NetworkConstants;
 // The protocol's own codes say nothing of tiers and stakes.
 constexpr std::int16_t kNotAdmitted = 21;
 
-[[noreturn]] void TurnAway(Session& session, const std::string& reason) {
+}  // namespace
+
+void TurnAway(Session& session, const std::string& reason) {
   session.Notify(wire::JoinRefused{{kNotAdmitted, {reason}}});
   throw Refused(reason);
 }
 
-}  // namespace
-
-void Matchmaker::Join(Session& session, const wire::Object& request) {
+Matchmaker::Entry Matchmaker::Admit(Session& session, const wire::Object& request) const {
   const auto& tiers = services.content.matches.tiers;
   const auto tier = std::ranges::find(tiers, request.GetString(GROUP_ID), &Tier::GroupId);
   if (tier == tiers.end()) TurnAway(session, "there is no such tier");
   const UserDetails profile = services.players.Load(session.UserId()).profile;
   if (profile.level < tier->unlockLevel) TurnAway(session, "the tier is locked");
   if (profile.currentCoins < tier->Stake()) TurnAway(session, "the coins do not cover the stake");
-  const Modes modes = ChosenModes(request.GetInts(SELECTED_GAME_MODES), profile.level);
+  return {&*tier, ChosenModes(request.GetInts(SELECTED_GAME_MODES), profile.level)};
+}
 
+void Matchmaker::Join(Session& session, const Entry& entry) {
+  const Tier* const tier = entry.tier;
+  const Modes modes = entry.modes;
   auto search = std::ranges::find_if(searches, [&](const Search& open) {
     return &open.room.GetTier() == &*tier && open.room.Headcount() == 1 && (open.CommonModes() & modes).any();
   });

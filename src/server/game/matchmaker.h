@@ -16,13 +16,24 @@ struct Pairing {
   GameModes mode;
 };
 
+// Tells the player that he gets no seat, and why, then throws Refused.
+[[noreturn]] void TurnAway(Session& session, const std::string& reason);
+
 // Seats the players who search, two to a room when they want the same tier and have a mode in common.
 class Matchmaker {
  public:
   explicit Matchmaker(const Services& services) : services(services) {}
 
-  // Tells the player his seat, or why he gets none.
-  void Join(Session& session, const wire::Object& request);
+  // What a request for a seat asks for, once it is known to be one that the player may make.
+  struct Entry {
+    const Tier* tier = nullptr;
+    std::bitset<kGameModeCount> modes;
+  };
+
+  // Turns the player away when the request names no tier that is open to him and within his coins.
+  Entry Admit(Session& session, const wire::Object& request) const;
+  // Gives an admitted player his seat.
+  void Join(Session& session, const Entry& entry);
   // The player's client has seen its seat, and can now be told of an opponent.
   void Announce(const Session& session);
   // Does nothing for a player who is not searching.
