@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+#include "base/text.h"
+
 namespace base::log {
 namespace {
 
@@ -32,7 +34,9 @@ constexpr spdlog::level::level_enum kConsoleLevels[] = {spdlog::level::debug, sp
 
 }  // namespace
 
-void Write(Level level, std::string_view message) {
+void Write(Level level, std::string_view text) {
+  // Messages quote what clients and files say, which must not be able to forge a line of its own.
+  const std::string message = Escaped(text);
   Log& log = TheLog();
   const std::scoped_lock lock(log.mutex);
   if (level >= log.threshold) log.console.log(kConsoleLevels[static_cast<int>(level)], message);

@@ -12,6 +12,7 @@ namespace base::log {
 // exception that reached the frame loop, or a broken template. Any fault fails a test.
 enum class Level { Debug, Info, Warning, Error, Fault };
 
+// Control characters and the like in the message are written as escapes, so one message is one line.
 void Write(Level level, std::string_view message);
 
 // Messages below this level are not printed. It starts at Info.

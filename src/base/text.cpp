@@ -1,11 +1,62 @@
 #include "base/text.h"
 
+#include <fmt/format.h>
+
 #include <QLocale>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "base/qt_strings.h"
 
 namespace base {
+namespace {
+
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The code point at the start of `text` and the bytes that it takes, or kNotUtf8 and one byte.
+std::pair<char32_t, std::size_t> DecodeFirst(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text.size() < length) return {kNotUtf8, 1};
+  char32_t point = lead & (0x7F >> length);
+  for (std::size_t at = 1; at < length; ++at) {
+    const auto next = static_cast<unsigned char>(text[at]);
+    if ((next & 0xC0) != 0x80) return {kNotUtf8, 1};
+    point = point << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+  if (point < kShortest[length] || point > 0x10FFFF || surrogate) return {kNotUtf8, 1};
+  return {point, length};
+}
+
+bool IsControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
+
+bool IsBidiControl(char32_t point) {
+  return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+         (point >= 0x2066 && point <= 0x2069);
+}
+
+// Letters of some scripts that are drawn as nothing at all.
+bool IsFiller(char32_t point) {
+  return point == 0x115F || point == 0x1160 || point == 0x3164 || point == 0xFFA0 || point == 0x2800 ||
+         point == 0x034F || point == 0x17B4 || point == 0x17B5 || (point >= 0x180B && point <= 0x180F) ||
+         (point >= 0xFE00 && point <= 0xFE0F) || (point >= 0xE0100 && point <= 0xE01EF);
+}
+
+bool HasNoWidth(char32_t point) {
+  if (IsControl(point) || IsFiller(point)) return true;
+  switch (QChar::category(point)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
@@ -48,6 +99,51 @@ int CharacterCount(std::string_view text) { return static_cast<int>(ToQString(te
 
 std::string FirstCharacters(std::string_view text, int count) {
   return QString::fromStdU32String(ToQString(text).toStdU32String().substr(0, count)).toStdString();
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  while (!text.empty()) {
+    const auto [point, length] = DecodeFirst(text);
+    if (point != kNotUtf8 && !IsControl(point) && !IsBidiControl(point)) kept.append(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return kept;
+}
+
+bool IsVisible(std::string_view text) {
+  while (!text.empty()) {
+    const auto [point, length] = DecodeFirst(text);
+    if (point != kNotUtf8 && !HasNoWidth(point)) return true;
+    text.remove_prefix(length);
+  }
+  return false;
+}
+
+std::string Escaped(std::string_view text) {
+  const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~'; };
+  if (std::ranges::all_of(text, isPlain)) return std::string(text);
+  std::string escaped;
+  escaped.reserve(text.size() + 16);
+  while (!text.empty()) {
+    const auto [point, length] = DecodeFirst(text);
+    if (point == '\n') {
+      escaped += "\\n";
+    } else if (point == '\r') {
+      escaped += "\\r";
+    } else if (point == '\t') {
+      escaped += "\\t";
+    } else if (point == kNotUtf8 || point < 0x20 || point == 0x7F) {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
+    } else if (IsControl(point) || IsBidiControl(point) || point == 0x2028 || point == 0x2029) {
+      escaped += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point));
+    } else {
+      escaped.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+  return escaped;
 }
 
 std::string WithThousands(std::int64_t number) {

@@ -25,6 +25,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 int CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, int count);
 
+// Leaves out what would change how the text around it is shown: control characters, the bidirectional
+// embeddings, overrides, isolates and marks, and bytes that are not UTF-8.
+std::string WithoutControls(std::string_view text);
+// Whether any of the text would show: not when it is blank or holds only characters of no width, such as
+// zero-width spaces and joiners, fillers and controls.
+bool IsVisible(std::string_view text);
+// Writes control characters, bidirectional controls, line separators and bytes that are not UTF-8 as escapes
+// such as \n, \x1b or \u202e, so that text from outside can neither break a line nor disguise what follows.
+std::string Escaped(std::string_view text);
+
 // 12345 becomes "12,345".
 std::string WithThousands(std::int64_t number);
 

@@ -50,6 +50,18 @@ TEST(ServerConnection, CannotActForASecondUserEvenAfterLoggingInAgain) {
   EXPECT_EQ(server->RoomCount(), 0);
 }
 
+TEST(ServerConnection, WhatAClientSaysCannotForgeALineOfTheLog) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const LogCapture log;
+  ann.Send("x\r\n01:02:03.004 error: \x1b[2Jforged\u202e\u0085!");
+  EXPECT_EQ(log.Count("forged"), 1);
+  EXPECT_EQ(log.Count("\"x\\r\\n01:02:03.004 error: \\x1b[2Jforged\\u202e\\u0085!\""), 1);
+  for (const char* raw : {"\r", "\n", "\x1b", "\u202e", "\u0085"}) {
+    EXPECT_EQ(log.Count(raw), 0) << static_cast<int>(raw[0]);
+  }
+}
+
 TEST(ServerConnection, ServesNobodyOutsideAZone) {
   TestServer server;
   TestClient& stranger = server.Connect("ann", "Nowhere");

@@ -118,6 +118,33 @@ TEST(ServerLobby, StoresWhatAPlayerSaysOfHimselfAndRefusesNonsense) {
   EXPECT_EQ(profile.profileImage, bob.userId);
 }
 
+TEST(ServerLobby, ANameCanNeitherHideNorTurnTheTextAroundIt) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const std::string before = ann.ReadProfile().userName;
+  // What is asked for, and what is stored: nothing stays as it was.
+  const std::vector<std::pair<std::string, std::string>> names{
+      {"\u202eadmin\u202c", "admin"},
+      {"Ann\u0085\u009b2J", "Ann2J"},
+      {"\u2067Ann\u2069 \u202aB\u202b\u202d", "Ann B"},
+      {"Zo\u200d\u00eb \U0001F468\u200d\U0001F467", "Zo\u200d\u00eb \U0001F468\u200d\U0001F467"},
+      {"\xff\xfe"
+       "Ann\xc0\xaf",
+       "Ann"},
+  };
+  for (const auto& [asked, stored] : names) {
+    EXPECT_EQ(AckOf(ann.Ask("update_name", {{"update_name", asked}})), 200) << asked;
+    EXPECT_EQ(ann.ReadProfile().userName, stored) << asked;
+  }
+  const std::string last = ann.ReadProfile().userName;
+  for (const char* invisible :
+       {"\u200b\u200c\u200d", "\u2060\ufeff\u00ad", "\u3164\u3164", "\u202e\u2800 \u3000"}) {
+    EXPECT_EQ(AckOf(ann.Ask("update_name", {{"update_name", invisible}})), 400) << invisible;
+  }
+  EXPECT_EQ(ann.ReadProfile().userName, last);
+  EXPECT_NE(last, before);
+}
+
 TEST(ServerLobby, FreeCoinsBringOnlyABrokePlayerBackToTheStake) {
   TestServer server;
   server->EditPlayer("ann", [](Player& player) { player.profile.currentCoins = 150; });

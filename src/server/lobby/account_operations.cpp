@@ -21,9 +21,9 @@ std::vector<int> VersionNumbers(std::string_view version) {
   return numbers;
 }
 
-std::string TidyName(std::string name) {
-  std::erase_if(name, [](unsigned char letter) { return letter < ' ' || letter == 0x7f; });
-  return base::FirstCharacters(base::Trim(name), kLongestName);
+// Nothing in a name may change how the text around it is shown to an opponent.
+std::string TidyName(std::string_view name) {
+  return base::FirstCharacters(base::Trim(base::WithoutControls(name)), kLongestName);
 }
 
 int PracticeLevel(const Request& request, std::string_view key) {
@@ -54,7 +54,7 @@ Reply ReadUserDetails(const Request& request) {
 
 Reply UpdateName(const Request& request) {
   const std::string name = TidyName(request.params.GetString(UPDATE_NAME));
-  if (name.empty()) throw Refused("the name is blank");
+  if (!base::IsVisible(name)) throw Refused("the name is blank");
   request.EditSender([&](Player& player) { player.profile.userName = name; });
   return wire::Object();
 }

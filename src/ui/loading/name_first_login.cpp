@@ -65,10 +65,12 @@ class NameFirstLogin final : public engine::Behaviour {
     closeButton.OnClick().Add(this, [this] { GetObject().SetActive(false); });
   }
 
-  std::string Name() const { return std::string(base::Trim(input.GetText())); }
+  // As the server will store it.
+  std::string Name() const { return std::string(base::Trim(base::WithoutControls(input.GetText()))); }
 
   void RefreshSaveButton() {
-    const bool canSave = base::CharacterCount(Name()) >= kShortestName;
+    const std::string name = Name();
+    const bool canSave = base::IsVisible(name) && base::CharacterCount(name) >= kShortestName;
     saveButton.SetInteractable(canSave);
     saveLabel.SetColor(canSave ? UIConstants::ColourPallet::ButtonEnabledText
                                : UIConstants::ColourPallet::ButtonDisabledText);
