@@ -24,8 +24,8 @@ ServerLink::~ServerLink() { SmartFoxConnection::Shutdown(); }
 
 wire::Address ServerLink::StartOwnServer(const base::Clock& clock) {
   const std::string loopback = "127.0.0.1";
-  server = std::make_unique<server::GameServer>(server::Config{.dataFolder = engine::DataFolder() / "server"},
-                                                clock, random);
+  server = std::make_unique<server::GameServer>(
+      server::Config{.dataFolder = engine::DataFolder() / "server", .setsDamageAside = true}, clock, random);
   front = std::make_unique<server::TcpFront>(*server, loopback);
   return {loopback, front->Port()};
 }

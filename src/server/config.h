@@ -22,6 +22,9 @@ struct Config {
   // Where the players are stored. With no folder they are kept in memory and end with the server.
   base::Path dataFolder;
   base::Path contentFolder = base::AssetsFolder() / "server";
+  // A server of its own refuses to start on damaged storage, for its owner to look at. The game's own, whose
+  // player can mend no file, sets it aside and goes on from a copy of the last good one that it keeps.
+  bool setsDamageAside = false;
   // Older clients are told to update.
   std::string oldestAppVersion = SFSCustom::APP_VERSION;
 

@@ -26,7 +26,8 @@ struct GameServer::Parts {
   Parts(Config settings, const base::Clock& clock, base::Random& random)
       : config(std::move(settings)),
         content(Content::Load(config.contentFolder)),
-        database(config.dataFolder),
+        database(config.dataFolder,
+                 config.setsDamageAside ? Database::Damage::SetAside : Database::Damage::Refuse),
         catalogues(content, database),
         players(database, content.newPlayer, random),
         timeline(clock),

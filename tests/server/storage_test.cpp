@@ -78,6 +78,50 @@ TEST(ServerStorage, ADamagedPlayerIsReportedAndNotReplaced) {
   EXPECT_THAT(Database(folder.Path()).Select("SELECT record FROM players"), testing::Contains("{broken"));
 }
 
+TEST(ServerStorage, TheGamesOwnServerSetsDamageAsideAndGoesOnFromTheLastGoodCopy) {
+  const auto empty = [](const base::Path& file) { std::filesystem::resize_file(file, 0); };
+  const auto cut = [](const base::Path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  };
+  const auto garble = [](const base::Path& file) {
+    std::string bytes = *base::ReadFile(file);
+    for (std::size_t at = 100; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(at * 31);
+    base::WriteFile(file, bytes);
+  };
+  const std::vector<std::pair<const char*, std::function<void(const base::Path&)>>> damages{
+      {"emptied", empty}, {"cut", cut}, {"garbled", garble}};
+  for (const auto& [damage, inflict] : damages) {
+    const TemporaryFolder folder;
+    const Config config{.dataFolder = folder.Path(), .setsDamageAside = true};
+    {
+      TestServer server(config);
+      server.InLobby("ann").Ask("update_name", {{"update_name", "Annie"}});
+      // Enough players for the file to span many pages.
+      for (int number = 0; number < 40; ++number)
+        server.InLobby(fmt::format("player{}", number)).ReadProfile();
+    }
+    const base::Path file = folder.Path() / "players.sqlite";
+    const std::string before = *base::ReadFile(file);
+    inflict(file);
+
+    const LogCapture log;
+    TestServer server(config);
+    EXPECT_EQ(server.InLobby("ann").ReadProfile().userName, "Annie") << damage;
+    EXPECT_EQ(log.Count("players.damaged-1.sqlite"), 1) << damage;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "players.damaged-1.sqlite")) << damage;
+    EXPECT_NE(*base::ReadFile(folder.Path() / "players.damaged-1.sqlite"), before) << damage;
+  }
+
+  // With no good copy, the game still starts, and the damaged file is kept.
+  const TemporaryFolder folder;
+  base::WriteFile(folder.Path() / "players.sqlite", std::string(500, 'x'));
+  const LogCapture log;
+  TestServer server({.dataFolder = folder.Path(), .setsDamageAside = true});
+  EXPECT_TRUE(server.InLobby("ann").ReadProfile().isNewPlayer);
+  EXPECT_EQ(log.Count("no good copy"), 1);
+  EXPECT_EQ(base::ReadFile(folder.Path() / "players.damaged-1.sqlite"), std::string(500, 'x'));
+}
+
 TEST(ServerStorage, SaysWhyItCannotStart) {
   const TemporaryFolder taken, damaged;
   const TestServer first({.dataFolder = taken.Path()});

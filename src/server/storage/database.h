@@ -29,8 +29,18 @@ class Database {
  public:
   using Arguments = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
+  // What becomes of a file that cannot be read, or that has lost all it held.
+  enum class Damage {
+    // The constructor throws, and the file is left as it is for its owner to look at.
+    Refuse,
+    // The file is set aside, and the copy of the last good one takes its place, or else an empty one.
+    SetAside,
+  };
+
   // Keeps `folder` to itself while it lives. With no folder the database is in memory.
-  explicit Database(const base::Path& folder);
+  explicit Database(const base::Path& folder, Damage damage = Damage::Refuse);
+  // With Damage::SetAside, also keeps a copy of what was committed.
+  ~Database();
 
   // `sql` is a literal, prepared once, with a ? for each argument. Select gives the first column of each row.
   std::vector<std::string> Select(const char* sql, Arguments arguments = {});
@@ -45,11 +55,19 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  void Open();
+  // Why the file is not fit to serve from, or nothing when it is.
+  std::string FindDamage();
+  void SetAsideAndRestore(const std::string& damage);
+  // Stores the committed state beside the file, in one step, for SetAsideAndRestore.
+  void KeepCopy();
+
   sqlite3_stmt* Prepared(const char* sql);
   bool InTransaction() const;
   [[noreturn]] void Fail() const;
 
   std::string name;
+  base::Path copy;
   std::unique_ptr<sqlite3, Release> connection;
   std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> statements;
 };
