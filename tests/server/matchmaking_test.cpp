@@ -130,6 +130,17 @@ TEST(ServerMatchmaking, NobodyElseCanEndAMatchWhileItsPlayerStillSpeaks) {
   EXPECT_EQ(&duel.Winner(), &victim);
   EXPECT_EQ(server.Profile(victim.userId).currentCoins, 2400);
   EXPECT_EQ(server.Profile(duel.Follower().userId).currentCoins, 1600);
+
+  // Loading a match against a person may take a while without a word.
+  TestClient& loading = Search(server, "cat");
+  TestClient& other = Search(server, "dan");
+  loading.Take("opponent_joined");
+  server.Wait(10);
+  EXPECT_THAT(Search(server, "cat").joinError, testing::Not(IsEmpty()));
+  EXPECT_EQ(loading.lostBecause, "");
+  other.Send("ready");
+  loading.Send("ready");
+  EXPECT_TRUE(loading.Await("start").Contains("t"));
 }
 
 }  // namespace

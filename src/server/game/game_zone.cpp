@@ -6,13 +6,6 @@ namespace server {
 
 using namespace NetworkConstants;
 
-namespace {
-
-// A client in a match pings every two seconds.
-constexpr double kSilenceBeforeGivingWay = 6;
-
-}  // namespace
-
 GameZone::GameZone(const Services& services) : services(services), matchmaker(services) {}
 
 GameZone::~GameZone() = default;
@@ -83,8 +76,7 @@ void GameZone::Join(Session& session, const wire::Object& request) {
   if (const auto visitor = visitors.find(session.UserId()); visitor != visitors.end()) {
     Session& earlier = *visitor->second;
     const Match* const match = MatchOf(earlier);
-    const bool heardLately = services.timeline.Now() - earlier.lastHeard < kSilenceBeforeGivingWay;
-    if (&earlier != &session && match && match->IsUndecided() && heardLately && !earlier.IsClosed()) {
+    if (&earlier != &session && !earlier.IsClosed() && match && match->IsSpokenFor(earlier)) {
       TurnAway(session, "the player is in a match on another connection");
     }
     Leave(earlier);

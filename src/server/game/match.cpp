@@ -103,6 +103,13 @@ void Match::Leave(const Session& session) {
   End();
 }
 
+bool Match::IsSpokenFor(const Session& session) const {
+  if (winner || phase == Phase::Over) return false;
+  const Moment now = services.timeline.Now();
+  return now - session.lastHeard < services.content.matches.pacing.lowNetwork ||
+         (phase == Phase::Loading && !bot && now < deadline);
+}
+
 void Match::Tick() {
   if (turn) {
     turn->Tick();

@@ -22,8 +22,9 @@ class Match {
   void Leave(const Session& session);
   void Tick();
 
-  // Leaving it now would cost a player the match.
-  bool IsUndecided() const { return !winner && phase != Phase::Over; }
+  // Whether a newcomer with the same user id must leave this player's seat alone: the match is undecided,
+  // and he has spoken lately or is still loading it against a person.
+  bool IsSpokenFor(const Session& session) const;
   const Room& GetRoom() const { return room; }
 
  private:
