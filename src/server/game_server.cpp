@@ -8,6 +8,9 @@
 namespace server {
 namespace {
 
+// How often the storage's copy is brought up to date, in seconds, when it is kept.
+constexpr double kCopyPeriod = 60;
+
 // All that lives in memory only: the connections, the searches and the matches.
 struct Sessions {
   explicit Sessions(const Services& services)
@@ -68,6 +71,7 @@ struct GameServer::Parts {
   std::optional<Sessions> sessions;
   std::vector<Output> outputs;
   ConnectionId lastConnection = 0;
+  Moment nextCopy = kCopyPeriod;
 };
 
 GameServer::GameServer(Config config, const base::Clock& clock, base::Random& random)
@@ -98,6 +102,11 @@ std::vector<Output> GameServer::Tick() {
     parts->database.Commit();
     std::ranges::move(sessions.gateway.TakeOutput(), std::back_inserter(parts->outputs));
   });
+  // A phone may end the game at any moment, with no clean stop.
+  if (parts->timeline.Now() >= parts->nextCopy) {
+    parts->database.KeepCopy();
+    parts->nextCopy = parts->timeline.Now() + kCopyPeriod;
+  }
   return std::exchange(parts->outputs, {});
 }
 

@@ -112,6 +112,24 @@ TEST(ServerStorage, TheGamesOwnServerSetsDamageAsideAndGoesOnFromTheLastGoodCopy
     EXPECT_NE(*base::ReadFile(folder.Path() / "players.damaged-1.sqlite"), before) << damage;
   }
 
+  // The copy also follows a server that is never stopped cleanly, as a phone may end the game at any time.
+  {
+    const TemporaryFolder folder, snapshot;
+    TestServer server({.dataFolder = folder.Path() / "game", .setsDamageAside = true});
+    server.InLobby("ann").Ask("update_name", {{"update_name", "Annie"}});
+    server.Wait(61);
+    std::filesystem::copy(folder.Path() / "game", snapshot.Path());
+    empty(snapshot.Path() / "players.sqlite");
+    std::filesystem::remove(snapshot.Path() / "players.sqlite-wal");
+    const LogCapture log;
+    EXPECT_EQ(TestServer({.dataFolder = snapshot.Path(), .setsDamageAside = true})
+                  .InLobby("ann")
+                  .ReadProfile()
+                  .userName,
+              "Annie");
+    EXPECT_EQ(log.Count("players.damaged-1.sqlite"), 1);
+  }
+
   // With no good copy, the game still starts, and the damaged file is kept.
   const TemporaryFolder folder;
   base::WriteFile(folder.Path() / "players.sqlite", std::string(500, 'x'));

@@ -67,11 +67,7 @@ Database::Database(const base::Path& folder, Damage damage)
 Database::~Database() {
   if (copy.empty() || !connection) return;
   Rollback();
-  try {
-    KeepCopy();
-  } catch (const StorageError& error) {
-    base::log::Error("Cannot keep a copy of the players: {}", error.what());
-  }
+  KeepCopy();
 }
 
 void Database::Open() {
@@ -122,7 +118,17 @@ void Database::SetAsideAndRestore(const std::string& damage) {
   Open();
 }
 
-void Database::KeepCopy() {
+void Database::KeepCopy() noexcept {
+  if (copy.empty() || !changedSinceCopy) return;
+  try {
+    WriteCopy();
+    changedSinceCopy = false;
+  } catch (const std::exception& error) {
+    base::log::Error("Cannot keep a copy of the players: {}", error.what());
+  }
+}
+
+void Database::WriteCopy() {
   const base::Path fresh = copy.native() + ".new";
   std::error_code ignored;
   std::filesystem::remove(fresh, ignored);
@@ -174,7 +180,9 @@ void Database::Write(const char* sql, Arguments arguments) {
 }
 
 void Database::Commit() {
-  if (InTransaction()) Select("COMMIT");
+  if (!InTransaction()) return;
+  Select("COMMIT");
+  changedSinceCopy = true;
 }
 
 void Database::Rollback() noexcept {

@@ -48,6 +48,9 @@ class Database {
 
   void Commit();
   void Rollback() noexcept;
+  // With Damage::SetAside, stores what was committed beside the file, for a start that finds the file
+  // damaged; unless nothing was committed since the last copy. A failure is logged, and loses nothing.
+  void KeepCopy() noexcept;
 
  private:
   struct Release {
@@ -59,8 +62,8 @@ class Database {
   // Why the file is not fit to serve from, or nothing when it is.
   std::string FindDamage();
   void SetAsideAndRestore(const std::string& damage);
-  // Stores the committed state beside the file, in one step, for SetAsideAndRestore.
-  void KeepCopy();
+  // Replaces the copy in one step.
+  void WriteCopy();
 
   sqlite3_stmt* Prepared(const char* sql);
   bool InTransaction() const;
@@ -68,6 +71,7 @@ class Database {
 
   std::string name;
   base::Path copy;
+  bool changedSinceCopy = true;
   std::unique_ptr<sqlite3, Release> connection;
   std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> statements;
 };
