@@ -14,7 +14,9 @@ TEST(NameEntry, WantsThreeCharactersAndNoGuestNameAndSavesOnce) {
   GameDriver game;
   game.WaitFor("namePanel");
   const auto field = game.Find("nameInput").As<engine::InputField>();
-  for (const char* tooShort : {"", "Jo", "小明", " a "}) {
+  // Invisible characters and those that turn the text around count for nothing, as on the server.
+  for (const char* tooShort :
+       {"", "Jo", "小明", " a ", "\u200b\u200c\u200d\u2060", "\u202e\u202d\u2066Jo", "\u3164\u3164\u3164"}) {
     field.SetText(tooShort);
     EXPECT_FALSE(game.CanTap("saveNameButton")) << tooShort;
   }
