@@ -31,7 +31,7 @@ std::uint8_t VersionOf(std::string_view name, std::string_view text, Database& d
 Catalogues::Catalogues(const Content& content, Database& database)
     : customisation(ByteConverter::Compress(content.customisation)),
       customisationVersion(VersionOf("customisation", base::AsText(customisation), database)),
-      shop(base::PrintJson(content.shop)),
+      shop(base::PrintJson(base::ToJson(content.shop))),
       shopVersion(VersionOf("shop", shop, database)) {}
 
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "server/content/content.h"
 
+#include <set>
+
 namespace server {
 namespace {
 
@@ -12,10 +14,28 @@ bool MakesSense(const CustomisationTable& table) {
          !table.kits.gloves.listDetails.empty();
 }
 
-bool MakesSense(const base::Json& shop) {
-  return shop.is_array() && all_of(shop, [](const base::Json& section) {
-           return section.is_array() && all_of(section, &base::Json::is_object);
-         });
+bool MakesSense(const ShopSections& shop) {
+  std::set<std::string_view> ids;
+  const auto isOffer = [&](const ShopOffer& offer) {
+    const bool consumable = offer.IsConsumable();
+    return !offer.itemId.empty() && ids.insert(offer.itemId).second &&
+           offer.itemType >= ShopOffer::kSpecialShot && offer.itemType <= ShopOffer::kCoins &&
+           offer.count > 0 && offer.price > 0 &&
+           (consumable ? offer.consumableId > 0 && offer.consumableId < Player::kConsumableKinds
+                       : offer.consumableId == 0);
+  };
+  return IsFilledWith(shop, [&](const auto& section) { return IsFilledWith(section, isOffer); });
+}
+
+// A consumable is sold in the category in which matches offer it.
+bool SellsWhatMatchesKnow(const ShopSections& shop, const MatchRules& rules) {
+  return all_of(shop, [&](const auto& section) {
+    return all_of(section, [&](const ShopOffer& offer) {
+      return !offer.IsConsumable() || std::ranges::any_of(rules.consumables, [&](const ConsumableRule& rule) {
+        return rule.id == offer.consumableId && static_cast<int>(rule.category) == offer.itemType;
+      });
+    });
+  });
 }
 
 bool MakesSense(const Player& player) { return player.profile.level > 0 && player.heldStake == 0; }
@@ -55,13 +75,18 @@ Record LoadChecked(const base::Path& path) {
 }  // namespace
 
 Content Content::Load(const base::Path& folder) {
-  return {.customisation = LoadChecked<CustomisationTable>(folder / "customisation.json"),
-          .shop = LoadChecked<base::Json>(folder / "shop.json"),
-          .newPlayer = LoadChecked<Player>(folder / "new_player.json"),
-          .matches = LoadChecked<MatchRules>(folder / "matches.json"),
-          .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
-          .bots = LoadChecked<BotRoster>(folder / "bots.json"),
-          .tuning = MatchTuning::Load()};
+  Content content{.customisation = LoadChecked<CustomisationTable>(folder / "customisation.json"),
+                  .shop = LoadChecked<ShopSections>(folder / "shop.json"),
+                  .newPlayer = LoadChecked<Player>(folder / "new_player.json"),
+                  .matches = LoadChecked<MatchRules>(folder / "matches.json"),
+                  .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
+                  .bots = LoadChecked<BotRoster>(folder / "bots.json"),
+                  .tuning = MatchTuning::Load()};
+  if (!SellsWhatMatchesKnow(content.shop, content.matches)) {
+    throw std::runtime_error(fmt::format("{}: a consumable is not one that matches offer in that category",
+                                         (folder / "shop.json").native()));
+  }
+  return content;
 }
 
 }  // namespace server

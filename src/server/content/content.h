@@ -5,6 +5,7 @@
 #include "server/content/bot_roster.h"
 #include "server/content/match_rules.h"
 #include "server/content/reward_rules.h"
+#include "server/content/shop_rules.h"
 #include "server/players/player.h"
 
 namespace server {
@@ -12,7 +13,7 @@ namespace server {
 // All that the server reads from its data files.
 struct Content {
   CustomisationTable customisation;
-  base::Json shop;  // Sections, each a list of offers.
+  ShopSections shop;
   Player newPlayer;
   MatchRules matches;
   RewardRules rewards;

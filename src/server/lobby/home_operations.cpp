@@ -26,21 +26,6 @@ Reply ReadCustomisations(const Request& request) {
   return wire::Object{{SFSCustom::JSON, request.services.catalogues.customisation}};
 }
 
-Reply ReadShop(const Request& request) {
-  return wire::Object{{SHOP_DETAILS, request.services.catalogues.shop}};
-}
-
-Reply GetCurrencyDeals(const Request& request) {
-  const base::Json currency = request.params.GetInt(ITEM_TYPE_FOR_SHOP);
-  base::Json deals = base::Json::array();
-  for (const base::Json& section : request.services.content.shop) {
-    for (const base::Json& offer : section) {
-      if (offer.value("itemType", base::Json()) == currency) deals.push_back(offer);
-    }
-  }
-  return wire::Object{{SECONDARY_DEALS, base::PrintJson(deals)}};
-}
-
 Reply GetLeague(const Request& request) {
   const int rating = request.Sender().profile.rankingForMatchMaking;
   LeagueNetworkObject standing;

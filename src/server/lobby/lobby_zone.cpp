@@ -28,6 +28,8 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
 
     {READ_CUSTOMISATIONS_DETAILS, ReadCustomisations},
     {READ_SHOP_DETAILS, ReadShop},
+    {TRANSACTION_HANDLER, BuyOffer},
+    {SECONDARY_DEALS_FOR_SHOP, GetShopDeals},
     {SECONDARY_DEALS_FOR_LESS_CURRENCY, GetCurrencyDeals},
     {GET_LEAGUE_DETAILS, GetLeague},
     {GET_SEASON_DETAILS, GetSeason},

@@ -42,14 +42,18 @@ Reply UpgradeItem(const Request& request);
 
 // home_operations.cpp
 Reply ReadCustomisations(const Request& request);
-Reply ReadShop(const Request& request);
-Reply GetCurrencyDeals(const Request& request);
 Reply GetLeague(const Request& request);
 Reply GetSeason(const Request& request);
 Reply GetGameModes(const Request& request);
 Reply GetDailyReward(const Request& request);
 Reply GetNotifications(const Request& request);
 Reply CountOnlinePlayers(const Request& request);
+
+// shop_operations.cpp
+Reply ReadShop(const Request& request);
+Reply BuyOffer(const Request& request);
+Reply GetShopDeals(const Request& request);
+Reply GetCurrencyDeals(const Request& request);
 
 // social_operations.cpp
 Reply GetFriends(const Request& request);

@@ -1,0 +1,78 @@
+#include "server/lobby/operations.h"
+
+namespace server {
+namespace {
+
+using namespace NetworkConstants;
+
+// The kind that the client names when it lacks gems. Gems are bought with money, which this shop takes none
+// of, so no offer makes up for them.
+constexpr int kGems = 4;
+// What a client sends for a purchase made in game currency.
+constexpr int kPaidInGameCurrency = 1;
+
+wire::Object Refusal() { return wire::Object{{SFSCustom::RESULT, false}}; }
+
+wire::Object DealsReply(bool result, const base::Json& deals) {
+  return wire::Object{{SFSCustom::RESULT, result}, {SECONDARY_DEALS, base::PrintJson(deals)}};
+}
+
+// Every offer that pays out the currency that ran short, as the catalogue lists it.
+base::Json DealsFor(const ShopSections& shop, int currency) {
+  base::Json deals = base::Json::array();
+  if (currency != ShopOffer::kCoins) return deals;
+  for (const auto& section : shop) {
+    for (const ShopOffer& offer : section) {
+      if (offer.itemType == currency) deals.push_back(base::ToJson(offer));
+    }
+  }
+  return deals;
+}
+
+}  // namespace
+
+Reply ReadShop(const Request& request) {
+  return wire::Object{{SHOP_DETAILS, request.services.catalogues.shop}};
+}
+
+// The client takes the gems and shows the goods before it asks; this decides whether they are his.
+Reply BuyOffer(const Request& request) {
+  const std::string id = request.params.GetString(ITEM_UID);
+  const ShopOffer* const offer = FindOffer(request.services.content.shop, id);
+  const int quantity = request.params.GetInt(ITEM_QUANTITY);
+  // One offer at a time: the client counts that as 0 or 1.
+  if (!offer || offer->itemType != request.params.GetInt(ITEM_TYPE_FOR_SHOP) || quantity < 0 ||
+      quantity > 1 || request.params.GetInt(TRANSACTION_SUCCESS_CODE) != kPaidInGameCurrency) {
+    return Refusal().Put(ITEM_UID, id);
+  }
+
+  Player player = request.Sender();
+  UserDetails& profile = player.profile;
+  // A double tap arrives as a second purchase, which is paid for like the first or refused.
+  if (profile.cash < offer->price) return Refusal().Put(ITEM_UID, id);
+  profile.cash -= offer->price;
+  if (offer->IsConsumable()) {
+    player.consumables.at(offer->consumableId) += offer->count;
+  } else {
+    // Bought coins are not winnings, so the lifetime total stays.
+    profile.currentCoins += offer->count;
+  }
+  request.services.players.Save(player);
+  return wire::Object{{SFSCustom::RESULT, true}, {ITEM_UID, id}};
+}
+
+Reply GetShopDeals(const Request& request) {
+  const ShopSections& shop = request.services.content.shop;
+  const ShopOffer* const offer = FindOffer(shop, request.params.GetString(ITEM_UID));
+  if (!offer) return DealsReply(false, base::Json::array());
+  // Only gems buy in this shop.
+  return DealsReply(true, DealsFor(shop, kGems));
+}
+
+Reply GetCurrencyDeals(const Request& request) {
+  const int currency = request.params.GetInt(ITEM_TYPE_FOR_SHOP);
+  if (currency != ShopOffer::kCoins && currency != kGems) return DealsReply(false, base::Json::array());
+  return DealsReply(true, DealsFor(request.services.content.shop, currency));
+}
+
+}  // namespace server
