@@ -78,7 +78,7 @@ TEST_F(Tiers, ADearerTierIsRefusedOneCoinShort) {
   Arrive(1, 999);
   SwipeToTier(game, 2);
   game.Tap("tier2/enterButton");
-  game.WaitForText("You need 1 ");
+  game.WaitForText("Not enough coins");
   game.Wait(0.5f);
   EXPECT_TRUE(GameSceneManager::IsIn(GAME_START));
   EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);

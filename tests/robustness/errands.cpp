@@ -22,7 +22,8 @@ constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "Consent
                                                   "quitPanel/keepPlayingButton", "levelUp/collectButton",
                                                   "closeButton"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
-                                     "homeButton",     "cancelSearchButton",    "backButton"};
+                                     "homeButton",     "cancelSearchButton",    "backButton",
+                                     "tabHome"};
 
 bool TapFirstOf(GameDriver& game, std::span<const char* const> names) {
   const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanTap(each); });
@@ -89,7 +90,11 @@ void GoSearching(GameDriver& game) {
   constexpr const char* kWays[] = {"enterButton", "homeScreen/playButton"};
   Pursue(
       game, "a search",
-      [&] { return GameSceneManager::IsIn(MATCH_MAKING) || game.IsShown("notEnoughCoins"); },
+      [&] {
+        // A player without the stake is offered coins instead.
+        return GameSceneManager::IsIn(MATCH_MAKING) || game.IsShown("notEnoughCoins") ||
+               game.IsShown("notEnoughMoneyPopUp");
+      },
       [&] {
         if (TapFirstOf(game, kWays) || TapFirstOf(game, kWaysPastInterruptions)) return;
         // Towards the first tier, which is never locked.

@@ -12,6 +12,7 @@ import match_art
 import portraits
 import result
 import scenery
+import shop
 import tab_bar
 import tiers
 
@@ -19,7 +20,7 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chat, chrome, glyphs, icons, logo, match_art, portraits, result, scenery, tab_bar, tiers):
+    for family in (chat, chrome, glyphs, icons, logo, match_art, portraits, result, scenery, shop, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

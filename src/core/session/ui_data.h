@@ -14,6 +14,7 @@
 #include "core/records/customisation_table.h"
 #include "core/records/season.h"
 #include "core/records/shop_item.h"
+#include "core/records/shop_table.h"
 #include "core/records/user_details.h"
 #include "engine/assets/picture.h"
 
@@ -168,8 +169,10 @@ inline bool openSpinBag = false;
 // ---- Bags and the shop
 
 inline CurrentBagOperation GetBagOperationData;
-inline std::vector<ShopSection> shopObjectList;
+inline std::vector<ShopItemList> shopObjectList;
+inline ShopTable shopTable;                           // For the card shop, which nothing fills yet.
 inline std::vector<ShopItem> secondaryDealsShopList;  // Offered to a player who is short of coins or gems.
+inline ShopItem currentPurchaseItem;                  // The offer being bought, or the one out of reach.
 inline int transactionSuccess = 0;
 inline int currentCurrencyUsedType = 0;  // What the player lacked: 3 coins, 4 gems.
 inline bool isNotEnoughMoneyTransaction = false;

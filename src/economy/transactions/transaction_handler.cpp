@@ -49,6 +49,25 @@ void TransactionHandler::HandleTransactionItem(const std::string& uid, std::int6
   asyncActionManager.GenerateCallBack(uid, std::move(action));
 }
 
+void TransactionHandler::BuyItem(const CardDefinition& card, Verdict action) {
+  const std::string& uid = card.GetAppropriateItemUID();
+  if (!Admits(uid)) return;
+  base::log::Debug("Buying Item");
+  using enum CardDefinition::PurchaseCurrency;
+  const UserDetails& player = UIData::playerDetails;
+  double balance = 0;
+  if (card.purchaseCurrency == CashTrade) {
+    balance = player.cash;
+  } else if (card.purchaseCurrency == CoinTrade) {
+    balance = static_cast<double>(player.currentCoins);
+  } else {
+    return;
+  }
+  if (balance < card.price) return;
+  base::log::Debug("can purchase");
+  asyncActionManager.GenerateCallBack(uid, std::move(action));
+}
+
 void TransactionHandler::BagOpenRequest(const std::string& bagID, Verdict action) {
   if (!Admits(bagID)) return action(false);
   asyncActionManager.GenerateCallBack(bagID, std::move(action));

@@ -2,12 +2,9 @@
 
 #include <cstdint>
 
+#include "core/records/shop_table.h"
 #include "economy/transactions/async_action_manager.h"
 #include "engine/behaviour.h"
-
-namespace CardDefinition {
-enum class PurchaseCurrency { CoinTrade, CashTrade };
-}
 
 // Sends the transactions that the server decides, and hands its verdicts back. No balance changes before the
 // reply. What still waits is forgotten with the scene, and so with a lost connection.
@@ -26,6 +23,9 @@ class TransactionHandler : public engine::Behaviour {
   // Upgrades a ball or an attribute. Does nothing unless the price is in coins and the player has them.
   void HandleTransactionItem(const std::string& uid, std::int64_t deductAmount,
                              CardDefinition::PurchaseCurrency type, Verdict action);
+  // Registers the card shop's purchase, if the balance covers it. No request carries such a purchase, so the
+  // callback waits, and a second purchase of the item is refused meanwhile.
+  void BuyItem(const CardDefinition& card, Verdict action);
   // Only registers the callback: bags have requests of their own.
   void BagOpenRequest(const std::string& bagID, Verdict action);
 

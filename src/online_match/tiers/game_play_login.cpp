@@ -3,13 +3,11 @@
 #include "base/log.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/constants.h"
-#include "core/records/protocol/network_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "net/connection/data_smartfox.h"
-#include "net/requests/request_handler_manager.h"
 #include "ui/home/home_dependency_manager.h"
-#include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/sound.h"
 
@@ -25,13 +23,7 @@ void OfferCoins(int tier) {
     popups->OpenPopup(Prefabs::NOT_ENOUGH_COINS, true);
     return base::log::Debug("Not Enough coins.");
   }
-  UIData::currentCurrencyUsedType = ShopItem::kCoins;
-  const std::int64_t missing = Constants::TIER_COST[tier] - UIData::playerDetails.currentCoins;
-  popups->ShowToast(LanguageUtils::GetSmartString("Tier_Coins_Missing", {{"coins", std::to_string(missing)}}),
-                    2);
-  RequestHandlerManager::SendRequest(NetworkConstants::SECONDARY_DEALS_FOR_LESS_CURRENCY);
-  UIData::isNotEnoughMoneyTransaction = true;
-  UIData::notEnoughMoneyLocation = "Tier";
+  ShopTransactionHandler::OfferDeals(ShopItem::kCoins, "Tier");
 }
 
 }  // namespace

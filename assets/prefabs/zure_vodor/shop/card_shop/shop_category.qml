@@ -1,0 +1,38 @@
+import QtQuick
+import Engine
+import Kit
+
+// One category of the card shop: its title line, an optional promoted card and a row of cards.
+Column {
+    width: parent ? parent.width : 358
+    spacing: 10
+
+    Item {
+        id: titleLine
+        width: parent.width
+        height: desc.visible ? 58 : 32
+
+        Rectangle { y: 5; width: 5; height: 22; radius: 2.5; color: Theme.lime }
+        Heading { id: title; objectName: "categoryTitle"; x: 14; width: parent.width - 14; height: 32; size: 22; align: Qt.AlignLeft; italic: true }
+        Body { id: desc; objectName: "categoryDescription"; x: 14; y: 32; width: parent.width - 14; height: 24; align: Qt.AlignLeft; wrap: false }
+        Script { id: titleSetter; type: "CategoryTitleSetter"; property Item titleText: title; property Item descText: desc }
+    }
+    Item { id: promoted; objectName: "promotedHolder"; width: parent.width; height: 150 }
+    Flow {
+        id: cards
+
+        readonly property real cardWidth: (width - 2 * spacing) / 3
+
+        width: parent.width
+        spacing: 11
+    }
+
+    Script {
+        type: "ShopCategory"
+        property string cardTemplate: "Prefabs/ZureVodor/Shop/CardShop/UICards"
+        property string promotedCardTemplate: "Prefabs/ZureVodor/Shop/CardShop/UIPromotedCard"
+        property var titleSetter: titleSetter
+        property Item promotedHolder: promoted
+        property Item cardHolder: cards
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Engine
+import Kit
+
+// A consumable for sale: its picture and name over its price in gems.
+Pressable {
+    id: card
+
+    width: parent && parent.cardWidth ? parent.cardWidth : 112
+    height: width + 66
+
+    Card { objectName: "shotFace"; anchors.fill: parent; tint: Theme.raised }
+    Rectangle {
+        x: 8; y: 8
+        width: parent.width - 16
+        height: width
+        radius: 12
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.blue, 0.55) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.35) }
+        }
+
+        Rays { anchors.centerIn: parent; width: parent.width * 1.2; color: Theme.blue; opacity: 0.35 }
+        Sprite { id: picture; anchors.centerIn: parent; width: parent.width * 0.78; height: width; fit: true }
+    }
+    Heading {
+        id: name
+        x: 6
+        y: card.width - 1
+        width: parent.width - 12
+        height: 30
+        size: 15
+        caps: false
+        shadow: 1
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 7 }
+        height: 32
+
+        Sprite { anchors.fill: parent; sprite: Theme.buttonSprite("green"); slice: 12 }
+        Heading { id: price; anchors { fill: parent; margins: 3 } size: 18 }
+    }
+
+    Script {
+        type: "ShopCard"
+        property Item purchaseButton: card
+        property Item itemImage: picture
+        property Item priceAmountText: price
+        property Item itemDescText: name
+    }
+}

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "core/session/data_manager.h"
+#include "economy/card_shop/card_shop.h"
+#include "economy/transactions/transaction_handler.h"
+#include "engine/preferences.h"
+#include "engine/time.h"
+#include "support/game/home_fixture.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using enum CardDefinition::ItemType;
+using enum CardDefinition::PurchaseCurrency;
+using Rarity = ItemDefinition::Rarity;
+
+CardDefinition Card(CardDefinition::ItemType type, std::string title, float price, bool opensPrompt = false) {
+  CardDefinition card{.tradeItemType = type, .opensPrompt = opensPrompt, .purchaseCurrency = CashTrade};
+  card.title = std::move(title);
+  card.price = price;
+  return card;
+}
+
+// A table such as the server might one day send: a bundle, a ball with its prompt, a shirt, coins, an
+// attribute.
+ShopTable Fixture() {
+  CardDefinition bundle = Card(Set, "Starter Bundle", 90);
+  bundle.sUID = "set_starter";
+  bundle.secondaryDesc = "A ball, a shirt and coins";
+  CardDefinition ball = Card(Ball, "Volt", 40, true);
+  ball.ballDefinition = {"Volt", Rarity::Rare, "777v4volt8q3hwk", 3, 2, 3};
+  ball.buttonText = "Buy for 40";
+  CardDefinition shirt = Card(Clothing, "Shirt", 25);
+  shirt.clothingDefinition = {"Stripes", Rarity::Common, "104shirt00002",
+                              ClothingDefinitions::ClothingType::Shirt};
+  shirt.newItem = true;
+  CardDefinition coins = Card(Currency, "Coins", 10);
+  coins.currencyDefinition = {"Coins", Rarity::Common, "201coins01000", 1000,
+                              CurrencyDefinitions::RecievingCurrencyType::Coins};
+  coins.secondaryDesc = "12500";
+  CardDefinition power = Card(Attribute, "", 30);
+  power.cType = CardDefinition::CardType::AttributePurchase;
+  power.attributeDefinition = {
+      "Power", Rarity::Uncommon, "301aikvabhok5", AttributeDefinition::AttributeType::Power, 2, 8, 3};
+
+  const std::int64_t now = base::ToUnixSeconds(engine::Now());
+  return ShopTable({{.uid = "deals",
+                     .title = "Deals",
+                     .promptText = "Today only",
+                     .description = "Best value",
+                     .promotedCard = bundle,
+                     .cards = {shirt, coins}},
+                    {.uid = "balls",
+                     .title = "Balls",
+                     .description = "Fresh stock in",
+                     .timed = true,
+                     .openingTime = now + 90 * 60 + 30,
+                     .promotedCard = ball,
+                     .cards = {ball, power}}});
+}
+
+class CardShop : public HomeFixture {
+ protected:
+  void Open(const ShopTable& table) {
+    Arrive([](UserDetails& profile) {
+      profile.cash = 60;
+      profile.currentCoins = 500;
+    });
+    UIData::shopTable = table;
+    engine::Instantiate(engine::Template("Prefabs/ZureVodor/Shop/CardShop/CardShop"),
+                        game.Find("homeScreen"));
+    game.WaitFor("cardShop");
+    game.Frames(3);
+  }
+
+  std::string Says(std::string_view name) {
+    std::istringstream words(game.TextOf(name));
+    std::string word, said;
+    while (words >> word) said += (said.empty() ? "" : " ") + word;
+    return said;
+  }
+};
+
+TEST_F(CardShop, LaysOutEachCategoryFromTheTable) {
+  Open(Fixture());
+  EXPECT_EQ(Says("deals/categoryTitle"), "Deals");
+  EXPECT_EQ(Says("deals/categoryDescription"), "Best value Today only");
+  EXPECT_EQ(Says("set_starter/multiSetter"), "Starter Bundle A ball, a shirt and coins 90");
+  EXPECT_FALSE(game.IsShown("set_starter/singleSetter"));
+  EXPECT_EQ(Says("104shirt00002"), "Shirt Stripes 25");
+  EXPECT_TRUE(game.IsShown("104shirt00002/newBadge"));
+  EXPECT_EQ(Says("201coins01000/valueText"), "12,500");
+  EXPECT_FALSE(game.IsShown("201coins01000/newBadge"));
+  EXPECT_EQ(Says("301aikvabhok5/attributeFace"), "Power 2 / 8 3");
+  EXPECT_FALSE(game.IsShown("301aikvabhok5/singleFace"));
+}
+
+TEST_F(CardShop, ATimedCategoryCountsDownToItsOpening) {
+  Open(Fixture());
+  EXPECT_EQ(Says("balls/categoryDescription"), "Fresh stock in 1 hr 30 min");
+}
+
+TEST_F(CardShop, AnEmptyDescriptionHidesItsLine) {
+  ShopTable table = Fixture();
+  table.categories.resize(1);
+  table.categories[0].description.clear();
+  table.categories[0].promotedCard.reset();
+  Open(table);
+  EXPECT_TRUE(game.IsShown("deals/categoryTitle"));
+  EXPECT_FALSE(game.IsShown("deals/categoryDescription"));
+  EXPECT_FALSE(game.IsShown("deals/promotedHolder"));
+}
+
+TEST_F(CardShop, ABallShowsItsTicksAndAPromptBuysOnItsButton) {
+  Open(Fixture());
+  const auto rows = game.Find("777v4volt8q3hwk/powerRow");
+  ASSERT_TRUE(rows);
+  int lit = 0, all = 0;
+  for (const engine::Object& tick : game.Find("777v4volt8q3hwk/powerRow").Children().at(1).Children()) {
+    ++all;
+    lit += tick.Name() == "activeTick";
+  }
+  EXPECT_EQ(all, BallAttributeSetter::kTicks);
+  EXPECT_EQ(lit, 3);
+  EXPECT_EQ(Says("777v4volt8q3hwk/powerRow"), "Power 3");
+
+  // The normal card of the same ball opens the prompt; only its button buys.
+  LogCapture log;
+  const auto cards = game.Find("cardShop").GetAllInChildren<UICards>();
+  const auto ballCard = std::ranges::find_if(
+      cards, [](const auto& card) { return card->GetObject().Name() == "777v4volt8q3hwk"; });
+  ASSERT_NE(ballCard, cards.end());
+  (*ballCard)->ButtonActionWrapper();
+  game.WaitFor("uiPrompt");
+  EXPECT_TRUE(log.Contains("Prompt Opened"));
+  EXPECT_FALSE(log.Contains("Buying Item"));
+  EXPECT_EQ(Says("uiPrompt/promptButton"), "Buy for 40");
+  EXPECT_TRUE(game.IsShown("uiPrompt/ballPanel"));
+  game.Tap("uiPrompt/promptButton");
+  EXPECT_TRUE(log.Contains("Buying Item"));
+
+  game.Tap("uiPrompt/closeButton");
+  EXPECT_FALSE(game.IsShown("promptPanel"));
+}
+
+TEST_F(CardShop, ACardWithoutAPromptBuysOnTheFirstTapAndWaitsOnce) {
+  Open(Fixture());
+  LogCapture log;
+  game.Tap("104shirt00002");
+  EXPECT_TRUE(log.Contains("can purchase"));
+  game.Tap("104shirt00002");
+  EXPECT_TRUE(log.Contains("Request not Allowed to be processed: still available in queue"));
+  EXPECT_FALSE(game.IsShown("uiPrompt"));
+}
+
+TEST_F(CardShop, ABuyerNeedsTheWholePriceInTheCardsCurrency) {
+  Open({});
+  const auto handler = TransactionHandler::Instance();
+  ASSERT_TRUE(handler);
+  const struct {
+    CardDefinition::PurchaseCurrency currency;
+    float price;
+    bool registered;
+  } cases[] = {
+      {CashTrade, 60, true}, {CashTrade, 61, false}, {CoinTrade, 500, true}, {CoinTrade, 500.5f, false}};
+  int id = 0;
+  for (const auto& [currency, price, registered] : cases) {
+    CardDefinition card = Card(Set, "Bundle", price);
+    card.sUID = "set" + std::to_string(++id);
+    card.purchaseCurrency = currency;
+    LogCapture log;
+    handler->BuyItem(card, [](bool) {});
+    EXPECT_EQ(log.Contains("can purchase"), registered) << price;
+  }
+}
+
+class CardShopTour : public CardShop, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
+  engine::prefs::SetString("SelectedLanguage", GetParam());
+  Open(Fixture());
+  game.Wait(0.5f);
+  game.Screenshot("card_shop_" + GetParam());
+  const auto cards = game.Find("cardShop").GetAllInChildren<UICards>();
+  cards.back()->ButtonActionWrapper();
+  cards.at(2)->ButtonActionWrapper();
+  game.WaitFor("uiPrompt");
+  game.Wait(0.6f);
+  game.Screenshot("card_shop_prompt_" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::Values("en", "zh-Hans"));
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
+#include "engine/canvas/screen.h"
+#include "engine/field.h"
+#include "net/requests/shop_util.h"
+#include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
+#include "support/game/matchmaking_flows.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Shop : public HomeFixture {
+ protected:
+  // What a card reads, with the coin and gem pictures left out.
+  std::string Says(std::string_view name) {
+    std::istringstream words(game.TextOf(name));
+    std::string word, said;
+    while (words >> word) said += (said.empty() ? "" : " ") + word;
+    return said;
+  }
+
+  void Open(int gems, std::int64_t coins = 300) {
+    Arrive([&](UserDetails& profile) {
+      profile.cash = gems;
+      profile.currentCoins = coins;
+    });
+    game.Tap("tabShop");
+    game.WaitFor("shopScreen/coins_1000");
+    game.Wait(0.4f);
+  }
+
+  // Taps an offer and its buy button twice, as a hurried finger would.
+  void BuyTwice(std::string_view offer) {
+    game.Tap(offer);
+    game.WaitFor("purchasePopUp/buyButton");
+    const Vec2 button = game.Find("purchasePopUp/buyButton").Position() / engine::CanvasSize();
+    game.TapAt(button);
+    game.TapAt(button);
+    game.Wait(0.6f);
+  }
+
+  std::vector<std::string> Headings() {
+    std::vector<std::string> headings;
+    for (const std::string& text : game.VisibleTexts()) {
+      if (text == "Coins" || text == "Special Shots" || text == "Boosters" || text == "Special Effects") {
+        headings.push_back(text);
+      }
+    }
+    return headings;
+  }
+
+  server::Player PlayerOnServer() { return game.Server()->FindPlayer(UIData::user_id).value(); }
+};
+
+TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
+  Open(100);
+  EXPECT_THAT(Headings(), ElementsAre("Coins", "Special Shots", "Boosters", "Special Effects"));
+  EXPECT_EQ(Says("shopScreen/coins_5500"), "5,500 50");
+  EXPECT_EQ(Says("shopScreen/rabona"), "Rabona 12");
+  EXPECT_EQ(Says("shopScreen/power_shot"), "Power Shot 8");
+}
+
+TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {
+  Open(60, 300);
+  BuyTwice("shopScreen/coins_5500");
+  EXPECT_EQ(player.cash, 10);
+  EXPECT_EQ(player.currentCoins, 5800);
+  game.WaitUntil([&] { return game.Server().CountRequests("transaction_handler") == 1; });
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Server().CountRequests("transaction_handler"), 1);
+  const auto request = game.Server().Requests("transaction_handler").front();
+  EXPECT_EQ(request.GetString("item_uid"), "coins_5500");
+  EXPECT_EQ(request.GetInt("item_type_for_shop"), 3);
+  EXPECT_EQ(request.GetInt("transaction_success_code"), 1);
+  EXPECT_EQ(PlayerOnServer().profile.cash, 10);
+  EXPECT_EQ(PlayerOnServer().profile.currentCoins, 5800);
+  game.WaitUntil([&] { return game.TextOf("coinCounter") == "5,800"; });
+  EXPECT_THAT(LoggedEvents("store_coin_gem_change"),
+              ElementsAre("prev_coin=300 prev_gem=60 curr_coin=5800 curr_gem=10 level=" +
+                          std::to_string(player.level)));
+}
+
+TEST_F(Shop, ASpecialShotIsCountedByTheServerAndAnnounced) {
+  Open(30);
+  const int owned = PlayerOnServer().consumables[2];
+  BuyTwice("shopScreen/rabona");
+  EXPECT_EQ(player.cash, 18);
+  EXPECT_EQ(player.currentCoins, 300);
+  EXPECT_TRUE(game.Shows("Rabona"));
+  game.WaitUntil([&] { return PlayerOnServer().consumables[2] == owned + 5; });
+  EXPECT_EQ(PlayerOnServer().profile.cash, 18);
+  EXPECT_THAT(LoggedEvents("shop_special_shot_event"),
+              ElementsAre(R"(price=12 item=2 name="Rabona" count=5)"));
+}
+
+TEST_F(Shop, TooFewGemsShowTheGemShortageAndChargeNothing) {
+  Open(49);
+  BuyTwice("shopScreen/coins_5500");
+  game.WaitFor("notEnoughMoneyPopUp/shortageText");
+  EXPECT_EQ(game.TextOf("notEnoughMoneyPopUp/shortageText"), "Not enough gems");
+  EXPECT_FALSE(game.IsShown("dealsSpinner"));
+  EXPECT_TRUE(game.Find("deals").Children().empty());
+  EXPECT_EQ(player.cash, 49);
+  EXPECT_EQ(PlayerOnServer().profile.cash, 49);
+  EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_shop"), 1);
+  EXPECT_EQ(game.Server().CountRequests("transaction_handler"), 0);
+  EXPECT_EQ(UIData::notEnoughMoneyLocation, "shop");
+  EXPECT_TRUE(UIData::isNotEnoughMoneyTransaction);
+
+  game.PressBack();
+  game.WaitUntilGone("notEnoughMoneyPopUp");
+  EXPECT_TRUE(game.IsShown("shopScreen"));
+  game.Tap("shopScreen/coins_1000");
+  game.Tap("purchasePopUp/closeButton");
+  game.WaitUntilGone("purchasePopUp");
+  game.PressBack();
+  game.WaitFor("homeScreen");
+}
+
+// A kind without a card, and a section that mixes kinds, once took another kind's card.
+TEST_F(Shop, EachCardFollowsItsOwnOfferAndKindsWithoutACardAreLeftOut) {
+  Open(100);
+  game.Server().Push(
+      "read_shop_details",
+      {{"ack_message", 200}, {"shopDetails", R"([[{"itemType":4,"itemId":"gem_pack","count":50,"price":1}],
+                          [{"itemType":0,"itemId":"rabona","itemName":"Rabona","imageId":"rabona","count":5,"price":12},
+                           {"itemType":4,"itemId":"gem_crate","count":500,"price":9},
+                           {"itemType":3,"itemId":"coins_1000","imageId":"coins_1","count":1000,"price":10}]])"}});
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("gem_pack") || game.IsShown("gem_crate"));
+  EXPECT_THAT(Headings(), ElementsAre("Special Shots"));
+  EXPECT_EQ(Says("shopScreen/rabona"), "Rabona 12");
+  EXPECT_EQ(Says("shopScreen/coins_1000"), "1,000 10");
+  EXPECT_TRUE(game.IsShown("shopScreen/coins_1000/packFace"));
+  EXPECT_TRUE(game.IsShown("shopScreen/rabona/shotFace"));
+}
+
+TEST_F(Shop, WaitsForTheCatalogueAndSaysWhenItHoldsNothing) {
+  Arrive();
+  UIData::shopObjectList.clear();
+  game.Tap("tabShop");
+  game.WaitFor("shopScreen");
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Find("shopList").Property("loading").As<bool>());
+  ASSERT_TRUE(ShopUtil::UpdateShopData(R"([[{"itemType":4,"itemId":"gem_pack","count":50,"price":1}]])"));
+  game.Wait(0.3f);
+  EXPECT_FALSE(game.Find("shopList").Property("loading").As<bool>());
+  EXPECT_TRUE(game.Shows("The shelves are empty right now. Come back after your next match."));
+}
+
+// A reply without coin offers once left the popup spinning.
+TEST_F(Shop, AnyDealsReplyEndsTheWaitAndNamesWhatIsShort) {
+  Open(100);
+  const struct {
+    int currency;
+    const char* deals;
+    const char* says;
+    std::size_t cards;
+  } cases[] = {{3, "[]", "Not enough coins", 0},
+               {3, R"([{"itemType":0,"itemId":"rabona","count":5,"price":12}])", "Not enough coins", 0},
+               {3, R"([{"itemType":3,"itemId":"coins_1000","imageId":"coins_1","count":1000,"price":10}])",
+                "Not enough coins", 1},
+               {4, "[]", "Not enough gems", 0}};
+  for (const auto& [currency, deals, says, cards] : cases) {
+    SCOPED_TRACE(deals);
+    UIData::currentCurrencyUsedType = currency;
+    ShopTransactionHandler::ShowNotEnoughMoneyPopUp();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsShown("dealsSpinner"));
+    EXPECT_FALSE(game.IsShown("shortageText"));
+    game.Server().Push("secondary_deals_for_less_currency",
+                       {{"ack_message", 200}, {"secondary_deals", deals}});
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.IsShown("dealsSpinner"));
+    EXPECT_EQ(game.TextOf("shortageText"), says);
+    EXPECT_EQ(game.Find("deals").Children().size(), cards);
+    EXPECT_EQ(game.IsShown("shortageHint"), cards == 0);
+    game.Tap("notEnoughMoneyPopUp/closeButton");
+    game.WaitUntilGone("notEnoughMoneyPopUp");
+  }
+}
+
+TEST_F(Shop, TheTiersShortageOffersCoinPacksThatCloseItWhenBought) {
+  Arrive([](UserDetails& profile) {
+    profile.currentCoins = 999;
+    profile.cash = 80;
+  });
+  OpenTiers(game);
+  SwipeToTier(game, 2);
+  game.Tap("tier2/enterButton");
+  game.WaitFor("notEnoughMoneyPopUp/deals/coins_1000");
+  EXPECT_EQ(game.TextOf("notEnoughMoneyPopUp/shortageText"), "Not enough coins");
+  EXPECT_EQ(game.Find("deals").Children().size(), 3u);
+  EXPECT_EQ(game.Server().Requests("secondary_deals_for_less_currency").at(0).GetInt("item_type_for_shop"),
+            3);
+  EXPECT_EQ(player.currentCoins, 999);
+
+  BuyTwice("notEnoughMoneyPopUp/deals/coins_1000");
+  game.WaitUntilGone("notEnoughMoneyPopUp");
+  EXPECT_EQ(player.currentCoins, 1999);
+  EXPECT_EQ(player.cash, 70);
+  EXPECT_THAT(LoggedEvents("no_enough_item_event"),
+              ElementsAre(R"(location="Tier" type=3 value=1000 real=0 completed=1)"));
+  EXPECT_FALSE(UIData::isNotEnoughMoneyTransaction);
+  game.Tap("tier2/enterButton");
+  game.WaitUntil([&] { return game.Server().CountRequests("join_room") == 1; });
+}
+
+}  // namespace
