@@ -67,7 +67,11 @@ std::string AsAmount(std::string_view text) {
   return number ? base::WithThousands(*number) : std::string(text);
 }
 
-std::string Price(float price) { return base::WithThousands(static_cast<std::int64_t>(std::lround(price))); }
+// With the coin or the gem after it.
+std::string Price(const CardDefinition& card) {
+  const int sprite = card.purchaseCurrency == CardDefinition::PurchaseCurrency::CashTrade ? 1 : 0;
+  return fmt::format("{} <sprite={}>", base::WithThousands(std::lround(card.price)), sprite);
+}
 
 }  // namespace
 
@@ -114,7 +118,7 @@ void SinglePurchaseSetter::SetSinglePurchase(const CardDefinition& card) {
   title.SetText(card.title);
   value.SetActive(!card.secondaryDesc.empty());
   value.SetText(AsAmount(card.secondaryDesc));
-  buttonText.SetText(Price(card.price));
+  buttonText.SetText(Price(card));
   picture.SetPicture(CardPicture(card));
   newBadge.SetActive(card.newItem);
 }
@@ -125,7 +129,7 @@ void AttributePurchaseSetter::SetAttributePurchase(CardDefinition& card) {
   card.title = AttributeTitle(attribute);
   title.SetText(card.title);
   progress->SetFillAndLevel(attribute.currentProgress, attribute.maxProgress, attribute.level);
-  card.buttonText = Price(card.price);
+  card.buttonText = Price(card);
 }
 
 void DisplayCardSetter::SetDisplay(const CardDefinition& card) {
@@ -182,7 +186,7 @@ void PromotedSingleItemSetter::SetSinglePurchase(const CardDefinition& card, Car
   title.SetText(card.title);
   picture.SetPicture(CardPicture(card));
   ballAttributes->SetAttributesOfBall(card.ballDefinition);
-  buyText.SetText(Price(card.price));
+  buyText.SetText(Price(card));
   buyButton.OnClick().AddSingleEvent(this, [card, action] { action(card); });
 }
 
@@ -190,7 +194,7 @@ void PromotedMultiItemSetter::SetMultiPurchase(const CardDefinition& card, CardA
   picture.SetPicture(CardPicture(card));
   title.SetText(card.title);
   description.SetText(card.secondaryDesc);
-  buyText.SetText(Price(card.price));
+  buyText.SetText(Price(card));
   buyButton.OnClick().AddSingleEvent(this, [card, action] { action(card); });
 }
 
@@ -228,7 +232,7 @@ void UIPrompt::SetPrompt(const CardDefinition& definition, CardAction cardAction
   action = std::move(cardAction);
   title.SetText(card.title);
   details.SetText(card.secondaryDesc);
-  buttonText.SetText(card.buttonText.empty() ? Price(card.price) : card.buttonText);
+  buttonText.SetText(card.buttonText.empty() ? Price(card) : card.buttonText);
   cardHolder.DestroyChildren();
   engine::Instantiate<UICards>(cardTemplate, cardHolder)->GetDisplayData(card);
 }

@@ -190,6 +190,6 @@ TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
   game.Screenshot("card_shop_prompt_" + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::Values("en", "de", "zh-Hans"));
 
 }  // namespace

@@ -36,20 +36,15 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   game.WaitFor("shopScreen/coins_1000");
   game.Wait(0.8f);
   Shoot("shelves");
-  game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.6f);
-  game.Wait(1);
-  Shoot("shelves_scrolled");
 
-  game.Tap("shopScreen/hologram");
+  game.Tap("shopScreen/rabona");
   game.Wait(0.6f);
   Shoot("purchase_consumable");
   game.Tap("purchasePopUp/buyButton");
   game.Wait(0.3f);
   Shoot("bought");
-  game.Wait(1);
+  game.Wait(1.5f);
 
-  game.Swipe({{0.5f, 0.75f}, {0.5f, 0.2f}}, 0.4f);
-  game.Wait(1);
   game.Tap("shopScreen/coins_5500");
   game.Wait(0.6f);
   Shoot("purchase_coins");
@@ -59,6 +54,11 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   Shoot("short_of_gems");
   game.Tap("notEnoughMoneyPopUp/closeButton");
   game.WaitUntilGone("notEnoughMoneyPopUp");
+  game.Wait(0.5f);
+
+  game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.6f);
+  game.Wait(1);
+  Shoot("shelves_scrolled");
   game.Tap("tabHome");
   game.WaitFor("homeScreen");
 
@@ -74,6 +74,6 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   Shoot("short_of_coins");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ShopTour, testing::Values("en", "zh-Hans", "es"));
+INSTANTIATE_TEST_SUITE_P(In, ShopTour, testing::Values("en", "de", "zh-Hans"));
 
 }  // namespace
