@@ -119,6 +119,11 @@ TEST_F(Shop, TooFewGemsShowTheGemShortageAndChargeNothing) {
   game.Tap("shopScreen/coins_1000");
   game.Tap("purchasePopUp/closeButton");
   game.WaitUntilGone("purchasePopUp");
+  game.Tap("shopScreen/rabona");
+  game.WaitFor("purchasePopUp");
+  game.PressBack();
+  game.WaitUntilGone("purchasePopUp");
+  EXPECT_EQ(player.cash, 49);
   game.PressBack();
   game.WaitFor("homeScreen");
 }
