@@ -9,9 +9,45 @@ using std::ranges::all_of;
 
 bool IsFilledWith(const auto& list, auto isSound) { return !list.empty() && all_of(list, isSound); }
 
+// Levels from 2 on, one step at a time, none past the highest, each dearer than none.
+bool IsLadder(const std::vector<StatsLevel>& levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i].level != static_cast<int>(i) + 2 || levels[i].cards <= 0 || levels[i].valueInCoins <= 0) {
+      return false;
+    }
+  }
+  return !levels.empty() && levels.back().level <= UpgradeRules::kHighestLevel;
+}
+
+bool IsStat(int stat) { return stat >= 0 && stat <= UpgradeRules::kHighestBallStat; }
+
 bool MakesSense(const CustomisationTable& table) {
-  return !table.balls.empty() && !table.kits.shoes.listDetails.empty() &&
-         !table.kits.gloves.listDetails.empty();
+  const auto isBall = [](const BallDetailsContent& ball) {
+    return ball.id.starts_with("777") && ball.level >= 1 && ball.level <= UpgradeRules::kHighestLevel &&
+           IsStat(ball.stats.power) && IsStat(ball.stats.accuracy) && IsStat(ball.stats.curve) &&
+           ball.nextAttribute >= 0 && ball.nextAttribute <= 2;
+  };
+  const Stats& stats = table.stats;
+  return IsFilledWith(table.balls, isBall) && !table.kits.shoes.listDetails.empty() &&
+         !table.kits.gloves.listDetails.empty() &&
+         all_of(std::array{&stats.shotPower, &stats.accuracy, &stats.curve, &stats.goalKeeping},
+                [](const StatsAttributes* attribute) { return IsLadder(attribute->levels); });
+}
+
+// Every ball type has its ladder, and whatever an ad unlocks is in the catalogue.
+bool Fits(const UpgradeRules& rules, const CustomisationTable& table) {
+  const Kits& kits = table.kits;
+  const auto isListed = [&](const std::string& id) {
+    const auto inKit = [&](const KitProperties& kit) {
+      return std::ranges::find(kit.listDetails, id, &KitListDetail::id) != kit.listDetails.end();
+    };
+    return std::ranges::find(table.balls, id, &BallDetailsContent::id) != table.balls.end() ||
+           std::ranges::any_of(std::array{&kits.shirt, &kits.pant, &kits.socks, &kits.shoes, &kits.gloves},
+                               [&](const KitProperties* kit) { return inKit(*kit); });
+  };
+  return all_of(table.balls,
+                [&](const BallDetailsContent& ball) { return IsLadder(rules.LadderOf(ball.type)); }) &&
+         all_of(rules.adUnlocks, isListed);
 }
 
 bool MakesSense(const ShopSections& shop) {
@@ -75,13 +111,20 @@ Record LoadChecked(const base::Path& path) {
 }  // namespace
 
 Content Content::Load(const base::Path& folder) {
+  const base::Path upgradesFile = folder / "upgrades.json";
   Content content{.customisation = LoadChecked<CustomisationTable>(folder / "customisation.json"),
+                  .upgrades = base::LoadRecord<UpgradeRules>(upgradesFile),
                   .shop = LoadChecked<ShopSections>(folder / "shop.json"),
                   .newPlayer = LoadChecked<Player>(folder / "new_player.json"),
                   .matches = LoadChecked<MatchRules>(folder / "matches.json"),
                   .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
                   .bots = LoadChecked<BotRoster>(folder / "bots.json"),
                   .tuning = MatchTuning::Load()};
+  if (!Fits(content.upgrades, content.customisation)) {
+    throw std::runtime_error(
+        fmt::format("{}: a ladder is missing or out of range, or an item is not in the catalogue",
+                    upgradesFile.native()));
+  }
   if (!SellsWhatMatchesKnow(content.shop, content.matches)) {
     throw std::runtime_error(fmt::format("{}: a consumable is not one that matches offer in that category",
                                          (folder / "shop.json").native()));

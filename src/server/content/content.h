@@ -6,6 +6,7 @@
 #include "server/content/match_rules.h"
 #include "server/content/reward_rules.h"
 #include "server/content/shop_rules.h"
+#include "server/content/upgrade_rules.h"
 #include "server/players/player.h"
 
 namespace server {
@@ -13,6 +14,7 @@ namespace server {
 // All that the server reads from its data files.
 struct Content {
   CustomisationTable customisation;
+  UpgradeRules upgrades;
   ShopSections shop;
   Player newPlayer;
   MatchRules matches;

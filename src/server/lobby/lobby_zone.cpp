@@ -25,6 +25,11 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {GET_FREE_COINS, GetFreeCoins},
     {COINS_DELTA_CHANGE_UPDATE, ClaimMatchBonus},
     {CUSTOMISATION_TRANSACTION, UpgradeItem},
+    {UPDATE_USER_SELECTED_BALL_DATA, SelectBall},
+    {UPDATE_USER_SELECTED_COSTUME_INFO, SelectCostume},
+    {NEW_COSTUME_ADDED, AddCostume},
+    {NEW_BALL_ADDED, AddBall},
+    {GET_INVENTORY, GetInventory},
 
     {READ_CUSTOMISATIONS_DETAILS, ReadCustomisations},
     {READ_SHOP_DETAILS, ReadShop},

@@ -40,6 +40,13 @@ Reply ClaimMatchBonus(const Request& request);
 // upgrade_operation.cpp
 Reply UpgradeItem(const Request& request);
 
+// customisation_operations.cpp
+Reply SelectBall(const Request& request);
+Reply SelectCostume(const Request& request);
+Reply AddCostume(const Request& request);
+Reply AddBall(const Request& request);
+Reply GetInventory(const Request& request);
+
 // home_operations.cpp
 Reply ReadCustomisations(const Request& request);
 Reply GetLeague(const Request& request);

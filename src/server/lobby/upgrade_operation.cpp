@@ -15,19 +15,19 @@ struct Upgradable {
   int& coinsRequired;
 };
 
-// Pays for the next level, if there is one and the player has the cards and the coins.
-bool Raise(const Upgradable& item, const StatsAttributes& prices, UserDetails& profile) {
-  const auto next = std::ranges::find(prices.levels, item.level + 1, &StatsLevel::level);
-  if (next == prices.levels.end() || item.cards < item.cardsRequired ||
-      profile.currentCoins < item.coinsRequired) {
+// Pays the ladder's price for the next level, if there is one and the player has the cards and the coins.
+bool Raise(const Upgradable& item, const std::vector<StatsLevel>& ladder, UserDetails& profile) {
+  const auto next = std::ranges::find(ladder, item.level + 1, &StatsLevel::level);
+  if (next == ladder.end() || item.level + 1 > UpgradeRules::kHighestLevel || item.cards < next->cards ||
+      profile.currentCoins < next->valueInCoins) {
     return false;
   }
   ++item.level;
-  item.cards -= item.cardsRequired;
-  profile.currentCoins -= item.coinsRequired;
-  if (const auto following = std::next(next); following != prices.levels.end()) {
-    item.cardsRequired = std::max(item.cardsRequired, following->cards);
-    item.coinsRequired = std::max(item.coinsRequired, following->valueInCoins);
+  item.cards -= next->cards;
+  profile.currentCoins -= next->valueInCoins;
+  if (const auto following = std::next(next); following != ladder.end()) {
+    item.cardsRequired = following->cards;
+    item.coinsRequired = following->valueInCoins;
   }
   return true;
 }
@@ -42,23 +42,26 @@ std::optional<base::Bytes> UpgradeAttribute(std::string_view id, const Stats& pr
   auto& own = *std::array{&all.power, &all.accuracy, &all.curve, &all.goalKeeping}[index];
   const auto& ladder =
       *std::array{&prices.shotPower, &prices.accuracy, &prices.curve, &prices.goalKeeping}[index];
-  if (!Raise({own.playerLevel, own.cards, own.cardsRequired, own.coinsRequired}, ladder, profile)) {
+  if (!Raise({own.playerLevel, own.cards, own.cardsRequired, own.coinsRequired}, ladder.levels, profile)) {
     return std::nullopt;
   }
   ++own.totalLevel;
   return ByteConverter::Compress(all);
 }
 
-std::optional<base::Bytes> UpgradeBall(std::string_view id, const Stats& prices, UserDetails& profile) {
+std::optional<base::Bytes> UpgradeBall(std::string_view id, const UpgradeRules& rules, UserDetails& profile) {
   BallDetails& balls = profile.ballDetails;
   const auto ball = std::ranges::find(balls.ballDetailsContent, id, &BallDetailsContent::id);
   if (ball == balls.ballDetailsContent.end()) return std::nullopt;
 
+  // A level raises the stat that the ball names, or the next one that is not at the top yet.
   const std::array bonuses{&ball->stats.power, &ball->stats.accuracy, &ball->stats.curve};
-  const std::size_t index = ball->nextAttribute % bonuses.size();
-  const auto& ladder = *std::array{&prices.shotPower, &prices.accuracy, &prices.curve}[index];
-  if (!Raise({ball->level, ball->attributeCardsCount, ball->cardsRequired, ball->coinsRequired}, ladder,
-             profile)) {
+  std::size_t index = static_cast<std::size_t>(std::clamp(ball->nextAttribute, 0, 2));
+  for (std::size_t tried = 0; *bonuses[index] >= UpgradeRules::kHighestBallStat; index = (index + 1) % 3) {
+    if (++tried > bonuses.size()) return std::nullopt;
+  }
+  if (!Raise({ball->level, ball->attributeCardsCount, ball->cardsRequired, ball->coinsRequired},
+             rules.LadderOf(ball->type), profile)) {
     return std::nullopt;
   }
   ++*bonuses[index];
@@ -72,10 +75,10 @@ std::optional<base::Bytes> UpgradeBall(std::string_view id, const Stats& prices,
 
 Reply UpgradeItem(const Request& request) {
   const std::string id = request.params.GetString(ITEM_UID);
-  const Stats& prices = request.services.content.customisation.stats;
+  const Content& content = request.services.content;
   Player player = request.Sender();
-  auto changed = UpgradeAttribute(id, prices, player.profile);
-  if (!changed) changed = UpgradeBall(id, prices, player.profile);
+  auto changed = UpgradeAttribute(id, content.customisation.stats, player.profile);
+  if (!changed) changed = UpgradeBall(id, content.upgrades, player.profile);
 
   wire::Object reply{{SFSCustom::RESULT, changed.has_value()}, {ITEM_UID, id}};
   if (!changed) return reply;

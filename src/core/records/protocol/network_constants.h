@@ -82,6 +82,9 @@ inline constexpr char UPDATE_BUSY_STATUS_BY_ID[] = "update_busy_status_by_id";
 
 // Operations of the home screens.
 inline constexpr char UPDATE_USER_DETAILS[] = "update_user_details";
+// The two halves that it goes out as.
+inline constexpr char UPDATE_USER_SELECTED_BALL_DATA[] = "update_user_selected_ball_data";
+inline constexpr char UPDATE_USER_SELECTED_COSTUME_INFO[] = "update_user_selected_costume_info";
 inline constexpr char CUSTOMISATION_TRANSACTION[] = "customisation_transaction";
 inline constexpr char GET_FREE_COINS[] = "get_free_coins";
 inline constexpr char ONLINE_PLAYERS_COUNT[] = "online_players_count";
