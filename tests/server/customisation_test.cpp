@@ -87,10 +87,16 @@ TEST(ServerCustomisation, APlayerWearsOnlyWhatHeOwnsAndClearsOnlyWhatIsNew) {
   EXPECT_TRUE(wear(Costumes({shirt(1, "104redstripes"), shirt(3, "104limestrike")}), 0,
                    R"(["777k2street7m1a", "104redstripes"])"));
   EXPECT_FALSE(wear(Costumes({Item(1, KitType::SHIRT, "104redstripes")}), 0)) << "a repeat changes nothing";
-  EXPECT_TRUE(wear(Costumes({Item(3, KitType::MODEL, "102iqs3ijpwsd")}), 1));
+  EXPECT_FALSE(wear(Costumes({Item(1, KitType::MODEL, "102nosuchbody")}), 0));
+  // A body named for both records goes on its own, with the rest of the outfit on both.
+  EXPECT_TRUE(wear(Costumes({Item(1, KitType::MODEL, "102iqs3ijpwsd"),
+                             Item(3, KitType::MODEL, "102iqs3ijpwsd"), shirt(3, "104limestrike")}),
+                   1));
   const UserDetails profile = server.Profile("ann");
   EXPECT_EQ(profile.maleStriker.shirt.selectedId, "104redstripes");
   EXPECT_EQ(profile.selectedKitType, 1);
+  EXPECT_EQ(profile.maleStriker.model.selectedId, "10252u81v5c00");
+  EXPECT_EQ(profile.femaleStriker.model.selectedId, "102iqs3ijpwsd");
   EXPECT_THAT(profile.unexploredAssetList, ElementsAre("104redstripes", "777k2street7m1a"));
 
   const auto select = [&](const std::string& id, const std::string& unexplored = "") {

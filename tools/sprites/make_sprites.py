@@ -9,6 +9,7 @@ import glyphs
 import icons
 import logo
 import match_art
+import outfit_icons
 import portraits
 import result
 import scenery
@@ -20,7 +21,8 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chat, chrome, glyphs, icons, logo, match_art, portraits, result, scenery, shop, tab_bar, tiers):
+    for family in (chat, chrome, glyphs, icons, logo, match_art, outfit_icons, portraits, result, scenery, shop,
+                   tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

@@ -16,6 +16,7 @@
 #include "core/records/shop_item.h"
 #include "core/records/shop_table.h"
 #include "core/records/user_details.h"
+#include "economy/customise/customisation_reader.h"
 #include "engine/assets/picture.h"
 
 enum class ChallengeButtonState { FirstStage, Progress, ClaimChallenge, ClaimReward };
@@ -185,6 +186,7 @@ inline int customisationRequestItemType = 0;
 inline std::string customisationRequestUID;
 inline bool hasBallChanged = false;  // Since the server was last told.
 inline bool hasCostumeChanged = false;
+inline CustomisationReader customisationReader;
 inline std::vector<int> newItemsCount;  // By outfit category.
 
 // ---- The server's flags, from the login reply or the cache

@@ -4,6 +4,7 @@
 #include "core/cache/user_local_data_util.h"
 #include "core/records/player_prefs_constant.h"
 #include "core/session/data_manager.h"
+#include "economy/consumables/consumable_manager.h"
 #include "economy/transactions/transaction_handler.h"
 #include "engine/preferences.h"
 #include "net/connection/smart_fox_connection.h"
@@ -86,6 +87,62 @@ void CustomisationHandlerTransaction(const wire::Object& data) {
     transactions->ProcessItemTransaction(itemId, upgraded);
 }
 
+// Sends the ball and the outfit that the player chose on the customise pages, each only when it changed, and
+// keeps the profile that says so.
+void UpdateUserDetails() {
+  CustomisationReader& reader = UIData::customisationReader;
+  UserDetails& player = UIData::playerDetails;
+  const std::string unexplored = base::Encode(player.unexploredAssetList);
+  bool sent = false;
+  if (std::exchange(UIData::hasBallChanged, false)) {
+    Envelope::Send(UPDATE_DATA, USER_OPERATION, UPDATE_USER_SELECTED_BALL_DATA,
+                   {{SELECTED_BALL_ID, reader.GetBallDiff().value_or("")},
+                    {UPDATE_UNEXPLORED_ASSET, unexplored},
+                    {HAS_BALL_CHANGED, true}});
+    sent = true;
+  }
+  // Items that were only looked at go with the outfit, or their marks would come back with the next login.
+  if (std::exchange(UIData::hasCostumeChanged, false) || reader.HasUnexploredShrunk()) {
+    UIData::Set_PStrikerModelProperties();
+    std::vector<SelectedCostumeInfo> changed;
+    Envelope::Send(
+        UPDATE_DATA, USER_OPERATION, UPDATE_USER_SELECTED_COSTUME_INFO,
+        {{SELECTED_COSTUME_INFO, reader.GetCustomisationDiff(changed) ? base::Encode(changed) : ""},
+         {UPDATE_UNEXPLORED_ASSET, unexplored},
+         {HAS_COSTUME_TRIED, true},
+         {SELECTED_KIT, player.selectedKitType}});
+    sent = true;
+  }
+  if (sent) {
+    // The next page's snapshot starts from what the server now holds.
+    reader.SetDetails();
+    UserLocalDataUtil::UpdateUserDetails();
+  }
+}
+
+void AddNewCostumeInfo() {
+  CustomisationReader& reader = UIData::customisationReader;
+  const auto costume = reader.GetNewCostumeInfo();
+  if (!costume) return;
+  reader.ResetNewCostumeInfo();
+  Envelope::Send(UPDATE_DATA, USER_OPERATION, NEW_COSTUME_ADDED,
+                 {{NEW_COSTUME_INFO, base::Encode(*costume)}});
+}
+
+void AddNewBallInfo() {
+  CustomisationReader& reader = UIData::customisationReader;
+  const auto ball = reader.GetNewBallInfo();
+  if (!ball) return;
+  reader.ResetNewBallInfo();
+  Envelope::Send(UPDATE_DATA, USER_OPERATION, NEW_BALL_ADDED, {{NEW_BALL_INFO, *ball}});
+}
+
+void SetInventoryData(const wire::Object& data) {
+  const std::string text = data.GetString(INVENTORY_LIST);
+  if (text.empty() || !ConsumableManager::Instance) return;
+  ConsumableManager::Instance->SetData(Envelope::Parse<std::vector<ConsumableObject>>(data, INVENTORY_LIST));
+}
+
 void NotifyMyChallenges(const wire::Object& data) {
   for (const auto& news :
        Envelope::Parse<std::vector<ChallengeNotified>>(data, TO_BE_NOTIFIED_CHALLENGE_LIST)) {
@@ -145,6 +202,14 @@ void UILobbyRequestHandler::SendRequest(std::string_view request) {
     Envelope::Send(request, DAILY_CHALLENGE_MODULE, request);
   } else if (request == GET_DAILY_REWARD_DETAILS) {
     GetDailyRewardDetailsRequest();
+  } else if (request == UPDATE_USER_DETAILS) {
+    UpdateUserDetails();
+  } else if (request == NEW_COSTUME_ADDED) {
+    AddNewCostumeInfo();
+  } else if (request == NEW_BALL_ADDED) {
+    AddNewBallInfo();
+  } else if (request == GET_INVENTORY) {
+    Envelope::Send(request, CONSUMABLE_OPERATION, request);
   }
 }
 
@@ -169,5 +234,7 @@ void UILobbyRequestHandler::ReceiveResponse(const wire::Object& data, std::strin
     ClaimedBagDetails(data);
   } else if (response == GET_DAILY_REWARD_DETAILS) {
     DailyRewardDetailsResponse(data);
+  } else if (response == GET_INVENTORY) {
+    SetInventoryData(data);
   }
 }

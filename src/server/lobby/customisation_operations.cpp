@@ -62,6 +62,10 @@ PlayerKitAttributes* OutfitOf(UserDetails& profile, int costumeType) {
   }
 }
 
+bool OwnsModel(const UserDetails& profile, std::string_view id) {
+  return Holds(profile.maleStriker.model.enabledIds, id) || Holds(profile.femaleStriker.model.enabledIds, id);
+}
+
 // Puts on what the costume records name; false, with the profile half changed, when one of them is not the
 // player's to wear.
 bool Wear(UserDetails& profile, const std::vector<SelectedCostumeInfo>& costumes) {
@@ -71,9 +75,14 @@ bool Wear(UserDetails& profile, const std::vector<SelectedCostumeInfo>& costumes
     for (const auto& [key, item] : costume.kitInfoByTypeMap.items()) {
       const auto kit = KitOfMember(key, item);
       SelectedAndEnabledIds* const slot = kit ? SlotOf(*outfit, *kit) : nullptr;
-      // A model is owned in the record of its own body, so a man's model cannot go on a woman.
-      if (!slot || !Holds(slot->enabledIds, item.get<std::string>())) return false;
-      slot->selectedId = item.get<std::string>();
+      const std::string id = item.get<std::string>();
+      if (slot && Holds(slot->enabledIds, id)) {
+        slot->selectedId = id;
+      } else if (!(kit == KitType::MODEL && OwnsModel(profile, id))) {
+        return false;
+      }
+      // A model is owned in the record of its own body, and only goes on that body. Clients name the body
+      // they chose for both records, so the other one is passed over.
     }
   }
   return true;

@@ -1,0 +1,29 @@
+import QtQuick
+import Engine
+import Kit
+
+// One outfit category of the styles page, with a count of the items not looked at yet.
+Pressable {
+    id: toggle
+
+    property alias picture: icon.sprite
+    property alias caption: label.text
+    property alias badge: count
+
+    width: 58
+    height: 70
+    checkable: true
+    autoExclusive: true
+
+    ButtonFace { anchors.fill: parent; button: toggle; tone: toggle.checked ? "lime" : "navy" }
+    Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6; width: 36; height: 36; fit: true }
+    Heading {
+        id: label
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
+        height: 16
+        size: 11
+        color: toggle.checked ? Theme.ink : Theme.textSoft
+        shadow: 0
+    }
+    Badge { id: count; objectName: "badge"; anchors { right: parent.right; top: parent.top; margins: -6 } visible: false }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Engine
+import Kit
+
+// One consumable and how many the player owns. A tap tells what it does.
+Pressable {
+    id: card
+
+    property alias title: name.text
+    property alias picture: icon.sprite
+    property alias count: amount.text
+    property alias countColor: amount.color
+
+    width: 108
+    height: 136
+
+    Card { anchors.fill: parent }
+    Heading { id: name; x: 6; y: 6; width: parent.width - 12; height: 20; size: 13; shadow: 0 }
+    Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 66; height: 66; fit: true }
+    Well {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+        width: 64
+        height: 26
+
+        Heading { id: amount; objectName: "count"; anchors.fill: parent; size: 17; shadow: 0 }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Engine
+import Kit
+import Customise
+
+// One ball: its picture, name, level, stats and cards. A ball not owned yet waits behind an ad.
+Pressable {
+    id: card
+
+    width: 104
+    height: 148
+
+    component Stat: Row {
+        property string attribute
+        property alias text: number.text
+        property alias color: number.color
+        spacing: 1
+
+        Sprite { width: 14; height: 14; fit: true; sprite: "Sprites/NonRetina/Common/AttributeIcons/" + attribute }
+        Heading { id: number; width: 10; height: 14; size: 12; shadow: 0 }
+    }
+
+    Card { id: face; anchors.fill: parent; selected: selectedMark.visible }
+    Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 22; width: 64; height: 64; fit: true }
+    Heading { id: title; x: 6; y: 4; width: parent.width - 12; height: 18; size: 14; shadow: 0 }
+    Well {
+        x: 6; y: 88; width: parent.width - 12; height: 20
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+
+            Stat { id: powerStat; attribute: "power" }
+            Stat { id: accuracyStat; attribute: "accuracy" }
+            Stat { id: curveStat; attribute: "curve" }
+        }
+    }
+    Heading { id: level; x: 6; y: 108; width: parent.width - 12; height: 16; size: 12; color: Theme.lime; shadow: 0 }
+    CardProgress { id: slider; anchors.horizontalCenter: parent.horizontalCenter; y: 126; width: parent.width - 22 }
+    Rectangle {
+        id: selectedMark
+        objectName: "selectedMark"
+        anchors { right: parent.right; top: parent.top; margins: -6 }
+        width: 26; height: 26; radius: 13
+        visible: false
+        color: Theme.lime
+        border { width: 2; color: Theme.ink }
+
+        Glyph { anchors.centerIn: parent; name: "check"; size: 16; color: Theme.ink }
+    }
+    Rectangle {
+        id: adLayer
+        objectName: "adLayer"
+        anchors.fill: parent
+        radius: 14
+        visible: false
+        color: Qt.alpha(Theme.ink, 0.62)
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+
+            Glyph { anchors.horizontalCenter: parent.horizontalCenter; name: "video"; size: 34 }
+            Heading { width: card.width - 12; height: 18; key: "Watch_To_Unlock"; size: 13; shadow: 0 }
+        }
+    }
+
+    Script {
+        type: "BallCard"
+        property Item titleText: title
+        property Item levelText: level
+        property Item ballPicture: picture
+        property Item cardSlider: slider
+        property Item selectedIcon: selectedMark
+        property Item rewardedAdLayer: adLayer
+        property Item powerText: powerStat
+        property Item accuracyText: accuracyStat
+        property Item curveText: curveStat
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/records/user_details.h"
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+
+// The small pictures of levels that the customise pages share.
+namespace CustomiseWidgets {
+
+inline constexpr int kMostPlayerLevel = 6;
+inline constexpr int kMostBallStat = 5;
+inline constexpr Color kUpgradeColor{0.44f, 0.87f, 0.29f, 1};
+inline constexpr Color kDowngradeColor{0.87f, 0.29f, 0.29f, 1};
+
+// A popup's attribute row: the level now, what a change would make of it, against `total`. With
+// `showDifference` the increment is signed; without, an arrow marks its direction.
+void SetPopupAttribute(const engine::Object& row, int current, int updated, int total, bool showDifference);
+
+// A card's progress: cards collected over cards required, ready to upgrade once there are enough.
+void SetCardProgress(const engine::Object& bar, int current, int total);
+
+// The player's levels and the equipped ball's stats, added up.
+int CalculateTotalSkill(const UserDetails& player);
+
+}  // namespace CustomiseWidgets
+
+// The total skill, with an arrow against what it was when the page opened.
+class CustomiseTotalSkill : public engine::Behaviour {
+ public:
+  void UpdateSkill();
+
+ private:
+  void OnCreate() override;
+
+  engine::Text score = Field("score");
+  engine::Graphic arrow = Field("arrow");
+  int totalSkill = 0;
+};

@@ -1,0 +1,224 @@
+#include "ads_analytics/ads/ad_manager.h"
+#include "ads_analytics/analytics/customise_events.h"
+#include "base/text.h"
+#include "core/records/asset_keys/non_retina.h"
+#include "core/records/asset_keys/prefabs.h"
+#include "core/session/data_manager.h"
+#include "economy/customise/attribute_widgets.h"
+#include "economy/customise/cards.h"
+#include "economy/customise/shortage.h"
+#include "economy/transactions/transaction_handler.h"
+#include "ui/popups/generic_popup_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
+#include "ui/widgets/hold_button.h"
+
+REGISTER_BEHAVIOUR(BallCard);
+REGISTER_BEHAVIOUR(MyAttributesManager);
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+
+BallDetailsContent* OwnedBall(std::string_view id) {
+  auto& owned = UIData::playerDetails.ballDetails.ballDetailsContent;
+  const auto ball = std::ranges::find(owned, id, &BallDetailsContent::id);
+  return ball == owned.end() ? nullptr : &*ball;
+}
+
+bool IsSelected(std::string_view id) { return UIData::playerDetails.ballDetails.selectedBall.id == id; }
+
+// Grants a ball that a rewarded ad unlocked, and wears it. It holds whatever became of the card meanwhile.
+void UnlockAndEquip(BallDetailsContent ball) {
+  if (OwnedBall(ball.id)) return;
+  UIData::hasBallChanged = true;
+  FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(ball);
+  ball.attributeCardsCount = 1;
+  UIData::playerDetails.ballDetails.ballDetailsContent.push_back(ball);
+  UIData::playerDetails.ballDetails.selectedBall = ball;
+  // Leaving the page sends the selection; the unlock goes on its own request now.
+  UIData::customisationReader.UpdateBallId(ball.id);
+  UIData::customisationReader.UpdateNewBallId(ball.id);
+  FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
+  MyAttributesManager::EquipEvent.SafeInvoke(ball.id);
+  MyAttributesManager::UpgradeEvent.SafeInvoke();
+}
+
+AttributeCardPopupBuilder::SubHeadingStyle StyleOf(std::string_view type) {
+  using enum AttributeCardPopupBuilder::SubHeadingStyle;
+  return type == "VIP" ? PURPLE : type == "PREMIUM" ? ORANGE : BLUE;
+}
+
+// Drives the attribute popup for one owned ball: equip, compare and upgrade.
+class BallCardPopup : public engine::Behaviour {
+ public:
+  explicit BallCardPopup(BallDetailsContent ball) : content(std::move(ball)) {}
+
+ private:
+  void OnStart() override {
+    builder.SetTitle(content.name)
+        .SetSubHeading(LanguageUtils::GetLocaleString(content.type), StyleOf(content.type))
+        .SetPower(power)
+        .SetAccuracy(accuracy)
+        .SetCurve(curve)
+        .CompareAttribute(compare)
+        .OnClose([popup = GetObject()] { UI::DependencyManager::instance->ClosePopup(popup); });
+    compare->OnPointerDownEvent.Add(this, &BallCardPopup::ShowDifference);
+    compare->OnPointerUpEvent.Add(this, &BallCardPopup::ShowUpgrade);
+    card = engine::Instantiate<BallCard>(Prefabs::myBallCard);
+    builder.SetCard(card->GetObject().As<engine::Widget>());
+    Refresh();
+  }
+
+  void Refresh() {
+    card->SetCardPopup(content, IsSelected(content.id));
+    SetButtons();
+    ShowUpgrade();
+  }
+
+  void SetButtons() {
+    const bool selected = IsSelected(content.id);
+    builder.SetRightButton(LanguageUtils::GetLocaleString(selected ? "Equipped" : "Equip"),
+                           selected ? ButtonState::GREY : ButtonState::ORANGE, [this] { EquipCard(); });
+    compare->GetObject().SetActive(!selected);
+    const bool canUpgrade = content.HasCardsForUpgrade() && !waiting;
+    builder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
+                                      base::WithThousands(content.coinsRequired)),
+                          canUpgrade ? ButtonState::GREEN : ButtonState::GREY, [this] { UpgradeCard(); });
+  }
+
+  void ShowUpgrade() {
+    const int stats[] = {content.stats.power, content.stats.accuracy, content.stats.curve};
+    engine::Slider* rows[] = {&power, &accuracy, &curve};
+    for (int i = 0; i < 3; ++i) {
+      const bool rises = content.HasCardsForUpgrade() && content.nextAttribute == i;
+      CustomiseWidgets::SetPopupAttribute(*rows[i], stats[i], stats[i] + (rises ? 1 : 0),
+                                          CustomiseWidgets::kMostBallStat, false);
+    }
+  }
+
+  void ShowDifference() {
+    const BallStats& worn = UIData::playerDetails.ballDetails.selectedBall.stats;
+    const auto& own = content.stats;
+    CustomiseWidgets::SetPopupAttribute(power, worn.power, own.power, CustomiseWidgets::kMostBallStat, true);
+    CustomiseWidgets::SetPopupAttribute(accuracy, worn.accuracy, own.accuracy,
+                                        CustomiseWidgets::kMostBallStat, true);
+    CustomiseWidgets::SetPopupAttribute(curve, worn.curve, own.curve, CustomiseWidgets::kMostBallStat, true);
+  }
+
+  void UpgradeCard() {
+    if (waiting) return;
+    Sound::Play(AudioConstants::GEM_SHORT);
+    if (UIData::playerDetails.currentCoins < content.coinsRequired) {
+      return ShowCoinShortage(content.coinsRequired, "Ball upgrade");
+    }
+    FirebaseUtilsUI::CustomiseEvents::BallUpgradeEvent(content.id, content.coinsRequired, content.level + 1,
+                                                       content.attributeCardsCount - content.cardsRequired);
+    // One upgrade at a time: the cards may cover two levels, and a second tap would pay twice.
+    waiting = true;
+    SetButtons();
+    TransactionHandler::Instance()->HandleTransactionItem(
+        content.id, content.coinsRequired, CardDefinition::PurchaseCurrency::CoinTrade,
+        base::WhileAlive(this, &BallCardPopup::UpdateScreen));
+  }
+
+  void EquipCard() {
+    UIData::hasBallChanged = true;
+    Sound::Play(AudioConstants::NAVIGATION_1);
+    FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(content);
+    if (const BallDetailsContent* owned = OwnedBall(content.id))
+      UIData::playerDetails.ballDetails.selectedBall = *owned;
+    UIData::customisationReader.UpdateBallId(content.id);
+    FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
+    MyAttributesManager::EquipEvent.SafeInvoke(content.id);
+    UpdateScreen(true);
+  }
+
+  void UpdateScreen(bool result) {
+    waiting = false;
+    MyAttributesManager::UpgradeEvent.SafeInvoke();
+    if (const BallDetailsContent* owned = OwnedBall(content.id); result && owned) content = *owned;
+    Refresh();
+  }
+
+  BallDetailsContent content;
+  AttributeCardPopupBuilder builder{GetObject()};
+  engine::Slider power, accuracy, curve;
+  engine::Ref<HoldButton> compare;
+  engine::Ref<BallCard> card;
+  bool waiting = false;
+};
+
+}  // namespace
+
+void BallCard::Show(const BallDetailsContent& ball, bool selected) {
+  data = ball;
+  titleText.SetText(ball.name);
+  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
+  CustomiseWidgets::SetCardProgress(cardSlider, ball.attributeCardsCount, ball.cardsRequired);
+  ballPicture.SetPicture(std::string(NonRetina::ballsFolder) + ball.id);
+  powerText.SetText(std::to_string(ball.stats.power));
+  accuracyText.SetText(std::to_string(ball.stats.accuracy));
+  curveText.SetText(std::to_string(ball.stats.curve));
+  selectedIcon.SetActive(selected);
+}
+
+void BallCard::SetCard(const BallDetailsContent& ball, bool isEnabled, bool selected) {
+  Show(ball, selected);
+  isBallEnabled = isEnabled;
+  rewardedAdLayer.SetActive(!isEnabled);
+  cardButton.OnClick().AddSingleEvent(this, &BallCard::OpenPopup);
+}
+
+void BallCard::SetCardPopup(const BallDetailsContent& ball, bool selected) {
+  Show(ball, selected);
+  titleText.SetActive(false);
+  rewardedAdLayer.SetActive(false);
+  cardButton.OnClick().RemoveAll(this);
+}
+
+void BallCard::CardButtonClick(std::function<void()> onClick) {
+  cardButton.OnClick().RemoveAll(this);
+  cardButton.OnClick().Add(this, std::move(onClick));
+}
+
+void BallCard::OpenPopup() {
+  if (isBallEnabled) {
+    Sound::Play(AudioConstants::NAVIGATION);
+    const engine::Object popup =
+        UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetAttributePopup(), true);
+    popup.Add<BallCardPopup>(data);
+    return;
+  }
+  if (const auto& ads = AdManager::Instance())
+    ads->GetRewardedAd().ShowRewardedAd([ball = data] { UnlockAndEquip(ball); });
+}
+
+void MyAttributesManager::OnCreate() {
+  equippedBall = UIData::playerDetails.ballDetails.selectedBall.id;
+  UpgradeEvent.Add(this, &MyAttributesManager::RedrawMyAttributes);
+  EquipEvent.Add(this, [this](const std::string& id) { equippedBall = id; });
+  UIData::customisationReader.SetDetails();
+}
+
+void MyAttributesManager::OnDestroy() {
+  UpgradeEvent.RemoveAll(this);
+  EquipEvent.RemoveAll(this);
+}
+
+void MyAttributesManager::GenerateBallsCard() {
+  if (const BallDetailsContent* worn = OwnedBall(equippedBall))
+    UIData::playerDetails.ballDetails.selectedBall = *worn;
+  ballGrid.DestroyChildren();
+  for (const BallDetailsContent& listed : UIData::customisationTable.balls) {
+    const auto card = engine::Instantiate<BallCard>(ballCardPrefab, ballGrid);
+    card->GetObject().SetName("ball_" + listed.id);
+    const BallDetailsContent* owned = OwnedBall(listed.id);
+    card->SetCard(owned ? *owned : listed, owned != nullptr, IsSelected(listed.id));
+  }
+}
+
+void MyAttributesManager::RedrawMyAttributes() {
+  GenerateBallsCard();
+  if (const auto total = totalSkill.Get<CustomiseTotalSkill>()) total->UpdateSkill();
+}

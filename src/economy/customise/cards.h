@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/event.h"
+#include "core/records/balls.h"
+#include "core/records/user_details.h"
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+
+// The playing attributes in the order of the skill cards.
+enum class Attributes { POWER, ACCURACY, CURVE, GOALKEEPING };
+
+// One ball, on the attributes page, on the Customise tab and in its popup.
+class BallCard : public engine::Behaviour {
+ public:
+  // The full card: a tap opens the popup, or for a ball not owned yet, a rewarded ad.
+  void SetCard(const BallDetailsContent& ball, bool isEnabled, bool selected);
+  // The compact card, which has no tap of its own.
+  void SetCardPopup(const BallDetailsContent& ball, bool selected);
+  // Replaces whatever a tap did.
+  void CardButtonClick(std::function<void()> onClick);
+
+  const BallDetailsContent& Data() const { return data; }
+
+ private:
+  void Show(const BallDetailsContent& ball, bool selected);
+  void OpenPopup();
+
+  engine::Text titleText = Field("titleText");
+  engine::Text levelText = Field("levelText");
+  engine::Image ballPicture = Field("ballPicture");
+  engine::Object cardSlider = Field("cardSlider");
+  engine::Object selectedIcon = Field("selectedIcon");
+  engine::Object rewardedAdLayer = Field("rewardedAdLayer");
+  engine::Text powerText = Field("powerText");
+  engine::Text accuracyText = Field("accuracyText");
+  engine::Text curveText = Field("curveText");
+  engine::Button cardButton = GetObject().As<engine::Button>();
+  BallDetailsContent data;
+  bool isBallEnabled = false;
+};
+
+// The attributes page: a card for every ball of the catalogue.
+class MyAttributesManager : public engine::Behaviour {
+ public:
+  // The page redraws after an upgrade, an equip or an unlock.
+  static inline base::Event<> UpgradeEvent;
+  static inline base::Event<const std::string&> EquipEvent;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { GenerateBallsCard(); }
+  void OnDestroy() override;
+  void GenerateBallsCard();
+  void RedrawMyAttributes();
+
+  engine::Object ballGrid = Field("ballGrid");
+  engine::Object totalSkill = Field("totalSkill");
+  std::string ballCardPrefab = Field("ballCardPrefab");
+  std::string equippedBall;
+};
+
+// One playing attribute on the Customise tab and in its popup.
+class MySkillCard : public engine::Behaviour {
+ public:
+  struct AttributeCardData {
+    std::string id;
+    std::string title;
+    std::string skillCard;  // The picture.
+    UserPlayingAttributesContent content;
+  };
+
+  static AttributeCardData GenerateData(Attributes attribute);
+  static Attributes GetAttribute(std::string_view id);
+
+  void SetCard(const AttributeCardData& shown);
+  void SetCardPopup(const AttributeCardData& shown);
+
+ private:
+  void Show(const AttributeCardData& shown);
+  void OpenPopup();
+
+  engine::Text titleText = Field("titleText");
+  engine::Text levelText = Field("levelText");
+  engine::Image skillPicture = Field("skillPicture");
+  engine::Object cardSlider = Field("cardSlider");
+  engine::Button cardButton = GetObject().As<engine::Button>();
+  AttributeCardData data;
+  Attributes attribute = Attributes::POWER;
+};
+
+// The four skill cards of the Customise tab, rebuilt after every upgrade.
+class MySkillsManager : public engine::Behaviour {
+ public:
+  static inline base::Event<> UpgradeEvent;
+
+  void GenerateCards();
+
+ private:
+  void OnCreate() override { UpgradeEvent.Add(this, &MySkillsManager::GenerateCards); }
+  void OnDestroy() override { UpgradeEvent.Remove(this, &MySkillsManager::GenerateCards); }
+
+  std::string myAttributeCardPrefab = Field("myAttributeCardPrefab");
+};

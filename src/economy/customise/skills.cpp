@@ -1,0 +1,153 @@
+#include "ads_analytics/analytics/customise_events.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "core/records/asset_keys/prefabs.h"
+#include "core/records/ui_constants.h"
+#include "core/session/data_manager.h"
+#include "economy/customise/attribute_widgets.h"
+#include "economy/customise/cards.h"
+#include "economy/customise/shortage.h"
+#include "economy/transactions/transaction_handler.h"
+#include "ui/popups/generic_popup_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(MySkillCard);
+REGISTER_BEHAVIOUR(MySkillsManager);
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+
+constexpr std::array<std::string_view, 4> kTitles{"POWER", "ACCURACY", "CURVE", "GOALKEEPING"};
+constexpr std::array<std::string_view, 4> kPictures{"power", "accuracy", "curve", "goalkeeping"};
+constexpr std::array<Color, 4> kHeadingColors{Color{0.36f, 0.31f, 0.67f, 1}, Color{0.05f, 0.35f, 0.58f, 1},
+                                              Color{0.66f, 0.27f, 0.14f, 1}, Color{0.05f, 0.35f, 0.58f, 1}};
+
+UserPlayingAttributesContent& RecordOf(Attributes attribute) {
+  UserPlayingAttributes& all = UIData::playerDetails.userPlayingAttributes;
+  return *std::array{&all.power, &all.accuracy, &all.curve,
+                     &all.goalKeeping}[static_cast<std::size_t>(attribute)];
+}
+
+// Drives the attribute popup for one skill: it can only be upgraded.
+class SkillCardPopup : public engine::Behaviour {
+ public:
+  SkillCardPopup(MySkillCard::AttributeCardData data, Attributes attribute)
+      : data(std::move(data)), currentAttribute(attribute) {}
+
+ private:
+  void OnStart() override {
+    builder.SetTitle(data.title).OnClose([popup = GetObject()] {
+      UI::DependencyManager::instance->ClosePopup(popup);
+    });
+    switch (currentAttribute) {
+      case Attributes::POWER: builder.SetPower(bar); break;
+      case Attributes::ACCURACY: builder.SetAccuracy(bar); break;
+      case Attributes::CURVE: builder.SetCurve(bar); break;
+      case Attributes::GOALKEEPING: builder.SetGoalkeeping(bar); break;
+    }
+    card = engine::Instantiate<MySkillCard>(Prefabs::myAttributeCard);
+    builder.SetCard(card->GetObject().As<engine::Widget>());
+    Refresh();
+  }
+
+  void Refresh() {
+    card->SetCardPopup(data);
+    const UserPlayingAttributesContent& own = data.content;
+    const bool ready = own.cards >= own.cardsRequired;
+    builder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
+                                      base::WithThousands(own.coinsRequired)),
+                          ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
+                          [this] { UpgradeCard(); });
+    CustomiseWidgets::SetPopupAttribute(bar, own.playerLevel, own.playerLevel + (ready ? 1 : 0),
+                                        CustomiseWidgets::kMostPlayerLevel, false);
+  }
+
+  void UpgradeCard() {
+    if (waiting) return;
+    Sound::Play(AudioConstants::GEM_SHORT);
+    const UserPlayingAttributesContent& own = data.content;
+    if (UIData::playerDetails.currentCoins < own.coinsRequired) {
+      return ShowCoinShortage(own.coinsRequired, "Skill upgrade");
+    }
+    FirebaseUtilsUI::CustomiseEvents::SkillsUpgradeEvent(data.id, own.coinsRequired, own.playerLevel + 1,
+                                                         own.cards - own.cardsRequired);
+    FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
+    // Until the verdict: a second tap would pay for a second level.
+    waiting = true;
+    Refresh();
+    TransactionHandler::Instance()->HandleTransactionItem(
+        data.id, own.coinsRequired, CardDefinition::PurchaseCurrency::CoinTrade,
+        base::WhileAlive(this, &SkillCardPopup::UpdateScreen));
+  }
+
+  void UpdateScreen(bool result) {
+    waiting = false;
+    MySkillsManager::UpgradeEvent.SafeInvoke();
+    if (result) data = MySkillCard::GenerateData(currentAttribute);
+    Refresh();
+  }
+
+  MySkillCard::AttributeCardData data;
+  Attributes currentAttribute;
+  AttributeCardPopupBuilder builder{GetObject()};
+  engine::Slider bar;
+  engine::Ref<MySkillCard> card;
+  bool waiting = false;
+};
+
+}  // namespace
+
+MySkillCard::AttributeCardData MySkillCard::GenerateData(Attributes attribute) {
+  const auto index = static_cast<std::size_t>(attribute);
+  return {std::string(UIConstants::attributeIds[index]), LanguageUtils::GetLocaleString(kTitles[index]),
+          fmt::format("Sprites/NonRetina/Common/AttributeIcons/{}", kPictures[index]), RecordOf(attribute)};
+}
+
+Attributes MySkillCard::GetAttribute(std::string_view id) {
+  const auto found = std::ranges::find(UIConstants::attributeIds, id);
+  if (found == UIConstants::attributeIds.end()) {
+    base::log::Error("Unexpected ID provided {} returning default", id);
+    return Attributes::POWER;
+  }
+  return static_cast<Attributes>(found - UIConstants::attributeIds.begin());
+}
+
+void MySkillCard::Show(const AttributeCardData& shown) {
+  data = shown;
+  attribute = GetAttribute(shown.id);
+  titleText.SetText(shown.title);
+  GetObject().Set("tint", kHeadingColors[static_cast<std::size_t>(attribute)]);
+  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), shown.content.playerLevel));
+  CustomiseWidgets::SetCardProgress(cardSlider, shown.content.cards, shown.content.cardsRequired);
+  skillPicture.SetPicture(shown.skillCard);
+}
+
+void MySkillCard::SetCard(const AttributeCardData& shown) {
+  Show(shown);
+  cardButton.OnClick().AddSingleEvent(this, &MySkillCard::OpenPopup);
+}
+
+void MySkillCard::SetCardPopup(const AttributeCardData& shown) {
+  Show(shown);
+  titleText.SetActive(false);
+  cardButton.OnClick().RemoveAll(this);
+}
+
+void MySkillCard::OpenPopup() {
+  Sound::Play(AudioConstants::NAVIGATION);
+  const engine::Object popup =
+      UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetAttributePopup(), true);
+  popup.Add<SkillCardPopup>(data, attribute);
+}
+
+void MySkillsManager::GenerateCards() {
+  GetObject().DestroyChildren();
+  for (const Attributes attribute :
+       {Attributes::POWER, Attributes::ACCURACY, Attributes::CURVE, Attributes::GOALKEEPING}) {
+    const auto card = engine::Instantiate<MySkillCard>(myAttributeCardPrefab, GetObject());
+    card->GetObject().SetName(fmt::format("skill{}", static_cast<int>(attribute)));
+    card->SetCard(MySkillCard::GenerateData(attribute));
+  }
+}
