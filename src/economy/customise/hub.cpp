@@ -35,6 +35,8 @@ void ShowCount(const engine::Object& badge, std::size_t count) {
 // The Customise tab: the equipped ball, the styles and the special shots lead to their pages.
 class CustomisationManager : public engine::Behaviour {
   void OnEnable() override {
+    // The body carousel records against this.
+    UIData::customisationReader.SetDetails();
     SetNotify();
     if (const auto skills = skillsRow.Get<MySkillsManager>()) skills->GenerateCards();
     ballCardSlot.DestroyChildren();
@@ -55,6 +57,9 @@ class CustomisationManager : public engine::Behaviour {
       SwitchToCustomisationSubScreens(CustomScreens::MY_ATTRIBUTES);
     });
   }
+
+  // Leaving the tab, for another or for one of its pages, sends a body chosen here.
+  void OnDisable() override { RequestHandlerManager::SendRequest(NetworkConstants::UPDATE_USER_DETAILS); }
 
   void SetNotify() {
     ShowCount(ballsNotifyButton, static_cast<std::size_t>(UIData::GetUpdateBallsCount()));

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/session/data_manager.h"
+#include "engine/canvas/screen.h"
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
+#include "support/game/practice_flows.h"
+#include "ui/home/home_dependency_manager.h"
 
 namespace {
 
@@ -46,6 +49,158 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
   game.PressBack();
   game.WaitFor("customiseScreen");
   EXPECT_TRUE(game.IsShown("tabBar"));
+}
+
+TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
+  Arrive([](UserDetails& profile) {
+    profile.unexploredAssetList = {"104redstripes", "105white00000", "107gold000000"};
+    profile.maleStriker.shirt.enabledIds.push_back("104redstripes");
+    profile.femaleStriker.shirt.enabledIds.push_back("104redstripes");
+  });
+  OpenHub();
+  game.Tap("stylesButton");
+  game.Tap("item_104redstripes");
+  game.Wait(0.3f);
+  EXPECT_EQ(player.maleStriker.shirt.selectedId, "104redstripes");
+  game.PressBack();
+  game.WaitFor("customiseScreen");
+  game.Wait(0.3f);
+  EXPECT_EQ(Stored().profile.maleStriker.shirt.selectedId, "104redstripes");
+  EXPECT_EQ(Stored().profile.femaleStriker.shirt.selectedId, "104redstripes");
+  EXPECT_THAT(Stored().profile.unexploredAssetList, testing::ElementsAre("105white00000", "107gold000000"));
+
+  // Only looking: the marks go all the same, or they would come back with the next login.
+  game.Tap("stylesButton");
+  game.Tap("shorts");
+  game.Wait(0.3f);
+  game.Tap("stylesScreen/backButton");
+  game.WaitFor("customiseScreen");
+  game.Wait(0.3f);
+  EXPECT_THAT(Stored().profile.unexploredAssetList, testing::ElementsAre("107gold000000"));
+  EXPECT_EQ(Stored().profile.maleStriker.shirt.selectedId, "104redstripes");
+}
+
+TEST_F(Customise, ABodyChosenInTheCarouselReachesTheServer) {
+  Arrive();
+  OpenHub();
+  // Three men, then a woman: one step back from the first man is her, and it wraps round.
+  game.Tap("modelLeft");
+  game.Wait(0.3f);
+  EXPECT_EQ(player.selectedKitType, 1);
+  game.Tap("modelRight");
+  game.Tap("modelRight");
+  game.Tap("modelRight");
+  game.Wait(0.3f);
+  EXPECT_EQ(player.maleStriker.model.selectedId, "10280yu75l0hl");
+  game.Tap("tabHome");
+  game.WaitFor("homeScreen");
+  game.Wait(0.3f);
+  EXPECT_EQ(Stored().profile.maleStriker.model.selectedId, "10280yu75l0hl");
+  EXPECT_EQ(Stored().profile.selectedKitType, 0);
+
+  OpenHub();
+  game.Tap("modelLeft");
+  game.Tap("stylesButton");
+  game.WaitFor("stylesScreen");
+  game.Wait(0.3f);
+  EXPECT_EQ(Stored().profile.selectedKitType, 0);
+  EXPECT_EQ(Stored().profile.maleStriker.model.selectedId, "102rh0goylxor");
+}
+
+TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
+  Arrive([](UserDetails& profile) {
+    BallDetailsContent street;
+    street.id = "777k2street7m1a";
+    street.name = "Street";
+    street.type = "STANDARD";
+    street.level = 1;
+    street.cardsRequired = 10;
+    profile.ballDetails.ballDetailsContent.push_back(street);
+  });
+  OpenHub();
+  game.Tap("displayBallCard");
+  game.Tap("ball_777k2street7m1a");
+  game.Tap("attributePopup/rightButton");
+  game.Wait(0.3f);
+  EXPECT_EQ(player.ballDetails.selectedBall.id, "777k2street7m1a");
+  game.PressBack();
+  game.WaitUntilGone("attributePopup");
+
+  game.Tap("ball_777p5sunset3v8c");
+  WatchRewardedAd(game);
+  EXPECT_EQ(player.ballDetails.selectedBall.id, "777p5sunset3v8c");
+  EXPECT_TRUE(game.IsShown("ball_777p5sunset3v8c/selectedMark"));
+  game.PressBack();
+  game.WaitFor("customiseScreen");
+  game.Wait(0.3f);
+  const server::Player stored = Stored();
+  EXPECT_EQ(stored.profile.ballDetails.selectedBall.id, "777p5sunset3v8c");
+  ASSERT_EQ(stored.profile.ballDetails.ballDetailsContent.size(), 3);
+  EXPECT_EQ(stored.profile.ballDetails.ballDetailsContent[2].attributeCardsCount, 1);
+}
+
+TEST_F(Customise, AShirtWhoseAdEndsAfterThePageWasLeftIsStillGranted) {
+  Arrive();
+  OpenHub();
+  game.Tap("stylesButton");
+  game.Tap("item_104goldensash");
+  game.WaitFor("FullScreenAd");
+  ZureVodorDependencyManager::Instance->subPanel.DestroyChildren();
+  game.Wait(0.2f);
+  WatchRewardedAd(game);
+  EXPECT_THAT(player.maleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
+  EXPECT_THAT(Stored().profile.femaleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
+}
+
+// Both popups' upgrade buttons: cards for two levels, and two taps before the verdict.
+TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
+  Arrive([](UserDetails& profile) {
+    profile.currentCoins = 10'000;
+    profile.userPlayingAttributes.power.cards = 40;
+    profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 40;
+    profile.ballDetails.selectedBall.attributeCardsCount = 40;
+  });
+  game.Server().DelayReplies(0.5);
+  OpenHub();
+  const auto doubleTap = [&] {
+    game.WaitFor("attributePopup/leftButton");
+    game.Wait(0.4f);
+    const Vec2 point = game.Find("attributePopup/leftButton").Position() / engine::CanvasSize();
+    game.TapAt(point);
+    game.TapAt(point);
+    game.Wait(1.5f);
+  };
+
+  game.Tap("skill0");
+  doubleTap();
+  EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 1);
+  EXPECT_EQ(Stored().profile.userPlayingAttributes.power.playerLevel, 2);
+  EXPECT_EQ(Stored().profile.currentCoins, 9'500);
+  EXPECT_EQ(player.currentCoins, 9'500);
+  game.PressBack();
+  game.WaitUntilGone("attributePopup");
+
+  game.Tap("displayBallCard");
+  game.Tap("ball_777dkg0bo2gc4qw");
+  doubleTap();
+  EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 2);
+  EXPECT_EQ(Stored().profile.ballDetails.ballDetailsContent[0].level, 2);
+  EXPECT_EQ(Stored().profile.currentCoins, 9'000);
+  EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("1,200"));
+}
+
+TEST_F(Customise, AnUpgradeShortOfCoinsSaysSoAndChargesNothing) {
+  Arrive([](UserDetails& profile) {
+    profile.currentCoins = 100;
+    profile.userPlayingAttributes.curve.cards = 10;
+  });
+  OpenHub();
+  game.Tap("skill2");
+  game.Tap("attributePopup/leftButton");
+  game.WaitForText("You need 400");
+  EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
+  EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
+  EXPECT_EQ(Stored().profile.currentCoins, 100);
 }
 
 }  // namespace
