@@ -136,6 +136,8 @@ class StylesManager : public engine::Behaviour {
       std::erase_if(UIData::playerDetails.unexploredAssetList,
                     [&](const std::string& id) { return id.starts_with(kCategories[index].code); });
     }
+    for (const auto& [id, tile] : tiles)
+      tile.Set("fresh", Holds(UIData::playerDetails.unexploredAssetList, id));
     RefreshBadges();
     Sound::Play(AudioConstants::NAVIGATION);
     FirebaseUtilsUI::CustomiseEvents::StyleSwapEvent(static_cast<int>(index));
