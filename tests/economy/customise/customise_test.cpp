@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/records/consumables.h"
 #include "core/session/data_manager.h"
 #include "engine/canvas/screen.h"
 #include "support/game/driven_server.h"
@@ -201,6 +202,42 @@ TEST_F(Customise, AnUpgradeShortOfCoinsSaysSoAndChargesNothing) {
   EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
   EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
   EXPECT_EQ(Stored().profile.currentCoins, 100);
+}
+
+TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
+  Arrive();
+  // The inventory comes late, and without its wall.
+  game.Server().onReply = [](wire::Extension& reply) {
+    if (reply.command != "get_inventory") return;
+    auto list = base::FromJson<std::vector<ConsumableObject>>(
+        base::ParseJson(reply.params.GetString("inventory_list")));
+    std::erase_if(list, [](const ConsumableObject& each) { return each.consumableId == 11; });
+    reply.params.Put("inventory_list", base::Encode(list));
+  };
+  game.Server().DelayReplies(2);
+  OpenHub();
+  game.Tap("consumablesButton");
+  game.WaitFor("consumablesScreen");
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("consumablesLoading"));
+  EXPECT_FALSE(game.IsShown("Consumable_rabona"));
+
+  game.WaitFor("Consumable_wall");
+  EXPECT_FALSE(game.IsShown("consumablesLoading"));
+  EXPECT_EQ(game.TextOf("Consumable_wall/count"), "X0");
+  const Color missing = game.Find("Consumable_wall/count").As<engine::Text>().GetColor();
+  EXPECT_NEAR(missing.r, 0.89f, 0.01f);
+  EXPECT_NEAR(missing.g, 0.11f, 0.01f);
+  EXPECT_NEAR(game.Find("Consumable_smoke/count").As<engine::Text>().GetColor().g, 1, 0.01f);
+  EXPECT_EQ(game.TextOf("Consumable_smoke/count"), "X1");
+  EXPECT_THAT(game.TextOf("category1"), HasSubstr("Boosters"));
+  game.Tap("Consumable_wall");
+  game.WaitFor("consumablePopup");
+  EXPECT_THAT(game.TextOf("consumablePopup"), HasSubstr("wall of defenders"));
+  game.PressBack();
+  game.WaitUntilGone("consumablePopup");
+  game.PressBack();
+  game.WaitFor("customiseScreen");
 }
 
 }  // namespace
