@@ -6,6 +6,9 @@ import World
 
 // The player's own footballer on the home screen, one boot on a ball. Dragging across him turns him.
 DressedFootballer {
+    // The id of the ball at his foot.
+    property string ball: "777dkg0bo2gc4qw"
+
     controller: "Animators/Showcase"
     takesTurns: false
 
@@ -15,7 +18,7 @@ DressedFootballer {
         eulerRotation: Qt.vector3d(20, 35, 0)
         model: "Models/Props"
         part: "Ball"
-        materials: Surface { shading: "sunlit"; texture: "Textures/Ball/777dkg0bo2gc4qw" }
+        materials: Surface { shading: "sunlit"; texture: "Textures/Ball/" + ball }
     }
     Script { type: "RotateCharacter"; property real speed: 0.6 }
 }

@@ -177,6 +177,7 @@ class CustomiseTopPanel : public engine::Behaviour {
     leaving = true;
     RequestHandlerManager::SendRequest(NetworkConstants::UPDATE_USER_DETAILS);
     if (const auto tabs = TabSwitch::Instance) tabs->SwitchToLastScreen();
+    if (const auto home = ZureVodorDependencyManager::Instance) home->UpdateBall();
     Sound::Play(AudioConstants::BACK);
     page.Destroy();
   }

@@ -1,5 +1,6 @@
 #include "ui/home/home_dependency_manager.h"
 
+#include "core/session/data_manager.h"
 #include "ui/home/home_set.h"
 #include "ui/home/tab_switch.h"
 #include "ui/home/tabs/screen_transition_manager.h"
@@ -17,6 +18,15 @@ ZureVodorDependencyManager::ZureVodorDependencyManager()
 void ZureVodorDependencyManager::OnCreate() {
   if (Instance) return Remove();
   Instance = this;
+  UpdateBall();
+}
+
+void ZureVodorDependencyManager::UpdateBall() const {
+  const std::string& id = DataManager::UIData::playerDetails.ballDetails.selectedBall.id;
+  if (id.empty()) return;
+  for (const engine::Object& figure : {striker, keeper}) {
+    if (figure && figure.HasProperty("ball")) figure.Set("ball", id);
+  }
 }
 
 void ZureVodorDependencyManager::SetKeeper(bool set) {

@@ -20,6 +20,8 @@ class ZureVodorDependencyManager : public engine::Behaviour {
 
   // Puts the keeper on show instead of the striker, or the other way round.
   void SetKeeper(bool set);
+  // Puts the player's selected ball at both figures' feet.
+  void UpdateBall() const;
 
   const engine::Ref<BackgroundManager> backgroundManager;
   const engine::Ref<TabSwitch> tabsSwitchManager;

@@ -134,6 +134,8 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
   game.PressBack();
   game.WaitFor("customiseScreen");
   game.Wait(0.3f);
+  EXPECT_EQ(ZureVodorDependencyManager::Instance->striker.Property("ball").As<std::string>(),
+            "777p5sunset3v8c");
   const server::Player stored = Stored();
   EXPECT_EQ(stored.profile.ballDetails.selectedBall.id, "777p5sunset3v8c");
   ASSERT_EQ(stored.profile.ballDetails.ballDetailsContent.size(), 3);
