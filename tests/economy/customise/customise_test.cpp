@@ -189,6 +189,8 @@ TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
   EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 2);
   EXPECT_EQ(Stored().profile.ballDetails.ballDetailsContent[0].level, 2);
   EXPECT_EQ(Stored().profile.currentCoins, 9'000);
+  // The page's total rose with the ball, against what it was when the page opened.
+  EXPECT_EQ(game.TextOf("totalSkillScore"), "9");
   EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("1,200"));
 }
 
