@@ -116,11 +116,27 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
     street.type = "STANDARD";
     street.level = 1;
     street.cardsRequired = 10;
+    street.stats = {.power = 2, .accuracy = 1, .curve = 1};
     profile.ballDetails.ballDetailsContent.push_back(street);
   });
   OpenHub();
   game.Tap("displayBallCard");
+  game.Tap("ball_777dkg0bo2gc4qw");
+  game.WaitFor("attributePopup");
+  EXPECT_FALSE(game.CanTap("attributePopup/rightButton")) << "it is worn already";
+  EXPECT_FALSE(game.IsShown("compareButton"));
+  game.PressBack();
+  game.WaitUntilGone("attributePopup");
+
+  // Holding the compare control shows this ball against the one worn: one more point of power.
   game.Tap("ball_777k2street7m1a");
+  const Vec2 compare = game.WaitFor("compareButton").Position() / engine::CanvasSize();
+  game.TouchDown(compare);
+  game.Frames(3);
+  EXPECT_EQ(game.TextOf("powerRow"), "1 +1");
+  game.TouchUp(compare);
+  game.Frames(3);
+  EXPECT_EQ(game.TextOf("powerRow"), "2");
   game.Tap("attributePopup/rightButton");
   game.Wait(0.3f);
   EXPECT_EQ(player.ballDetails.selectedBall.id, "777k2street7m1a");

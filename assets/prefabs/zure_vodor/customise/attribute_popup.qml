@@ -77,7 +77,7 @@ PopupFrame {
             Heading { id: badgeText; anchors.centerIn: parent; size: 15; shadow: 0 }
         },
         Item { id: slot; width: popup.contentWidth; height: 150; visible: false },
-        AttributeRow { id: power; attribute: "power" },
+        AttributeRow { id: power; objectName: "powerRow"; attribute: "power" },
         AttributeRow { id: accuracy; attribute: "accuracy" },
         AttributeRow { id: curve; attribute: "curve" },
         AttributeRow { id: goalkeeping; attribute: "goalkeeping" },
