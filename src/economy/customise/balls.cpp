@@ -28,17 +28,23 @@ BallDetailsContent* OwnedBall(std::string_view id) {
 
 bool IsSelected(std::string_view id) { return UIData::playerDetails.ballDetails.selectedBall.id == id; }
 
-// Grants a ball that a rewarded ad unlocked, and wears it. It holds whatever became of the card meanwhile.
+// Grants a ball that a rewarded ad unlocked, and wears it while the page is still open. It holds whatever
+// became of the card meanwhile; after the page is gone the ball is only owned, since no page would send the
+// choice.
 void UnlockAndEquip(BallDetailsContent ball) {
   if (OwnedBall(ball.id)) return;
-  UIData::hasBallChanged = true;
-  FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(ball);
+  const bool pageIsOpen = MyAttributesManager::UpgradeEvent.HasHandlers();
+  if (pageIsOpen) {
+    UIData::hasBallChanged = true;
+    FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(ball);
+  }
   ball.attributeCardsCount = 1;
   UIData::playerDetails.ballDetails.ballDetailsContent.push_back(ball);
-  UIData::playerDetails.ballDetails.selectedBall = ball;
-  // Leaving the page sends the selection; the unlock goes on its own request now.
-  UIData::customisationReader.UpdateBallId(ball.id);
   UIData::customisationReader.UpdateNewBallId(ball.id);
+  if (!pageIsOpen) return;
+  UIData::playerDetails.ballDetails.selectedBall = ball;
+  // Leaving the page sends the selection; the unlock has gone on its own request.
+  UIData::customisationReader.UpdateBallId(ball.id);
   FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
   MyAttributesManager::EquipEvent.SafeInvoke(ball.id);
   MyAttributesManager::UpgradeEvent.SafeInvoke();

@@ -7,6 +7,7 @@
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
 #include "ui/home/home_dependency_manager.h"
+#include "ui/home/tab_switch.h"
 
 namespace {
 
@@ -158,17 +159,30 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
   EXPECT_EQ(stored.profile.ballDetails.ballDetailsContent[2].attributeCardsCount, 1);
 }
 
-TEST_F(Customise, AShirtWhoseAdEndsAfterThePageWasLeftIsStillGranted) {
+// The ad plays on while its page goes: the item is owned all the same, and the outfit stays as the server has
+// it.
+TEST_F(Customise, AnItemWhoseAdEndsAfterItsPageWasLeftIsStillGranted) {
   Arrive();
-  OpenHub();
-  game.Tap("stylesButton");
-  game.Tap("item_104goldensash");
-  game.WaitFor("FullScreenAd");
-  ZureVodorDependencyManager::Instance->subPanel.DestroyChildren();
-  game.Wait(0.2f);
-  WatchRewardedAd(game);
+  for (const auto& [opener, tile] :
+       {std::pair("stylesButton", "item_104goldensash"), {"displayBallCard", "ball_777p5sunset3v8c"}}) {
+    OpenHub();
+    game.Tap(opener);
+    game.Tap(tile);
+    game.WaitFor("FullScreenAd");
+    TabSwitch::Instance->SwitchToLastScreen();
+    game.Wait(0.2f);
+    WatchRewardedAd(game);
+    game.Tap("tabHome");
+    game.WaitFor("homeScreen");
+  }
+  game.Wait(0.3f);
+  const UserDetails stored = Stored().profile;
   EXPECT_THAT(player.maleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
-  EXPECT_THAT(Stored().profile.femaleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
+  EXPECT_THAT(stored.femaleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
+  ASSERT_EQ(stored.ballDetails.ballDetailsContent.size(), 2);
+  EXPECT_EQ(stored.ballDetails.ballDetailsContent[1].id, "777p5sunset3v8c");
+  EXPECT_EQ(player.ballDetails.selectedBall.id, stored.ballDetails.selectedBall.id);
+  EXPECT_EQ(player.maleStriker.shirt.selectedId, stored.maleStriker.shirt.selectedId);
 }
 
 // Both popups' upgrade buttons: cards for two levels, and two taps before the verdict.
