@@ -8,6 +8,8 @@
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
@@ -116,7 +118,7 @@ class BallCardPopup : public engine::Behaviour {
     if (waiting) return;
     Sound::Play(AudioConstants::GEM_SHORT);
     if (UIData::playerDetails.currentCoins < content.coinsRequired) {
-      return ShowCoinShortage(content.coinsRequired, "Ball upgrade");
+      return ShowCoinShortage("Ball upgrade");
     }
     FirebaseUtilsUI::CustomiseEvents::BallUpgradeEvent(content.id, content.coinsRequired, content.level + 1,
                                                        content.attributeCardsCount - content.cardsRequired);

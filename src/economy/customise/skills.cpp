@@ -8,6 +8,8 @@
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
@@ -69,7 +71,7 @@ class SkillCardPopup : public engine::Behaviour {
     Sound::Play(AudioConstants::GEM_SHORT);
     const UserPlayingAttributesContent& own = data.content;
     if (UIData::playerDetails.currentCoins < own.coinsRequired) {
-      return ShowCoinShortage(own.coinsRequired, "Skill upgrade");
+      return ShowCoinShortage("Skill upgrade");
     }
     FirebaseUtilsUI::CustomiseEvents::SkillsUpgradeEvent(data.id, own.coinsRequired, own.playerLevel + 1,
                                                          own.cards - own.cardsRequired);

@@ -224,7 +224,7 @@ TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
   EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("1,200"));
 }
 
-TEST_F(Customise, AnUpgradeShortOfCoinsSaysSoAndChargesNothing) {
+TEST_F(Customise, AnUpgradeShortOfCoinsOffersDealsAndChargesNothing) {
   Arrive([](UserDetails& profile) {
     profile.currentCoins = 100;
     profile.userPlayingAttributes.curve.cards = 10;
@@ -232,7 +232,7 @@ TEST_F(Customise, AnUpgradeShortOfCoinsSaysSoAndChargesNothing) {
   OpenHub();
   game.Tap("skill2");
   game.Tap("attributePopup/leftButton");
-  game.WaitForText("You need 400");
+  game.WaitFor("notEnoughMoneyPopUp");
   EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
   EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
   EXPECT_EQ(Stored().profile.currentCoins, 100);
