@@ -52,6 +52,9 @@ TEST(ServerResults, PaysFromItsOwnResultOnceAndTellsTheClientAllThatChanged) {
   EXPECT_EQ(rewards.GetInt("medals_earned"), 1);
   EXPECT_EQ(onClient.totalWinings, 1);
   EXPECT_EQ(onClient.bagDetails.bagsCount, 1);
+  ASSERT_EQ(onClient.bagDetails.bags.size(), 4);
+  EXPECT_EQ(onClient.bagDetails.bags.front().lifetimeBagPosition, 1);
+  EXPECT_EQ(onClient.bagDetails.bags.front().locked_status, BagDetailsContent::kLocked);
 
   EXPECT_EQ(AskForRewards(ann).Size(), 0);
   ann.Send("go_home");
@@ -63,7 +66,11 @@ TEST(ServerResults, PaysFromItsOwnResultOnceAndTellsTheClientAllThatChanged) {
 TEST(ServerResults, ADecidedMatchStandsWhoeverLeavesAndNeedsAFreeSlotForItsBag) {
   TestServer server;
   for (const char* userId : {"ann", "bob"}) {
-    server->EditPlayer(userId, [](Player& player) { player.profile.bagDetails.bags.resize(4); });
+    server->EditPlayer(userId, [](Player& player) {
+      for (int slot = 0; slot < 4; ++slot) {
+        player.profile.bagDetails.bags.at(slot) = {.bagId = fmt::format("won{}", slot), .bagType = "BASIC"};
+      }
+    });
   }
   Duel duel(server);
   duel.Play("G-G-G-");
@@ -75,6 +82,8 @@ TEST(ServerResults, ADecidedMatchStandsWhoeverLeavesAndNeedsAFreeSlotForItsBag) 
                     loser = server.Profile(duel.Follower().userId);
   EXPECT_EQ(winner.currentCoins, 2400);
   EXPECT_EQ(winner.bagDetails.bags.size(), 4);
+  EXPECT_EQ(winner.bagDetails.bags.back().bagId, "won3");
+  EXPECT_EQ(winner.totalNumOfBagsReceived, 0);
   EXPECT_EQ(loser.currentCoins, 1600);
   EXPECT_EQ(loser.userXP, 20);
   EXPECT_EQ(loser.totalWinings, 0);

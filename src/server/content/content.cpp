@@ -1,6 +1,9 @@
 #include "server/content/content.h"
 
 #include <set>
+#include "base/text.h"
+#include "core/records/ui_constants.h"
+#include "match/rules/shot_records.h"
 
 namespace server {
 namespace {
@@ -99,12 +102,72 @@ bool MakesSense(const BotRoster& roster) {
          !roster.kits.empty();
 }
 
+bool Contains(const auto& list, std::string_view id) { return std::ranges::find(list, id) != list.end(); }
+
+bool IsOutfitItem(const Kits& kits, std::string_view id) {
+  // Clothes only: both characters wear them, and the cards name no other category.
+  for (const KitProperties* category : {&kits.shirt, &kits.pant, &kits.socks, &kits.shoes, &kits.gloves}) {
+    if (std::ranges::find(category->listDetails, id, &KitListDetail::id) != category->listDetails.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsDropFor(const CardDrop& drop, const CustomisationTable& catalogue) {
+  if (drop.weight <= 0 || drop.least < 1 || drop.most < drop.least) return false;
+  const auto all = [&](auto isKnown) { return all_of(drop.ids, isKnown); };
+  if (drop.card == UIConstants::BAG_CARD_PLAYER_ATTRIBUTE) {
+    return all([](const std::string& id) { return Contains(UIConstants::attributeIds, id); });
+  }
+  if (drop.card == UIConstants::BAG_CARD_BALL_ATTRIBUTE) {
+    return IsFilledWith(drop.ids, [&](const std::string& id) {
+      return std::ranges::find(catalogue.balls, id, &BallDetailsContent::id) != catalogue.balls.end();
+    });
+  }
+  if (drop.card == UIConstants::BAG_CARD_ASSET) {
+    return drop.most == 1 &&
+           IsFilledWith(drop.ids, [&](const std::string& id) { return IsOutfitItem(catalogue.kits, id); });
+  }
+  if (drop.card == UIConstants::BAG_CARD_CONSUMABLE) {
+    return IsFilledWith(drop.ids, [](const std::string& id) {
+      const auto number = base::ParseNumber<int>(id);
+      return number && *number >= static_cast<int>(ShotType::Rabona) && *number < Player::kConsumableKinds;
+    });
+  }
+  return drop.card == UIConstants::BAG_CARD_CASH && drop.ids.empty();
+}
+
+// Gems never run out, so a bag always has something to give.
+bool IsDropTable(const std::vector<CardDrop>& drops, const CustomisationTable& catalogue) {
+  return IsFilledWith(drops, [&](const CardDrop& drop) { return IsDropFor(drop, catalogue); }) &&
+         std::ranges::find(drops, std::string_view(UIConstants::BAG_CARD_CASH), &CardDrop::card) !=
+             drops.end();
+}
+
+bool MakesSense(const BagRules& rules, const CustomisationTable& catalogue, const RewardRules& rewards) {
+  constexpr int kMostCards = 6;
+  const auto isKind = [&](const BagKind& kind) {
+    return BagConstants::IndexOf(kind.type) && !kind.name.empty() && kind.unlockHours > 0 &&
+           kind.openNowGems >= 0 && kind.cards > 0 && kind.cards <= kMostCards &&
+           IsFilledWith(kind.coinsByTier, [](int coins) { return coins > 0; }) &&
+           IsFilledWith(kind.dropsByTier, [&](const auto& drops) { return IsDropTable(drops, catalogue); });
+  };
+  const auto isKnown = [&](const BagRule& rule) { return rules.Find(rule.type) != nullptr; };
+  return IsFilledWith(rules.kinds, isKind) && all_of(rewards.bags, isKnown) && rules.firstBagSeconds > 0 &&
+         rules.clockGraceSeconds >= 0 && rules.skipSpacingSeconds >= 0 && rewards.bagSkipMinutes > 0 &&
+         rules.coinCardId.starts_with("201") && !rules.gemCardId.empty() &&
+         !rules.gemCardId.starts_with("201");
+}
+
+[[noreturn]] void Unfit(const base::Path& path) {
+  throw std::runtime_error(fmt::format("{}: a list is empty or a number is out of range", path.native()));
+}
+
 template <class Record>
 Record LoadChecked(const base::Path& path) {
   Record record = base::LoadRecord<Record>(path);
-  if (!MakesSense(record)) {
-    throw std::runtime_error(fmt::format("{}: a list is empty or a number is out of range", path.native()));
-  }
+  if (!MakesSense(record)) Unfit(path);
   return record;
 }
 
@@ -118,6 +181,7 @@ Content Content::Load(const base::Path& folder) {
                   .newPlayer = LoadChecked<Player>(folder / "new_player.json"),
                   .matches = LoadChecked<MatchRules>(folder / "matches.json"),
                   .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
+                  .bags = base::LoadRecord<BagRules>(folder / "bags.json"),
                   .bots = LoadChecked<BotRoster>(folder / "bots.json"),
                   .tuning = MatchTuning::Load()};
   if (!Fits(content.upgrades, content.customisation)) {
@@ -129,6 +193,8 @@ Content Content::Load(const base::Path& folder) {
     throw std::runtime_error(fmt::format("{}: a consumable is not one that matches offer in that category",
                                          (folder / "shop.json").native()));
   }
+  // Bags are checked against the catalogue that their cards come from, and the kinds that a win brings.
+  if (!MakesSense(content.bags, content.customisation, content.rewards)) Unfit(folder / "bags.json");
   return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/customisation_table.h"
 #include "match/rules/match_tuning.h"
+#include "server/content/bag_rules.h"
 #include "server/content/bot_roster.h"
 #include "server/content/match_rules.h"
 #include "server/content/reward_rules.h"
@@ -19,6 +20,7 @@ struct Content {
   Player newPlayer;
   MatchRules matches;
   RewardRules rewards;
+  BagRules bags;
   BotRoster bots;
   MatchTuning tuning;  // The same file that the client predicts its saves with.
 

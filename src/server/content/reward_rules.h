@@ -15,15 +15,12 @@ struct LevelStep {
   RECORD_FIELDS(xp, gems)
 };
 
-// A kind of bag that a winner may get.
+// How often a win brings a kind of bag (bags.json says what each holds).
 struct BagRule {
   std::string type;
-  std::string name;
   int weight = 0;  // Its share of the drops.
-  int gemCost = 0;
-  int coinsPerTier = 0;
 
-  RECORD_FIELDS(type, name, weight, gemCost, coinsPerTier)
+  RECORD_FIELDS(type, weight)
 };
 
 // A band of the matchmaking rating.

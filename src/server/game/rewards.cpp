@@ -2,6 +2,7 @@
 
 #include "core/records/string_parser.h"
 #include "core/records/ui_constants.h"
+#include "server/players/bag_slots.h"
 
 namespace server {
 namespace {
@@ -43,19 +44,25 @@ const BagRule& DrawBag(const std::vector<BagRule>& bags, base::Random& random) {
   return *std::ranges::find_if(bags, [&](const BagRule& bag) { return (draw -= bag.weight) < 0; });
 }
 
+// Into the first empty slot. With none free, the win brings no bag.
 void AwardBag(UserDetails& profile, const Tier& tier, const Services& services) {
   BagDetails& slots = profile.bagDetails;
-  if (std::ssize(slots.bags) >= UIConstants::TOTAL_BAG_SLOT) return;
-  const BagRule& rule = DrawBag(services.content.rewards.bags, services.random);
-  slots.bags.push_back({.tier_type = tier.number,
-                        .bagId = services.random.Uuid(),
-                        .bagName = rule.name,
-                        .bagType = rule.type,
-                        .timeCreated = base::FormatTime(services.timeline.Date(), base::kIsoPattern),
-                        .cost = std::to_string(rule.gemCost),
-                        .maxCoinReward = rule.coinsPerTier * tier.number,
-                        .lifetimeBagPosition = ++profile.totalNumOfBagsReceived});
-  slots.bagsCount = static_cast<int>(slots.bags.size());
+  FillSlots(slots);
+  BagDetailsContent* const slot = FirstEmptySlot(slots);
+  if (!slot) return;
+  const BagKind& kind =
+      *services.content.bags.Find(DrawBag(services.content.rewards.bags, services.random).type);
+  const auto& coins = kind.coinsByTier;
+  *slot = {.tier_type = tier.number,
+           .bagId = services.random.Uuid(),
+           .bagName = kind.name,
+           .bagType = kind.type,
+           .timeCreated = base::FormatTime(services.timeline.Date(), base::kIsoPattern),
+           .locked_status = BagDetailsContent::kLocked,
+           .cost = std::to_string(kind.openNowGems),
+           .maxCoinReward = coins[std::clamp<std::size_t>(tier.number, 1, coins.size()) - 1],
+           .lifetimeBagPosition = ++profile.totalNumOfBagsReceived};
+  FillSlots(slots);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {NEW_COSTUME_ADDED, AddCostume},
     {NEW_BALL_ADDED, AddBall},
     {GET_INVENTORY, GetInventory},
+    {UNLOCK_BAG, UnlockBag},
+    {OPEN_BAG, OpenBag},
+    {READ_CARDS_DETAILS, ReadCardsDetails},
 
     {READ_CUSTOMISATIONS_DETAILS, ReadCustomisations},
     {READ_SHOP_DETAILS, ReadShop},

@@ -40,6 +40,11 @@ Reply ClaimMatchBonus(const Request& request);
 // upgrade_operation.cpp
 Reply UpgradeItem(const Request& request);
 
+// bag_operations.cpp
+Reply UnlockBag(const Request& request);
+Reply OpenBag(const Request& request);
+Reply ReadCardsDetails(const Request& request);
+
 // customisation_operations.cpp
 Reply SelectBall(const Request& request);
 Reply SelectCostume(const Request& request);

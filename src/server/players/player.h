@@ -24,6 +24,7 @@ struct Player {
   std::vector<std::string> friends;
   std::vector<std::string> friendRequestsFrom;
   std::string pushToken;
+  std::int64_t lastBagSkip = 0;  // When a rewarded ad last cut a bag's wait, in Unix milliseconds.
 
   void Earn(std::int64_t coins) {
     profile.currentCoins += coins;
@@ -42,7 +43,7 @@ struct Player {
   static Player FromText(std::string_view text);
 
   RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends,
-                friendRequestsFrom, pushToken)
+                friendRequestsFrom, pushToken, lastBagSkip)
 };
 
 }  // namespace server

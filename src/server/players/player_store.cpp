@@ -1,6 +1,7 @@
 #include "server/players/player_store.h"
 
 #include "core/records/ui_constants.h"
+#include "server/players/bag_slots.h"
 #include "server/refused.h"
 
 namespace server {
@@ -16,7 +17,9 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
   const auto rows = database.Select("SELECT record FROM players WHERE id = ?", {userId});
   if (rows.empty()) return std::nullopt;
   try {
-    return Player::FromText(rows.front());
+    Player player = Player::FromText(rows.front());
+    FillSlots(player.profile.bagDetails);
+    return player;
   } catch (const base::JsonError& error) {
     throw Refused(fmt::format("a stored player is damaged: {}", error.what()), Ack::Fault);
   }
@@ -26,6 +29,7 @@ Player PlayerStore::Load(const std::string& userId) {
   if (auto player = Find(userId)) return std::move(*player);
   Player player = newPlayer;
   player.profile.userId = userId;
+  FillSlots(player.profile.bagDetails);
   player.profile.userName = fmt::format("{}{}", UIConstants::GuestPrefix, random.Range(1000, 10000));
   Save(player);
   return player;

@@ -240,4 +240,10 @@ inline constexpr char ITEM_QUANTITY[] = "item_quantity";
 inline constexpr char TRANSACTION_SUCCESS_CODE[] = "transaction_success_code";
 inline constexpr char SECONDARY_DEALS[] = "secondary_deals";
 
+// Keys of the bags.
+inline constexpr char BAG_ID[] = "bagId";
+inline constexpr char CASH[] = "cash";  // Gems: what the client believes the bag costs, and the new balance.
+inline constexpr char REWARDED_BAG[] = "rewarded_bag";
+inline constexpr char BAG_TIER[] = "tier";
+
 }  // namespace NetworkConstants
