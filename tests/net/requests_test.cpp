@@ -4,13 +4,24 @@
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
 #include "engine/preferences.h"
+#include "net/requests/bag_lobby_request_handler.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/analytics/local_analytics.h"
+#include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using namespace NetworkConstants;
+using testing::_;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
 namespace UIData = DataManager::UIData;
 
 class LobbyRequests : public testing::Test {
@@ -116,6 +127,111 @@ TEST_F(LobbyRequests, ABadReplyIsLoggedAndChangesNothing) {
   for (const int refusal : {404, 500, 0}) Answer(READ_USER_DETAILS, {{"json", sound}}, refusal);
   EXPECT_EQ(log.Count("Internal server error"), 2);
   EXPECT_EQ(state(), before);
+}
+
+// What the bag row would hear.
+struct BagReplies : base::Tracked {
+  BagReplies() {
+    BagLobbyRequestHandler::bagUnlockResponse.Add(this, [this](bool result) {
+      heard.push_back({"unlock", result});
+    });
+    BagLobbyRequestHandler::bagReadyResponse.Add(this, [this](bool result) {
+      heard.push_back({"ready", result});
+    });
+    BagLobbyRequestHandler::bagOpenResponse.Add(this, [this](bool result) {
+      heard.push_back({"open", result});
+    });
+  }
+  std::vector<std::pair<std::string, bool>> heard;
+};
+
+TEST_F(LobbyRequests, ABagIsUnlockedReadiedAndOpenedOnTheServerAndEachReplyIsHeard) {
+  ReachHome(game, [](server::Player& player) {
+    player.profile.cash = 50;
+    player.profile.bagDetails.bags[0] = {.tier_type = 2,
+                                         .bagId = "first",
+                                         .bagType = "BASIC",
+                                         .cost = "18",
+                                         .maxCoinReward = 600,
+                                         .lifetimeBagPosition = 1};
+    player.profile.bagDetails.bags[1] = {.tier_type = 1,
+                                         .bagId = "second",
+                                         .bagType = "PRO",
+                                         .cost = "72",
+                                         .maxCoinReward = 2000,
+                                         .lifetimeBagPosition = 2};
+  });
+  BagReplies replies;
+  CurrentBagOperation& operation = UIData::GetBagOperationData;
+
+  operation.bagId = "first";
+  Send(UNLOCK_BAG);
+  EXPECT_EQ(UIData::playerDetails.bagDetails.bags[0].locked_status, BagDetailsContent::kUnlocking);
+
+  // Too few gems for the pro bag: refused, and nothing changes.
+  operation = {.cost = 72, .bagId = "second"};
+  const std::string before = base::Encode(UIData::playerDetails);
+  Send(OPEN_BAG);
+  EXPECT_EQ(base::Encode(UIData::playerDetails), before);
+
+  game.Wait(6);
+  operation = {.cost = 18, .bagId = "first"};
+  Send(OPEN_BAG);
+  EXPECT_EQ(UIData::playerDetails.bagDetails.bags[0].locked_status, BagDetailsContent::kReady);
+  EXPECT_EQ(UIData::playerDetails.cash, 50);
+
+  UIData::playerDetails.bagDetails.cards = {{.value = "1", .cardId = "stale", .cardType = "coin"}};
+  operation.tier = 2;
+  Send(READ_CARDS_DETAILS);
+  const wire::Object sent = game.Server().Requests(READ_CARDS_DETAILS).back();
+  EXPECT_EQ(sent.GetInt("tier"), 2);
+  EXPECT_EQ(sent.GetString("bagId"), "first");
+  EXPECT_THAT(base::FromJson<UserDetails>(base::ParseJson(sent.GetString("json"))).bagDetails.cards,
+              IsEmpty());
+
+  const UserDetails onServer = ProfileOnServer(game);
+  EXPECT_EQ(base::Encode(UIData::playerDetails), base::Encode(onServer));
+  EXPECT_THAT(onServer.bagDetails.cards, SizeIs(3));
+  EXPECT_EQ(onServer.bagDetails.bags[0].bagId, "");
+  EXPECT_THAT(LoggedEvents("coin_gem_change_event"),
+              Contains(HasSubstr(R"(currency="coins" type="credit")")));
+
+  Send(READ_CARDS_DETAILS);
+  EXPECT_EQ(base::Encode(UIData::playerDetails.bagDetails.bags), base::Encode(onServer.bagDetails.bags));
+  EXPECT_THAT(replies.heard, ElementsAre(Pair("unlock", true), Pair("ready", false), Pair("ready", true),
+                                         Pair("open", true), Pair("open", false)));
+}
+
+TEST_F(LobbyRequests, AMalformedBagReplyChangesNothingAndIsHeardAsARefusal) {
+  ReachHome(game);
+  BagReplies replies;
+  const std::string before = base::Encode(UIData::playerDetails);
+  BagDetails badStatus;
+  badStatus.bags.push_back({.bagId = "x", .locked_status = 3, .cost = "18"});
+  BagDetails badCost;
+  badCost.bags.push_back({.bagId = "x", .cost = "lots"});
+  UserDetails badCard = UIData::playerDetails;
+  badCard.bagDetails.cards = {{.value = "many", .cardId = "201coins00000", .cardType = "coin"}};
+  BagDetails sound;
+  sound.bags.resize(4);
+
+  const std::pair<const char*, wire::Object> cases[] = {
+      {UNLOCK_BAG, {{"result", true}}},
+      {UNLOCK_BAG, {{"result", true}, {"json", ByteConverter::Compress(badStatus)}}},
+      {UNLOCK_BAG, {{"result", "yes"}, {"json", ByteConverter::Compress(sound)}}},
+      {OPEN_BAG, {{"result", true}, {"json", ByteConverter::Compress(sound)}, {"cash", -4}}},
+      {OPEN_BAG, {{"result", true}, {"json", ByteConverter::Compress(badCost)}, {"cash", 4}}},
+      {READ_CARDS_DETAILS, {{"result", true}, {"json", ByteConverter::Compress(badCard)}}},
+      {READ_CARDS_DETAILS, {{"result", true}, {"json", base::Bytes{1, 2, 3}}}},
+  };
+  for (const auto& [command, params] : cases) {
+    LogCapture log;
+    Answer(command, params);
+    EXPECT_EQ(log.Count("Dropped the reply"), 1) << command;
+    EXPECT_EQ(base::Encode(UIData::playerDetails), before) << command;
+  }
+  EXPECT_THAT(replies.heard, Each(Pair(_, false)));
+  EXPECT_THAT(replies.heard, SizeIs(std::size(cases)));
 }
 
 TEST_F(LobbyRequests, TheDailyRewardIsAskedForFromTheThirdMatchOnAndOnceADay) {

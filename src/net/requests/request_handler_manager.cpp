@@ -5,6 +5,7 @@
 
 #include "base/record.h"
 #include "core/records/request_names.h"
+#include "net/requests/bag_lobby_request_handler.h"
 #include "net/requests/challenges_handlers.h"
 #include "net/requests/friends_handlers.h"
 #include "net/requests/login_handlers.h"
@@ -31,6 +32,7 @@ constexpr Route kRoutes[] = {
     {UIConstants::LoginRequests, Slot<LoginRequestHandler>, Slot<LoginResponseHandler>},
     {UIConstants::FriendRequests, Slot<FriendsRequestHandler>, Slot<FriendsResponseHandler>},
     {UIConstants::UIRequests, Slot<UILobbyRequestHandler>, Slot<UILobbyRequestHandler>},
+    {UIConstants::BagRequests, Slot<BagLobbyRequestHandler>, Slot<BagLobbyRequestHandler>},
     {UIConstants::reloginRequest, Slot<ReLoginLobbyRequestHandler>, nullptr},
     {UIConstants::ChallengesRequests, Slot<ChallengesRequestHandler>, Slot<ChallengesResponseHandler>},
     {UIConstants::ShopRequests, Slot<ShopRequestHandler>, Slot<ShopResponseHandler>},
