@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_analytics/ads/ad_paid_data_manager.h"
+#include "ads_analytics/analytics/bag_events.h"
 #include "ads_analytics/analytics/device_events.h"
 #include "ads_analytics/analytics/firebase_helper.h"
 #include "ads_analytics/analytics/game_end_events.h"
@@ -78,6 +79,42 @@ TEST_F(Analytics, BadIndexesNeverFailTheCaller) {
   EXPECT_THAT(LoggedEvents("daily_login_reward"),
               ElementsAre(R"(day="D3" reward_name="-" missed=1 claimed=2)", _, _));
   EXPECT_THAT(LoggedEvents("user_match_found_event"), ElementsAre(HasSubstr("=2147483648 ")));
+}
+
+TEST_F(Analytics, BagEventsNameTheTypeAndAlwaysCarryFiveCards) {
+  DataManager::UIData::playerDetails.currentCoins = 1200;
+  DataManager::UIData::playerDetails.cash = 30;
+  const std::vector<CardDetailsContent> six(
+      6, {.value = "5", .cardId = "301xum0tnx4ss", .cardType = "playerAttribute"});
+  BagEvents::BagDetailsEvent(std::span(six).first(2), 0);
+  BagEvents::BagDetailsEvent(six, 1);
+  BagEvents::BagUnlockStartedEvent(1, 3, "b1");
+  BagEvents::BagUnlockedEvent(7, 2, "b2");
+  BagEvents::GemDrainBagOpen(12);
+  BagEvents::CoinGemChange(BagEvents::CurrencyType::GEM, 4);
+  BagEvents::SetOpenBagID("LB", 2);
+  EXPECT_EQ(BagEvents::OpenedBagID, "LB_PRO");
+  BagEvents::SetOpenBagID("LB", -1);
+  EXPECT_EQ(BagEvents::OpenedBagID, "LB_");
+
+  const std::string card = R"("301xum0tnx4ss playerAttribute 5")";
+  EXPECT_THAT(
+      LoggedEvents("bag_cards_detail"),
+      ElementsAre(fmt::format(R"(bag_found_in=0 card_content_1={0} card_content_2={0} card_content_3="-" )"
+                              R"(card_content_4="-" card_content_5="-")",
+                              card),
+                  fmt::format("bag_found_in=1 card_content_1={0} card_content_2={0} card_content_3={0} "
+                              "card_content_4={0} card_content_5={0}",
+                              card)));
+  EXPECT_THAT(LoggedEvents("bag_unlock_started_event"),
+              ElementsAre(R"(bag_type="Advanced" tier_type=3 bag_id="b1")"));
+  EXPECT_THAT(LoggedEvents("bag_unlocked_event"),
+              ElementsAre(R"(current_page="Home" bag_type="-" tier_type=2 bag_id="b2")"));
+  EXPECT_THAT(
+      LoggedEvents("coin_gem_change_event"),
+      ElementsAre(
+          R"(currency="gem" type="debit" source="EarlyBagOpen" amount=12 coin_balance=1200 gem_balance=30)",
+          R"(currency="gem" type="credit" source="BagOpen" amount=4 coin_balance=1200 gem_balance=30)"));
 }
 
 TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {

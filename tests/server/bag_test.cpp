@@ -346,11 +346,19 @@ TEST(ServerBags, RandomRequestsKeepEveryBalanceInStep) {
     return *std::ranges::find(expected.bagDetails.bags, bagId, &BagDetailsContent::bagId);
   };
 
+  struct {
+    int what;
+    std::string bagId;
+    bool rewarded;
+    int cost;
+  } last{};
   for (int step = 0; step < 2000; ++step) {
     SCOPED_TRACE(step);
     enum { kOther, kUnlock, kOpen, kRead } asked = kOther;
-    const int what = random.Range(0, 100);
-    const std::string bagId = random.Pick(ids());
+    // A double tap sends the last request again at once.
+    if (!random.Chance(0.2f))
+      last = {random.Range(0, 100), random.Pick(ids()), random.Chance(0.4f), random.Range(0, 80)};
+    const auto& [what, bagId, rewarded, cost] = last;
     wire::Object reply{{"result", false}};
     if (what < 8) {
       // A win.
@@ -375,12 +383,12 @@ TEST(ServerBags, RandomRequestsKeepEveryBalanceInStep) {
       reply = Unlock(*ann, bagId);
     } else if (what < 60) {
       asked = kOpen;
-      reply = Open(*ann, bagId, random.Chance(0.4f), random.Range(0, 80));
+      reply = Open(*ann, bagId, rewarded, cost);
     } else {
       asked = kRead;
       reply = ReadCards(*ann, bagId);
     }
-    if (random.Chance(0.1f)) server.clock.Advance(std::chrono::seconds(random.Range(0, 8)));
+    if (random.Chance(0.3f)) server.clock.Advance(std::chrono::seconds(random.Range(0, 8)));
 
     const UserDetails stored = server.Profile("ann");
     ASSERT_THAT(stored.bagDetails.bags, SizeIs(4));
