@@ -12,6 +12,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 constexpr std::int64_t kHour = 3600;
@@ -134,6 +135,56 @@ TEST(ServerBags, ANewPlayersFirstBagUnlocksInSecondsAndOpensOnceForItsCards) {
   EXPECT_EQ(again.GetInt("ack_message"), 200);
   EXPECT_FALSE(again.GetBool("result"));
   EXPECT_EQ(base::Encode(server.Profile("ann")), base::Encode(after));
+}
+
+TEST(ServerBags, NoCardIsForWhatIsMaxedOrOwnedAlready) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) {
+    UserDetails& profile = player.profile;
+    for (UserPlayingAttributesContent* attribute :
+         {&profile.userPlayingAttributes.power, &profile.userPlayingAttributes.accuracy,
+          &profile.userPlayingAttributes.curve, &profile.userPlayingAttributes.goalKeeping}) {
+      attribute->playerLevel = 6;
+    }
+    profile.ballDetails.ballDetailsContent = Data().customisation.balls;
+    for (BallDetailsContent& ball : profile.ballDetails.ballDetailsContent) ball.level = 6;
+    const Kits& kits = Data().customisation.kits;
+    for (PlayerKitAttributes* outfit : {&profile.maleStriker, &profile.femaleStriker}) {
+      for (const auto& [owned, items] : {std::pair{&outfit->shirt, &kits.shirt},
+                                         {&outfit->pant, &kits.pant},
+                                         {&outfit->socks, &kits.socks},
+                                         {&outfit->shoes, &kits.shoes},
+                                         {&outfit->gloves, &kits.gloves}}) {
+        owned->enabledIds.clear();
+        for (const KitListDetail& item : items->listDetails) owned->enabledIds.push_back(item.id);
+      }
+    }
+  });
+  std::vector<BagDetailsContent> bags;
+  for (const char* type : {"BASIC", "ADVANCE", "PRO", "PRO"}) {
+    bags.push_back(Bag(fmt::format("{}", bags.size()), type, static_cast<int>(bags.size()) + 1));
+    bags.back().locked_status = BagDetailsContent::kReady;
+  }
+  GiveBags(server, "ann", bags);
+  TestClient& ann = server.InLobby("ann");
+  const UserDetails before = server.Profile("ann");
+  std::map<std::string, int> gems;
+  for (const BagDetailsContent& bag : bags) {
+    const wire::Object reply = ReadCards(ann, bag.bagId);
+    ASSERT_TRUE(Granted(reply));
+    const auto cards = Unpack<UserDetails>(reply).bagDetails.cards;
+    EXPECT_THAT(cards, SizeIs(Data().bags.Find(bag.bagType)->cards));
+    for (const CardDetailsContent& card : cards) {
+      EXPECT_THAT(card.cardType, testing::AnyOf("coin", "cash", "consumable")) << card.cardId;
+      if (card.cardType == "cash") gems[card.cardId] += std::stoi(card.value);
+    }
+  }
+  const UserDetails after = server.Profile("ann");
+  EXPECT_EQ(base::Encode(after.userPlayingAttributes), base::Encode(before.userPlayingAttributes));
+  EXPECT_EQ(base::Encode(after.ballDetails), base::Encode(before.ballDetails));
+  EXPECT_EQ(base::Encode(after.maleStriker), base::Encode(before.maleStriker));
+  EXPECT_THAT(after.unexploredAssetList, IsEmpty());
+  EXPECT_THAT(gems, ElementsAre(Pair(Data().bags.gemCardId, after.cash - before.cash)));
 }
 
 // Seconds left on an unlocking bag, and the gems that opening it then costs.
