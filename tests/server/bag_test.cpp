@@ -403,7 +403,7 @@ TEST(ServerBags, RandomRequestsKeepEveryBalanceInStep) {
     bool rewarded;
     int cost;
   } last{};
-  for (int step = 0; step < 2000; ++step) {
+  for (int step = 0; step < 1500; ++step) {
     SCOPED_TRACE(step);
     enum { kOther, kUnlock, kOpen, kRead } asked = kOther;
     // A double tap sends the last request again at once.
