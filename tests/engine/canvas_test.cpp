@@ -80,6 +80,26 @@ TEST_F(Canvas, AClipDrivesItsTracksAndRaisesEachCueOnceARound) {
   EXPECT_THROW(animator->On("Never"), std::invalid_argument);
 }
 
+TEST_F(Canvas, ASkipRaisesEachCueThatItJumpsOverOnceAndNeverGoesBack) {
+  const auto animator = scene.Get<engine::Animator>();
+  std::string heard;
+  for (const std::string event : {"Began", "Arrived"}) {
+    animator->On(event).Add(this, [&heard, event] { heard += event + " "; });
+  }
+  animator->SetTrigger("Go");
+  animator->SkipTo(0.6f);
+  EXPECT_NEAR(button.Offset().y, -60, 0.1);
+  animator->SkipTo(0.3f);
+  EXPECT_NEAR(button.Offset().y, -60, 0.1);
+  game.Frames(1);
+  animator->SkipTo(0.9f);
+  EXPECT_EQ(heard, "Began ");
+  animator->SkipTo(1.2f);
+  EXPECT_EQ(heard, "Began Arrived ");
+  game.Wait(0.2f);
+  EXPECT_EQ(heard, "Began Arrived ");
+}
+
 TEST(RichText, TagsStyleTheirRunsClosedOrNot) {
   const auto runs = engine::ParseRichText("a<b><color=#ff0000>b</color><size=50%><allcaps>c<sprite=1>", 20);
   ASSERT_EQ(runs.size(), 4u);

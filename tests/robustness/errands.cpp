@@ -4,7 +4,9 @@
 
 #include <span>
 
+#include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
+#include "core/session/data_manager.h"
 #include "net/session/ui_login.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/notification_manager.h"
@@ -23,7 +25,7 @@ constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "Consent
                                                   "closeButton"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton",
-                                     "tabHome"};
+                                     "tabHome", "bagOpenTapArea"};
 
 bool TapFirstOf(GameDriver& game, std::span<const char* const> names) {
   const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanTap(each); });
@@ -110,6 +112,18 @@ void GoPractising(GameDriver& game) {
       [&] {
         if (!TapIfPossible(game, "homeScreen/practiceButton")) StepHomewards(game);
       });
+}
+
+void GoOpeningABag(GameDriver& game, int bagType) {
+  using namespace UIConstants;
+  const std::vector<CardDetailsContent> cards{
+      {"750", "201coins00000", BAG_CARD_COIN},    {"4", "202gems000000", BAG_CARD_CASH},
+      {"3", CURVE_ID, BAG_CARD_PLAYER_ATTRIBUTE}, {"2", "777k2street7m1a", BAG_CARD_BALL_ATTRIBUTE},
+      {"1", "107volt000000", BAG_CARD_ASSET},     {"2", "10", BAG_CARD_CONSUMABLE}};
+  DataManager::UIData::openBagData.SetOpenBagData(cards, OpenBagData::BagSource::FREE_REWARDS, bagType);
+  GameSceneManager::Instance()->LoadBagOpenScene();
+  Pursue(
+      game, "the bag", [&] { return game.IsShown("bagOpenScene"); }, [] {});
 }
 
 }  // namespace errands

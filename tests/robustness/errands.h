@@ -12,5 +12,7 @@ void GoHome(GameDriver& game);
 // These start at home. Without the coins or the lives, they end at the offer of more.
 void GoSearching(GameDriver& game);
 void GoPractising(GameDriver& game);
+// Opens a bag of this type with one card of every kind, as a reward hands it over.
+void GoOpeningABag(GameDriver& game, int bagType);
 
 }  // namespace errands

@@ -50,6 +50,8 @@ void Monkey::SetOut() {
     errands::GoSearching(game);
   } else if (choice < 0.8f) {
     errands::GoPractising(game);
+  } else if (choice < 0.9f) {
+    errands::GoOpeningABag(game, random.Range(0, 3));
   }
 }
 

@@ -205,6 +205,58 @@ def gloves_boots_card():
     return _card("B4 E5 A5 D6", mix(0.7 * tom(130), (0.1, 0.7 * tom(165)), (0.1, 0.4 * chime("F#6"))))
 
 
+def power_card():
+    # A heavy hit under a rising figure.
+    return _card("D4 A4 D5 F#5", mix(0.8 * tom(110), (0.05, 0.5 * thump(160, 60, 0.25, 0.05))))
+
+
+def accuracy_card():
+    # A clean, high ping: right on target.
+    return _card("E5 A5 C#6 E6", mix(0.35 * chime("A6"), (0.12, 0.3 * chime("E7"))))
+
+
+def curve_card():
+    # The figure bends: a swish that rises and falls under it.
+    return _card("C#5 E5 G#5 B5", 0.6 * _swish(0.45, 600, 2600, 900))
+
+
+def goalkeeping_card():
+    # Two firm blocks, as of gloves on the ball.
+    return _card("A4 C#5 E5 A5", mix(0.7 * burst(300, 1800, 0.03), (0.16, 0.6 * burst(260, 1500, 0.035))))
+
+
+def ball_card():
+    # A bounce that settles, then a bright chord.
+    return _card("F#5 A5 D6", mix(0.6 * tom(150), (0.14, 0.4 * tom(150)), (0.24, 0.25 * tom(150))))
+
+
+def _bag_opening(zipper_teeth, notes, chime_note, sparkle):
+    """The zip runs, the lid pops and the bag gives a fanfare; bigger bags take longer and shine more."""
+    zipper = mix(*[(0.3 * tooth / zipper_teeth, 0.9 * burst(1400, 6200, 0.002)) for tooth in range(zipper_teeth)])
+    pop = 0.3 * zipper_teeth / 26
+    return _room(mix(0.55 * zipper, (pop, 0.8 * thump(220, 90, 0.3, 0.04)), (pop, 0.6 * burst(300, 2400, 0.05)),
+                     (pop + 0.05, run(pluck, notes, 0.06, 0.7)), (pop + 0.2, 0.5 * chime(chime_note)),
+                     (pop + 0.1, sparkle * _shower(_gem, 12, 0.9))))
+
+
+def basic_bag_opening():
+    return _bag_opening(12, "D5 F#5 A5", "D6", 0.2)
+
+
+def advance_bag_opening():
+    return _bag_opening(40, "D5 F#5 A5 D6", "F#6", 0.3)
+
+
+def pro_bag_opening():
+    return _bag_opening(56, "A4 D5 F#5 A5 D6", "A6", 0.45)
+
+
+def cards_show():
+    # Every card at once: a fan of swishes and a bright chord.
+    fan = mix(*[(0.06 * i, 0.4 * _swish(0.25, 1200, 3800, 5200)) for i in range(4)])
+    return _room(mix(fan, (0.2, _chord("D5 F#5 A5 D6", 0.8)), (0.25, 0.3 * _shower(_coin, 10, 0.6))))
+
+
 def score_points():
     return _room(run(chime, "D6 F#6 A6", 0.07, 0.55))
 

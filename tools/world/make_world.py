@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the models and textures of the grounds, the goal and the balls in assets/.
 
-Needs python3-numpy, python3-pil and fonts-league-spartan. Name any of grounds, props and balls to make only those.
+Needs python3-numpy, python3-pil and fonts-league-spartan. Name any of grounds, props, balls and bags to make only those.
 """
 
 import sys
@@ -9,6 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
+import bags
 import balls
 import pitch
 import props
@@ -103,7 +104,19 @@ def make_balls():
         save(balls.icon(pattern), f"sprites/non_retina/zure_vodor/customise/balls/{ball_id}.png")
 
 
+def make_bags():
+    write_glb(output("models/bags.glb"), bags.models())
+    for name in bags.BAG_LOOKS:
+        # The season bags' keys carry the prefix that the asset index drops.
+        folder = "bag_textures" if name.startswith("season") else "textures/bag_textures"
+        save(bags.bag_texture(name), f"{folder}/{name}.png")
+    for name in bags.CARD_LOOKS:
+        save(bags.card_texture(name), f"textures/card_textures/{name}.png")
+    for name in bags.BACKDROPS:
+        save(bags.backdrop(name), f"sprites/non_retina/bag_opening/{name}.png")
+
+
 if __name__ == "__main__":
-    makers = {"grounds": make_grounds, "props": make_props, "balls": make_balls}
+    makers = {"grounds": make_grounds, "props": make_props, "balls": make_balls, "bags": make_bags}
     for name in sys.argv[1:] or makers:
         makers[name]()

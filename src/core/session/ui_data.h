@@ -16,6 +16,7 @@
 #include "core/records/shop_item.h"
 #include "core/records/shop_table.h"
 #include "core/records/user_details.h"
+#include "core/session/open_bag_data.h"
 #include "economy/customise/customisation_reader.h"
 #include "engine/assets/picture.h"
 
@@ -170,6 +171,7 @@ inline bool openSpinBag = false;
 // ---- Bags and the shop
 
 inline CurrentBagOperation GetBagOperationData;
+inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
 inline ShopTable shopTable;                           // For the card shop, which nothing fills yet.
 inline std::vector<ShopItem> secondaryDealsShopList;  // Offered to a player who is short of coins or gems.

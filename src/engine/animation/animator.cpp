@@ -137,11 +137,18 @@ void Animator::OnEnable() {
   if (!current && !autoplay.empty()) Play(autoplay);
 }
 
+void Animator::SkipTo(float time) {
+  if (IsPlaying() && time > playhead.Time()) Advance(time - playhead.Time());
+}
+
 void Animator::OnUpdate() {
-  if (!IsPlaying() || speed <= 0) return;
+  if (IsPlaying() && speed > 0) Advance(DeltaTime() * speed);
+}
+
+void Animator::Advance(float seconds) {
   const Clip& clip = *current;
   const int thisPlay = playCount;
-  const std::vector<std::string> passed = playhead.Advance(DeltaTime() * speed, clip.cues);
+  const std::vector<std::string> passed = playhead.Advance(seconds, clip.cues);
   Show();
 
   // A handler may start another clip, which ends this one.

@@ -33,6 +33,9 @@ class Animator : public Behaviour {
   void Play(std::string_view clip, float start = 0);
   // Plays the clip that has this trigger.
   void SetTrigger(std::string_view trigger);
+  // Moves the playing clip on to `time` at once, raising every cue on the way, each once. A clip that is past
+  // it already stays where it is.
+  void SkipTo(float time);
   void Stop() { current = nullptr; }
   // 0 pauses.
   void SetSpeed(float factor) { speed = factor; }
@@ -61,6 +64,7 @@ class Animator : public Behaviour {
   static Clip ReadClip(const FieldValue& source);
   const Clip& Find(std::string Clip::*by, std::string_view value) const;
   void Show() const;
+  void Advance(float seconds);
 
   void OnEnable() override;
   void OnUpdate() override;

@@ -43,6 +43,15 @@ inline constexpr std::string_view GEMS_CARD = "GemsCard";
 inline constexpr std::string_view SHIRT_SHORT_SOCKS_CARD = "ShirtShortSocksCard";
 inline constexpr std::string_view GLOVES_BOOTS_CARD = "GlovesBootsCard";
 inline constexpr std::string_view BAG_DROP = "BagDrop";
+inline constexpr std::string_view POWER_CARD = "PowerCard";
+inline constexpr std::string_view ACCURACY_CARD = "AccuracyCard";
+inline constexpr std::string_view CURVE_CARD = "CurveCard";
+inline constexpr std::string_view GOALKEEPING_CARD = "GoalkeepingCard";
+inline constexpr std::string_view BALL_CARD = "BallCard";
+inline constexpr std::string_view BASIC_BAG_OPENING = "BasicBagOpening";
+inline constexpr std::string_view ADVANCE_BAG_OPENING = "AdvanceBagOpening";
+inline constexpr std::string_view PRO_BAG_OPENING = "ProBagOpening";
+inline constexpr std::string_view CARDS_SHOW = "CardsShow";
 inline constexpr std::string_view NEGATIVE = "Negative";
 inline constexpr std::string_view SCROLL_ENTRY = "ScrollEntry";
 inline constexpr std::string_view BELL_1 = "Bell1";
@@ -104,6 +113,10 @@ inline constexpr std::array gamePlay = {
     DISAPPOINTED_CROWD_3, NO_REACTION, BACK, PLAYER_SELECTED};
 inline constexpr std::array gameEnd = {
     WOOSH, COIN_LERP, POP_UP, DOUBLE_HISS, GEM_LERP, GEM_SHORT, COIN_SHORT, SOCIAL, MEDALS_TRANSFER, LEVEL_UP};
+inline constexpr std::array bagOpen = {
+    BAG_DROP, CARD_FLY_OUT, CARDS_SHOW, BASIC_BAG_OPENING, ADVANCE_BAG_OPENING, PRO_BAG_OPENING,
+    GLOVES_BOOTS_CARD, SHIRT_SHORT_SOCKS_CARD, POWER_CARD, ACCURACY_CARD, CURVE_CARD, GOALKEEPING_CARD,
+    BALL_CARD, COINS_CARD, GEMS_CARD};
 // clang-format on
 
 }  // namespace AudioConstants

@@ -21,6 +21,7 @@ std::span<const std::string_view> SoundsOf(GameSceneManager::Scenes scene) {
     case MATCH_MAKING: return AudioConstants::matchMaking;
     case GAME_PLAY: return AudioConstants::gamePlay;
     case GAME_END: return AudioConstants::gameEnd;
+    case BAG_OPEN: return AudioConstants::bagOpen;
     default: return {};
   }
 }

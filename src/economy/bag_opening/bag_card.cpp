@@ -1,0 +1,227 @@
+#include "economy/bag_opening/bag_card.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "base/text.h"
+#include "core/records/asset_keys/non_retina.h"
+#include "core/records/ui_constants.h"
+#include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
+#include "engine/assets/picture.h"
+
+REGISTER_BEHAVIOUR(BagFace);
+
+namespace {
+
+constexpr char kCardTextures[] = "Textures/CardTextures/";
+constexpr std::array<std::string_view, 4> kAttributeTextures{"player_power_card", "player_accuracy_card",
+                                                             "player_curve_card", "player_goalkeeping_card"};
+constexpr std::array<std::string_view, 4> kAttributeIcons{
+    "Sprites/NonRetina/Common/AttributeIcons/power", "Sprites/NonRetina/Common/AttributeIcons/accuracy",
+    "Sprites/NonRetina/Common/AttributeIcons/curve", "Sprites/NonRetina/Common/AttributeIcons/goalkeeping"};
+// The texts of the outfit categories, in the order of UIConstants::ClotsType.
+constexpr std::array<std::string_view, 5> kClothKeys{"Bag_Card_Shirt", "Bag_Card_Shorts", "Bag_Card_Socks",
+                                                     "Bag_Card_Shoes", "Bag_Card_Gloves"};
+// By consumable id, from 2: the picture in the consumables folder and the name's text.
+constexpr std::array<std::string_view, 10> kConsumablePictures{
+    "rabona",     "shoe_lace",     "switch",     "hologram", "camouflage",
+    "power_shot", "accuracy_shot", "curve_shot", "smoke",    "wall"};
+constexpr std::array<std::string_view, 10> kConsumableKeys{
+    "Bag_Consumable_Rabona",        "Bag_Consumable_Shoe_Lace",  "Bag_Consumable_Switch",
+    "Bag_Consumable_Hologram",      "Bag_Consumable_Camouflage", "Bag_Consumable_Power_Shot",
+    "Bag_Consumable_Accuracy_Shot", "Bag_Consumable_Curve_Shot", "Bag_Consumable_Smoke",
+    "Bag_Consumable_Wall"};
+
+std::string Upper(std::string text) { return base::ToUpper(text); }
+
+std::string Prefix(const std::string& id) { return id.substr(0, std::min<std::size_t>(3, id.size())); }
+
+// The value of a card as a whole number, shown with group separators.
+std::string Amount(const std::string& value) {
+  const auto number = base::ParseNumber<std::int64_t>(value);
+  return number ? base::WithThousands(*number) : value;
+}
+
+std::optional<int> ConsumableIndex(const std::string& id) {
+  const auto number = base::ParseNumber<int>(id);
+  if (!number || *number < 2 || *number > 11) return std::nullopt;
+  return *number - 2;
+}
+
+const BallDetailsContent* FindBall(const std::vector<BallDetailsContent>& balls, const std::string& id) {
+  const auto found = std::ranges::find(balls, id, &BallDetailsContent::id);
+  return found == balls.end() ? nullptr : &*found;
+}
+
+const BallDetailsContent* OwnBall(const std::string& id) {
+  return FindBall(DataManager::UIData::playerDetails.ballDetails.ballDetailsContent, id);
+}
+
+const BallDetailsContent* CatalogueBall(const std::string& id) {
+  return FindBall(DataManager::UIData::customisationTable.balls, id);
+}
+
+}  // namespace
+
+void BagCard::GetData(const CardDetailsContent& content) {
+  cardDetailsContent = content;
+  if (!face) return;
+  SetBg();
+  SetBottomText();
+  SetLevel();
+  SetTitleImage();
+  SetHeader();
+}
+
+void BagCard::SetBg() {
+  const std::string key = TextureKey();
+  if (!card.HasProperty("texture")) return;
+  if (!engine::Picture::Load(key)) {
+    base::log::Error("Couldn't load the bag card texture.");
+    return;
+  }
+  card.Set("texture", key);
+}
+
+// ---- Outfit items, coins and gems
+
+AssetCardBag::AssetType AssetCardBag::Type() const {
+  if (cardDetailsContent.cardType == UIConstants::BAG_CARD_COIN) return AssetType::Coin;
+  if (cardDetailsContent.cardType == UIConstants::BAG_CARD_CASH) return AssetType::Cash;
+  return AssetType::Cloth;
+}
+
+std::string AssetCardBag::TextureKey() const { return std::string(kCardTextures) + "asset_card"; }
+
+void AssetCardBag::SetHeader() {
+  const std::string& id = cardDetailsContent.cardId;
+  if (Type() == AssetType::Cloth) {
+    const auto& types = UIConstants::ClotsType;
+    constexpr std::array<std::string_view, 4> kPrefixes{"104", "105", "106", "107"};
+    const auto found = std::ranges::find(kPrefixes, Prefix(id));
+    const std::size_t index = found == kPrefixes.end() ? types.size() - 1 : found - kPrefixes.begin();
+    return face->headerText.SetText(Upper(engine::Localise(kClothKeys[index])));
+  }
+  // A coin card's id begins with 201; any other coin or gem card counts as gems.
+  const bool coins = id.starts_with("201") || (Type() == AssetType::Coin && !id.starts_with("202"));
+  face->headerText.SetText(fmt::format("{} {}", Amount(cardDetailsContent.value),
+                                       Upper(engine::Localise(coins ? "Bag_Card_Coins" : "Bag_Card_Gems"))));
+}
+
+void AssetCardBag::SetTitleImage() {
+  const std::string& id = cardDetailsContent.cardId;
+  std::string key;
+  switch (Type()) {
+    case AssetType::Cloth: key = fmt::format("{}{}/{}", NonRetina::outfitsFolder, Prefix(id), id); break;
+    case AssetType::Coin: key = "Sprites/Icons/coin"; break;
+    case AssetType::Cash: key = "Sprites/Icons/gem"; break;
+  }
+  if (engine::Picture::Load(key)) face->titleImage.SetPicture(key);
+}
+
+void AssetCardBag::SetBottomText() {
+  face->bottomText.SetText(
+      engine::Localise(Type() == AssetType::Cloth ? "Bag_Card_Unlocked" : "Bag_Card_Received"));
+}
+
+// ---- Player attributes
+
+int AttributeCardBag::Index() const {
+  const auto& ids = UIConstants::attributeIds;
+  const auto found = std::ranges::find(ids, cardDetailsContent.cardId);
+  // Any other id stands for goalkeeping.
+  return found == ids.end() ? 3 : static_cast<int>(found - ids.begin());
+}
+
+std::string AttributeCardBag::TextureKey() const {
+  return std::string(kCardTextures) + std::string(kAttributeTextures[Index()]);
+}
+
+namespace {
+
+const UserPlayingAttributesContent& Attribute(int index) {
+  const auto& attributes = DataManager::UIData::playerDetails.userPlayingAttributes;
+  switch (index) {
+    case 0: return attributes.power;
+    case 1: return attributes.accuracy;
+    case 2: return attributes.curve;
+    default: return attributes.goalKeeping;
+  }
+}
+
+}  // namespace
+
+void AttributeCardBag::SetHeader() {
+  face->headerText.SetText(Upper(engine::Localise(UIConstants::attributesLocaliseKey[Index()])));
+}
+
+void AttributeCardBag::SetLevel() {
+  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), Attribute(Index()).playerLevel));
+}
+
+void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(kAttributeIcons[Index()]); }
+
+void AttributeCardBag::SetBottomText() {
+  const auto& attribute = Attribute(Index());
+  face->bottomText.SetText(engine::Localise(
+      "Bag_Card_Progress",
+      {{"cards", std::to_string(attribute.cards)}, {"required", std::to_string(attribute.cardsRequired)}}));
+}
+
+// ---- Balls
+
+std::string BallCardBag::TextureKey() const {
+  const BallDetailsContent* ball = CatalogueBall(cardDetailsContent.cardId);
+  if (!ball) ball = OwnBall(cardDetailsContent.cardId);
+  const std::string type = ball ? ball->type : "";
+  base::log::Debug("BALL DATA TYPE: {}", type);
+  const char* name = type == UIConstants::STANDARD_BALL  ? "standard_ball_card"
+                     : type == UIConstants::PREMIUM_BALL ? "premium_ball_card"
+                                                         : "vip_ball_card";
+  return std::string(kCardTextures) + name;
+}
+
+void BallCardBag::SetHeader() {
+  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
+  if (!ball) ball = CatalogueBall(cardDetailsContent.cardId);
+  face->headerText.SetLiteral(ball ? ball->name : engine::Localise("Bag_Card_New_Ball"));
+}
+
+void BallCardBag::SetLevel() {
+  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
+  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), ball ? ball->level : 1));
+}
+
+void BallCardBag::SetTitleImage() {
+  const std::string key = std::string(NonRetina::ballsFolder) + cardDetailsContent.cardId;
+  if (engine::Picture::Load(key)) face->titleImage.SetPicture(key);
+}
+
+void BallCardBag::SetBottomText() {
+  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
+  if (!ball) return face->bottomText.SetText(engine::Localise("Bag_Card_Unlocked"));
+  face->bottomText.SetText(
+      engine::Localise("Bag_Card_Progress", {{"cards", std::to_string(ball->attributeCardsCount)},
+                                             {"required", std::to_string(ball->cardsRequired)}}));
+}
+
+// ---- Consumables
+
+std::string ConsumableCardBag::TextureKey() const { return std::string(kCardTextures) + "asset_card"; }
+
+void ConsumableCardBag::SetHeader() {
+  // The kind's own name, where the card carries a known consumable.
+  const auto index = ConsumableIndex(cardDetailsContent.cardId);
+  face->headerText.SetText(index ? Upper(engine::Localise(kConsumableKeys[*index]))
+                                 : Upper(cardDetailsContent.cardType));
+}
+
+void ConsumableCardBag::SetTitleImage() {
+  const auto index = ConsumableIndex(cardDetailsContent.cardId);
+  const std::string key = std::string(NonRetina::consumableFolder) +
+                          (index ? std::string(kConsumablePictures[*index]) : cardDetailsContent.cardId);
+  if (engine::Picture::Load(key)) face->titleImage.SetPicture(key);
+}
+
+void ConsumableCardBag::SetBottomText() { face->bottomText.SetText("x" + Amount(cardDetailsContent.value)); }

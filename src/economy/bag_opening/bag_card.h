@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "core/records/bags.h"
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+#include "engine/node.h"
+
+// The parts of a card face that the face classes fill. The face is a template of its own, made under the
+// card's face mount when the card is made.
+class BagFace : public engine::Behaviour {
+ public:
+  engine::Text headerText = Field("headerText");
+  engine::Image titleImage = Field("titleImage");
+  engine::Text levelText = Field("levelText");
+  engine::Text bottomText = Field("bottomText");
+  engine::Object face = GetObject();
+};
+
+// The face of one 3D card out of a bag. GetData fills it from the card, in a fixed order of parts.
+class BagCard {
+ public:
+  BagCard(engine::Node card, engine::Ref<BagFace> face) : card(std::move(card)), face(std::move(face)) {}
+  virtual ~BagCard() = default;
+
+  void GetData(const CardDetailsContent& content);
+  void CleanUp() { face = {}; }
+
+  const CardDetailsContent& Content() const { return cardDetailsContent; }
+  const engine::Ref<BagFace>& Face() const { return face; }
+
+  // The key of the card's texture, for the mesh of a card of this kind.
+  virtual std::string TextureKey() const = 0;
+
+ protected:
+  virtual void SetBg();
+  virtual void SetBottomText() = 0;
+  virtual void SetHeader() = 0;
+  virtual void SetLevel() {}
+  virtual void SetTitleImage() {}
+
+  engine::Node card;
+  engine::Ref<BagFace> face;
+  CardDetailsContent cardDetailsContent;
+};
+
+// Outfit items, and coins and gems.
+class AssetCardBag : public BagCard {
+ public:
+  enum class AssetType { Cloth, Cash, Coin };
+  using BagCard::BagCard;
+  std::string TextureKey() const override;
+
+ private:
+  void SetBottomText() override;
+  void SetHeader() override;
+  void SetTitleImage() override;
+  AssetType Type() const;
+};
+
+class AttributeCardBag : public BagCard {
+ public:
+  using BagCard::BagCard;
+  std::string TextureKey() const override;
+
+ private:
+  void SetBottomText() override;
+  void SetHeader() override;
+  void SetLevel() override;
+  void SetTitleImage() override;
+  int Index() const;
+};
+
+class BallCardBag : public BagCard {
+ public:
+  using BagCard::BagCard;
+  std::string TextureKey() const override;
+
+ private:
+  void SetBottomText() override;
+  void SetHeader() override;
+  void SetLevel() override;
+  void SetTitleImage() override;
+};
+
+class ConsumableCardBag : public BagCard {
+ public:
+  using BagCard::BagCard;
+  std::string TextureKey() const override;
+
+ private:
+  void SetBottomText() override;
+  void SetHeader() override;
+  void SetTitleImage() override;
+};

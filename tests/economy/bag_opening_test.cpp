@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "core/records/ui_constants.h"
+#include "core/scenes/game_scene_manager.h"
+#include "economy/bag_opening/bag_open_scene_manager.h"
+#include "economy/bag_opening/bag_opening_listeners.h"
+#include "support/game/home_fixture.h"
+
+namespace {
+
+using BagOpening::BagAnimationAudio;
+using State = BagOpening::BagOpeningAnimation::BagAnimationState;
+using testing::ElementsAre;
+
+constexpr char kGloves[] = "108lime000000";
+constexpr char kShorts[] = "105navy000000";
+constexpr char kBall[] = "777dkg0bo2gc4qw";
+
+CardDetailsContent Card(std::string type, std::string id, std::string value) {
+  return {.value = std::move(value), .cardId = std::move(id), .cardType = std::move(type)};
+}
+
+// One card of every kind, in the order in which they come out.
+const std::vector<CardDetailsContent> kEveryKind{
+    Card(UIConstants::BAG_CARD_COIN, "201coins00000", "1500"),
+    Card(UIConstants::BAG_CARD_CASH, "202gems000000", "12"),
+    Card(UIConstants::BAG_CARD_PLAYER_ATTRIBUTE, UIConstants::POWER_ID, "3"),
+    Card(UIConstants::BAG_CARD_PLAYER_ATTRIBUTE, UIConstants::GOALKEEPING_ID, "2"),
+    Card(UIConstants::BAG_CARD_BALL_ATTRIBUTE, kBall, "2"),
+    Card(UIConstants::BAG_CARD_ASSET, kShorts, "1"),
+    Card(UIConstants::BAG_CARD_CONSUMABLE, "7", "3"),
+};
+
+class BagOpeningScene : public HomeFixture, public base::Tracked {
+ protected:
+  // Hands the bag over and opens the scene, as every source of a bag does.
+  void Open(const std::vector<CardDetailsContent>& cards, int bagType,
+            OpenBagData::BagSource source = OpenBagData::BagSource::DEFAULT) {
+    if (!game.IsShown("homeScreen")) Arrive(editProfile);
+    game.WaitUntilGone("bagOpenScene");
+    DataManager::UIData::openBagData.SetOpenBagData(cards, source, bagType);
+    GameSceneManager::Instance()->LoadBagOpenScene();
+    game.WaitFor("bagOpenScene");
+    game.WaitUntil(
+        [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
+    scene = BagOpenSceneManager::Instance;
+    scene->bagAudio->played.Add(this, [this](const std::string& name) { sounds.push_back(name); });
+  }
+
+  State Now() const { return scene->bagAnimation->State(); }
+  void WaitForState(State state) {
+    game.WaitUntil([&] { return Now() == state; });
+  }
+  void Tap() { game.Tap("bagOpenTapArea"); }
+  std::string Info() const { return game.TextOf("bagOpenInfo"); }
+
+  // The texts on the face of the card `index`, header first.
+  std::vector<std::string> FaceOf(int index) const {
+    const auto& face = scene->Faces().at(index)->Face();
+    return {face->headerText.GetText(), face->bottomText.GetText()};
+  }
+  std::string LevelOf(int index) const { return scene->Faces().at(index)->Face()->levelText.GetText(); }
+  std::vector<std::string> RevealSounds() const {
+    std::vector<std::string> reveals;
+    for (const std::string& name : sounds) {
+      if (std::ranges::count(BagAnimationAudio::cardRevealClips, name)) reveals.push_back(name);
+    }
+    return reveals;
+  }
+
+  std::function<void(UserDetails&)> editProfile = [](UserDetails& profile) {
+    profile.userPlayingAttributes.power = {.playerLevel = 4, .cards = 7, .cardsRequired = 20};
+    profile.userPlayingAttributes.goalKeeping = {.playerLevel = 2, .cards = 3, .cardsRequired = 10};
+    BallDetailsContent ball{.id = kBall, .name = "Classic", .level = 3, .type = "STANDARD"};
+    ball.attributeCardsCount = 5;
+    ball.cardsRequired = 12;
+    profile.ballDetails.ballDetailsContent = {ball};
+  };
+  engine::Ref<BagOpenSceneManager> scene;
+  std::vector<std::string> sounds;
+};
+
+TEST(BagRevealSound, EachKindOfCardHasItsOwn) {
+  const struct {
+    CardDetailsContent card;
+    int sound;
+  } cases[] = {
+      {Card("asset", "104goldensash", "1"), 1},
+      {Card("asset", kShorts, "1"), 1},
+      {Card("asset", "106red0000000", "1"), 1},
+      {Card("asset", "107blaze00000", "1"), 0},
+      {Card("asset", kGloves, "1"), 0},
+      {Card("playerAttribute", UIConstants::POWER_ID, "1"), 2},
+      {Card("playerAttribute", UIConstants::ACCURACY_ID, "1"), 3},
+      {Card("playerAttribute", UIConstants::CURVE_ID, "1"), 4},
+      {Card("playerAttribute", UIConstants::GOALKEEPING_ID, "1"), 5},
+      {Card("playerAttribute", "301unknown000", "1"), 2},
+      {Card("ballAttribute", kBall, "1"), 6},
+      {Card("coin", "201coins00000", "9"), 7},
+      {Card("cash", "202gems000000", "9"), 8},
+      {Card("consumable", "7", "2"), 0},
+      {Card("mystery", "x", "1"), 0},
+  };
+  for (const auto& [card, sound] : cases) {
+    EXPECT_EQ(BagAnimationAudio::GetCardTypeSound(card), sound) << card.cardType << " " << card.cardId;
+  }
+}
+
+TEST(OpenBagDataHandOver, ATypeOutOfRangeOpensABasicBagAndClearingEmptiesIt) {
+  OpenBagData data;
+  for (const int type : {-1, 3, 7}) {
+    data.SetBagType(type);
+    EXPECT_EQ(data.BagType, 0) << type;
+    data.SetOpenBagData({Card("coin", "201coins00000", "5")}, OpenBagData::BagSource::SPIN_WHEEL, type);
+    EXPECT_EQ(data.BagType, 0) << type;
+  }
+  data.SetOpenBagData(kEveryKind, OpenBagData::BagSource::SEASON_BAG, 2);
+  EXPECT_EQ(data.BagType, 2);
+  EXPECT_EQ(data.Cards().size(), kEveryKind.size());
+  data.ClearOpenBagDetails();
+  EXPECT_TRUE(data.Cards().empty());
+  EXPECT_EQ(data.BagType, 0);
+  EXPECT_EQ(data.Source, OpenBagData::BagSource::DEFAULT);
+  EXPECT_EQ(OpenBagData::GetBagType("PRO"), 2);
+  EXPECT_EQ(OpenBagData::GetBagType("GOLD"), std::nullopt);
+}
+
+TEST_F(BagOpeningScene, EveryCardComesOutFilledWithItsSoundAndTheLastTapLeavesOnce) {
+  Open(kEveryKind, 1);
+  EXPECT_TRUE(DataManager::UIData::openBagData.Cards().empty());
+  WaitForState(State::BREATHING);
+  EXPECT_EQ(Info(), "Tap to Open!");
+
+  for (std::size_t card = 0; card < kEveryKind.size(); ++card) {
+    Tap();
+    game.WaitUntil([&] { return Now() == State::BREATHING || Now() == State::END_SEQUENCE; });
+    EXPECT_EQ(Info(), "Tap! Tap!");
+  }
+  EXPECT_EQ(Now(), State::END_SEQUENCE);
+  EXPECT_THAT(FaceOf(0), ElementsAre("1,500 COINS", "Received"));
+  EXPECT_THAT(FaceOf(1), ElementsAre("12 GEMS", "Received"));
+  // Attribute and ball cards count what the player holds after the server's reply.
+  EXPECT_THAT(FaceOf(2), ElementsAre("POWER", "7/20 cards unlocked"));
+  EXPECT_EQ(LevelOf(2), "Level 4");
+  EXPECT_THAT(FaceOf(3), ElementsAre("GOALKEEPING", "3/10 cards unlocked"));
+  EXPECT_THAT(FaceOf(4), ElementsAre("Classic", "5/12 cards unlocked"));
+  EXPECT_EQ(LevelOf(4), "Level 3");
+  EXPECT_THAT(FaceOf(5), ElementsAre("SHORTS", "Unlocked"));
+  EXPECT_THAT(FaceOf(6), ElementsAre("POWER SHOT", "x3"));
+  EXPECT_THAT(RevealSounds(), ElementsAre("CoinsCard", "GemsCard", "PowerCard", "GoalkeepingCard", "BallCard",
+                                          "ShirtShortSocksCard", "GlovesBootsCard"));
+  EXPECT_EQ(std::ranges::count(sounds, "AdvanceBagOpening"), 1);
+
+  Tap();
+  game.WaitUntil([&] { return Now() == State::END_ANIMATION; });
+  EXPECT_EQ(Info(), "Tap to Continue!");
+  EXPECT_EQ(game.TextOf("bagCardsReceived"), "7 cards received");
+  EXPECT_EQ(std::ranges::count(sounds, "CardsShow"), 1);
+
+  int arrivals = 0;
+  GameSceneManager::Instance()->OnSceneChange.Add(this, [&] { ++arrivals; });
+  // A player who keeps tapping while the home screen loads leaves only once.
+  for (int tap = 0; tap < 4 && game.CanTap("bagOpenTapArea"); ++tap) Tap();
+  game.WaitFor("homeScreen");
+  game.Wait(2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START));
+}
+
+TEST_F(BagOpeningScene, ABagWithoutCardsOrWithOneGoesStraightToItsEnd) {
+  Open({}, 0);
+  WaitForState(State::END_SEQUENCE);
+  EXPECT_EQ(Info(), "Tap to Open!");
+  Tap();
+  WaitForState(State::END_ANIMATION);
+  EXPECT_EQ(Info(), "Tap to Continue!");
+  Tap();
+  game.WaitFor("homeScreen");
+
+  Open({kEveryKind[0]}, 0);
+  WaitForState(State::BREATHING);
+  Tap();
+  WaitForState(State::END_SEQUENCE);
+  EXPECT_EQ(Info(), "Tap! Tap!");
+  EXPECT_THAT(FaceOf(0), ElementsAre("1,500 COINS", "Received"));
+}
+
+TEST_F(BagOpeningScene, ASkipShowsTheCardFilledOnceAndTheLateStartNeverRestartsIt) {
+  Open(kEveryKind, 2);
+  WaitForState(State::BREATHING);
+  Tap();
+  game.Wait(0.3f);  // Far short of the pro bag's wait for its first card.
+  Tap();
+  EXPECT_EQ(Now(), State::BREATHING) << "the skip passes the card's cue that brings the bag to rest";
+  const auto first = scene->GetCurrentPlayable();
+  EXPECT_GE(first->Time(), BagOpening::BagOpeningAnimation::kCardSkipTime);
+  EXPECT_THAT(FaceOf(0), ElementsAre("1,500 COINS", "Received"));
+  EXPECT_THAT(RevealSounds(), ElementsAre("CoinsCard"));
+
+  // The next card at once, long before the first card's delayed start is due.
+  Tap();
+  const auto second = scene->GetCurrentPlayable();
+  ASSERT_NE(first.Get(), second.Get());
+  game.Wait(0.1f);
+  Tap();  // Skips the second card...
+  Tap();  // ...and brings the third.
+  Tap();  // A second skip of the same card does not jump again.
+  game.Wait(3);
+  EXPECT_THAT(FaceOf(0), ElementsAre("1,500 COINS", "Received"));
+  EXPECT_THAT(FaceOf(1), ElementsAre("12 GEMS", "Received"));
+  EXPECT_THAT(FaceOf(2), ElementsAre("POWER", "7/20 cards unlocked"));
+  EXPECT_THAT(RevealSounds(), ElementsAre("CoinsCard", "GemsCard", "PowerCard"));
+  EXPECT_EQ(std::ranges::count(sounds, "CardFlyOut"), 3);
+}
+
+TEST_F(BagOpeningScene, TheSoundIsThatOfTheCardJustFilledWhateverTheOrderOfTheCues) {
+  Open({kEveryKind[2], kEveryKind[4]}, 0);
+  WaitForState(State::BREATHING);
+  Tap();
+  WaitForState(State::BREATHING);
+  Tap();
+  WaitForState(State::END_SEQUENCE);
+  sounds.clear();
+  // A timeline whose fill comes before its sound, played again on the last card: it reads nothing past the
+  // list, fills nothing twice and plays the last card's own sound.
+  const auto listeners = scene->GetLatestCard().Get<BagOpening::BagOpeningListeners>();
+  listeners->FillDetails();
+  listeners->TriggerAudio();
+  EXPECT_THAT(RevealSounds(), ElementsAre("BallCard"));
+  EXPECT_THAT(FaceOf(1), ElementsAre("Classic", "5/12 cards unlocked"));
+  EXPECT_THAT(FaceOf(0), ElementsAre("POWER", "7/20 cards unlocked"));
+}
+
+TEST_F(BagOpeningScene, ALateRestDuringTheEndChangesNothing) {
+  Open({kEveryKind[0], kEveryKind[1]}, 0);
+  for (int tap = 0; tap < 2; ++tap) {
+    game.WaitUntil([&] { return Now() == State::BREATHING; });
+    Tap();
+  }
+  WaitForState(State::END_SEQUENCE);
+  Tap();
+  EXPECT_EQ(Now(), State::IDLE);
+  scene->bagAnimation->SetBreathingState();
+  EXPECT_EQ(Now(), State::IDLE);
+  WaitForState(State::END_ANIMATION);
+  scene->bagAnimation->SetBreathingState();
+  EXPECT_EQ(Now(), State::END_ANIMATION);
+  EXPECT_EQ(Info(), "Tap to Continue!");
+}
+
+TEST_F(BagOpeningScene, TheEndLaysOutTheCardsInCentredRowsOfThree) {
+  Open(kEveryKind, 0);
+  const auto layout = engine::Find<BagOpening::BagHolders>()->Layout(7);
+  ASSERT_EQ(layout.size(), 7u);
+  const auto sameRow = [](Vec2 a, Vec2 b) { return std::abs(a.y - b.y) < 1e-5f; };
+  EXPECT_TRUE(sameRow(layout[0], layout[2]) && sameRow(layout[3], layout[5]));
+  EXPECT_FALSE(sameRow(layout[2], layout[3]) || sameRow(layout[5], layout[6]));
+  EXPECT_GT(layout[0].y, layout[3].y);
+  EXPECT_GT(layout[3].y, layout[6].y);
+  for (const int middle : {1, 4, 6}) EXPECT_NEAR(layout[middle].x, 0, 1e-5f) << middle;
+  EXPECT_NEAR(layout[0].x, -layout[2].x, 1e-5f);
+  EXPECT_THAT(engine::Find<BagOpening::BagHolders>()->Layout(2),
+              ElementsAre(testing::Field(&Vec2::y, layout[0].y), testing::Field(&Vec2::y, layout[0].y)));
+}
+
+TEST_F(BagOpeningScene, ASeasonBagWearsItsLookOnce) {
+  Arrive(editProfile);
+  DataManager::UIData::seasonRewardBag = 4;
+  Open({kEveryKind[0]}, 1, OpenBagData::BagSource::SEASON_BAG);
+  WaitForState(State::BREATHING);
+  EXPECT_EQ(DataManager::UIData::seasonRewardBag, 0);
+  EXPECT_EQ(scene->BagModel().Property("texture").As<std::string>(),
+            "Assets/AddressableAssets/BagTextures/season_premium_bag");
+  // The next bag, of any source, wears its own type's look again.
+  Tap();
+  WaitForState(State::END_SEQUENCE);
+  Tap();
+  WaitForState(State::END_ANIMATION);
+  Tap();
+  game.WaitFor("homeScreen");
+  Open({kEveryKind[0]}, 1);
+  EXPECT_EQ(scene->BagModel().Property("texture").As<std::string>(), "Textures/BagTextures/Advanced");
+}
+
+}  // namespace
