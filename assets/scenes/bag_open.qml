@@ -40,7 +40,7 @@ Scene {
         Node {
             // The hinge at the back of the rim.
             y: bag.kind === "Pro" ? 0.4464 : bag.kind === "Advance" ? 0.4032 : 0.36
-            z: bag.kind === "Pro" ? 0.29 : bag.kind === "Advance" ? 0.27 : 0.25
+            z: bag.kind === "Pro" ? -0.29 : bag.kind === "Advance" ? -0.27 : -0.25
             eulerRotation.x: -118 * bag.lid
 
             Mesh { model: "Models/Bags"; part: bag.kind + "Lid"; materials: skin }
@@ -94,15 +94,17 @@ Scene {
     WorldCamera {
         priority: 60
         fieldOfView: 44
-        position: Qt.vector3d(0, 1.25, -4.4)
+        position: Qt.vector3d(0, 1.25, 4.4)
         eulerRotation.x: -6
     }
+
+    // Positions here are Qt's: the camera looks along -z.
 
     // The backdrop, far behind the bag, in the colours of the bag type.
     Mesh {
         id: backdrop
         property alias texture: backdropSkin.texture
-        position: Qt.vector3d(0, 1.4, 7)
+        position: Qt.vector3d(0, 1.4, -7)
         scale: Qt.vector3d(13, 13, 1)
         model: "Models/Props"
         part: "Quad"
@@ -112,8 +114,7 @@ Scene {
     // Beams that turn behind the bag.
     Node {
         id: rays
-        position: Qt.vector3d(0, 0.75, 1.5)
-        opacity: 0.55
+        position: Qt.vector3d(0, 0.75, -1.5)
 
         Repeater3D {
             model: 2
@@ -125,10 +126,10 @@ Scene {
                     delegate: Mesh {
                         required property int index
                         eulerRotation.z: index * 36 + ring.index * 18
-                        scale: Qt.vector3d(2.6, 4.2 - ring.index, 1)
+                        scale: Qt.vector3d(1.6, 3.2 - 0.8 * ring.index, 1)
                         model: "Models/Bags"
                         part: "Ray"
-                        materials: Surface { color: ring.index ? Theme.lime : Theme.gold; blended: true; cullMode: Material.NoCulling }
+                        materials: Surface { color: Qt.rgba(1, 0.93, 0.6, ring.index ? 0.16 : 0.24); blended: true; cullMode: Material.NoCulling }
                     }
                 }
             }
@@ -176,7 +177,7 @@ Scene {
         id: spikes
         property real burst: 0
         visible: burst > 0 && burst < 1
-        position: Qt.vector3d(0, 0.25, 0.4)
+        position: Qt.vector3d(0, 0.25, -0.4)
         scale: Qt.vector3d(0.8 + 1.6 * burst, 0.5 + 0.9 * burst, 1)
         model: "Models/Bags"
         part: "Spikes"
@@ -204,7 +205,7 @@ Scene {
         id: lightning
         property real flash: 0
         visible: flash > 0
-        position: Qt.vector3d(0, 1.2, 0.3)
+        position: Qt.vector3d(0, 1.2, -0.3)
 
         Mesh {
             scale: Qt.vector3d(3.4 * lightning.flash + 0.5, 3.4 * lightning.flash + 0.5, 1)
@@ -246,17 +247,17 @@ Scene {
     Node { id: cards; position: Qt.vector3d(0, 0, 0) }
     Node {
         id: holder
-        position: Qt.vector3d(0, 0.9, -1.2)
+        position: Qt.vector3d(0, 0.9, 1.2)
         Script {
             id: layout
             type: "BagOpening::BagHolders"
             property vector2d cardDimensions: Qt.vector2d(0.9, 1.26)
-            property vector2d centerTopPos: Qt.vector2d(0, 1.08)
+            property vector2d centerTopPos: Qt.vector2d(0, 0.95)
             property vector2d innerPadding: Qt.vector2d(0.06, 0.07)
             property real delayBetweenAnimation: 0.12
             property real revealTime: 0.4
             property vector3d offset: Qt.vector3d(0, 0.12, -0.1)
-            property real scale: 0.34
+            property real scale: 0.31
         }
     }
 
@@ -271,6 +272,8 @@ Scene {
             GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.7) }
         }
     }
+    // The cards' faces, each laid over its card.
+    Item { id: faces; anchors.fill: parent }
     // The whole screen takes the taps.
     Tap { objectName: "bagOpenTapArea"; anchors.fill: parent }
 
@@ -342,6 +345,7 @@ Scene {
             property Node backgroundImage: backdrop
             property string cardTemplate: "Prefabs/ZureVodor/Home/BagCard"
             property Node cardParent: cards
+            property Item faceLayer: faces
             property var faceTemplates: ["Prefabs/ZureVodor/Home/BagAssetCard", "Prefabs/ZureVodor/Home/BagAttributeCard", "Prefabs/ZureVodor/Home/BagBallCard"]
         }
     }

@@ -91,8 +91,8 @@ def _lid(width, height, depth):
             quad = [low[i], low[j], high[j], high[i]]
             mesh.face(quad, WHITE, np.mean(quad, 0) - middle, uvs=[uv_of(p) for p in quad])
     mesh.face(rings[-1], WHITE, vec(0, 1, 0), uvs=[uv_of(p) for p in rings[-1]])
-    # Underneath, for the moment the lid stands open.
-    mesh.face(rings[0], vec(0.2, 0.18, 0.25), vec(0, -1, 0), uvs=[PLAIN_UV] * SIDES, lit=False)
+    # The satin lining underneath, seen while the lid stands open.
+    mesh.face(rings[0], vec(0.78, 0.76, 0.84), vec(0, -1, 0), uvs=[PLAIN_UV] * SIDES)
     # The handle on top.
     top = rise * 1.0
     for x in (-0.14, 0.14):
@@ -204,15 +204,18 @@ def bag_texture(name):
     # Stitching just under the top trim.
     for x in range(0, size, 16):
         draw.line([(x + 3, 26), (x + 11, 26)], fill=trim_rgba, width=2)
-    # The emblem on the front (u = 0, where the outline starts) and on the back (u = 0.5).
+    # The emblem on the front (u = 0 and 1, where the outline starts and ends) and on the back (u = 0.5). The wrap
+    # stretches it sideways about four times, so it is drawn narrow.
+    badge = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+    badge_draw = ImageDraw.Draw(badge)
+    badge_draw.ellipse([4, 4, 252, 252], fill=trim_rgba)
+    badge_draw.ellipse([22, 22, 234, 234], fill=tuple(int(c * 255) for c in rgb(shade)) + (255,))
+    for k in range(stars):
+        offset = (k - (stars - 1) / 2) * 70
+        _star(badge_draw, (128 + offset, 128), 62 if stars == 1 else 40, tuple(int(c * 255) for c in rgb(emblem)) + (255,))
+    badge = badge.resize((44, 236), Image.LANCZOS)
     for u in (0.0, 0.5, 1.0):
-        cx, cy = int(u * size), int(body_bottom * 0.48)
-        draw.ellipse([cx - 62, cy - 62, cx + 62, cy + 62], fill=trim_rgba)
-        draw.ellipse([cx - 52, cy - 52, cx + 52, cy + 52], fill=tuple(int(c * 255) for c in rgb(shade)) + (255,))
-        spread = 34
-        for k in range(stars):
-            offset = (k - (stars - 1) / 2) * spread
-            _star(draw, (cx + offset, cy), 26 if stars == 1 else 18, tuple(int(c * 255) for c in rgb(emblem)) + (255,))
+        image.alpha_composite(badge, (int(u * size) - 22, int(body_bottom * 0.47) - 118))
     # The plain strip between wrap and lid takes the trim colour.
     draw.rectangle([0, body_bottom, size, int(LID_V[0] * size)], fill=trim_rgba)
     # The lid from above: the main colour with a trim cross and a light sheen.
@@ -273,3 +276,4 @@ def backdrop(name):
     t = np.clip(np.hypot(x * 1.1, (y + 0.08) * 0.9) / 0.62, 0, 1) ** 1.3
     colors = mix(rgb(inner)[None, None, :], rgb(outer)[None, None, :], t[..., None])
     return Image.fromarray((colors * 255).round().astype(np.uint8), "RGB")
+

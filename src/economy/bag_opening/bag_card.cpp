@@ -9,6 +9,8 @@
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
+#include "engine/canvas/screen.h"
+#include "engine/world/camera.h"
 
 REGISTER_BEHAVIOUR(BagFace);
 
@@ -225,3 +227,30 @@ void ConsumableCardBag::SetTitleImage() {
 }
 
 void ConsumableCardBag::SetBottomText() { face->bottomText.SetText("x" + Amount(cardDetailsContent.value)); }
+
+// ---- Placing the face
+
+void BagFacePlacer::OnLateUpdate() {
+  const auto camera = engine::Camera::Main();
+  if (!face) return;
+  if (!camera || !plane || !plane.IsActiveInHierarchy()) return face.SetActive(false);
+  const Vec3 centre = plane.Position();
+  const Vec3 toCamera = camera->GetNode().Position() - centre;
+  // The front looks back along the card's forward.
+  const float facing = glm::dot(glm::normalize(-plane.Forward()), glm::normalize(toCamera));
+  const auto toCanvas = [&](Vec3 point) {
+    return engine::ScreenToCanvas(Vec2(camera->WorldToScreen(point)));
+  };
+  const Vec2 middle = toCanvas(centre);
+  const Vec2 side = toCanvas(plane.ToWorld({kCardSize.x / 2, 0, 0})) - middle;
+  const Vec2 up = toCanvas(plane.ToWorld({0, kCardSize.y / 2, 0})) - middle;
+  face.SetActive(facing > 0.05f);
+  face.SetAlpha(plane.Parent().Property("fade").Or(1.0f));
+  face.SetPosition(middle);
+  face.SetScale(Vec2(2 * glm::length(side) / kFaceSize.x, 2 * glm::length(up) / kFaceSize.y));
+  face.SetRotation(glm::degrees(std::atan2(-up.x, up.y)));
+}
+
+void BagFacePlacer::OnDisable() {
+  if (face) face.SetActive(false);
+}

@@ -94,3 +94,23 @@ class ConsumableCardBag : public BagCard {
   void SetHeader() override;
   void SetTitleImage() override;
 };
+
+// Lays a card's face over the card as the camera sees it: the face is drawn on the canvas, at the place, size
+// and tilt of the card's face plane, narrowing as the card turns and gone while its back is shown.
+class BagFacePlacer : public engine::Behaviour {
+ public:
+  // The card's front, 0.9 by 1.26 about the face plane's origin.
+  static constexpr Vec2 kCardSize{0.9f, 1.26f};
+  // The face template's own size, in canvas units.
+  static constexpr Vec2 kFaceSize{200, 280};
+
+  BagFacePlacer(engine::Node plane, engine::Widget face) : plane(std::move(plane)), face(std::move(face)) {}
+
+ private:
+  void OnLateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override { face.Destroy(); }
+
+  engine::Node plane;
+  engine::Widget face;
+};

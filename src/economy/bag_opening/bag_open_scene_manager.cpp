@@ -88,8 +88,9 @@ engine::Node BagOpenSceneManager::GenerateSequenceCard() {
   const std::string type =
       currentCard < static_cast<int>(cardsData.size()) ? cardsData[currentCard].cardType : "";
   const auto card = engine::Instantiate(cardTemplate, cardParent).As<engine::Node>();
-  const auto mount = card.Property("faceMount").As<engine::Object>();
-  const auto face = engine::Instantiate<BagFace>(faceTemplates[FaceTemplateOf(type)], mount);
+  const auto face = engine::Instantiate<BagFace>(faceTemplates[FaceTemplateOf(type)], faceLayer);
+  face->face.SetActive(false);
+  card.Add<BagFacePlacer>(card.Children().at(2).As<engine::Node>(), face->face.As<engine::Widget>());
   bagCardState = FaceFor(type, card, face);
   return card;
 }

@@ -57,6 +57,8 @@ class BagOpenSceneManager : public engine::Behaviour {
   engine::Object backgroundImage = Field("backgroundImage");
   engine::Template cardTemplate = Field("cardTemplate");
   engine::Node cardParent = Field("cardParent");
+  // Where the cards' faces are drawn, over the world.
+  engine::Widget faceLayer = Field("faceLayer");
   std::array<engine::Template, 3> faceTemplates = Field("faceTemplates");
 
   std::vector<engine::Node> cards3D;

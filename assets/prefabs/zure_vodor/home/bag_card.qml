@@ -4,7 +4,7 @@ import Engine
 import World
 
 // One card out of a bag, 0.9 by 1.26 at full size. Its children keep their places: 0 the body, 1 the
-// timeline, 2 the face, which the timeline shows once it has been filled.
+// timeline, 2 the plane of its face, which the timeline shows once the face has been filled.
 Node {
     id: card
 
@@ -17,7 +17,6 @@ Node {
     property real turn: 180
     property real roll: 0
     property real size: 0.15
-    readonly property alias faceMount: mount
 
     position: Qt.vector3d(0, rise, near)
     eulerRotation: Qt.vector3d(0, turn, roll)
@@ -40,30 +39,18 @@ Node {
                 name: "Reveal"
                 length: 3.2
                 Track { target: card; property: "rise"; keys: [[0, 0.25], [0.45, 1.75, "OutQuad"], [1.15, 1.05, "InOutQuad"], [2.2, 1.12, "InOutSine"], [3.2, 1.05, "InOutSine"]] }
-                Track { target: card; property: "near"; keys: [[0, 0], [0.45, 0.1], [1.15, -1.9, "InOutQuad"]] }
+                Track { target: card; property: "near"; keys: [[0, 0], [0.45, -0.1], [1.15, 1.9, "InOutQuad"]] }
                 Track { target: card; property: "turn"; keys: [[0, 540], [0.45, 200, "OutQuad"], [1.0, 0, "OutBack"]] }
                 Track { target: card; property: "roll"; keys: [[0, -25], [0.6, 8, "OutQuad"], [1.15, 0, "InOutQuad"], [2.2, 1.5, "InOutSine"], [3.2, 0, "InOutSine"]] }
-                Track { target: card; property: "size"; keys: [[0, 0.15], [0.45, 0.5, "OutQuad"], [1.15, 0.74, "OutBack"]] }
+                Track { target: card; property: "size"; keys: [[0, 0.15], [0.45, 0.5, "OutQuad"], [1.15, 0.6, "OutBack"]] }
                 Cue { time: 0.42; event: "TriggerAudio" }
                 Cue { time: 0.5; event: "FillDetails" }
                 Cue { time: 1.5; event: "SetBreathingState" }
             }
         }
     }
-    Node {
-        id: face
-
-        visible: false
-        z: -0.02
-        scale: Qt.vector3d(0.0045, 0.0045, 0.0045)
-
-        Item {
-            id: mount
-            x: -100; y: -140
-            width: 200; height: 280
-            opacity: card.fade
-        }
-    }
+    // The plane of the face, which is drawn on the canvas over it (see BagFacePlacer).
+    Node { id: face; visible: false; z: 0.02 }
 
     Script { type: "BagOpening::BagOpeningListeners"; property QtObject timeline: timeline; property Node cardCanvas: face }
 }
