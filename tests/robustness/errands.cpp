@@ -25,7 +25,7 @@ constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "Consent
                                                   "closeButton"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton",
-                                     "tabHome", "bagOpenTapArea"};
+                                     "tabHome",        "bagOpenTapArea"};
 
 bool TapFirstOf(GameDriver& game, std::span<const char* const> names) {
   const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanTap(each); });
