@@ -167,6 +167,30 @@ TEST_F(BagOpeningScene, EveryCardComesOutFilledWithItsSoundAndTheLastTapLeavesOn
   EXPECT_TRUE(GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START));
 }
 
+TEST_F(BagOpeningScene, TheFirstCardComesOutWhenItsBagHasShakenLongEnough) {
+  for (const int type : {0, 1, 2}) {
+    Open({kEveryKind[0]}, type);
+    WaitForState(State::BREATHING);
+    Tap();
+    const float wait = BagOpening::BagOpeningAnimation::kFirstCardWait[type];
+    const auto card = scene->GetCurrentPlayable();
+    game.Wait(wait - 0.06f);
+    EXPECT_FALSE(card->IsPlaying()) << type;
+    game.Wait(0.12f);
+    EXPECT_TRUE(card->IsPlaying()) << type;
+    EXPECT_EQ(std::ranges::count(sounds, "CardFlyOut"), 0) << type;
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(sounds, "CardFlyOut"), 1) << type;
+    EXPECT_EQ(std::ranges::count(sounds, BagAnimationAudio::cardOpenClips[type]), 1) << type;
+    WaitForState(State::END_SEQUENCE);
+    Tap();
+    WaitForState(State::END_ANIMATION);
+    Tap();
+    game.WaitFor("homeScreen");
+    sounds.clear();
+  }
+}
+
 TEST_F(BagOpeningScene, ABagWithoutCardsOrWithOneGoesStraightToItsEnd) {
   Open({}, 0);
   WaitForState(State::END_SEQUENCE);
