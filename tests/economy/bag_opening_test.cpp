@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "ads_analytics/analytics/bag_events.h"
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "economy/bag_opening/bag_opening_listeners.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 
 namespace {
 
@@ -189,6 +191,33 @@ TEST_F(BagOpeningScene, TheFirstCardComesOutWhenItsBagHasShakenLongEnough) {
     game.WaitFor("homeScreen");
     sounds.clear();
   }
+}
+
+TEST_F(BagOpeningScene, EachSourceNamesItsBagAndReportsItsCardsOnce) {
+  Arrive(editProfile);
+  DataManager::UIData::achievementRewardBagType = "PRO";
+  DataManager::UIData::nextAchievementRewardType = "BASIC";
+  const struct {
+    OpenBagData::BagSource source;
+    std::string id;
+    int reported;
+  } cases[] = {{OpenBagData::BagSource::LEADERBOARD_REWARD, "LB_ADVANCE", 1},
+               {OpenBagData::BagSource::ACHIEVEMENT_BAG, "Challenge_PRO", 2},
+               {OpenBagData::BagSource::ACHIEVEMENT_BAG, "Challenge_BASIC", 3},
+               {OpenBagData::BagSource::SPIN_WHEEL, "Challenge_BASIC", 3}};
+  for (const auto& [source, id, reported] : cases) {
+    Open({kEveryKind[0]}, 1, source);
+    EXPECT_EQ(FirebaseUtilsUI::BagEvents::OpenedBagID, id);
+    EXPECT_EQ(LoggedEvents("bag_cards_detail").size(), reported);
+    WaitForState(State::BREATHING);
+    Tap();
+    WaitForState(State::END_SEQUENCE);
+    Tap();
+    WaitForState(State::END_ANIMATION);
+    Tap();
+    game.WaitFor("homeScreen");
+  }
+  EXPECT_THAT(LoggedEvents("bag_cards_detail").front(), testing::HasSubstr("bag_found_in=1"));
 }
 
 TEST_F(BagOpeningScene, ABagWithoutCardsOrWithOneGoesStraightToItsEnd) {

@@ -1,6 +1,7 @@
 #include "economy/bag_opening/bag_open_scene_manager.h"
 
 #include "ads_analytics/ads/ad_manager.h"
+#include "ads_analytics/analytics/bag_events.h"
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "core/records/asset_keys/bag_texture_assets.h"
 #include "core/records/ui_constants.h"
@@ -35,6 +36,30 @@ int FaceTemplateOf(const std::string& cardType) {
   return 0;
 }
 
+// Names the bag for analytics and reports its cards, by where it came from. A bag from a home slot is named
+// by the slot as it is tapped; the other sources log nothing here.
+void LogOpening(OpenBagData::BagSource source, int bagType, const std::vector<CardDetailsContent>& cards) {
+  namespace Events = FirebaseUtilsUI::BagEvents;
+  using DataManager::UIData::achievementRewardBagType, DataManager::UIData::rewardBagType;
+  switch (source) {
+    case OpenBagData::BagSource::DEFAULT: return Events::BagDetailsEvent(cards, 0);
+    case OpenBagData::BagSource::LEADERBOARD_REWARD:
+      Events::SetOpenBagID("LB", bagType);
+      return Events::BagDetailsEvent(cards, 1);
+    case OpenBagData::BagSource::ACHIEVEMENT_BAG:
+      Events::SetOpenBagID("Challenge_" + achievementRewardBagType);
+      Events::BagDetailsEvent(cards, 1);
+      achievementRewardBagType = DataManager::UIData::nextAchievementRewardType;
+      return;
+    case OpenBagData::BagSource::CHALLENGE_BAG:
+      Events::SetOpenBagID("Challenge_" + rewardBagType);
+      Events::BagDetailsEvent(cards, 1);
+      rewardBagType = DataManager::UIData::nextRewardBagType;
+      return;
+    default: return;
+  }
+}
+
 }  // namespace
 
 void BagOpenSceneManager::OnCreate() {
@@ -48,6 +73,7 @@ void BagOpenSceneManager::OnStart() {
   bagType = std::clamp(handOver.BagType, 0, 2);
   cardsData = handOver.Cards();
   if (cardsData.empty()) base::log::Error("The bag to open holds no card");
+  LogOpening(handOver.Source, bagType, cardsData);
   handOver.ClearOpenBagDetails();
 
   if (backgroundImage && backgroundImage.HasProperty("texture"))
