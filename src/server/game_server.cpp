@@ -33,8 +33,9 @@ struct GameServer::Parts {
                  config.setsDamageAside ? Database::Damage::SetAside : Database::Damage::Refuse),
         catalogues(content, database),
         players(database, content.newPlayer, random),
+        boards(database),
         timeline(clock),
-        services{config, content, catalogues, players, timeline, random},
+        services{config, content, catalogues, players, boards, timeline, random},
         sessions(std::in_place, services) {
     database.Commit();
   }
@@ -66,6 +67,7 @@ struct GameServer::Parts {
   Database database;
   const Catalogues catalogues;
   PlayerStore players;
+  Boards boards;
   Timeline timeline;
   const Services services;
   std::optional<Sessions> sessions;

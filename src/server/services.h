@@ -5,6 +5,7 @@
 #include "server/content/catalogues.h"
 #include "server/content/content.h"
 #include "server/players/player_store.h"
+#include "server/progression/boards.h"
 #include "server/timeline.h"
 
 namespace server {
@@ -15,6 +16,7 @@ struct Services {
   const Content& content;
   const Catalogues& catalogues;
   PlayerStore& players;
+  Boards& boards;
   const Timeline& timeline;
   base::Random& random;
 };

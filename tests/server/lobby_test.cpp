@@ -65,6 +65,7 @@ TEST(ServerLobby, AnswersTheHomeLoadInTheShapesThatTheClientReads) {
     player.profile.level = 7;
     player.profile.rankingForMatchMaking = 1200;
     player.medals = 9;
+    player.progress.seasonMedals = 9;
   });
   TestClient& ann = server.InLobby("ann");
 

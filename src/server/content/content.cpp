@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/records/ui_constants.h"
 #include "match/rules/shot_records.h"
+#include "core/records/bags.h"
 
 namespace server {
 namespace {
@@ -164,6 +165,50 @@ bool MakesSense(const BagRules& rules, const CustomisationTable& catalogue, cons
   throw std::runtime_error(fmt::format("{}: a list is empty or a number is out of range", path.native()));
 }
 
+bool MakesSense(const ProgressionRules& rules) {
+  constexpr int kSeasonLevels = 21, kCalendarDays = 7;
+  const auto isPrize = [](const Prize& prize) {
+    if (prize.kind < Prize::kCoins || prize.kind > Prize::kSpecialCards || prize.amount < 0) return false;
+    if (prize.kind == Prize::kBag) return BagConstants::IndexOf(prize.bag).has_value() && prize.tier > 0;
+    if (prize.kind >= Prize::kBooster && prize.kind != Prize::kBall) {
+      return prize.consumable >= 2 && prize.consumable < Player::kConsumableKinds;
+    }
+    return true;
+  };
+  const auto isTrack = [&](const std::vector<Prize>& track) {
+    return std::ssize(track) == kSeasonLevels && all_of(track, isPrize);
+  };
+  const auto isChallenge = [&](const ChallengeRule& rule) {
+    return !rule.id.empty() && rule.parts > 0 && rule.medals >= 0 && rule.gems >= 0 &&
+           rules.titles.contains(rule.kind);
+  };
+  // The wheel pays coins, gems and bags.
+  const auto isSpinPrize = [&](const Prize& prize) {
+    return isPrize(prize) && prize.weight > 0 && prize.kind <= Prize::kBag;
+  };
+  const auto isDay = [&](const std::vector<Prize>& day) {
+    return !day.empty() && all_of(day, [&](const Prize& prize) {
+      return isPrize(prize) && (prize.kind <= Prize::kBag || prize.kind == Prize::kSpecialShot);
+    });
+  };
+  const auto isRankPrize = [](const RankPrize& prize) {
+    return prize.toRank > 0 && BagConstants::IndexOf(prize.bag).has_value();
+  };
+  const auto speaksAll = [&](const auto& entry) {
+    return entry.second.size() == rules.titles.begin()->second.size();
+  };
+  return rules.medalsPerLevel > 0 && isTrack(rules.freeTrack) && isTrack(rules.premiumTrack) &&
+         rules.challengesPerDay > 0 && rules.unlockGems > 0 && rules.unlocksPerDay >= 0 &&
+         !rules.titles.empty() && all_of(rules.titles, speaksAll) &&
+         IsFilledWith(rules.gameplay, isChallenge) && all_of(rules.interface, isChallenge) &&
+         all_of(rules.achievements, isChallenge) && BagConstants::IndexOf(rules.achievementBag) &&
+         rules.bots >= 0 && rules.botDailyXp >= 0 && all_of(rules.dailyPrizes, isRankPrize) &&
+         all_of(rules.weeklyPrizes, isRankPrize) && rules.spinHours > 0 &&
+         IsFilledWith(rules.spinPrizes, isSpinPrize) && rules.adMultiplier >= 1 &&
+         std::ssize(rules.calendar) == kCalendarDays && all_of(rules.calendar, isDay) &&
+         rules.freeRewardSeconds > 0 && rules.freeCoins.start > 0 && rules.freeGems.start > 0;
+}
+
 template <class Record>
 Record LoadChecked(const base::Path& path) {
   Record record = base::LoadRecord<Record>(path);
@@ -183,6 +228,7 @@ Content Content::Load(const base::Path& folder) {
                   .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
                   .bags = base::LoadRecord<BagRules>(folder / "bags.json"),
                   .bots = LoadChecked<BotRoster>(folder / "bots.json"),
+                  .progression = LoadChecked<ProgressionRules>(folder / "progression.json"),
                   .tuning = MatchTuning::Load()};
   if (!Fits(content.upgrades, content.customisation)) {
     throw std::runtime_error(

@@ -22,6 +22,7 @@ struct Content {
   RewardRules rewards;
   BagRules bags;
   BotRoster bots;
+  ProgressionRules progression;
   MatchTuning tuning;  // The same file that the client predicts its saves with.
 
   // Throws std::runtime_error, naming the file, when one is missing, damaged or makes no sense.

@@ -133,7 +133,7 @@ void Match::SeatBot() {
 void Match::MarkReady(Side side) {
   if (std::exchange(contestants[side].ready, true)) return;
   // His opponent left while he was loading, when he could not have heard of it.
-  if (winner) return room.Send(side, GAME_END, DescribeEnd(*winner, scoreboard));
+  if (winner) return TellEnd(side);
   if (phase != Phase::Loading || !contestants[Opposite(side)].ready) return;
 
   const MatchRules& rules = services.content.matches;
@@ -221,10 +221,45 @@ void Match::Decide(Side winningSide, Result::Kind losersResult) {
     if (botSide == side) continue;
     const Result result{side == winner ? Result::kWon : losersResult,
                         contestants[Opposite(side)].profile.rankingForMatchMaking};
-    services.players.Edit(contestants[side].profile.userId, [&](Player& player) {
-      contestants[side].payout = Settle(player, result, room.GetTier(), services);
+    Contestant& contestant = contestants[side];
+    services.players.Edit(contestant.profile.userId, [&](Player& player) {
+      const int xpBefore = player.profile.userXP;
+      contestant.payout = Settle(player, result, room.GetTier(), services);
+      contestant.challenges =
+          CountProgress(player, side, player.profile.userXP - xpBefore, contestant.payout->medals);
     });
   }
+}
+
+// The challenges that the match moved on come first, while the match is still on the player's screen.
+void Match::TellEnd(Side side) {
+  if (const auto news = std::exchange(contestants[side].challenges, {}); !news.empty()) {
+    room.Send(side, NOTIFY_DAILY_CHALLENGES, {{TO_BE_NOTIFIED_CHALLENGE_LIST, base::Encode(news)}});
+  }
+  room.Send(side, GAME_END, DescribeEnd(*winner, scoreboard));
+}
+
+std::vector<ChallengeNotified> Match::CountProgress(Player& player, Side side, int xp, int medals) const {
+  namespace Kind = progression::Kind;
+  const ProgressionRules& rules = services.content.progression;
+  const Side opponent = Opposite(side);
+  const int saves = static_cast<int>(scoreboard.History(opponent).size()) - scoreboard.Goals(opponent);
+  progression::Refresh(player, services);
+  if (player.progress.seasonMonth == progression::Month(services.timeline.Date())) {
+    player.progress.seasonMedals += medals;
+  }
+  progression::CountBoardXp(player, xp, services);
+  std::vector<ChallengeNotified> news;
+  for (const auto& [kind, amount] : {std::pair{Kind::kPlay, 1},
+                                     {Kind::kWin, winner == side ? 1 : 0},
+                                     {Kind::kGoals, scoreboard.Goals(side)},
+                                     {Kind::kSaves, saves}}) {
+    for (const ChallengeNotified& moved : progression::Count(player, kind, amount, rules)) {
+      std::erase_if(news, [&](const ChallengeNotified& old) { return old.challengeId == moved.challengeId; });
+      news.push_back(moved);
+    }
+  }
+  return news;
 }
 
 void Match::CallOff() {
@@ -238,7 +273,7 @@ void Match::End() {
   phase = Phase::Over;
   turn.reset();
   for (const Side side : kSides) {
-    if (contestants[side].ready) room.Send(side, GAME_END, DescribeEnd(*winner, scoreboard));
+    if (contestants[side].ready) TellEnd(side);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "server/game/rewards.h"
 #include "server/game/scoreboard.h"
 #include "server/game/turn.h"
+#include "server/progression/progression.h"
 
 namespace server {
 
@@ -37,6 +38,7 @@ class Match {
     int idleTurns = 0;  // In a row.
     int chatLines = 0;  // In this turn.
     std::optional<Payout> payout;
+    std::vector<ChallengeNotified> challenges;  // Moved on by the result, and not yet told.
   };
 
   void SeatBot();
@@ -50,8 +52,11 @@ class Match {
   // Counts the turn, once it has a result.
   void ScoreTurn();
   void Decide(Side winningSide, Result::Kind losersResult);
+  // Counts the challenges and the boards that the settled match moved on.
+  std::vector<ChallengeNotified> CountProgress(Player& player, Side side, int xp, int medals) const;
   void CallOff();
   void End();
+  void TellEnd(Side side);
 
   const Services& services;
   Room room;

@@ -54,11 +54,7 @@ Reply GetInventory(const Request& request);
 
 // home_operations.cpp
 Reply ReadCustomisations(const Request& request);
-Reply GetLeague(const Request& request);
-Reply GetSeason(const Request& request);
 Reply GetGameModes(const Request& request);
-Reply GetDailyReward(const Request& request);
-Reply GetNotifications(const Request& request);
 Reply CountOnlinePlayers(const Request& request);
 
 // shop_operations.cpp
@@ -67,10 +63,30 @@ Reply BuyOffer(const Request& request);
 Reply GetShopDeals(const Request& request);
 Reply GetCurrencyDeals(const Request& request);
 
+// progression_operations.cpp
+Reply GetSeason(const Request& request);
+Reply ClaimSeasonReward(const Request& request);
+Reply RemovePreviousSeason(const Request& request);
+Reply ClaimChallenge(const Request& request);
+Reply NewChallengesByGem(const Request& request);
+Reply OpenAchievementBag(const Request& request);
+Reply GetLeague(const Request& request);
+Reply GetSpinList(const Request& request);
+Reply StartSpin(const Request& request);
+Reply ClaimSpinReward(const Request& request);
+Reply GetDailyReward(const Request& request);
+Reply ClaimDailyReward(const Request& request);
+Reply ClaimFreeReward(const Request& request);
+Reply GetDailyBoard(const Request& request);
+Reply GetWeeklyBoard(const Request& request);
+Reply GetNotifications(const Request& request);
+Reply ClaimBoardReward(const Request& request);
+
 // social_operations.cpp
 Reply GetFriends(const Request& request);
 Reply AddInvitedFriend(const Request& request);
 Reply SendFriendRequest(const Request& request);
+Reply GetSentFriendRequests(const Request& request);
 Reply ChatWithLastOpponent(const Request& request);
 
 }  // namespace server

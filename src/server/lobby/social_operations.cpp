@@ -73,8 +73,24 @@ Reply SendFriendRequest(const Request& request) {
   if (delivered) {
     receiver->friendRequestsFrom.push_back(sender);
     request.services.players.Save(*receiver);
+    request.EditSender([&](Player& player) {
+      if (!Lists(player.friendRequestsTo, receiver->profile.userId) && HasRoom(player.friendRequestsTo)) {
+        player.friendRequestsTo.push_back(receiver->profile.userId);
+      }
+    });
   }
   return wire::Object{{SFSCustom::RESULT, delivered}};
+}
+
+// The requests that the player sent and that their receivers have not yet answered.
+Reply GetSentFriendRequests(const Request& request) {
+  const std::string& sender = request.session.UserId();
+  std::vector<std::string> pending;
+  for (const std::string& userId : request.Sender().friendRequestsTo) {
+    const auto receiver = request.services.players.Find(userId);
+    if (receiver && Lists(receiver->friendRequestsFrom, sender)) pending.push_back(userId);
+  }
+  return wire::Object{{GET_SENT_LIST, pending.empty() ? "" : base::Encode(pending)}};
 }
 
 // The sender gets no reply: his client would show it as the opponent's line.

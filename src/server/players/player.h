@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/user_details.h"
+#include "server/progression/progress.h"
 
 namespace server {
 
@@ -23,8 +24,10 @@ struct Player {
   std::string lastOpponent;  // Empty after a match against a bot.
   std::vector<std::string> friends;
   std::vector<std::string> friendRequestsFrom;
+  std::vector<std::string> friendRequestsTo;  // Sent, and perhaps since answered.
   std::string pushToken;
   std::int64_t lastBagSkip = 0;  // When a rewarded ad last cut a bag's wait, in Unix milliseconds.
+  Progress progress;
 
   void Earn(std::int64_t coins) {
     profile.currentCoins += coins;
@@ -43,7 +46,7 @@ struct Player {
   static Player FromText(std::string_view text);
 
   RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends,
-                friendRequestsFrom, pushToken, lastBagSkip)
+                friendRequestsFrom, friendRequestsTo, pushToken, lastBagSkip, progress)
 };
 
 }  // namespace server

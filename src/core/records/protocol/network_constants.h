@@ -156,6 +156,8 @@ inline constexpr char CAREER_MODE_LEVEL[] = "cmlev";
 inline constexpr char CAREER_MODE_REAL_LEVEL_INDEX[] = "cmrli";
 inline constexpr char REWARD_LEADERBOARD[] = "reward_leaderboard";
 inline constexpr char USER_RANK[] = "user_rank";
+// The player's language, for the texts that the server writes.
+inline constexpr char LANGUAGE_CODE[] = "language";
 inline constexpr char NOTIFICATION_TYPE[] = "reward_type";
 inline constexpr char UPDATE_PROFILE_IMAGE[] = "update_profile_image";
 inline constexpr char PLAYERS_COUNT_IN_UI_ZONE[] = "pciuz";

@@ -1,0 +1,462 @@
+#include "core/records/challenges.h"
+#include "core/records/leaderboard.h"
+#include "core/records/progression_rewards.h"
+#include "core/records/season.h"
+#include "duel.h"
+#include "support/temporary_folder.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::Field;
+using testing::Ge;
+using testing::IsEmpty;
+
+int AckOf(const wire::Object& reply) { return reply.GetInt("ack_message"); }
+constexpr int kDone = 200, kRefused = 400;
+
+// The server's data with some of its progression rules changed.
+class Content {
+ public:
+  explicit Content(const std::function<void(base::Json&)>& edit) {
+    for (const auto& file : std::filesystem::directory_iterator(base::AssetsFolder() / "server")) {
+      std::filesystem::copy(file.path(), folder.Path() / file.path().filename());
+    }
+    base::Json rules = base::ParseJson(base::ReadFile(folder.Path() / "progression.json").value());
+    edit(rules);
+    base::WriteFile(folder.Path() / "progression.json", base::PrintJson(rules));
+  }
+  const base::Path& Path() const { return folder.Path(); }
+
+ private:
+  TemporaryFolder folder;
+};
+
+// Plays a whole match against a bot that neither saves nor scores, and leaves it.
+TestClient& WinAgainstBot(TestServer& server, const std::string& userId) {
+  TestClient& player = Search(server, userId);
+  player.Await("opponent_joined");
+  player.Send("ready");
+  while (server.WaitUntil([&] { return player.Has("switch_turn") || player.Has("game_end"); }) &&
+         !player.Has("game_end")) {
+    const auto turn = Unpack<SwitchTurn>(player.Take("switch_turn"));
+    if (turn.turnId == 1) player.Send("striker_response", ShotRequest(turn, {1.5f, 1}));
+    player.Await("keeper_response");
+  }
+  player.Take("game_end");
+  player.Send("go_home");
+  server.Exchange();
+  return player;
+}
+
+SeasonObject Season(TestClient& client) {
+  return Unpack<SeasonObject>(client.Ask("get_season_details"), "season_details_object");
+}
+
+wire::Object ClaimSeason(TestClient& client, int track, int level, bool byAd = false) {
+  return client.Ask("claim_season_reward",
+                    {{"season_claim_type", track}, {"season_claim_level", level}, {"irasfp", byAd}});
+}
+
+// The balances that a refusal must leave as they are.
+std::string Balances(TestServer& server, const std::string& userId) {
+  const Player player = server->FindPlayer(userId).value();
+  return base::Encode(player.profile) + base::Encode(player.consumables) + std::to_string(player.medals) +
+         base::Encode(player.progress);
+}
+
+TEST(ServerSeason, ClaimsOneLevelAtATimeInOrderAndEachOnce) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) { player.progress.seasonMedals = 2 * 25 + 3; });
+  TestClient& ann = server.InLobby("ann");
+  const SeasonObject season = Season(ann);
+  EXPECT_EQ(season.currentLevel, 2);
+  ASSERT_EQ(season.seasonRewards.size(), 21u);
+  ASSERT_EQ(season.premiumRewards.size(), 21u);
+
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  const std::string before = Balances(server, "ann");
+  for (const auto& [track, level] : {std::pair{0, 1}, {0, 3}, {0, 21}, {0, -1}, {2, 0}, {1, 0}}) {
+    EXPECT_EQ(AckOf(ClaimSeason(ann, track, level)), kRefused) << track << " " << level;
+  }
+  EXPECT_EQ(Balances(server, "ann"), before);
+
+  const wire::Object first = ClaimSeason(ann, 0, 0);
+  EXPECT_EQ(AckOf(first), kDone);
+  EXPECT_EQ(first.GetInt("season_reward_type"), 0);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, coins + std::stoi(first.GetString("claimed_reward")));
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 0, 0)), kRefused);
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 0, 1)), kDone);
+  EXPECT_TRUE(Season(ann).seasonRewards[1].rewardClaimed);
+
+  // The premium track opens to a rewarded ad, in its own order.
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 1, true)), kRefused);
+  const int gems = ann.ReadProfile().cash;
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 0, true)), kDone);
+  EXPECT_EQ(ann.ReadProfile().cash, gems + 10);
+}
+
+TEST(ServerSeason, AnEndedSeasonStaysClaimableUntilTheNextBeginsAtLevelZero) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) { player.progress.seasonMedals = 30; });
+  TestClient& ann = server.InLobby("ann");
+  const wire::Object details = ann.Ask("get_season_details");
+  const auto end = base::FromUnixMilliseconds(details.GetLong("remaining_time_in_season"));
+  EXPECT_EQ(base::FormatTime(end, base::kIsoPattern), "2026-04-01T00:00:00.000Z");
+  EXPECT_EQ(AckOf(ann.Ask("remove_previous_season_details")), kRefused);
+
+  server.clock.Advance(end - server.clock.Now() + 1s);
+  const SeasonObject ended = Season(ann);
+  EXPECT_FALSE(ended.isCurrentSeason);
+  EXPECT_EQ(ended.currentLevel, 1);
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 0, 0)), kDone);
+
+  const wire::Object next = ann.Ask("remove_previous_season_details");
+  ASSERT_EQ(AckOf(next), kDone);
+  const auto season = Parse<SeasonObject>(next, "season_details_object");
+  EXPECT_TRUE(season.isCurrentSeason);
+  EXPECT_EQ(season.currentLevel, 0);
+  EXPECT_EQ(season.seasonNumber, 1);
+  EXPECT_THAT(season.seasonRewards, Each(Field(&SeasonRewardObject::rewardClaimed, false)));
+  EXPECT_EQ(base::FormatTime(base::FromUnixMilliseconds(next.GetLong("remaining_time_in_season")),
+                             base::kDatePattern),
+            "2026-05-01");
+  EXPECT_EQ(AckOf(ann.Ask("remove_previous_season_details")), kRefused);
+}
+
+TEST(ServerChallenges, AMatchMovesThemOnInTheRoomAndAClaimPaysGemsAndMedalsOnce) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path(), .botSkill = 0});
+  MakeVeteran(server, "ann");
+  server->EditPlayer("ann", [](Player& player) { player.profile.language = "de"; });
+  TestClient& lobby = server.InLobby("ann");
+  const auto today =
+      Unpack<std::vector<ChallengeObject>>(lobby.Ask("get_season_details"), "daily_challenges_for_today");
+  ASSERT_EQ(today.size(), 4u);
+  EXPECT_TRUE(today.back().premiumChallenge);
+  EXPECT_THAT(today.front().challengeHeading, testing::Not(testing::HasSubstr("{n}")));
+
+  TestClient& player = WinAgainstBot(server, "ann");
+  const auto news = Parse<std::vector<ChallengeNotified>>(player.Take("notify_daily_challenges"),
+                                                          "to_be_notified_challenge_list");
+  EXPECT_THAT(news, testing::Contains(Field(&ChallengeNotified::challengeId, "ach_play_100")));
+
+  // A challenge finished by the server's own count is paid by its rule.
+  server->EditPlayer(
+      "ann", [](Player& player) { player.progress.challenges.front() = {.id = "win_1", .parts = 1}; });
+  const Player before = server->FindPlayer("ann").value();
+  EXPECT_EQ(AckOf(lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "ach_play_100"}})), kRefused);
+  EXPECT_EQ(AckOf(lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_3"}})), kRefused);
+  const wire::Object claim = lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_1"}});
+  ASSERT_EQ(AckOf(claim), kDone);
+  EXPECT_EQ(claim.GetInt("gems_claimed"), 3);
+  const Player after = server->FindPlayer("ann").value();
+  EXPECT_EQ(after.profile.cash, before.profile.cash + 3);
+  EXPECT_EQ(after.medals, before.medals + 10);
+  EXPECT_EQ(after.progress.seasonMedals, before.progress.seasonMedals + 10);
+  EXPECT_EQ(AckOf(lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_1"}})), kRefused);
+  EXPECT_EQ(server->FindPlayer("ann")->profile.cash, after.profile.cash);
+
+  server.Restart();
+  EXPECT_EQ(server->FindPlayer("ann").value().profile.cash, after.profile.cash);
+}
+
+TEST(ServerChallenges, TitlesComeInThePlayersLanguage) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  // A language without titles leaves the last one.
+  for (const auto& [language, title] : {std::pair{"ru", "Сыграй 3 матча"},
+                                        {"zh-Hans", "进行 3 场比赛"},
+                                        {"xx", "进行 3 场比赛"},
+                                        {"en", "Play 3 matches"}}) {
+    server->EditPlayer("ann", [](Player& player) {
+      player.progress.challengeDay = "2026-03-02";
+      player.progress.challenges = {{.id = "play_3"}};
+    });
+    const auto today = Unpack<std::vector<ChallengeObject>>(
+        ann.Ask("get_season_details", {{"language", language}}), "daily_challenges_for_today");
+    ASSERT_FALSE(today.empty());
+    EXPECT_EQ(today.front().challengeHeading, title) << language;
+  }
+}
+
+TEST(ServerChallenges, AFreshSetCostsGemsAndIsLimitedToADay) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  server->EditPlayer("ann", [](Player& player) { player.profile.cash = 45; });
+  EXPECT_EQ(ann.Ask("get_season_details").GetInt("gem_for_new_challenges"), 20);
+  for (int set = 0; set < 2; ++set) {
+    const wire::Object reply = ann.Ask("get_new_challenges_by_gem");
+    ASSERT_EQ(AckOf(reply), kDone);
+    EXPECT_EQ(Parse<std::vector<ChallengeObject>>(reply, "daily_challenges_for_today").size(), 4u);
+  }
+  EXPECT_EQ(ann.ReadProfile().cash, 5);
+  EXPECT_EQ(AckOf(ann.Ask("get_new_challenges_by_gem")), kRefused);
+  EXPECT_EQ(ann.ReadProfile().cash, 5);
+}
+
+TEST(ServerSpin, TheWheelRestsOnTheDrawnPrizeAndPaysItOnce) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", {{"is_season_reward_spin", false}, {"isFreRS", false}})),
+            kRefused);
+  const wire::Object wheel = ann.Ask("get_spin_list");
+  ASSERT_EQ(AckOf(wheel), kDone);
+  const base::Json prizes = base::ParseJson(wheel.GetString("spin_object_list"));
+  const int slot = wheel.GetInt("reward_index");
+  ASSERT_GE(slot, 0);
+  ASSERT_LT(slot, std::ssize(prizes));
+  // Asking again shows the same wheel, until it has been spun.
+  EXPECT_EQ(ann.Ask("get_spin_list").GetInt("reward_index"), slot);
+
+  const wire::Object flags{{"is_season_reward_spin", false}, {"isFreRS", false}, {"iubra", false}};
+  EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", flags)), kRefused);
+  ann.Ask("spin_initiated", flags);
+  EXPECT_TRUE(ann.ReadProfile().unclaimedSpinRewards.has_value());
+
+  const UserDetails before = ann.ReadProfile();
+  const wire::Object claim = ann.Ask("claim_spin_reward", flags);
+  ASSERT_EQ(AckOf(claim), kDone);
+  const UserDetails after = ann.ReadProfile();
+  const base::Json& prize = prizes[slot];
+  if (prize.contains("amount")) {
+    const int amount = prize["amount"];
+    EXPECT_EQ(prize["type"] == 0 ? after.currentCoins - before.currentCoins : after.cash - before.cash,
+              amount);
+  } else {
+    EXPECT_FALSE(claim.GetString("spin_bag_card_list").empty());
+  }
+  EXPECT_FALSE(after.unclaimedSpinRewards.has_value());
+  EXPECT_EQ(claim.GetLong("next_spin_time"), base::ToUnixMilliseconds(server.clock.Now() + 8h));
+  EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", flags)), kRefused);
+  EXPECT_EQ(AckOf(ann.Ask("get_spin_list")), kRefused);
+  server.clock.Advance(8h + 1s);
+  EXPECT_EQ(AckOf(ann.Ask("get_spin_list")), kDone);
+}
+
+TEST(ServerSpin, ASeasonSpinLeavesTheHomeTimerAndAnAdTriplesCoins) {
+  // Every draw is the wheel's first prize.
+  const Content content([](base::Json& rules) {
+    for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
+    rules["spinPrizes"][0] = {{"kind", 0}, {"amount", 100}, {"weight", 1000000}};
+  });
+  TestServer server({.contentFolder = content.Path()});
+  server->EditPlayer("ann", [](Player& player) {
+    player.progress.seasonMedals = 5 * 25;
+    player.progress.freeClaimed = {0, 1, 2, 3, 4};
+  });
+  TestClient& ann = server.InLobby("ann");
+  const wire::Object claim = ClaimSeason(ann, 0, 5);
+  ASSERT_EQ(claim.GetInt("season_reward_type"), 3);
+  EXPECT_EQ(claim.GetInt("reward_index"), 0);
+  const wire::Object flags{{"is_season_reward_spin", true}, {"isFreRS", false}, {"iubra", true}};
+  EXPECT_EQ(AckOf(ann.Ask("spin_initiated", {{"is_season_reward_spin", false}, {"isFreRS", false}})),
+            kRefused);
+  ann.Ask("spin_initiated", flags);
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  ASSERT_EQ(AckOf(ann.Ask("claim_spin_reward", flags)), kDone);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, coins + 300);
+  EXPECT_EQ(ann.ReadProfile().timerForSpinList, 0);
+}
+
+TEST(ServerCalendar, OffersADayOnceAndShowsMissedDays) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const wire::Object offer = ann.Ask("get_daily_reward_details");
+  ASSERT_EQ(offer.GetInt("daily_reward_success_code"), 0);
+  const auto calendar = Parse<DailyRewardListAndIndex>(offer, "daily_reward_details");
+  ASSERT_EQ(calendar.dailyRewardObjectList.size(), 7u);
+  EXPECT_EQ(calendar.index, 0);
+
+  EXPECT_EQ(AckOf(ann.Ask("claim_daily_reward", {{"daily_reward_index", 1}})), kRefused);
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  const wire::Object claim = ann.Ask("claim_daily_reward", {{"daily_reward_index", 0}});
+  ASSERT_EQ(AckOf(claim), kDone);
+  const auto claimed = Parse<std::vector<ClaimDailyRewardObject>>(claim, "claimed_daily_reward_details");
+  ASSERT_EQ(claimed.size(), 1u);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, coins + std::stoi(claimed.front().claimedReward));
+  EXPECT_EQ(ann.Ask("get_daily_reward_details").GetInt("daily_reward_success_code"), 1);
+  EXPECT_EQ(AckOf(ann.Ask("claim_daily_reward", {{"daily_reward_index", 0}})), kRefused);
+
+  server.clock.Advance(48h);
+  const auto later =
+      Parse<DailyRewardListAndIndex>(ann.Ask("get_daily_reward_details"), "daily_reward_details");
+  EXPECT_EQ(later.index, 2);
+  EXPECT_TRUE(later.dailyRewardObjectList[0].isRewardClaimed);
+  EXPECT_FALSE(later.dailyRewardObjectList[1].isRewardClaimed);
+
+  // After the seventh day, a new calendar.
+  server.clock.Advance(24h * 5);
+  EXPECT_EQ(Parse<DailyRewardListAndIndex>(ann.Ask("get_daily_reward_details"), "daily_reward_details").index,
+            0);
+}
+
+TEST(ServerFreeRewards, PayFromTheTableOnlyAfterAMatchAndNotTwiceInFiveMinutes) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) { player.profile.level = 3; });
+  TestClient& ann = server.InLobby("ann");
+  const auto claim = [&](PopUpRewardTypeEnum type, int amount) {
+    const FreeRewardObject offer{.rewardType = static_cast<int>(type), .rewardAmount = amount};
+    return AckOf(ann.Ask("cFreeR", {{"freRO", base::Encode(offer)}}));
+  };
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::COINS, 500), kRefused);
+  server->EditPlayer("ann", [](Player& player) { player.profile.totalMatchPlayed = 1; });
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::NO_REWARD, 0), kRefused);
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::COINS, 99999), kDone);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, coins + 500);
+
+  server->EditPlayer("ann", [](Player& player) { player.profile.totalMatchPlayed = 2; });
+  server.clock.Advance(299s);
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::GEMS, 14), kRefused);
+  server.clock.Advance(1s);
+  const int gems = ann.ReadProfile().cash;
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::GEMS, 14), kDone);
+  EXPECT_EQ(ann.ReadProfile().cash, gems + 14);
+  server.clock.Advance(600s);
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::GEMS, 14), kRefused);
+}
+
+TEST(ServerLeagues, APromotionIsShownOnceEvenAfterARestart) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  server->EditPlayer("ann", [](Player& player) { player.profile.rankingForMatchMaking = 1000; });
+  TestClient& ann = server.InLobby("ann");
+  const auto league = [&] {
+    return Parse<LeagueNetworkObject>(ann.Ask("get_league_details"), "league_object");
+  };
+  EXPECT_EQ(league().oldLeagueIndex, 0);
+  server->EditPlayer("ann", [](Player& player) { player.profile.rankingForMatchMaking = 1160; });
+  const LeagueNetworkObject promoted = league();
+  EXPECT_EQ(promoted.oldLeagueIndex, 0);
+  EXPECT_EQ(promoted.newLeagueIndex, 2);
+  server.Restart();
+  TestClient& again = server.InLobby("ann");
+  const auto shown = Parse<LeagueNetworkObject>(again.Ask("get_league_details"), "league_object");
+  EXPECT_EQ(shown.oldLeagueIndex, 2);
+  EXPECT_EQ(shown.newLeagueIndex, 2);
+}
+
+TEST(ServerBoards, PlayersRankAmongBotsAndAClosedDayPaysItsTopThreeOnce) {
+  TestServer server({.botSkill = 0});
+  for (const char* userId : {"ann", "bob"}) MakeVeteran(server, userId);
+  WinAgainstBot(server, "ann");
+  WinAgainstBot(server, "ann");
+  WinAgainstBot(server, "bob");
+  TestClient& ann = server.InLobby("ann");
+  const wire::Object board = ann.Ask("get_daily_leader_board_list");
+  const auto top = Unpack<std::vector<LeaderDetails>>(board, "common_leaders");
+  EXPECT_EQ(board.GetLong("total_players"), 42);
+  ASSERT_EQ(top.size(), 42u);
+  EXPECT_TRUE(std::ranges::is_sorted(top, std::greater{}, &LeaderDetails::xp));
+  const auto own = std::ranges::find(top, "ann", &LeaderDetails::userId);
+  ASSERT_NE(own, top.end());
+  EXPECT_EQ(own->rank, board.GetLong("user_rank"));
+  EXPECT_GE(board.GetLong("user_rank"), 1);
+  EXPECT_EQ(own->xp, board.GetInt("leader_user_xp"));
+  EXPECT_GT(own->xp, std::ranges::find(top, "bob", &LeaderDetails::userId)->xp);
+  EXPECT_EQ(AckOf(server.InLobby("cat").Ask("get_weekly_leader_board_list")), kDone);
+}
+
+TEST(ServerBoards, AClosedDayPaysItsTopPlayersOnceWhenTheyCollect) {
+  const Content noBots([](base::Json& rules) { rules["bots"] = 0; });
+  TestServer server({.contentFolder = noBots.Path(), .botSkill = 0});
+  for (const char* userId : {"ann", "bob"}) MakeVeteran(server, userId);
+  WinAgainstBot(server, "ann");
+  WinAgainstBot(server, "bob");
+  WinAgainstBot(server, "bob");
+  TestClient& ann = server.InLobby("ann");
+  const auto notifications = [&] {
+    return Parse<std::vector<base::Json>>(ann.Ask("get_notifications", {{"reward_type", 3}}),
+                                          "get_notification");
+  };
+  EXPECT_THAT(notifications(), IsEmpty());
+
+  server.clock.Advance(24h);
+  const auto due = notifications();
+  ASSERT_EQ(due.size(), 1u);
+  EXPECT_EQ(due.front()["notificationType"], 3);
+  const base::Json prize = base::ParseJson(due.front()["notificationContent"].get<std::string>());
+  EXPECT_EQ(prize["rank"], 2);
+  EXPECT_EQ(prize["leaderBoardType"], 0);
+  EXPECT_EQ(notifications().size(), 1u);
+
+  const std::string id = due.front()["notificationId"];
+  const std::string before = Balances(server, "ann");
+  EXPECT_EQ(AckOf(ann.Ask("claim_leader_reward", {{"reward_leaderboard", id}, {"user_rank", 1}})), kRefused);
+  EXPECT_EQ(
+      AckOf(server.InLobby("bob").Ask("claim_leader_reward", {{"reward_leaderboard", id}, {"user_rank", 2}})),
+      kRefused);
+  EXPECT_EQ(Balances(server, "ann"), before);
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  const wire::Object claim = ann.Ask("claim_leader_reward", {{"reward_leaderboard", id}, {"user_rank", 2}});
+  ASSERT_EQ(AckOf(claim), kDone);
+  const auto cards = Parse<std::vector<CardDetailsContent>>(claim, "cardDetails");
+  EXPECT_EQ(Unpack<UserDetails>(claim).currentCoins, coins + std::stoi(cards.front().value));
+  EXPECT_EQ(AckOf(ann.Ask("claim_leader_reward", {{"reward_leaderboard", id}, {"user_rank", 2}})), kRefused);
+  EXPECT_THAT(notifications(), IsEmpty());
+}
+
+// Whatever a client asks for, a refusal changes nothing and no balance goes below zero.
+TEST(ServerProgression, ARandomStreamOfRequestsKeepsEveryBalanceSound) {
+  TestServer server;
+  base::Random random(7);
+  server->EditPlayer("ann", [](Player& player) {
+    player.profile.totalMatchPlayed = 3;
+    player.progress.seasonMedals = 200;
+  });
+  TestClient& ann = server.InLobby("ann");
+  ann.Ask("get_season_details");
+  const auto pick = [&](auto... choices) {
+    const std::array list{choices...};
+    return list[random.Range(0, static_cast<int>(list.size()))];
+  };
+  int done = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const Player was = server->FindPlayer("ann").value();
+    wire::Object reply;
+    switch (random.Range(0, 9)) {
+      case 0:
+        reply = ClaimSeason(ann, pick(-1, 0, 1, 2), random.Range(-2, 24), random.Range(0, 2) == 1);
+        break;
+      case 1:
+        reply = ann.Ask("claim_rewards_for_challenge", {{"challenge_id", pick("win_1", "play_3", "x", "")}});
+        break;
+      case 2: reply = ann.Ask("get_new_challenges_by_gem"); break;
+      case 3:
+        reply = ann.Ask(pick("get_spin_list", "spin_initiated", "claim_spin_reward"),
+                        {{"is_season_reward_spin", random.Range(0, 2) == 1},
+                         {"isFreRS", random.Range(0, 2) == 1},
+                         {"iubra", random.Range(0, 2) == 1}});
+        break;
+      case 4: reply = ann.Ask("claim_daily_reward", {{"daily_reward_index", random.Range(-1, 8)}}); break;
+      case 5:
+        reply = ann.Ask("cFreeR", {{"freRO", fmt::format("{{\"rewardType\":{}}}", random.Range(-1, 11))}});
+        break;
+      case 6:
+        reply = ann.Ask("claim_leader_reward",
+                        {{"reward_leaderboard", "daily"}, {"user_rank", random.Range(0, 4)}});
+        break;
+      case 7: reply = ann.Ask("remove_previous_season_details"); break;
+      default: server.clock.Advance(std::chrono::minutes(random.Range(1, 600))); continue;
+    }
+    const Player is = server->FindPlayer("ann").value();
+    if (AckOf(reply) != kDone) {
+      EXPECT_EQ(is.profile.cash, was.profile.cash) << step;
+      EXPECT_EQ(is.profile.currentCoins, was.profile.currentCoins) << step;
+      EXPECT_EQ(is.medals, was.medals) << step;
+    } else {
+      ++done;
+    }
+    ASSERT_GE(is.profile.cash, 0) << step;
+    ASSERT_GE(is.profile.currentCoins, was.profile.currentCoins) << step;
+    ASSERT_GE(is.medals, was.medals) << step;
+    ASSERT_THAT(is.consumables, Each(Ge(0))) << step;
+  }
+  EXPECT_GT(done, 100);
+}
+
+}  // namespace
+}  // namespace server
