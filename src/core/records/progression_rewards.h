@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/record.h"
+#include "core/records/consumables.h"
 
 // The prizes of the spin wheel. Which of the three a prize is travels beside it: 0, 1 or 2.
 enum class SpinRewardType { Currency, Bag, VirtualItem };
@@ -29,6 +31,9 @@ struct ItemReward {
 
   RECORD_FIELDS(name, id)
 };
+
+// One prize of the wheel.
+using SpinObject = std::variant<CurrencyReward, BagReward, ItemReward>;
 
 // The seven-day login calendar.
 enum class DailyRewardType { COINS = 1, GEMS = 2, BAG = 3, CONSUMABLES = 4, ALL_COMBINED = 5 };
@@ -64,16 +69,6 @@ struct ClaimDailyRewardObject {
   std::string bagType;
 
   RECORD_FIELDS(rewardType, claimedReward, userObject, bagType)
-};
-
-// An owned consumable, or a number of them granted at once.
-struct ConsumableObject {
-  int consumableType = 0;
-  int subType = 0;
-  int consumableId = 0;
-  int consumableCount = 0;
-
-  RECORD_FIELDS(consumableType, subType, consumableId, consumableCount)
 };
 
 // The free reward that the player took by watching an ad.

@@ -7,6 +7,20 @@
 
 enum class SeasonRewardPremiumType { FREE_REWARD, PREMIUM_REWARD };
 
+// What a level of a season's track gives.
+enum class SeasonRewardType {
+  COINS,
+  GEMS,
+  BAG,
+  SPIN,
+  ATTRIBUTE,
+  BOOSTER,
+  BALL,
+  SPECIAL_SHOT,
+  SPECIAL_EFFECT,
+  SPECIAL_CARDS,
+};
+
 // The reward for one level of a season's track.
 struct SeasonRewardObject {
   bool rewardClaimed = false;

@@ -12,6 +12,8 @@
 #include "base/event.h"
 #include "core/records/challenges.h"
 #include "core/records/customisation_table.h"
+#include "core/records/leaderboard.h"
+#include "core/records/progression_rewards.h"
 #include "core/records/season.h"
 #include "core/records/shop_item.h"
 #include "core/records/shop_table.h"
@@ -108,6 +110,7 @@ inline bool friendRequestFromGameEnd = false;  // The next request goes to the o
 inline std::string addFriendID;                // Whose invite link opened the game.
 inline base::Event<const std::vector<FriendInfo>&> ProfileViewedListUpdated;
 inline base::Event<const std::vector<std::string>&> PendingSentRequest;
+inline std::vector<std::string> pendingSentRequests;  // Ids that this player's friend requests wait on.
 
 // ---- Friendly matches
 
@@ -167,6 +170,24 @@ inline bool isSeasonRewardSpin = false;
 inline bool IsUpgradedByRewardedAd = false;
 inline bool IsFreeRewardSpin = false;
 inline bool openSpinBag = false;
+// The wheel's prizes in slot order; the coming spin stops at spinRewardFinalIndex.
+inline std::vector<SpinObject> spinRewards;
+
+// ---- The login calendar and free rewards
+
+inline std::optional<DailyRewardListAndIndex> dailyRewardOffer;  // Today's, until it is claimed.
+inline std::vector<ClaimDailyRewardObject> claimedDailyRewards;  // To hand out, from the last claim.
+inline std::optional<FreeRewardObject> freeRewardObject;         // The offer being claimed.
+
+// ---- Leaderboards
+
+inline std::optional<LeaderboardContent> dailyLeaderboard, weeklyLeaderboard;
+// The board's prize that the player is collecting: its notification and the rank it was won at.
+struct LeaderRewardClaim {
+  std::string notificationId;
+  int rank = 0;
+};
+inline std::optional<LeaderRewardClaim> leaderRewardClaim;
 
 // ---- Bags and the shop
 

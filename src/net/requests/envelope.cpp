@@ -30,6 +30,15 @@ UserDetails UnpackProfile(const wire::Object& data) {
   return profile;
 }
 
+void RequireSoundSeason(const SeasonObject& season) {
+  const auto levels = std::ssize(season.seasonRewards);
+  if (levels == 0 || std::ssize(season.premiumRewards) != levels)
+    throw wire::Error("the season's tracks differ");
+  RequireInRange("currentLevel", season.currentLevel, 0, levels - 1);
+  RequireInRange("currentPoints", season.currentPoints, 0);
+  RequireInRange("seasonNumber", season.seasonNumber, 0);
+}
+
 void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min, std::int64_t max) {
   if (number < min || number > max)
     throw wire::Error(fmt::format("\"{}\": {} is out of range", what, number));

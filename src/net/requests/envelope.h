@@ -6,6 +6,7 @@
 #include "core/records/byte_converter.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/records/protocol/sfs_custom.h"
+#include "core/records/season.h"
 #include "core/records/user_details.h"
 #include "wire/value.h"
 
@@ -32,6 +33,8 @@ T Parse(const wire::Object& data, std::string_view key) {
 }
 
 UserDetails UnpackProfile(const wire::Object& data);
+// Throws wire::Error unless both tracks are as long and the level reached is on them.
+void RequireSoundSeason(const SeasonObject& season);
 
 void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min,
                     std::int64_t max = std::numeric_limits<std::int64_t>::max());

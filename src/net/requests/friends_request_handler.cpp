@@ -40,6 +40,8 @@ void FriendsRequestHandler::SendRequest(std::string_view request) {
                    {{FRIENDS_IDS_STRING, UIData::addFriendID}, {FRIEND_CATEGORY, kInviteLinkCategory}});
   } else if (request == SEND_FRIEND_REQUEST) {
     SendFriendRequest();
+  } else if (request == GET_PENDING_SENT_REQUEST) {
+    Envelope::Send(UPDATE_DATA, FRIEND_REQUEST_OPERATION, request);
   } else if (request == UPDATE_BUSY_STATUS_BY_ID) {
     Envelope::Send(request, AVAILIBILITY_CHALLENGE_STATUS_OPERATION, request);
   } else if (request == REMATCH) {

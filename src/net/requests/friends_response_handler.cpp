@@ -47,6 +47,17 @@ void FriendChallengeAcceptedResponse(const wire::Object& data) {
   if (!accepted && !UIData::isChallenger && RematchLogic::Instance) RematchLogic::Instance->RejectRequest();
 }
 
+// The players to whom this one has sent a friend request that they have not answered.
+void GetSentList(const wire::Object& data) {
+  if (data.GetString(GET_SENT_LIST).empty()) {
+    UIData::pendingSentRequests.clear();
+    return;
+  }
+  auto ids = Envelope::Parse<std::vector<std::string>>(data, GET_SENT_LIST);
+  UIData::pendingSentRequests = ids;
+  UIData::PendingSentRequest.SafeInvoke(UIData::pendingSentRequests);
+}
+
 }  // namespace
 
 void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::string_view response) {
@@ -58,5 +69,7 @@ void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::stri
     FriendChallenged(data);
   } else if (response == CHALLENGE_ACCEPTED) {
     FriendChallengeAcceptedResponse(data);
+  } else if (response == GET_PENDING_SENT_REQUEST) {
+    GetSentList(data);
   }
 }

@@ -1,6 +1,7 @@
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 #include "net/requests/login_handlers.h"
+#include "ui/language/current_language.h"
 
 using namespace NetworkConstants;
 namespace UIData = DataManager::UIData;
@@ -16,7 +17,7 @@ void LoginRequestHandler::SendRequest(std::string_view request) {
     Envelope::Send(request, USER_OPERATION, request, {{UPDATE_FCM, UIData::fcmID}});
     base::log::Debug("Updated FCM Request");
   } else if (request == GET_SEASON_DETAILS) {
-    Envelope::Send(request, SEASON_OPERATION, request);
+    Envelope::Send(request, SEASON_OPERATION, request, {{LANGUAGE_CODE, CurrentLanguage::GetCode()}});
     base::log::Debug("challenges request sent");
   } else if (request == GET_LEAGUE_DETAILS) {
     Envelope::Send(CUSTOMIZE_DETAILS, LEAGUE_OPERATION, request);

@@ -50,7 +50,10 @@ void ReceiveSeasonResponse(const wire::Object& data) {
   auto challenges = Envelope::Unpack<std::vector<ChallengeObject>>(data, DAILY_CHALLENGES_FOR_TODAY);
   auto achievements = Envelope::Parse<std::vector<ChallengeObject>>(data, ACHIEVEMENT_LIST);
   auto season = Envelope::Unpack<SeasonObject>(data, SEASON_DETAILS_OBJECT);
-  Envelope::RequireInRange("currentLevel", season.currentLevel, -1, std::ssize(season.seasonRewards));
+  Envelope::RequireSoundSeason(season);
+  // A challenge without parts could never be shown or finished.
+  std::erase_if(challenges, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
+  std::erase_if(achievements, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
   const int medals = Envelope::Count(data, CURRENT_MEDALS_COUNT);
   const int totalMedals = Envelope::Count(data, TOTAL_MEDALS_COUNT);
   const int gemPrice = Envelope::Count(data, GEM_FOR_NEW_CHALLENGES);

@@ -2,7 +2,10 @@
 
 #include "ads_analytics/promotion/date_time_logic.h"
 #include "core/cache/user_local_data_util.h"
+#include "core/records/asset_keys/non_retina.h"
 #include "core/records/player_prefs_constant.h"
+#include "core/records/progression_rewards.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "economy/consumables/consumable_manager.h"
 #include "economy/transactions/transaction_handler.h"
@@ -10,6 +13,8 @@
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/envelope.h"
 #include "online_match/tiers/tier_data.h"
+#include "ui/language/current_language.h"
+#include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
 
 using namespace NetworkConstants;
@@ -18,9 +23,12 @@ namespace UIData = DataManager::UIData;
 namespace {
 
 constexpr int kLeaderboardRewardNotification = 3;
+constexpr int kNoClaim = -1;
+constexpr int kSeasonBagFree = 3, kSeasonBagPremium = 4;
 constexpr int kMatchesBeforeDailyRewards = 3;
 
 enum class DailyRewardCode { Offered, AlreadyTaken, SwitchedOff };
+constexpr int kCalendarDays = 7;
 
 void GetDailyRewardDetailsRequest() {
   const bool isEnabled = engine::prefs::GetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 1) == 1;
@@ -40,6 +48,13 @@ void DailyRewardDetailsResponse(const wire::Object& data) {
     engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 0);
   } else if (code == DailyRewardCode::AlreadyTaken) {
     engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_DAY, DateTimeLogic::GetDaysFirstOpened());
+  } else if (const std::string details = data.GetString(DAILY_REWARD_DETAILS); !details.empty()) {
+    auto offer = Envelope::Parse<DailyRewardListAndIndex>(data, DAILY_REWARD_DETAILS);
+    // The popup shows seven days and the one to collect today.
+    Envelope::RequireInRange("dailyRewardObjectList", std::ssize(offer.dailyRewardObjectList), kCalendarDays,
+                             kCalendarDays);
+    Envelope::RequireInRange("index", offer.index, 0, kCalendarDays - 1);
+    UIData::dailyRewardOffer = std::move(offer);
   }
 }
 
@@ -143,6 +158,224 @@ void SetInventoryData(const wire::Object& data) {
   ConsumableManager::Instance->SetData(Envelope::Parse<std::vector<ConsumableObject>>(data, INVENTORY_LIST));
 }
 
+// ---- The wheel
+
+// The wheel as the server drew it. A prize of a kind this game does not know is left off the wheel, and the
+// stopping slot follows the prizes that stay; a wheel whose own prize is left off is no wheel.
+void ProcessSpinData(const wire::Object& data) {
+  const base::Json prizes = base::ParseJson(data.GetString(SPIN_OBJECT_LIST));
+  const auto types = base::FromJson<std::vector<int>>(base::ParseJson(data.GetString(SPIN_TYPE_LIST)));
+  const int drawn = data.GetInt(REWARD_INDEX);
+  if (!prizes.is_array() || prizes.size() < types.size()) throw wire::Error("the wheel lacks prizes");
+  std::vector<SpinObject> wheel;
+  std::optional<int> stop;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (std::cmp_equal(i, drawn)) stop = static_cast<int>(wheel.size());
+    switch (static_cast<SpinRewardType>(types[i])) {
+      case SpinRewardType::Currency: wheel.emplace_back(base::FromJson<CurrencyReward>(prizes[i])); break;
+      case SpinRewardType::Bag: wheel.emplace_back(base::FromJson<BagReward>(prizes[i])); break;
+      case SpinRewardType::VirtualItem: wheel.emplace_back(base::FromJson<ItemReward>(prizes[i])); break;
+      default:
+        base::log::Error("invalid type received");
+        if (std::cmp_equal(i, drawn)) stop.reset();
+    }
+  }
+  if (!stop) throw wire::Error(fmt::format("the wheel has no prize at slot {}", drawn));
+  UIData::spinRewards = std::move(wheel);
+  UIData::spinRewardFinalIndex = *stop;
+}
+
+void SpinWheelRewardsResponse(const wire::Object& data) { ProcessSpinData(data); }
+
+// The flags of the coming spin, and the season level that it pays for.
+wire::Object SpinKeys() {
+  const ClaimSeasonRewardObject& claim = UIData::claimSeasonRewardObject;
+  const bool forSeason = UIData::isSeasonRewardSpin;
+  return {{IS_SEASON_REWARD_SPIN, forSeason},
+          {IS_FREE_REWARD_SPIN, UIData::IsFreeRewardSpin},
+          {SEASON_CLAIM_TYPE, forSeason ? static_cast<int>(claim.rewardPremiumType) : kNoClaim},
+          {SEASON_CLAIM_LEVEL, forSeason ? claim.rewardLevel : kNoClaim}};
+}
+
+void SpinCompletedRequest() {
+  Envelope::Send(SPIN_INITIATED, SPIN_WHEEL_MODULE, SPIN_INITIATED, SpinKeys());
+  if (!UIData::isSeasonRewardSpin || !UIData::seasonObject) return;
+  const ClaimSeasonRewardObject& claim = UIData::claimSeasonRewardObject;
+  auto& track = claim.rewardPremiumType == SeasonRewardPremiumType::PREMIUM_REWARD
+                    ? UIData::seasonObject->premiumRewards
+                    : UIData::seasonObject->seasonRewards;
+  if (claim.rewardLevel >= 0 && claim.rewardLevel < std::ssize(track))
+    track[claim.rewardLevel].rewardClaimed = true;
+}
+
+std::vector<CardDetailsContent> ParseCards(const wire::Object& data, std::string_view key) {
+  return Envelope::Parse<std::vector<CardDetailsContent>>(data, key);
+}
+
+// Hands a won bag to the bag-open scene.
+void OpenBag(std::vector<CardDetailsContent> cards, OpenBagData::BagSource source, int bagType) {
+  UIData::openBagData.SetOpenBagData(std::move(cards), source, bagType);
+  if (const auto scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
+}
+
+void SpinRewardClaimResponse(const wire::Object& data) {
+  const std::int64_t nextSpin = Envelope::Count<std::int64_t>(data, NEXT_SPIN_TIME);
+  const bool wonBag = !data.GetString(SPIN_BAG_CARD_LIST).empty();
+  std::vector<CardDetailsContent> cards;
+  if (wonBag) cards = ParseCards(data, SPIN_BAG_CARD_LIST);
+  std::optional<UserDetails> profile;
+  if (data.Contains(SFSCustom::JSON)) profile = Envelope::UnpackProfile(data);
+
+  if (profile) UIData::playerDetails = std::move(*profile);
+  UIData::playerDetails.timerForSpinList = nextSpin;
+  UserLocalDataUtil::UpdateUserDetails();
+  if (wonBag) {
+    UIData::openSpinBag = true;
+    UIData::openBagData.SetBagCards(std::move(cards));
+    if (const auto scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
+  }
+}
+
+// ---- The season
+
+// One toast for all the cards of a reward, with the picture of the first.
+void ShowConsumablesGiven(const std::vector<ConsumableObject>& given) {
+  int count = 0;
+  for (const ConsumableObject& cards : given) {
+    Envelope::RequireInRange("consumableCount", cards.consumableCount, 0, 1000);
+    Envelope::RequireInRange("consumableId", cards.consumableId, 0,
+                             std::ssize(NonRetina::consumableList) - 1);
+    count += cards.consumableCount;
+  }
+  if (given.empty() || !NotificationManager::Instance) return;
+  const std::string_view picture = NonRetina::consumableList[given.front().consumableId];
+  NotificationManager::Instance->ShowItemNotification(
+      {.ItemName = LanguageUtils::GetLocaleString("Special_Cards"),
+       .ItemSprite = picture.empty() ? engine::Picture() : engine::Picture::Load(picture),
+       .ItemCount = count});
+}
+
+void ClaimSeasonRewardResponse(const wire::Object& data) {
+  const int type = data.GetInt(SEASON_REWARD_TYPE);
+  UserDetails& player = UIData::playerDetails;
+  switch (static_cast<SeasonRewardType>(type)) {
+    case SeasonRewardType::COINS:
+    case SeasonRewardType::GEMS: return;
+    case SeasonRewardType::BAG: {
+      UserDetails profile = Envelope::UnpackProfile(data);
+      const bool hasCards = !data.GetString(CLAIMED_REWARD).empty();
+      std::vector<CardDetailsContent> cards;
+      std::optional<int> bagType;
+      if (hasCards) {
+        cards = ParseCards(data, CLAIMED_REWARD);
+        bagType = OpenBagData::GetBagType(data.GetString(BAG_TYPE_FOR_REWARDS));
+        if (!bagType) throw wire::Error("the season's bag is of no known type");
+      }
+      const int level = data.GetInt(SEASON_CLAIM_LEVEL);
+      const int track = data.GetInt(SEASON_CLAIM_TYPE);
+      player = std::move(profile);
+      UserLocalDataUtil::UpdateUserDetails();
+      if (!hasCards) return;
+      if (UIData::seasonObject && level == std::ssize(UIData::seasonObject->seasonRewards) - 1) {
+        UIData::seasonRewardBag = track != 0 ? kSeasonBagPremium : kSeasonBagFree;
+      }
+      return OpenBag(std::move(cards), OpenBagData::BagSource::SEASON_BAG, *bagType);
+    }
+    case SeasonRewardType::SPIN: return ProcessSpinData(data);
+    case SeasonRewardType::ATTRIBUTE:
+      player.userPlayingAttributes = Envelope::Parse<UserPlayingAttributes>(data, CLAIMED_REWARD);
+      return;
+    case SeasonRewardType::BALL:
+      player.ballDetails = Envelope::Parse<BallDetails>(data, CLAIMED_REWARD);
+      return;
+    case SeasonRewardType::BOOSTER:
+    case SeasonRewardType::SPECIAL_SHOT:
+    case SeasonRewardType::SPECIAL_EFFECT:
+    case SeasonRewardType::SPECIAL_CARDS:
+      return ShowConsumablesGiven(Envelope::Parse<std::vector<ConsumableObject>>(data, CLAIMED_REWARD));
+    default: base::log::Warning("Invalid reward type: {}", type);
+  }
+}
+
+void SeasonEndedResponse(const wire::Object& data) {
+  auto season = Envelope::Parse<SeasonObject>(data, SEASON_DETAILS_OBJECT);
+  Envelope::RequireSoundSeason(season);
+  const std::int64_t end = data.GetLong(REMAINING_TIME_IN_SEASON);
+  UIData::seasonRewardProgress = season.currentLevel;
+  UIData::seasonObject = std::move(season);
+  UIData::seasonRefreshTimeLeft = end;
+}
+
+// ---- The calendar and free rewards
+
+void ClaimDailyRewardResponse(const wire::Object& data) {
+  auto claimed = Envelope::Parse<std::vector<ClaimDailyRewardObject>>(data, CLAIMED_DAILY_REWARD_DETAILS);
+  if (claimed.empty()) return;
+  UIData::claimedDailyRewards = std::move(claimed);
+  UIData::dailyRewardOffer.reset();
+}
+
+void ClaimFreeRewardResponse(const wire::Object& data) {
+  const int type = data.GetInt(FREE_REWARD_TYPE);
+  const auto reward = static_cast<PopUpRewardTypeEnum>(type);
+  if (const auto bag = BagConstants::GetBagType(reward)) {
+    UserDetails profile = Envelope::UnpackProfile(data);
+    const bool hasCards = !data.GetString(CLAIMED_REWARD).empty();
+    std::vector<CardDetailsContent> cards;
+    std::optional<int> bagType;
+    if (hasCards) {
+      cards = ParseCards(data, CLAIMED_REWARD);
+      bagType = OpenBagData::GetBagType(data.GetString(BAG_TYPE_FOR_REWARDS));
+      if (!bagType) throw wire::Error("the free bag is of no known type");
+    }
+    UIData::playerDetails = std::move(profile);
+    UserLocalDataUtil::UpdateUserDetails();
+    if (hasCards) OpenBag(std::move(cards), OpenBagData::BagSource::FREE_REWARDS, *bagType);
+  } else if (reward == PopUpRewardTypeEnum::SPIN_WHEEL) {
+    ProcessSpinData(data);
+  } else if (reward != PopUpRewardTypeEnum::COINS && reward != PopUpRewardTypeEnum::GEMS) {
+    base::log::Warning("Invalid reward type: {}", type);
+  }
+}
+
+void ClaimFreeRewardRequest() {
+  if (!UIData::freeRewardObject) return;
+  Envelope::Send(CLAIM_FREE_REWARD, DAILY_REWARD_OPERATION, CLAIM_FREE_REWARD,
+                 {{FREE_REWARD_OBJECT, base::Encode(*UIData::freeRewardObject)}});
+}
+
+// ---- Leaderboards
+
+void ReceivedLeaderBoardList(const wire::Object& data, std::string_view board) {
+  LeaderboardContent content{.Top100 = Envelope::Unpack<std::vector<LeaderDetails>>(data, COMMON_LEADERS)};
+  for (const LeaderDetails& row : content.Top100) Envelope::RequireInRange("rank", row.rank, 1);
+  content.UserRank = data.GetLong(USER_RANK);
+  Envelope::RequireInRange(USER_RANK, content.UserRank, 1);
+  content.NumberOfPlayers = Envelope::Count<std::int64_t>(data, TOTAL_PLAYERS);
+  content.TimeDifference = Envelope::Count<std::int64_t>(data, LEADERBOARD_RESET_TIME);
+  content.UserCurrentXP = Envelope::Count(data, LEADER_USER_XP);
+  (board == GET_WEEKLY_LEADER_BOARD_LIST ? UIData::weeklyLeaderboard : UIData::dailyLeaderboard) =
+      std::move(content);
+}
+
+void SendClaimLeaderReward() {
+  const auto& claim = UIData::leaderRewardClaim;
+  if (!claim || claim->notificationId.empty()) return;
+  Envelope::Send(CLAIM_LEADER_REWARD, LEADER_BOARD_OPERATION_MODULE, CLAIM_LEADER_REWARD,
+                 {{REWARD_LEADERBOARD, claim->notificationId}, {USER_RANK, claim->rank}});
+}
+
+void GetClaimLeader(const wire::Object& data) {
+  if (data.GetString(CARD_DETAILS).empty()) return;
+  auto cards = ParseCards(data, CARD_DETAILS);
+  UserDetails profile = Envelope::UnpackProfile(data);
+  UIData::leaderRewardClaim.reset();
+  UIData::openBagData.SetBagCards(std::move(cards));
+  UIData::playerDetails = std::move(profile);
+  UserLocalDataUtil::UpdateUserDetails();
+  if (const auto scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
+}
+
 void NotifyMyChallenges(const wire::Object& data) {
   for (const auto& news :
        Envelope::Parse<std::vector<ChallengeNotified>>(data, TO_BE_NOTIFIED_CHALLENGE_LIST)) {
@@ -158,6 +391,12 @@ void ClaimedRewardsForChallenge(const wire::Object& data) {
   Envelope::RequireInRange(GEMS_CLAIMED, gems, 0, room);
   UIData::unlockChallengesGemCount = Envelope::Count(data, GEM_FOR_NEW_CHALLENGES);
   UIData::AddGems(gems);
+}
+
+void GetNewChallengesByGem(const wire::Object& data) {
+  auto challenges = Envelope::Parse<std::vector<ChallengeObject>>(data, DAILY_CHALLENGES_FOR_TODAY);
+  std::erase_if(challenges, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
+  UIData::gemUnlockedChallengesList = std::move(challenges);
 }
 
 void ClaimedBagDetails(const wire::Object& data) {
@@ -210,6 +449,37 @@ void UILobbyRequestHandler::SendRequest(std::string_view request) {
     AddNewBallInfo();
   } else if (request == GET_INVENTORY) {
     Envelope::Send(request, CONSUMABLE_OPERATION, request);
+  } else if (request == GET_NEW_CHALLENGES_BY_GEM) {
+    Envelope::Send(request, DAILY_CHALLENGE_MODULE, request, {{LANGUAGE_CODE, CurrentLanguage::GetCode()}});
+  } else if (request == GET_SPIN_LIST) {
+    Envelope::Send(request, SPIN_WHEEL_MODULE, request);
+  } else if (request == SPIN_INITIATED) {
+    SpinCompletedRequest();
+  } else if (request == CLAIM_SPIN_REWARD) {
+    Envelope::Send(request, SPIN_WHEEL_MODULE, request,
+                   {{IS_SEASON_REWARD_SPIN, UIData::isSeasonRewardSpin},
+                    {IS_FREE_REWARD_SPIN, UIData::IsFreeRewardSpin},
+                    {IS_UPGRADED_BY_REWARDED_AD, UIData::IsUpgradedByRewardedAd}});
+  } else if (request == CLAIM_SEASON_REWARD) {
+    const ClaimSeasonRewardObject& claim = UIData::claimSeasonRewardObject;
+    Envelope::Send(request, SEASON_OPERATION, request,
+                   {{SEASON_CLAIM_TYPE, static_cast<int>(claim.rewardPremiumType)},
+                    {SEASON_CLAIM_LEVEL, claim.rewardLevel},
+                    {IS_REWARD_AD_SEEN_FOR_PREMIUM, claim.isRewardedAdSeenForPremium}});
+  } else if (request == REMOVE_PREVIOUS_SEASON_DETAILS) {
+    Envelope::Send(request, SEASON_OPERATION, request);
+  } else if (request == CLAIM_DAILY_REWARD) {
+    if (UIData::dailyRewardOffer) {
+      Envelope::Send(request, DAILY_REWARD_OPERATION, request,
+                     {{DAILY_REWARD_INDEX, UIData::dailyRewardOffer->index}});
+    }
+  } else if (request == CLAIM_FREE_REWARD) {
+    ClaimFreeRewardRequest();
+  } else if (request == GET_DAILY_LEADER_BOARD_LIST || request == GET_WEEKLY_LEADER_BOARD_LIST) {
+    // Both boards go out under the daily one's name.
+    Envelope::Send(GET_DAILY_LEADER_BOARD_LIST, LEADER_BOARD_OPERATION_MODULE, request);
+  } else if (request == CLAIM_LEADER_REWARD) {
+    SendClaimLeaderReward();
   }
 }
 
@@ -236,5 +506,23 @@ void UILobbyRequestHandler::ReceiveResponse(const wire::Object& data, std::strin
     DailyRewardDetailsResponse(data);
   } else if (response == GET_INVENTORY) {
     SetInventoryData(data);
+  } else if (response == GET_NEW_CHALLENGES_BY_GEM) {
+    GetNewChallengesByGem(data);
+  } else if (response == GET_SPIN_LIST) {
+    SpinWheelRewardsResponse(data);
+  } else if (response == CLAIM_SPIN_REWARD) {
+    SpinRewardClaimResponse(data);
+  } else if (response == CLAIM_SEASON_REWARD) {
+    ClaimSeasonRewardResponse(data);
+  } else if (response == REMOVE_PREVIOUS_SEASON_DETAILS) {
+    SeasonEndedResponse(data);
+  } else if (response == CLAIM_DAILY_REWARD) {
+    ClaimDailyRewardResponse(data);
+  } else if (response == CLAIM_FREE_REWARD) {
+    ClaimFreeRewardResponse(data);
+  } else if (response == GET_DAILY_LEADER_BOARD_LIST || response == GET_WEEKLY_LEADER_BOARD_LIST) {
+    ReceivedLeaderBoardList(data, response);
+  } else if (response == CLAIM_LEADER_REWARD) {
+    GetClaimLeader(data);
   }
 }

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "core/records/byte_converter.h"
+#include "core/records/progression_rewards.h"
+#include "core/session/data_manager.h"
+#include "net/requests/request_handler_manager.h"
+#include "support/game/login_flows.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace NetworkConstants;
+namespace UIData = DataManager::UIData;
+using testing::SizeIs;
+
+class ProgressionRequests : public testing::Test {
+ protected:
+  void Send(std::string_view request) {
+    RequestHandlerManager::SendRequest(request);
+    game.Frames(3);
+  }
+  void Answer(std::string command, wire::Object params) {
+    game.Server().Push(std::move(command), params.Put(ACK_MESSAGE, 200));
+    game.Frames(2);
+  }
+
+  GameDriver game;
+};
+
+std::string Track(int levels) {
+  std::vector<SeasonRewardObject> track(levels);
+  return base::PrintJson(base::ToJson(track));
+}
+
+std::string Season(int levels, int premiumLevels, int currentLevel) {
+  return fmt::format(R"({{"currentLevel":{},"seasonRewards":{},"premiumRewards":{}}})", currentLevel,
+                     Track(levels), Track(premiumLevels));
+}
+
+wire::Object Wheel(std::string types, int index) {
+  return {{SPIN_OBJECT_LIST, R"([{"amount":100,"type":0},{"amount":5,"type":1},{"type":"BASIC","tier":1}])"},
+          {SPIN_TYPE_LIST, std::move(types)},
+          {REWARD_INDEX, index}};
+}
+
+// The wheel stops on the prize that the server drew, even when a prize before it is of no known kind.
+TEST_F(ProgressionRequests, TheWheelStopsOnTheDrawnPrizeWhateverWasLeftOff) {
+  ReachHome(game);
+  Answer(GET_SPIN_LIST, Wheel("[0,9,1]", 2));
+  ASSERT_THAT(UIData::spinRewards, SizeIs(2));
+  EXPECT_EQ(UIData::spinRewardFinalIndex, 1);
+  EXPECT_TRUE(std::holds_alternative<BagReward>(UIData::spinRewards[1]));
+
+  for (const auto& [types, index] :
+       {std::pair{"[0,9,1]", 1}, {"[0,0,1]", 3}, {"[]", 0}, {"[0,0,1]", -1}, {"[0,0,1,1]", 0}}) {
+    LogCapture log;
+    Answer(GET_SPIN_LIST, Wheel(types, index));
+    EXPECT_EQ(log.Count("Dropped the reply"), 1) << types << " " << index;
+    EXPECT_THAT(UIData::spinRewards, SizeIs(2));
+    EXPECT_EQ(UIData::spinRewardFinalIndex, 1);
+  }
+}
+
+TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
+  ReachHome(game);
+  const auto state = [] {
+    return std::tuple(base::Encode(UIData::playerDetails), base::Encode(UIData::seasonObject),
+                      UIData::seasonRefreshTimeLeft, UIData::spinRewards.size(),
+                      UIData::dailyLeaderboard.has_value(), UIData::dailyRewardOffer.has_value(),
+                      UIData::challengesObjectList.size(), UIData::openBagData.Cards().size(),
+                      UIData::gemUnlockedChallengesList.size());
+  };
+  const auto before = state();
+  const base::Bytes profile = ByteConverter::Compress(UIData::playerDetails);
+  const std::string sevenDays = base::PrintJson(base::ToJson(std::vector<DailyRewardObject>(7)));
+  const std::string sixDays = base::PrintJson(base::ToJson(std::vector<DailyRewardObject>(6)));
+  const base::Bytes rankZero =
+      ByteConverter::Compress(std::vector<LeaderDetails>{{.userId = "ann", .rank = 0}});
+  const base::Bytes ranked =
+      ByteConverter::Compress(std::vector<LeaderDetails>{{.userId = "ann", .rank = 1}});
+  const wire::Object board{
+      {COMMON_LEADERS, ranked}, {TOTAL_PLAYERS, 1}, {LEADERBOARD_RESET_TIME, 60}, {LEADER_USER_XP, 5}};
+
+  const std::pair<const char*, wire::Object> replies[] = {
+      // The level reached off the tracks, and tracks of two lengths.
+      {REMOVE_PREVIOUS_SEASON_DETAILS,
+       {{SEASON_DETAILS_OBJECT, Season(21, 21, 21)}, {REMAINING_TIME_IN_SEASON, 1}}},
+      {REMOVE_PREVIOUS_SEASON_DETAILS,
+       {{SEASON_DETAILS_OBJECT, Season(21, 20, 3)}, {REMAINING_TIME_IN_SEASON, 1}}},
+      {REMOVE_PREVIOUS_SEASON_DETAILS,
+       {{SEASON_DETAILS_OBJECT, Season(21, 21, -1)}, {REMAINING_TIME_IN_SEASON, 1}}},
+      {GET_DAILY_REWARD_DETAILS,
+       {{DAILY_REWARD_SUCCESS_CODE, 0},
+        {DAILY_REWARD_DETAILS, fmt::format(R"({{"dailyRewardObjectList":{},"index":0}})", sixDays)}}},
+      {GET_DAILY_REWARD_DETAILS,
+       {{DAILY_REWARD_SUCCESS_CODE, 0},
+        {DAILY_REWARD_DETAILS, fmt::format(R"({{"dailyRewardObjectList":{},"index":7}})", sevenDays)}}},
+      {GET_DAILY_REWARD_DETAILS, {{DAILY_REWARD_SUCCESS_CODE, 0}, {DAILY_REWARD_DETAILS, "{"}}},
+      {GET_DAILY_LEADER_BOARD_LIST, wire::Object(board).Put(USER_RANK, 0)},
+      {GET_DAILY_LEADER_BOARD_LIST, wire::Object(board).Put(USER_RANK, 1).Put(COMMON_LEADERS, rankZero)},
+      {GET_WEEKLY_LEADER_BOARD_LIST, wire::Object(board).Put(USER_RANK, 1).Put(TOTAL_PLAYERS, -1)},
+      {CLAIM_SPIN_REWARD, {{SPIN_BAG_CARD_LIST, "[{"}, {NEXT_SPIN_TIME, 5}, {SFSCustom::JSON, profile}}},
+      {CLAIM_SPIN_REWARD, {{SPIN_BAG_CARD_LIST, ""}, {NEXT_SPIN_TIME, -5}}},
+      {CLAIM_SEASON_REWARD,
+       {{SEASON_REWARD_TYPE, 2},
+        {SFSCustom::JSON, profile},
+        {CLAIMED_REWARD, "[]"},
+        {BAG_TYPE_FOR_REWARDS, "GOLD"},
+        {SEASON_CLAIM_LEVEL, 0},
+        {SEASON_CLAIM_TYPE, 0}}},
+      {CLAIM_SEASON_REWARD, {{SEASON_REWARD_TYPE, 7}, {CLAIMED_REWARD, R"([{"consumableCount":-4}])"}}},
+      {CLAIM_SEASON_REWARD, {{SEASON_REWARD_TYPE, 3}, {SPIN_TYPE_LIST, "[0]"}}},
+      {CLAIM_FREE_REWARD, {{FREE_REWARD_TYPE, 2}, {CLAIMED_REWARD, "[]"}, {BAG_TYPE_FOR_REWARDS, "BASIC"}}},
+      {GET_NEW_CHALLENGES_BY_GEM, {{DAILY_CHALLENGES_FOR_TODAY, "[{]"}}},
+      {CLAIM_LEADER_REWARD, {{CARD_DETAILS, R"([{"value":"5"}])"}}},
+  };
+  for (const auto& [command, params] : replies) {
+    LogCapture log;
+    Answer(command, params);
+    EXPECT_EQ(log.Count("Dropped the reply"), 1) << command;
+    EXPECT_EQ(state(), before) << command;
+  }
+}
+
+TEST_F(ProgressionRequests, AChallengeWithoutPartsIsLeftOut) {
+  ReachHome(game);
+  Answer(GET_NEW_CHALLENGES_BY_GEM,
+         {{DAILY_CHALLENGES_FOR_TODAY,
+           R"([{"challengeId":"a","totalParts":0},{"challengeId":"b","totalParts":3}])"}});
+  ASSERT_THAT(UIData::gemUnlockedChallengesList, SizeIs(1));
+  EXPECT_EQ(UIData::gemUnlockedChallengesList.front().challengeId, "b");
+}
+
+TEST_F(ProgressionRequests, TheWheelTheBoardsAndTheCalendarRoundTheServer) {
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 3; });
+
+  Send(GET_SPIN_LIST);
+  ASSERT_FALSE(UIData::spinRewards.empty());
+  const int stop = UIData::spinRewardFinalIndex;
+  EXPECT_GE(stop, 0);
+  EXPECT_LT(stop, std::ssize(UIData::spinRewards));
+  UIData::isSeasonRewardSpin = UIData::IsFreeRewardSpin = UIData::IsUpgradedByRewardedAd = false;
+  Send(SPIN_INITIATED);
+  Send(CLAIM_SPIN_REWARD);
+  EXPECT_GT(UIData::playerDetails.timerForSpinList, 0);
+  EXPECT_EQ(base::Encode(UIData::playerDetails), base::Encode(ProfileOnServer(game)));
+
+  Send(GET_WEEKLY_LEADER_BOARD_LIST);
+  EXPECT_EQ(game.Server().Requests(GET_WEEKLY_LEADER_BOARD_LIST).size(), 1u);
+  ASSERT_TRUE(UIData::weeklyLeaderboard);
+  EXPECT_GE(UIData::weeklyLeaderboard->UserRank, 1);
+  EXPECT_FALSE(UIData::weeklyLeaderboard->Top100.empty());
+
+  Send(GET_DAILY_REWARD_DETAILS);
+  ASSERT_TRUE(UIData::dailyRewardOffer);
+  EXPECT_EQ(UIData::dailyRewardOffer->index, 0);
+  Send(CLAIM_DAILY_REWARD);
+  EXPECT_FALSE(UIData::dailyRewardOffer);
+  ASSERT_FALSE(UIData::claimedDailyRewards.empty());
+
+  // Nothing to claim, nothing sent.
+  Send(CLAIM_DAILY_REWARD);
+  UIData::freeRewardObject.reset();
+  Send(CLAIM_FREE_REWARD);
+  UIData::leaderRewardClaim.reset();
+  Send(CLAIM_LEADER_REWARD);
+  for (const char* unsent : {CLAIM_DAILY_REWARD, CLAIM_FREE_REWARD, CLAIM_LEADER_REWARD}) {
+    EXPECT_EQ(game.Server().CountRequests(unsent), unsent == std::string_view(CLAIM_DAILY_REWARD)) << unsent;
+  }
+}
+
+TEST_F(ProgressionRequests, ASeasonSpinMarksItsLevelClaimedAsTheWheelTurns) {
+  ReachHome(game);
+  ASSERT_TRUE(UIData::seasonObject);
+  UIData::isSeasonRewardSpin = true;
+  UIData::claimSeasonRewardObject = {SeasonRewardPremiumType::PREMIUM_REWARD, 4, false};
+  Send(SPIN_INITIATED);
+  EXPECT_TRUE(UIData::seasonObject->premiumRewards.at(4).rewardClaimed);
+  EXPECT_FALSE(UIData::seasonObject->seasonRewards.at(4).rewardClaimed);
+  const auto sent = game.Server().Requests(SPIN_INITIATED);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetInt(SEASON_CLAIM_TYPE), 1);
+  EXPECT_EQ(sent[0].GetInt(SEASON_CLAIM_LEVEL), 4);
+
+  UIData::isSeasonRewardSpin = false;
+  Send(SPIN_INITIATED);
+  EXPECT_EQ(game.Server().Requests(SPIN_INITIATED).at(1).GetInt(SEASON_CLAIM_LEVEL), -1);
+}
+
+}  // namespace
