@@ -96,6 +96,26 @@ TEST_F(ServerProgram, KeepsWhatItAcknowledgedThroughAKillAndStopsCleanlyWhenAske
   EXPECT_EQ(server.exitCode(), 0);
 }
 
+TEST_F(ServerProgram, AReplayedClaimPaysNothingEvenAfterAKill) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const auto coins = [&] {
+    const wire::Object reply = Ask("read_user_details", {{"app_version", SFSCustom::APP_VERSION}});
+    return ByteConverter::DecompressByteArrayToObject<UserDetails>(reply.GetBytes("json")).currentCoins;
+  };
+  const std::int64_t before = coins();
+  const wire::Object claim{{"season_claim_type", 0}, {"season_claim_level", 0}, {"irasfp", false}};
+  EXPECT_EQ(Ask("claim_season_reward", claim).GetInt("ack_message"), 200);
+  const std::int64_t paid = coins();
+  EXPECT_GT(paid, before);
+  EXPECT_EQ(Ask("claim_season_reward", claim).GetInt("ack_message"), 400);
+  server.kill();
+  server.waitForFinished();
+
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(Ask("claim_season_reward", claim).GetInt("ack_message"), 400);
+  EXPECT_EQ(coins(), paid);
+}
+
 TEST_F(ServerProgram, LosesNoAcknowledgedChangeWhenKilledInTheMiddleOfAStreamOfThem) {
   constexpr int kInFlight = 4;
   base::Random random(1);

@@ -187,10 +187,16 @@ TEST(ServerChallenges, AFreshSetCostsGemsAndIsLimitedToADay) {
   TestClient& ann = server.InLobby("ann");
   server->EditPlayer("ann", [](Player& player) { player.profile.cash = 45; });
   EXPECT_EQ(ann.Ask("get_season_details").GetInt("gem_for_new_challenges"), 20);
+  std::set<std::string> ids;
+  const Player dealt = server->FindPlayer("ann").value();
+  for (const ChallengeSlot& slot : dealt.progress.challenges) ids.insert(slot.id);
   for (int set = 0; set < 2; ++set) {
     const wire::Object reply = ann.Ask("get_new_challenges_by_gem");
     ASSERT_EQ(AckOf(reply), kDone);
-    EXPECT_EQ(Parse<std::vector<ChallengeObject>>(reply, "daily_challenges_for_today").size(), 4u);
+    const auto fresh = Parse<std::vector<ChallengeObject>>(reply, "daily_challenges_for_today");
+    EXPECT_EQ(fresh.size(), 4u);
+    // Each can be claimed by its id, so none comes twice in a day.
+    for (const ChallengeObject& challenge : fresh) EXPECT_TRUE(ids.insert(challenge.challengeId).second);
   }
   EXPECT_EQ(ann.ReadProfile().cash, 5);
   EXPECT_EQ(AckOf(ann.Ask("get_new_challenges_by_gem")), kRefused);

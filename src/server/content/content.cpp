@@ -178,9 +178,13 @@ bool MakesSense(const ProgressionRules& rules) {
   const auto isTrack = [&](const std::vector<Prize>& track) {
     return std::ssize(track) == kSeasonLevels && all_of(track, isPrize);
   };
+  // The pictures of the challenge cards.
+  constexpr std::array<std::string_view, 11> kIcons{
+      "bags",    "ball",    "customisations", "goalkeeper", "level", "match", "player_attributes",
+      "rewards", "striker", "tier",           "friend"};
   const auto isChallenge = [&](const ChallengeRule& rule) {
     return !rule.id.empty() && rule.parts > 0 && rule.medals >= 0 && rule.gems >= 0 &&
-           rules.titles.contains(rule.kind);
+           rules.titles.contains(rule.kind) && std::ranges::find(kIcons, rule.icon) != kIcons.end();
   };
   // The wheel pays coins, gems and bags.
   const auto isSpinPrize = [&](const Prize& prize) {

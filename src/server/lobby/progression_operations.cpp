@@ -80,10 +80,8 @@ Reply GetSeason(const Request& request) {
   Store(request, player);
   const ProgressionRules& rules = Rules(request);
   const std::string& language = player.profile.language;
-  const auto challenges =
-      progress::DescribeChallenges(player.progress.challenges, rules.gameplay, rules, language);
-  const auto achievements =
-      progress::DescribeChallenges(player.progress.achievements, rules.achievements, rules, language);
+  const auto challenges = progress::DescribeChallenges(player.progress.challenges, rules, language);
+  const auto achievements = progress::DescribeChallenges(player.progress.achievements, rules, language);
   const SeasonObject season = progress::DescribeSeason(player, rules, Now(request));
   return wire::Object{{DAILY_CHALLENGES_FOR_TODAY, ByteConverter::Compress(challenges)},
                       {ACHIEVEMENT_LIST, base::Encode(achievements)},
@@ -163,15 +161,18 @@ Reply NewChallengesByGem(const Request& request) {
   const int price = GemPriceOfNextSet(player, rules);
   if (price == 0) throw Refused("no more challenges today");
   if (player.profile.cash < price) throw Refused("not enough gems");
+  Progress& today = player.progress;
+  std::vector<ChallengeSlot> fresh = progress::DealChallenges(
+      rules, fmt::format("{}/{}/{}", player.profile.userId, today.challengeDay, today.unlocksToday),
+      today.challenges);
+  if (fresh.empty()) throw Refused("every challenge is dealt today");
   player.profile.cash -= price;
-  ++player.progress.unlocksToday;
-  std::vector<ChallengeSlot> fresh = progress::DealChallenges(rules, request.services.random);
+  ++today.unlocksToday;
   std::ranges::copy(fresh, std::back_inserter(player.progress.challenges));
   Store(request, player);
-  return wire::Object{
-      {DAILY_CHALLENGES_FOR_TODAY,
-       base::Encode(progress::DescribeChallenges(fresh, rules.gameplay, rules, player.profile.language))},
-      {GEM_FOR_NEW_CHALLENGES, GemPriceOfNextSet(player, rules)}};
+  return wire::Object{{DAILY_CHALLENGES_FOR_TODAY,
+                       base::Encode(progress::DescribeChallenges(fresh, rules, player.profile.language))},
+                      {GEM_FOR_NEW_CHALLENGES, GemPriceOfNextSet(player, rules)}};
 }
 
 Reply OpenAchievementBag(const Request& request) {

@@ -109,7 +109,8 @@ void Refresh(Player& player, const Services& services) {
   const std::string today = Day(now);
   if (progress.challengeDay != today) {
     progress.challengeDay = today;
-    progress.challenges = DealChallenges(services.content.progression, services.random);
+    progress.challenges =
+        DealChallenges(services.content.progression, player.profile.userId + "/" + today, {});
     progress.unlocksToday = 0;
   }
   for (const ChallengeRule& rule : services.content.progression.achievements) {
@@ -185,7 +186,6 @@ const ChallengeRule* FindRule(const ProgressionRules& rules, std::string_view id
 }
 
 std::vector<ChallengeObject> DescribeChallenges(const std::vector<ChallengeSlot>& slots,
-                                                const std::vector<ChallengeRule>&,
                                                 const ProgressionRules& rules, std::string_view language) {
   std::vector<ChallengeObject> challenges;
   for (const ChallengeSlot& slot : slots) {
@@ -209,10 +209,14 @@ std::vector<ChallengeObject> DescribeChallenges(const std::vector<ChallengeSlot>
   return challenges;
 }
 
-std::vector<ChallengeSlot> DealChallenges(const ProgressionRules& rules, base::Random& random) {
+std::vector<ChallengeSlot> DealChallenges(const ProgressionRules& rules, std::string_view seed,
+                                          const std::vector<ChallengeSlot>& dealt) {
+  base::Random random(Fingerprint(seed));
   std::vector<const ChallengeRule*> pool;
   for (const auto* rules_ : {&rules.gameplay, &rules.interface}) {
-    for (const ChallengeRule& rule : *rules_) pool.push_back(&rule);
+    for (const ChallengeRule& rule : *rules_) {
+      if (!Contains(dealt, rule.id, &ChallengeSlot::id)) pool.push_back(&rule);
+    }
   }
   random.Shuffle(pool);
   std::vector<ChallengeSlot> slots;

@@ -48,11 +48,11 @@ inline constexpr char kSpin[] = "spin", kDailyLogin[] = "daily_login", kSeasonCl
 std::vector<ChallengeNotified> Count(Player& player, std::string_view kind, int amount,
                                      const ProgressionRules& rules);
 std::vector<ChallengeObject> DescribeChallenges(const std::vector<ChallengeSlot>& slots,
-                                                const std::vector<ChallengeRule>& pool,
                                                 const ProgressionRules& rules, std::string_view language);
 const ChallengeRule* FindRule(const ProgressionRules& rules, std::string_view id);
-// A fresh set for the day, after those there are.
-std::vector<ChallengeSlot> DealChallenges(const ProgressionRules& rules, base::Random& random);
+// A set of challenges other than those dealt already, the same for the same seed.
+std::vector<ChallengeSlot> DealChallenges(const ProgressionRules& rules, std::string_view seed,
+                                          const std::vector<ChallengeSlot>& dealt);
 // Whether the language is one that the challenge titles are written in.
 bool Speaks(const ProgressionRules& rules, std::string_view language);
 
