@@ -4,6 +4,7 @@
 #include "core/records/progression_rewards.h"
 #include "core/session/data_manager.h"
 #include "net/requests/request_handler_manager.h"
+#include "net/session/ui_login.h"
 #include "support/game/login_flows.h"
 #include "support/log_capture.h"
 
@@ -185,6 +186,24 @@ TEST_F(ProgressionRequests, ASeasonSpinMarksItsLevelClaimedAsTheWheelTurns) {
   UIData::isSeasonRewardSpin = false;
   Send(SPIN_INITIATED);
   EXPECT_EQ(game.Server().Requests(SPIN_INITIATED).at(1).GetInt(SEASON_CLAIM_LEVEL), -1);
+}
+
+TEST_F(ProgressionRequests, AFinishedAchievementOpensTheBagThatTheSeasonAnnounced) {
+  ReachHome(game, [](server::Player& player) {
+    player.progress.achievements = {{.id = "ach_win_25", .parts = 25}, {.id = "ach_play_100", .parts = 3}};
+  });
+  const int gems = UIData::playerDetails.cash;
+  UILogin::Instance()->GetAchievementBag("ach_play_100", 100);
+  game.Frames(3);
+  EXPECT_FALSE(UIData::achievementBagOpen);
+  UILogin::Instance()->GetAchievementBag("ach_win_25", 25);
+  game.Frames(3);
+  EXPECT_TRUE(UIData::achievementBagOpen);
+  EXPECT_EQ(UIData::openBagData.Source, OpenBagData::BagSource::ACHIEVEMENT_BAG);
+  EXPECT_EQ(UIData::openBagData.BagType, 1);
+  EXPECT_FALSE(UIData::openBagData.Cards().empty());
+  EXPECT_EQ(UIData::playerDetails.cash, gems + 20);
+  EXPECT_EQ(base::Encode(UIData::playerDetails), base::Encode(ProfileOnServer(game)));
 }
 
 }  // namespace

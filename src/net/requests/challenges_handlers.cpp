@@ -13,9 +13,15 @@ void ChallengesRequestHandler::SendRequest(std::string_view request) {
 
 void ChallengesResponseHandler::ReceiveResponse(const wire::Object& data, std::string_view response) {
   if (response != BAG_OPEN_ON_ACHIEVEMENT) return;
+  auto cards = Envelope::Parse<std::vector<CardDetailsContent>>(data, CARD_DETAILS_FOR_CHALLENGE);
   const std::string nextBagType = data.GetString(BAG_TYPE_FOR_ACHIEVEMENT);
-  UIData::playerDetails = Envelope::UnpackProfile(data);
+  UserDetails profile = Envelope::UnpackProfile(data);
+  // The bag opened now is the one that the season's details announced; the reply names the next one.
+  const int bagType = OpenBagData::GetBagType(UIData::achievementRewardBagType).value_or(0);
+
   UIData::nextAchievementRewardType = nextBagType;
+  UIData::playerDetails = std::move(profile);
   UIData::achievementBagOpen = true;
+  UIData::openBagData.SetOpenBagData(std::move(cards), OpenBagData::BagSource::ACHIEVEMENT_BAG, bagType);
   UserLocalDataUtil::UpdateUserDetails();
 }
