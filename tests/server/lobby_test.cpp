@@ -199,5 +199,20 @@ TEST(ServerLobby, AnInviteMakesFriendsOfBothOnce) {
   EXPECT_FALSE(server->FindPlayer("nobody"));
 }
 
+TEST(ServerLobby, ListsTheFriendRequestsThatWaitForAnAnswer) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  for (const char* receiver : {"bob", "cat", "bob", "ann"}) server.InLobby(receiver).ReadProfile();
+  for (const char* receiver : {"bob", "cat", "bob", "ann", "nobody"}) {
+    ann.Ask("send_friend_request", {{"receiver_id", receiver}});
+  }
+  EXPECT_EQ(Parse<std::vector<std::string>>(ann.Ask("get_pending_sent_request"), "get_sent_list"),
+            (std::vector<std::string>{"bob", "cat"}));
+  server->EditPlayer("cat", [](Player& player) { player.friendRequestsFrom.clear(); });
+  EXPECT_EQ(Parse<std::vector<std::string>>(ann.Ask("get_pending_sent_request"), "get_sent_list"),
+            (std::vector<std::string>{"bob"}));
+  EXPECT_EQ(server.InLobby("bob").Ask("get_pending_sent_request").GetString("get_sent_list"), "");
+}
+
 }  // namespace
 }  // namespace server
