@@ -82,7 +82,22 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
   const wire::Object board{
       {COMMON_LEADERS, ranked}, {TOTAL_PLAYERS, 1}, {LEADERBOARD_RESET_TIME, 60}, {LEADER_USER_XP, 5}};
 
+  const auto seasonDetails = [&](int levels, int premiumLevels, int currentLevel) {
+    return wire::Object{
+        {DAILY_CHALLENGES_FOR_TODAY, ByteConverter::Compress(std::vector<ChallengeObject>{})},
+        {ACHIEVEMENT_LIST, "[]"},
+        {SEASON_DETAILS_OBJECT,
+         base::Compress(base::AsBytes(Season(levels, premiumLevels, currentLevel)), base::Packing::Gzip)},
+        {CURRENT_MEDALS_COUNT, 1},
+        {TOTAL_MEDALS_COUNT, 1},
+        {GEM_FOR_NEW_CHALLENGES, 0},
+        {BAG_TYPE_FOR_ACHIEVEMENT, "BASIC"},
+        {REMAINING_TIME_IN_SEASON, 1}};
+  };
+
   const std::pair<const char*, wire::Object> replies[] = {
+      {GET_SEASON_DETAILS, seasonDetails(21, 20, 0)},
+      {GET_SEASON_DETAILS, seasonDetails(21, 21, 21)},
       // The level reached off the tracks, and tracks of two lengths.
       {REMOVE_PREVIOUS_SEASON_DETAILS,
        {{SEASON_DETAILS_OBJECT, Season(21, 21, 21)}, {REMAINING_TIME_IN_SEASON, 1}}},
@@ -121,6 +136,9 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
     EXPECT_EQ(log.Count("Dropped the reply"), 1) << command;
     EXPECT_EQ(state(), before) << command;
   }
+  // The same reply with sound tracks is taken.
+  Answer(GET_SEASON_DETAILS, seasonDetails(21, 21, 3));
+  EXPECT_EQ(UIData::seasonRewardProgress, 3);
 }
 
 TEST_F(ProgressionRequests, AChallengeWithoutPartsIsLeftOut) {
@@ -186,6 +204,23 @@ TEST_F(ProgressionRequests, ASeasonSpinMarksItsLevelClaimedAsTheWheelTurns) {
   UIData::isSeasonRewardSpin = false;
   Send(SPIN_INITIATED);
   EXPECT_EQ(game.Server().Requests(SPIN_INITIATED).at(1).GetInt(SEASON_CLAIM_LEVEL), -1);
+}
+
+TEST_F(ProgressionRequests, ASeasonClaimOutOfOrderMovesNothing) {
+  ReachHome(game, [](server::Player& player) { player.progress.seasonMedals = 3 * 25; });
+  ASSERT_TRUE(UIData::seasonObject);
+  EXPECT_EQ(UIData::seasonRewardProgress, 3);
+  const std::string before = base::Encode(ProfileOnServer(game));
+  LogCapture log;
+  UIData::claimSeasonRewardObject = {SeasonRewardPremiumType::FREE_REWARD, 2, false};
+  Send(CLAIM_SEASON_REWARD);
+  EXPECT_EQ(log.Count("Internal server error: 400"), 1);
+  EXPECT_EQ(base::Encode(ProfileOnServer(game)), before);
+
+  UIData::claimSeasonRewardObject = {SeasonRewardPremiumType::FREE_REWARD, 0, false};
+  Send(CLAIM_SEASON_REWARD);
+  EXPECT_GT(ProfileOnServer(game).currentCoins,
+            base::FromJson<UserDetails>(base::ParseJson(before)).currentCoins);
 }
 
 TEST_F(ProgressionRequests, AFinishedAchievementOpensTheBagThatTheSeasonAnnounced) {
