@@ -323,6 +323,19 @@ TEST(ServerFreeRewards, PayFromTheTableOnlyAfterAMatchAndNotTwiceInFiveMinutes) 
   EXPECT_EQ(ann.ReadProfile().cash, gems + 14);
   server.clock.Advance(600s);
   EXPECT_EQ(claim(PopUpRewardTypeEnum::GEMS, 14), kRefused);
+
+  // A card that the client grants itself is granted here too, so that the next login keeps it.
+  server->EditPlayer("ann", [](Player& player) { player.profile.totalMatchPlayed = 3; });
+  const auto card = [&](const std::string& attribute) {
+    const FreeRewardObject offer{.rewardType = static_cast<int>(PopUpRewardTypeEnum::ATTRIBUTE_CARD),
+                                 .rewardAmount = 1,
+                                 .attributeCardType = attribute};
+    return AckOf(ann.Ask("cFreeR", {{"freRO", base::Encode(offer)}}));
+  };
+  const int cards = ann.ReadProfile().userPlayingAttributes.curve.cards;
+  EXPECT_EQ(card("SPEED"), kRefused);
+  EXPECT_EQ(card("CURVE"), kDone);
+  EXPECT_EQ(ann.ReadProfile().userPlayingAttributes.curve.cards, cards + 1);
 }
 
 TEST(ServerLeagues, APromotionIsShownOnceEvenAfterARestart) {

@@ -348,6 +348,46 @@ Reply ClaimDailyReward(const Request& request) {
   return wire::Object{{CLAIMED_DAILY_REWARD_DETAILS, base::Encode(claimed)}};
 }
 
+namespace {
+
+// The card of a free reward, as the client grants it to itself: one attribute card, one card of an owned
+// ball, or an outfit item of the catalogue for the male striker.
+void GrantCard(Player& player, const FreeRewardObject& offer, const CustomisationTable& catalogue) {
+  UserDetails& profile = player.profile;
+  const auto type = static_cast<PopUpRewardTypeEnum>(offer.rewardType);
+  if (type == PopUpRewardTypeEnum::ATTRIBUTE_CARD) {
+    constexpr std::array<std::string_view, 4> kNames{"POWER", "ACCURACY", "CURVE", "GOALKEEPING"};
+    const std::size_t index = std::ranges::find(kNames, offer.attributeCardType) - kNames.begin();
+    if (index == kNames.size()) throw Refused("there is no such attribute");
+    UserPlayingAttributes& all = profile.userPlayingAttributes;
+    ++std::array{&all.power, &all.accuracy, &all.curve, &all.goalKeeping}[index]->cards;
+  } else if (type == PopUpRewardTypeEnum::BALL_CARD) {
+    BallDetails& balls = profile.ballDetails;
+    const auto ball = std::ranges::find(balls.ballDetailsContent, offer.cardId, &BallDetailsContent::id);
+    if (ball == balls.ballDetailsContent.end()) throw Refused("the player has no such ball");
+    ++ball->attributeCardsCount;
+    if (balls.selectedBall.id == ball->id) balls.selectedBall = *ball;
+  } else if (type == PopUpRewardTypeEnum::COSTUME_CARD) {
+    const Kits& kits = catalogue.kits;
+    PlayerKitAttributes& outfit = profile.maleStriker;
+    const std::array<std::pair<const KitProperties*, SelectedAndEnabledIds*>, 6> kinds{
+        {{&kits.model, &outfit.model},
+         {&kits.shirt, &outfit.shirt},
+         {&kits.pant, &outfit.pant},
+         {&kits.socks, &outfit.socks},
+         {&kits.shoes, &outfit.shoes},
+         {&kits.gloves, &outfit.gloves}}};
+    for (const auto& [items, owned] : kinds) {
+      if (!Contains(items->listDetails, offer.cardId, &KitListDetail::id)) continue;
+      if (!Contains(owned->enabledIds, offer.cardId)) owned->enabledIds.push_back(offer.cardId);
+      return;
+    }
+    throw Refused("there is no such outfit item");
+  }
+}
+
+}  // namespace
+
 Reply ClaimFreeReward(const Request& request) {
   const auto offer =
       base::FromJson<FreeRewardObject>(base::ParseJson(request.params.GetString(FREE_REWARD_OBJECT)));
@@ -380,6 +420,8 @@ Reply ClaimFreeReward(const Request& request) {
   } else if (type == PopUpRewardTypeEnum::SPIN_WHEEL) {
     const wire::Object wheel = progress::DescribeSpin(PrepareSpin(player, SpinSource::FreeReward, request));
     for (const auto& [key, value] : wheel.Entries()) reply.Put(key, value);
+  } else {
+    GrantCard(player, offer, request.services.content.customisation);
   }
   Store(request, player);
   return reply.Put(SFSCustom::JSON, player.PackedProfile());
