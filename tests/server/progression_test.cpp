@@ -163,6 +163,26 @@ TEST(ServerChallenges, AMatchMovesThemOnInTheRoomAndAClaimPaysGemsAndMedalsOnce)
   EXPECT_EQ(server->FindPlayer("ann").value().profile.cash, after.profile.cash);
 }
 
+TEST(ServerChallenges, ThePremiumOneNeedsThePassAndAnAchievementComesAgain) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) {
+    player.progress.challengeDay = "2026-03-02";
+    player.progress.challenges = {{.id = "play_3", .parts = 3, .premium = true}};
+    player.progress.achievements = {{.id = "ach_win_25", .parts = 50}};
+  });
+  TestClient& ann = server.InLobby("ann");
+  EXPECT_EQ(AckOf(ann.Ask("claim_rewards_for_challenge", {{"challenge_id", "play_3"}})), kRefused);
+  server->EditPlayer("ann", [](Player& player) { player.progress.premiumEnabled = true; });
+  EXPECT_EQ(AckOf(ann.Ask("claim_rewards_for_challenge", {{"challenge_id", "play_3"}})), kDone);
+
+  const int gems = ann.ReadProfile().cash;
+  for (const int ack : {kDone, kDone, kRefused}) {
+    EXPECT_EQ(AckOf(ann.Ask("bag_open_on_achievement", {{"achievement_id", "ach_win_25"}})), ack);
+  }
+  EXPECT_EQ(ann.ReadProfile().cash, gems + 2 * 20);
+  EXPECT_EQ(AckOf(ann.Ask("bag_open_on_achievement", {{"achievement_id", "play_3"}})), kRefused);
+}
+
 TEST(ServerChallenges, TitlesComeInThePlayersLanguage) {
   TestServer server;
   TestClient& ann = server.InLobby("ann");

@@ -47,14 +47,32 @@ ChallengeSlot& FindSlot(std::vector<ChallengeSlot>& slots, const std::string& id
   return *slot;
 }
 
-// Takes a finished, unclaimed challenge or achievement.
-const ChallengeRule& Collect(const ProgressionRules& rules, ChallengeSlot& slot) {
+const ChallengeRule& RuleOf(const ProgressionRules& rules, const ChallengeSlot& slot) {
   const ChallengeRule* rule = progress::FindRule(rules, slot.id);
   if (!rule) throw Refused("the challenge is no longer offered");
-  if (slot.claimed) throw Refused("the challenge was claimed already");
   if (slot.parts < rule->parts) throw Refused("the challenge is not finished");
-  slot.claimed = true;
   return *rule;
+}
+
+// Takes a finished, unclaimed challenge of the day. The premium one needs the season's pass.
+const ChallengeRule& Collect(const ProgressionRules& rules, ChallengeSlot& slot, const Progress& progress) {
+  const ChallengeRule& rule = RuleOf(rules, slot);
+  if (slot.claimed) throw Refused("the challenge was claimed already");
+  if (slot.premium && !progress.premiumEnabled) throw Refused("the premium challenge needs the pass");
+  slot.claimed = true;
+  return rule;
+}
+
+// An achievement can be earned again: collecting it takes its parts away.
+const ChallengeRule& CollectAchievement(const ProgressionRules& rules, ChallengeSlot& slot) {
+  const ChallengeRule& rule = RuleOf(rules, slot);
+  slot.parts -= rule.parts;
+  return rule;
+}
+
+// The medals towards the next level of the season.
+int MedalsIntoLevel(const Player& player, const ProgressionRules& rules) {
+  return std::clamp(player.progress.seasonMedals % rules.medalsPerLevel, 0, rules.medalsPerLevel - 1);
 }
 
 // A wheel is waiting for the player: the home one when its time has come.
@@ -85,7 +103,7 @@ Reply GetSeason(const Request& request) {
   const SeasonObject season = progress::DescribeSeason(player, rules, Now(request));
   return wire::Object{{DAILY_CHALLENGES_FOR_TODAY, ByteConverter::Compress(challenges)},
                       {ACHIEVEMENT_LIST, base::Encode(achievements)},
-                      {CURRENT_MEDALS_COUNT, player.progress.seasonMedals},
+                      {CURRENT_MEDALS_COUNT, MedalsIntoLevel(player, rules)},
                       {TOTAL_MEDALS_COUNT, player.medals},
                       {BAG_TYPE_FOR_ACHIEVEMENT, rules.achievementBag},
                       {GEM_FOR_NEW_CHALLENGES, GemPriceOfNextSet(player, rules)},
@@ -145,13 +163,14 @@ Reply RemovePreviousSeason(const Request& request) {
 Reply ClaimChallenge(const Request& request) {
   const std::string id = request.params.GetString(DAILY_CHALLENGE_ID);
   Player player = Refreshed(request);
-  const ChallengeRule& rule = Collect(Rules(request), FindSlot(player.progress.challenges, id));
+  const ChallengeRule& rule =
+      Collect(Rules(request), FindSlot(player.progress.challenges, id), player.progress);
   player.profile.cash += rule.gems;
   progress::GainMedals(player, rule.medals, Now(request));
   Store(request, player);
   return wire::Object{{GEMS_CLAIMED, rule.gems},
                       {GEM_FOR_NEW_CHALLENGES, GemPriceOfNextSet(player, Rules(request))},
-                      {CURRENT_MEDALS_COUNT, player.progress.seasonMedals}};
+                      {CURRENT_MEDALS_COUNT, MedalsIntoLevel(player, Rules(request))}};
 }
 
 Reply NewChallengesByGem(const Request& request) {
@@ -179,7 +198,7 @@ Reply OpenAchievementBag(const Request& request) {
   const std::string id = request.params.GetString(ACHIEVEMENT_ID);
   const ProgressionRules& rules = Rules(request);
   Player player = Refreshed(request);
-  const ChallengeRule& rule = Collect(rules, FindSlot(player.progress.achievements, id));
+  const ChallengeRule& rule = CollectAchievement(rules, FindSlot(player.progress.achievements, id));
   player.profile.cash += rule.gems;
   progress::GainMedals(player, rule.medals, Now(request));
   const auto cards = progress::OpenBag(player, rules.achievementBag, 1, request.services);
