@@ -175,11 +175,18 @@ TEST(ServerChallenges, ThePremiumOneNeedsThePassAndAnAchievementComesAgain) {
   server->EditPlayer("ann", [](Player& player) { player.progress.premiumEnabled = true; });
   EXPECT_EQ(AckOf(ann.Ask("claim_rewards_for_challenge", {{"challenge_id", "play_3"}})), kDone);
 
-  const int gems = ann.ReadProfile().cash;
+  // Each collection pays the achievement's gems, and its bag may hold gems of its own.
+  int gems = ann.ReadProfile().cash;
   for (const int ack : {kDone, kDone, kRefused}) {
-    EXPECT_EQ(AckOf(ann.Ask("bag_open_on_achievement", {{"achievement_id", "ach_win_25"}})), ack);
+    const wire::Object reply = ann.Ask("bag_open_on_achievement", {{"achievement_id", "ach_win_25"}});
+    EXPECT_EQ(AckOf(reply), ack);
+    if (ack != kDone) continue;
+    gems += 20;
+    for (const auto& card : Parse<std::vector<CardDetailsContent>>(reply, "card_details_for_challenge")) {
+      if (card.cardType == "cash") gems += std::stoi(card.value);
+    }
   }
-  EXPECT_EQ(ann.ReadProfile().cash, gems + 2 * 20);
+  EXPECT_EQ(ann.ReadProfile().cash, gems);
   EXPECT_EQ(AckOf(ann.Ask("bag_open_on_achievement", {{"achievement_id", "play_3"}})), kRefused);
 }
 

@@ -2,9 +2,9 @@
 
 #include <set>
 #include "base/text.h"
+#include "core/records/bags.h"
 #include "core/records/ui_constants.h"
 #include "match/rules/shot_records.h"
-#include "core/records/bags.h"
 
 namespace server {
 namespace {

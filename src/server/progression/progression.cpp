@@ -1,5 +1,7 @@
 #include "server/progression/progression.h"
 
+#include "server/lobby/bag_cards.h"
+
 #include "core/records/progression_rewards.h"
 #include "core/records/ui_constants.h"
 
@@ -9,7 +11,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kBoardSize = 100;
-constexpr int kFirstConsumable = 2;  // Below it, the ShotType numbers are plain kicks.
 constexpr char kEnglish[] = "en";
 
 // A number that stays the same for the same text on every platform.
@@ -17,11 +18,6 @@ std::uint64_t Fingerprint(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return hash;
-}
-
-const BagRule* FindBag(const RewardRules& rules, std::string_view type) {
-  const auto bag = std::ranges::find(rules.bags, type, &BagRule::type);
-  return bag == rules.bags.end() ? nullptr : &*bag;
 }
 
 std::string Title(const ProgressionRules& rules, const ChallengeRule& rule, std::string_view language) {
@@ -231,28 +227,16 @@ bool Speaks(const ProgressionRules& rules, std::string_view language) {
 
 std::vector<CardDetailsContent> OpenBag(Player& player, std::string_view type, int tier,
                                         const Services& services) {
-  const BagRule* rule = FindBag(services.content.rewards, type);
-  if (!rule) return {};
-  const int worth = *BagConstants::IndexOf(type) + 1;
-  base::Random& random = services.random;
-  UserDetails& profile = player.profile;
-  std::vector<CardDetailsContent> cards;
-
-  const int coins = rule->coinsPerTier * std::max(tier, 1) * random.Range(50, 101) / 100;
-  player.Earn(coins);
-  cards.push_back({std::to_string(coins), "", UIConstants::BAG_CARD_COIN});
-
-  const std::size_t attribute = random.Range(0, static_cast<int>(UIConstants::attributeIds.size()));
-  UserPlayingAttributes& all = profile.userPlayingAttributes;
-  const int attributeCards = 2 * worth;
-  std::array{&all.power, &all.accuracy, &all.curve, &all.goalKeeping}[attribute]->cards += attributeCards;
-  cards.push_back({std::to_string(attributeCards), std::string(UIConstants::attributeIds[attribute]),
-                   UIConstants::BAG_CARD_PLAYER_ATTRIBUTE});
-
-  const int consumable = random.Range(kFirstConsumable, Player::kConsumableKinds);
-  player.consumables[consumable] += worth;
-  cards.push_back({std::to_string(worth), std::to_string(consumable), UIConstants::BAG_CARD_CONSUMABLE});
-  return cards;
+  // Opened at once, but drawn and paid like a bag from a slot, from the same tables.
+  const BagKind* const kind = services.content.bags.Find(type);
+  if (!kind) return {};
+  const auto& coins = kind->coinsByTier;
+  const BagDetailsContent bag{
+      .tier_type = std::max(tier, 1),
+      .bagName = kind->name,
+      .bagType = kind->type,
+      .maxCoinReward = coins[std::clamp<std::size_t>(std::max(tier, 1), 1, coins.size()) - 1]};
+  return RollAndPay(bag, *kind, player, services);
 }
 
 Granted Pay(Player& player, const Prize& prize, const Services& services) {
