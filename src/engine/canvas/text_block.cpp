@@ -1,8 +1,11 @@
 #include "engine/canvas/text_block.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 
 #include "base/qt_strings.h"
+#include "engine/assets/localisation.h"
+#include "engine/canvas/font_choice.h"
 #include "engine/internal/picture_data.h"
 
 namespace engine::internal {
@@ -14,8 +17,8 @@ constexpr qreal kOversize = 4;
 constexpr qreal kCapHeight = 0.7;
 constexpr qreal kIconSize = 1.05;
 
-QFont FontFor(const TextBlock::Style& style, const TextRun& run) {
-  QFont font(QStringList{style.family, "Noto Sans", "Noto Sans CJK SC"});
+QFont FontFor(const TextBlock::Style& style, const QStringList& families, const TextRun& run) {
+  QFont font(families);
   font.setPixelSize(std::max(1, qRound(run.size * kOversize)));
   font.setWeight(
       static_cast<QFont::Weight>(run.bold ? std::clamp(style.weight + 200, 700, 900) : style.weight));
@@ -41,15 +44,26 @@ QColor ParseColor(const std::string& name) {
 }  // namespace
 
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const Style& style) : style(style) {
-  QString text;
-  QList<QTextLayout::FormatRange> formats;
+  // Capitals follow the language: Turkish has a dotted capital İ.
+  const QLocale language(base::ToQString(SelectedLocale()));
+  QStringList pieces;
   for (const TextRun& run : runs) {
     QString piece = run.sprite ? QString(QChar(QChar::Nbsp)) : base::ToQString(run.text);
-    if (style.caps || run.allCaps) piece = piece.toUpper();
-    piece.replace('\n', QChar(QChar::LineSeparator));
+    if (style.caps || run.allCaps) piece = language.toUpper(piece);
+    pieces.append(piece.replace('\n', QChar(QChar::LineSeparator)));
+  }
+  QStringList families;
+  for (const std::string& family :
+       FontFamiliesFor(style.family.toStdString(), pieces.join(QString()).toStdString()))
+    families.append(base::ToQString(family));
 
+  QString text;
+  QList<QTextLayout::FormatRange> formats;
+  for (std::size_t index = 0; index < runs.size(); ++index) {
+    const TextRun& run = runs[index];
+    const QString& piece = pieces[static_cast<qsizetype>(index)];
     QTextLayout::FormatRange range{static_cast<int>(text.size()), static_cast<int>(piece.size()), {}};
-    range.format.setFont(FontFor(style, run));
+    range.format.setFont(FontFor(style, families, run));
     if (const QColor color = ParseColor(run.color); color.isValid()) range.format.setForeground(color);
     formats.append(range);
     spans.push_back({range.start, range.length, run.size,
@@ -62,7 +76,7 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const Style& style) : sty
   option.setUseDesignMetrics(true);
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout.setTextOption(option);
-  layout.setFont(FontFor(style, {.size = static_cast<float>(style.size)}));
+  layout.setFont(FontFor(style, families, {.size = static_cast<float>(style.size)}));
   layout.setText(text);
   layout.setFormats(formats);
   layout.setCacheEnabled(true);
