@@ -20,11 +20,14 @@ Item {
             Glyph { x: (frame.contentWidth - width) / 2; name: "globe"; size: 44; color: Theme.lime },
             Grid {
                 id: buttons
-                // A long list goes into two columns, so that it needs no scrolling.
+                // A long list goes into two columns, so that it needs no scrolling. It reads down the first
+                // column and then down the second.
                 readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
 
                 width: frame.contentWidth
                 columns: children.length > 6 ? 2 : 1
+                rows: Math.ceil(children.length / columns)
+                flow: Grid.TopToBottom
                 spacing: Theme.gap
             }
         ]

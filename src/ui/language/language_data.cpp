@@ -36,6 +36,30 @@ const std::map<platform::SystemLanguage, std::string_view> systemLanguageMap = {
 };
 // clang-format on
 
+// Chinese is written in two scripts, and a reader of one may not read the other. A device names the script
+// ("zh-Hant-TW") or only the region ("zh-TW", "zh_HK"), which implies it.
+std::optional<std::string> ChineseScriptOf(std::string_view code) {
+  if (GetBaseLanguageCode(code) != "zh") return std::nullopt;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kScripts = {{
+      {"Hant", "zh-Hant"},
+      {"TW", "zh-Hant"},
+      {"HK", "zh-Hant"},
+      {"MO", "zh-Hant"},
+      {"Hans", "zh-Hans"},
+      {"CN", "zh-Hans"},
+      {"SG", "zh-Hans"},
+  }};
+  for (std::string_view rest = code.substr(2); !rest.empty();) {
+    rest.remove_prefix(1);
+    const std::string_view subtag = rest.substr(0, rest.find_first_of("-_"));
+    rest.remove_prefix(subtag.size());
+    const auto script =
+        std::ranges::find(kScripts, subtag, &std::pair<std::string_view, std::string_view>::first);
+    if (script != kScripts.end()) return std::string(script->second);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string GetLanguageName(std::string_view code) {
@@ -69,6 +93,10 @@ std::optional<std::string> FindBestMatchingLocale(std::string_view requested) {
   if (IsLocaleAvailable(requested)) {
     base::log::Debug("Found exact locale match: {}", requested);
     return std::string(requested);
+  }
+  if (const auto script = ChineseScriptOf(requested); script && IsLocaleAvailable(*script)) {
+    base::log::Debug("Exact locale '{}' not found, using the same script: {}", requested, *script);
+    return script;
   }
   const std::string_view language = GetBaseLanguageCode(requested);
   if (IsLocaleAvailable(language)) {

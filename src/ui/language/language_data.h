@@ -24,7 +24,8 @@ std::string GetCurrentLocaleCode();
 
 // "pt" for "pt-BR" and "pt_BR".
 std::string_view GetBaseLanguageCode(std::string_view code);
-// The code itself, else its base language, else another variant of that language.
+// The code itself, else its base language, else another variant of that language. Chinese first keeps to
+// the script that the code names or that its region implies: "zh-TW" finds "zh-Hant", "zh-CN" "zh-Hans".
 std::optional<std::string> FindBestMatchingLocale(std::string_view requested);
 
 std::optional<std::string> GetSystemLocaleWithRegion(const platform::DeviceLocale& device);
