@@ -19,8 +19,8 @@ engine::Object OpenMessage(std::string_view heading) {
   GenericPopupManager::PopupBasicBuilder(popup)
       .SetHeading(heading)
       .SetDescription(engine::Localise("After_straight_shots"))
-      .SetLeftButton("Later", ButtonState::ORANGE, close)
-      .SetRightButton("Fine", ButtonState::GREEN, close)
+      .SetLeftButton(engine::Localise("Search_Cancel"), ButtonState::ORANGE, close)
+      .SetRightButton(engine::Localise("Collect"), ButtonState::GREEN, close)
       .OnClose(close);
   return popup;
 }
@@ -102,7 +102,7 @@ TEST_P(PopupTour, StackToastAndItemToasts) {
 
   bool isDone = false;
   NotificationManager::Instance->ShowItemNotification(
-      {"Coins", engine::Picture::Load("Sprites/Icons/coin"), 500});
+      {engine::Localise("Free_Coins_Button"), engine::Picture::Load("Sprites/Icons/coin"), 500});
   NotificationManager::Instance->SetItemNotificationsQueue(
       {{"Gems", engine::Picture::Load("Sprites/Icons/gem"), 3}}, [&] { isDone = true; });
   UI::DependencyManager::instance->ShowToast(engine::Localise("Holding_your_finger_on_the_screen"));

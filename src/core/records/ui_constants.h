@@ -64,6 +64,8 @@ inline constexpr auto& ADVANCE_BAG = BagConstants::BagType::ADVANCE;
 inline constexpr auto& PRO_BAG = BagConstants::BagType::PRO;
 inline constexpr auto& CardSprites = NonRetina::bags;
 inline constexpr std::array<std::string_view, 3> bagTypes{"Basic Bag", "Advance Bag", "Pro Bag"};
+// What a player reads for each of bagTypes.
+inline constexpr std::array<std::string_view, 3> bagTypesLocaliseKey{"Bag_Basic", "Bag_Advance", "Bag_Pro"};
 inline constexpr std::array<std::string_view, 4> LockedCardUnlockTime{"3h", "8h", "12h", "5s"};
 inline constexpr char TAP_TAP[] = "Tap! Tap!";
 inline constexpr char TAP_TO_OPEN[] = "Tap to Open!";
@@ -114,6 +116,13 @@ inline constexpr std::array<std::string_view, 6> InGameChatText{"Good Shot",  "W
 inline constexpr std::array<std::string_view, 8> GameEndChatText{
     "Well Played",        "Let's be friends", "Too predictable",   "Learn Speed",
     "Curving is missing", "No strategy",      "I want a\nrematch", "Sorry, I\nCan't play\nright now"};
+// The phrases as a player reads them, in the order of the two above.
+inline constexpr std::array<std::string_view, 6> InGameChatLocaliseKey{
+    "Chat_Good_Shot",  "Chat_Well_Played", "Chat_Amazing_Speed",
+    "Chat_Nice_Curve", "Chat_Close_One",   "Chat_Practice_More"};
+inline constexpr std::array<std::string_view, 8> GameEndChatLocaliseKey{
+    "Chat_Well_Played",        "Chat_Lets_Be_Friends", "Chat_Too_Predictable", "Chat_Learn_Speed",
+    "Chat_Curving_Is_Missing", "Chat_No_Strategy",     "Chat_Want_Rematch",    "Chat_Cant_Play"};
 
 // Names of layers, scenes, tables and material properties.
 inline constexpr char GOAL_PLANE_MASK[] = "GoalPlane";

@@ -4,6 +4,7 @@
 #include "ads_analytics/analytics/match_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
+#include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(ChatSelectionManager);
 
@@ -17,7 +18,7 @@ void ChatSelectionManager::AddButton(int id) {
   const std::string emoji = EmojiOf(id);
   const engine::Object button = emoji.empty() ? engine::Instantiate(phraseButton, phraseSelector)
                                               : engine::Instantiate(emojiButton, emojiSelector);
-  button.Set("message", emoji.empty() ? std::string(PhraseOf(id)) : emoji);
+  button.Set("message", emoji.empty() ? PhraseOf(id) : emoji);
   button.SetName(fmt::format("chat{}", id));
   button.As<engine::Button>().OnClick().Add(this, [this, id] { ChatSelected(id); });
 }
@@ -36,7 +37,7 @@ void ChatSelectionManager::ChatSelected(int id) {
 void ChatSelectionManager::Show(SpeechBubbleSetter& bubble, int id, float seconds) const {
   if (const std::string emoji = EmojiOf(id); !emoji.empty()) {
     bubble.SetEmoji(emoji).SetBubble(seconds);
-  } else if (const std::string_view phrase = PhraseOf(id); !phrase.empty()) {
+  } else if (const std::string phrase = PhraseOf(id); !phrase.empty()) {
     bubble.SetText(phrase).SetBubble(seconds);
   } else {
     base::log::Warning("There is no chat message {}", id);
@@ -48,8 +49,11 @@ std::string ChatSelectionManager::EmojiOf(int id) const {
   return fmt::format("{}{}", NonRetina::emojiFolder, NonRetina::emojis[id]);
 }
 
-std::string_view ChatSelectionManager::PhraseOf(int id) const {
-  if (IsInGame())
-    return id >= GOOD_SHOT && id <= PRACTICE_MORE ? UIConstants::InGameChatText[id - GOOD_SHOT] : "";
-  return id >= WELL_PLAYER && id <= REJECT_PLAY_AGAIN ? UIConstants::GameEndChatText[id] : "";
+std::string ChatSelectionManager::PhraseOf(int id) const {
+  if (IsInGame()) {
+    if (id < GOOD_SHOT || id > PRACTICE_MORE) return {};
+    return LanguageUtils::GetLocaleString(UIConstants::InGameChatLocaliseKey[id - GOOD_SHOT]);
+  }
+  if (id < WELL_PLAYER || id > REJECT_PLAY_AGAIN) return {};
+  return LanguageUtils::GetLocaleString(UIConstants::GameEndChatLocaliseKey[id]);
 }

@@ -51,7 +51,7 @@ class ChatSelectionManager : public engine::Behaviour {
   bool IsInGame() const { return chatState == ChatState::InGameChat; }
   // Each is empty for an id that is no such message.
   std::string EmojiOf(int id) const;
-  std::string_view PhraseOf(int id) const;
+  std::string PhraseOf(int id) const;
 
   ChatState chatState = Field("chatState");
   engine::Toggle toggle = Field("toggle");

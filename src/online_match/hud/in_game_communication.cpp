@@ -20,9 +20,9 @@ std::string TextFor(FEEDBACKS feedback) {
     case TIME_OUT: return engine::Localise("TIMEOUT");
     case TOO_EARLY: return engine::Localise("TOO_EARLY");
     case TOO_LATE: return engine::Localise("TOO_LATE");
-    case STOPPER: return "STOPPER";
-    case HIT: return "HIT";
-    case MISS: return "MISS";
+    case STOPPER: return engine::Localise("STOPPER");
+    case HIT: return engine::Localise("HIT");
+    case MISS: return engine::Localise("MISS");
   }
   return {};
 }

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "online_match/result/game_end_currency_text_anim.h"
 #include "online_match/result/level_up_animation.h"
 #include "ui/animations/progress.h"
@@ -52,7 +53,7 @@ void AnimationManager::OnCreate() {
 
 void AnimationManager::SetData(const Rewards& earned) {
   rewards = earned;
-  XPText.SetText(rewards.xp > 0 ? fmt::format("+{} XP", rewards.xp) : "");
+  XPText.SetText(rewards.xp > 0 ? engine::Localise("XP_Gain", {{"xp", std::to_string(rewards.xp)}}) : "");
   rewardCoins.SetText(fmt::format("<sprite=0>{}", rewards.pot));
   playerCoins.SetText(GameEndCurrencyTextAnim::Winnings(0));
   opponentCoins.SetText(GameEndCurrencyTextAnim::Winnings(0));

@@ -132,7 +132,7 @@ void CanvasManager::ShowBag() const {
     bagText.SetText(LanguageUtils::GetLocaleString("BAG_SLOT_FULL"));
   } else if (UIData::newBagType != LastMatch::kNoBag) {
     bagImage.SetPicture(NonRetina::bags.at(UIData::newBagType));
-    bagText.SetText(UIConstants::bagTypes.at(UIData::newBagType));
+    bagText.SetText(LanguageUtils::GetLocaleString(UIConstants::bagTypesLocaliseKey.at(UIData::newBagType)));
   } else {
     return;
   }

@@ -1,6 +1,7 @@
 #include "ui/popups/item_notification.h"
 
 #include "engine/animation/tween.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
 
 REGISTER_BEHAVIOUR(ItemNotification);
@@ -8,7 +9,8 @@ REGISTER_BEHAVIOUR(ItemNotification);
 namespace {
 
 // The size is that of a canvas about three times as fine; the template scales the label to match.
-constexpr char DescriptionTemplate[] = "{0}  +{1}\n<color=#FFF175><b><size=44.32>RECEIVED</size></b></color>";
+constexpr char DescriptionTemplate[] =
+    "{0}  +{1}\n<color=#FFF175><b><size=44.32><allcaps>{2}</allcaps></size></b></color>";
 constexpr float kStayTime = 2;
 
 }  // namespace
@@ -18,8 +20,9 @@ void ItemNotification::Show(const ItemNotificationData& data, std::function<void
   engine::KillTweens(canvasGroup);
   canvasGroup.SetAlpha(0);
   iconImage.SetPicture(data.ItemSprite);
-  descriptionText.SetText(
-      fmt::format(DescriptionTemplate, engine::EscapeRichText(data.ItemName), data.ItemCount));
+  descriptionText.SetText(fmt::format(DescriptionTemplate, engine::EscapeRichText(data.ItemName),
+                                      data.ItemCount,
+                                      engine::EscapeRichText(engine::Localise("Item_Received"))));
   StartRoutine(Run(std::move(onExitCallBack)));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/internal/stage.h"
 #include "platform/ads/local/local_consent.h"
 #include "support/game/driven_server.h"
+#include "support/game/language_check.h"
 #include "support/game/lockstep.h"
 #include "support/game/screen_reader.h"
 #include "support/temporary_folder.h"
@@ -280,6 +281,7 @@ std::vector<Vec2> GameDriver::TappablePoints() const {
 }
 
 void GameDriver::Screenshot(std::string_view name) {
+  ExpectNoEnglishOnScreen(Root(), name);
   if (!PictureFolder()) return;
   const std::string file = fmt::format("{}/{}.png", PictureFolder(), name);
   if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);

@@ -58,8 +58,17 @@ Names KeysAfter(const std::string& text, const std::string& opener, std::string_
   return keys;
 }
 
-Names KeysInCode(const std::string& code) {
+// Every literal of an array of keys, such as `bagTypesLocaliseKey{"Bag_Basic", ...}`.
+Names KeysInArrays(const std::string& code) {
+  static const std::regex kArray(R"(LocaliseKey\{([^}]*)\})");
+  static const std::regex kLiteral(R"re("([^"]+)")re");
   Names keys;
+  for (const std::string& list : Captures(code, kArray)) keys.merge(Captures(list, kLiteral));
+  return keys;
+}
+
+Names KeysInCode(const std::string& code) {
+  Names keys = KeysInArrays(code);
   for (const char* lookup : {"GetLocaleString(", "GetFirstCapitalizedLocaleString(", "GetCamelLocaleString(",
                              "GetSmartString(", "Localise("}) {
     keys.merge(KeysAfter(code, lookup, ",)"));
@@ -81,8 +90,10 @@ void ExpectInEnglish(const Names& keys, const base::Path& user) {
 
 TEST(TextKeys, AreFoundWhereTheyAreWrittenOut) {
   EXPECT_EQ(KeysInCode(R"(GetLocaleString("A") + "no"; GetSmartString("B", {{"no", "no"}});
-                          GetCamelLocaleString(Is("no") || x == "no" ? "C" : "D"); Localise("no" + id);)"),
-            (Names{"A", "B", "C", "D"}));
+                          GetCamelLocaleString(Is("no") || x == "no" ? "C" : "D"); Localise("no" + id);
+                          std::array<std::string_view, 2> tabLocaliseKey{"E",
+                              "F"}; std::array<int, 1> no{"no"};)"),
+            (Names{"A", "B", "C", "D", "E", "F"}));
   EXPECT_EQ(
       KeysInTemplate(R"(Body { key: "A"; text: "no"; monkey: "no" } List { emptyKey: x ? "B" : "C, D" })",
                      {"key", "emptyKey"}),
@@ -115,15 +126,28 @@ TEST(TextKeys, StandOnlyOnceInATable) {
   }
 }
 
-TEST(TextKeys, EveryLanguageHasTheKeysAndPlaceholdersOfEnglish) {
+// Tags, such as <b> or <sprite=0>. A translation may move a tag within its text, and close one that English
+// leaves open to its end because the words come in another order, so neither order nor closing tags count.
+std::multiset<std::string> TagsOf(const std::string& text) {
+  static const std::regex kTag(R"(<[^<>/][^<>]*>)");
+  std::multiset<std::string> tags;
+  for (std::sregex_iterator match(text.begin(), text.end(), kTag), end; match != end; ++match) {
+    tags.insert(match->str());
+  }
+  return tags;
+}
+
+TEST(TextKeys, EveryLanguageHasTheKeysPlaceholdersAndTagsOfEnglish) {
   ASSERT_THAT(engine::AvailableLocales(), testing::IsSupersetOf({"en", "es", "zh-Hans"}));
   const std::regex placeholder(R"(\{(\w*)\})");
   for (const std::string& locale : engine::AvailableLocales()) {
     for (const std::string& key : engine::TextKeys("en")) {
+      const std::string english = *engine::FindText(key, "en");
       const std::string text = engine::FindText(key, locale).value_or("");
-      EXPECT_NE(text, "") << locale << ".txt lacks \"" << key << '"';
-      EXPECT_EQ(Captures(text, placeholder), Captures(*engine::FindText(key, "en"), placeholder))
+      EXPECT_NE(base::Trim(text), "") << locale << ".txt lacks \"" << key << '"';
+      EXPECT_EQ(Captures(text, placeholder), Captures(english, placeholder))
           << "The placeholders of \"" << key << "\" in " << locale << ".txt";
+      EXPECT_EQ(TagsOf(text), TagsOf(english)) << "The tags of \"" << key << "\" in " << locale << ".txt";
     }
     for (const std::string& key : engine::TextKeys(locale)) ExpectInEnglish({key}, locale + ".txt");
   }

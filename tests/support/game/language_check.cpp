@@ -1,0 +1,70 @@
+#include "support/game/language_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QtQuick/QQuickItem>
+#include <regex>
+
+#include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
+#include "engine/canvas/rich_text.h"
+#include "support/game/screen_reader.h"
+#include "ui/language/language_data.h"
+
+namespace {
+
+// Names of products, a unit and the "versus" of a pairing, which read the same everywhere; and the notice of
+// a language change, which speaks the language that the game is leaving as well as the one it changes to.
+// docs/texts.md lists them for the translators.
+constexpr std::string_view kFixedTexts[] = {"Brellix", "Fizzkick", "km/h", "VS", "Applying "};
+
+bool IsFixed(const std::string& text) {
+  return std::ranges::any_of(kFixedTexts,
+                             [&](std::string_view fixed) { return text.find(fixed) != text.npos; });
+}
+
+// A player's name is written as its owner wrote it, and a language's in that language.
+bool IsAName(const std::string& text) {
+  if (text == DataManager::UIData::playerDetails.userName || text == DataManager::UIData::OName) return true;
+  return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
+}
+
+// While the notice of a change of language shows, the screen under it still speaks the old one.
+bool IsChangingLanguage(QQuickItem& root) {
+  return !screen_reader::VisibleItemsNamed(root, "ReloadNotification").empty();
+}
+
+// Texts that the table of `locale` words otherwise than English does.
+std::set<std::string> EnglishOnlyTexts(const std::string& locale) {
+  std::set<std::string> texts;
+  for (const std::string& key : engine::TextKeys("en")) {
+    const std::string english = engine::PlainText(*engine::FindText(key, "en"));
+    if (english != engine::PlainText(engine::FindText(key, locale).value_or(""))) texts.insert(english);
+  }
+  return texts;
+}
+
+bool IsWrittenWithoutLatin(std::string_view locale) {
+  return locale.starts_with("zh") || locale.starts_with("ja") || locale.starts_with("ko");
+}
+
+}  // namespace
+
+void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
+  const std::string& locale = engine::SelectedLocale();
+  if (locale == engine::kDefaultLocale || IsChangingLanguage(root)) return;
+  static std::map<std::string, std::set<std::string>> englishOnly;
+  if (!englishOnly.contains(locale)) englishOnly[locale] = EnglishOnlyTexts(locale);
+  static const std::regex kLatinWord("[A-Za-z]{2,}");
+
+  for (QQuickItem* item : screen_reader::VisibleItems(root)) {
+    if (!item->inherits("engine::internal::LabelItem")) continue;
+    std::string text = item->property("text").toString().toStdString();
+    if (item->property("rich").toBool()) text = engine::PlainText(text);
+    if (text.empty() || IsFixed(text) || IsAName(text)) continue;
+    const bool isEnglish = englishOnly[locale].contains(text) ||
+                           (IsWrittenWithoutLatin(locale) && std::regex_search(text, kLatinWord));
+    EXPECT_FALSE(isEnglish) << where << " shows \"" << text << "\" in English ("
+                            << item->objectName().toStdString() << ") while the game speaks " << locale;
+  }
+}
