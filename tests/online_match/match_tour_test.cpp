@@ -2,6 +2,7 @@
 #include "engine/preferences.h"
 #include "match_fixture.h"
 #include "online_match/client/football_game.h"
+#include "support/game/tour_languages.h"
 
 namespace {
 
@@ -55,17 +56,15 @@ class MatchTour : public MatchFixture {
 
 TEST_F(MatchTour, FirstMatch) { FirstMatch(); }
 
-TEST_F(MatchTour, FirstMatchInSpanish) {
-  prefix = "es_";
-  engine::prefs::SetString("SelectedLanguage", "es");
+class FirstMatchTour : public MatchTour, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FirstMatchTour, InEachLanguage) {
+  prefix = GetParam() + "_";
+  engine::prefs::SetString("SelectedLanguage", GetParam());
   FirstMatch();
 }
 
-TEST_F(MatchTour, FirstMatchInChinese) {
-  prefix = "zh_";
-  engine::prefs::SetString("SelectedLanguage", "zh-Hans");
-  FirstMatch();
-}
+INSTANTIATE_TEST_SUITE_P(In, FirstMatchTour, testing::ValuesIn(TourLanguages()));
 
 TEST_F(MatchTour, AGoalAndASaveInMotion) {
   SkipTutorials();

@@ -4,12 +4,13 @@
 #include "support/game/driven_server.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
+#include "support/game/tour_languages.h"
 #include "ui/language/current_language.h"
 
 namespace {
 
 // The parameter is the language.
-class MatchmakingTour : public testing::TestWithParam<const char*> {
+class MatchmakingTour : public testing::TestWithParam<std::string> {
  protected:
   void Arrive(int level, int coins) {
     CurrentLanguage::SetCode(GetParam());
@@ -28,7 +29,7 @@ class MatchmakingTour : public testing::TestWithParam<const char*> {
   GameDriver game;
 };
 
-INSTANTIATE_TEST_SUITE_P(In, MatchmakingTour, testing::Values("en", "es", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, MatchmakingTour, testing::ValuesIn(TourLanguages()));
 
 TEST_P(MatchmakingTour, TheTiersOfABrokeNewcomer) {
   Arrive(1, 150);

@@ -6,6 +6,7 @@
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
 #include "support/game/result_flows.h"
+#include "support/game/tour_languages.h"
 
 namespace {
 
@@ -53,6 +54,6 @@ TEST_P(ResultTour, AWinALevelUpAndALoss) {
   GoHomeFromResult(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ResultTour, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, ResultTour, testing::ValuesIn(TourLanguages()));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/scenes/splash_screen.h"
 #include "engine/preferences.h"
 #include "support/game/login_flows.h"
+#include "support/game/tour_languages.h"
 #include "ui/language/current_language.h"
 
 namespace {
@@ -90,6 +91,6 @@ TEST_P(LoadingTour, ShowsEveryPanel) {
   Shoot("7_privacy");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LoadingTour, testing::Values("en", "es", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(Languages, LoadingTour, testing::ValuesIn(TourLanguages()));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/scenes/game_scene_manager.h"
 #include "support/game/home_fixture.h"
+#include "support/game/tour_languages.h"
 #include "support/log_capture.h"
 #include "ui/language/current_language.h"
 #include "ui/popups/dependency_manager.h"
@@ -113,6 +114,6 @@ TEST_P(PopupTour, StackToastAndItemToasts) {
   game.WaitUntil([&] { return isDone; }, 2.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(In, PopupTour, testing::Values("en", "es", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, PopupTour, testing::ValuesIn(TourLanguages()));
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "support/game/home_fixture.h"
+#include "support/game/tour_languages.h"
 #include "ui/language/current_language.h"
 
 namespace {
 
-class HomeTour : public HomeFixture {
+class HomeTour : public HomeFixture, public testing::WithParamInterface<std::string> {
  protected:
   void Walk(const std::string& language) {
     const auto shoot = [&](std::string_view control, std::string_view name) {
@@ -38,8 +39,8 @@ class HomeTour : public HomeFixture {
   }
 };
 
-TEST_F(HomeTour, InEnglish) { Walk("en"); }
-TEST_F(HomeTour, InSpanish) { Walk("es"); }
-TEST_F(HomeTour, InChinese) { Walk("zh-Hans"); }
+TEST_P(HomeTour, EveryTabAndPopup) { Walk(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(In, HomeTour, testing::ValuesIn(TourLanguages()));
 
 }  // namespace

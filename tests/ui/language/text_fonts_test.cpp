@@ -20,9 +20,9 @@ TEST(TextFonts, EachLanguageDrawsEveryTextInOneFontThatHasAllItsLetters) {
     std::string locale;
     std::string heading, body;
   } cases[] = {
-      {"en", "League Spartan", "Noto Sans"},
-      {"es", "League Spartan", "Noto Sans"},
-      {"zh-Hans", "Noto Sans CJK SC", "Noto Sans CJK SC"},
+      {"en", "League Spartan", "Noto Sans"}, {"es", "League Spartan", "Noto Sans"},
+      {"fr", "League Spartan", "Noto Sans"}, {"nl", "League Spartan", "Noto Sans"},
+      {"de", "League Spartan", "Noto Sans"}, {"zh-Hans", "Noto Sans CJK SC", "Noto Sans CJK SC"},
   };
   for (const auto& [locale, heading, body] : cases) {
     ASSERT_TRUE(engine::SelectLocale(locale)) << locale;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The languages in which a tour of several languages plays: every one that the game speaks, or only
+// FOOTBALL_LANGUAGE when `./dev screenshots` asks for that one. In any but English the tour fails on a text
+// that is shown in English (language_check.h).
+std::vector<std::string> TourLanguages();
