@@ -48,14 +48,39 @@ bool IsWrittenWithoutLatin(std::string_view locale) {
   return locale.starts_with("zh") || locale.starts_with("ja") || locale.starts_with("ko");
 }
 
+const std::regex kLatinWord("[A-Za-z]{2,}");
+
+std::set<std::string> LatinWordsIn(const std::string& text) {
+  std::set<std::string> words;
+  for (std::sregex_iterator match(text.begin(), text.end(), kLatinWord), end; match != end; ++match) {
+    words.insert(match->str());
+  }
+  return words;
+}
+
+// The Latin words that the translators chose themselves, such as "PK" for a penalty in Chinese.
+std::set<std::string> LatinWordsOfTable(const std::string& locale) {
+  std::set<std::string> words;
+  for (const std::string& key : engine::TextKeys(locale))
+    words.merge(LatinWordsIn(engine::PlainText(*engine::FindText(key, locale))));
+  return words;
+}
+
+bool HasForeignLatin(const std::string& text, const std::set<std::string>& ownWords) {
+  return std::ranges::any_of(LatinWordsIn(text),
+                             [&](const std::string& word) { return !ownWords.contains(word); });
+}
+
 }  // namespace
 
 void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
   const std::string& locale = engine::SelectedLocale();
   if (locale == engine::kDefaultLocale || IsChangingLanguage(root)) return;
-  static std::map<std::string, std::set<std::string>> englishOnly;
-  if (!englishOnly.contains(locale)) englishOnly[locale] = EnglishOnlyTexts(locale);
-  static const std::regex kLatinWord("[A-Za-z]{2,}");
+  static std::map<std::string, std::set<std::string>> englishOnly, ownLatin;
+  if (!englishOnly.contains(locale)) {
+    englishOnly[locale] = EnglishOnlyTexts(locale);
+    ownLatin[locale] = LatinWordsOfTable(locale);
+  }
 
   for (QQuickItem* item : screen_reader::VisibleItems(root)) {
     if (!item->inherits("engine::internal::LabelItem")) continue;
@@ -63,7 +88,7 @@ void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
     if (item->property("rich").toBool()) text = engine::PlainText(text);
     if (text.empty() || IsFixed(text) || IsAName(text)) continue;
     const bool isEnglish = englishOnly[locale].contains(text) ||
-                           (IsWrittenWithoutLatin(locale) && std::regex_search(text, kLatinWord));
+                           (IsWrittenWithoutLatin(locale) && HasForeignLatin(text, ownLatin[locale]));
     EXPECT_FALSE(isEnglish) << where << " shows \"" << text << "\" in English ("
                             << item->objectName().toStdString() << ") while the game speaks " << locale;
   }

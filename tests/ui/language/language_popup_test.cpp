@@ -1,4 +1,5 @@
 #include "core/scenes/game_scene_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "support/game/home_fixture.h"
 #include "ui/language/language_selection_popup.h"
@@ -57,6 +58,37 @@ TEST_F(LanguageTour, ChoosingChineseRestartsTheGameInIt) {
   OpenPopup();
   EXPECT_TRUE(game.Shows("语言"));
   game.Screenshot("language_popup_zh");
+}
+
+// Every language is left once and chosen once, by taps, each time with a restart.
+TEST_F(LanguageTour, TheChooserSwitchesFromEachLanguageToAnother) {
+  const std::string cycle[] = {"en",      "es", "fr", "nl", "uk", "de", "zh-Hans",
+                               "zh-Hant", "it", "ru", "tr", "pt", "en"};
+  Arrive();
+  OpenPopup();
+  // Down the first column, then down the second.
+  const std::string order[] = {"es",      "fr",      "nl", "uk", "de", "en",
+                               "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    const Vec2 above = game.Find("language_" + order[i - 1]).Position();
+    const Vec2 below = game.Find("language_" + order[i]).Position();
+    EXPECT_TRUE(i == 6 ? below.x > above.x : below.y < above.y && below.x == above.x) << order[i];
+  }
+  game.PressBack();
+  game.WaitUntilGone("language_en", 1);
+  game.Wait(0.5f);
+
+  for (std::size_t step = 1; step < std::size(cycle); ++step) {
+    const std::string& code = cycle[step];
+    OpenPopup();
+    ASSERT_TRUE(game.Shows(*engine::FindText("Language", cycle[step - 1])))
+        << cycle[step - 1] << ": " << fmt::format("{}", fmt::join(game.VisibleTexts(), " | "));
+    game.Tap("language_" + code);
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); }, 3);
+    WaitForHome(game);
+    EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), code);
+    EXPECT_TRUE(game.Shows(*engine::FindText("Play_Button", code))) << code;
+  }
 }
 
 }  // namespace

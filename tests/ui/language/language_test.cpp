@@ -3,6 +3,7 @@
 #include "engine/assets/asset_index.h"
 #include "engine/preferences.h"
 #include "support/game/game_driver.h"
+#include "support/game/login_flows.h"
 #include "support/temporary_folder.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_initializer.h"
@@ -26,6 +27,14 @@ TEST(Language, StartsWithTheSavedOneAndElseWithTheDevices) {
       {"", {.cultureName = "zh-CN", .language = "es"}, "zh-Hans"},
       {"", {.language = "es", .country = "AR"}, "es"},
       {"", {.cultureName = "xx", .systemLanguage = SystemLanguage::Chinese}, "zh-Hans"},
+      {"", {.cultureName = "pt-BR"}, "pt"},
+      {"", {.cultureName = "uk-UA"}, "uk"},
+      {"", {.cultureName = "zh-Hant-TW"}, "zh-Hant"},
+      {"", {.cultureName = "zh_HK"}, "zh-Hant"},
+      {"", {.language = "zh", .country = "TW"}, "zh-Hant"},
+      {"", {.cultureName = "zh-SG"}, "zh-Hans"},
+      {"", {.cultureName = "xx", .systemLanguage = SystemLanguage::ChineseTraditional}, "zh-Hant"},
+      {"zh-TW", {.cultureName = "en-US"}, "zh-Hant"},
       {"", {.cultureName = "-es"}, "en"},
   };
   for (const auto& [saved, device, expected] : cases) {
@@ -38,6 +47,27 @@ TEST(Language, StartsWithTheSavedOneAndElseWithTheDevices) {
 
   CurrentLanguage::SetCode("ES");
   EXPECT_EQ(CurrentLanguage::GetCode(), "en");
+}
+
+// Through the operating system's own settings, as a player sets them.
+TEST(Language, ADeviceInAnyOfTheTwelveStartsTheGameInIt) {
+  const struct {
+    const char* device;
+    const char* expected;
+  } devices[] = {
+      {"es_MX", "es"}, {"fr_CA", "fr"},      {"nl_BE", "nl"},      {"uk_UA", "uk"},      {"de_AT", "de"},
+      {"en_GB", "en"}, {"zh_CN", "zh-Hans"}, {"zh_TW", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"it_IT", "it"},
+      {"ru_RU", "ru"}, {"tr_TR", "tr"},      {"pt_BR", "pt"},
+  };
+  for (const auto& [device, expected] : devices) {
+    RunInOwnProcess([device, expected] {
+      setenv("LC_ALL", fmt::format("{}.UTF-8", device).c_str(), 1);
+      GameDriver game;
+      ReachHome(game);
+      EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), expected) << device;
+      EXPECT_TRUE(game.Shows(*engine::FindText("Play_Button", expected))) << device;
+    });
+  }
 }
 
 TEST(Language, MissingAndEmptyTextsFallBackToEnglish) {

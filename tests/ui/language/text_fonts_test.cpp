@@ -20,10 +20,21 @@ TEST(TextFonts, EachLanguageDrawsEveryTextInOneFontThatHasAllItsLetters) {
     std::string locale;
     std::string heading, body;
   } cases[] = {
-      {"en", "League Spartan", "Noto Sans"}, {"es", "League Spartan", "Noto Sans"},
-      {"fr", "League Spartan", "Noto Sans"}, {"nl", "League Spartan", "Noto Sans"},
-      {"de", "League Spartan", "Noto Sans"}, {"zh-Hans", "Noto Sans CJK SC", "Noto Sans CJK SC"},
+      {"es", "League Spartan", "Noto Sans"},
+      {"fr", "League Spartan", "Noto Sans"},
+      {"nl", "League Spartan", "Noto Sans"},
+      {"uk", "Noto Sans", "Noto Sans"},
+      {"de", "League Spartan", "Noto Sans"},
+      {"en", "League Spartan", "Noto Sans"},
+      {"zh-Hans", "Noto Sans CJK SC", "Noto Sans CJK SC"},
+      {"zh-Hant", "Noto Sans CJK TC", "Noto Sans CJK TC"},
+      {"it", "League Spartan", "Noto Sans"},
+      {"ru", "Noto Sans", "Noto Sans"},
+      {"tr", "League Spartan", "Noto Sans"},
+      {"pt", "League Spartan", "Noto Sans"},
   };
+  // A new language has to say which fonts it takes.
+  ASSERT_EQ(std::size(cases), engine::AvailableLocales().size());
   for (const auto& [locale, heading, body] : cases) {
     ASSERT_TRUE(engine::SelectLocale(locale)) << locale;
     for (const std::string& key : engine::TextKeys(locale)) {
