@@ -115,4 +115,22 @@ TEST(RichText, WhatIsNoTagStaysText) {
   EXPECT_EQ(engine::PlainText(engine::EscapeRichText("<b><lt><sprite=0>")), "<b><lt><sprite=0>");
 }
 
+// A label that wraps takes as many lines as show it largest; one that does not shrinks on its one line.
+TEST(Labels, ShowALongWordAsLargeAsItsBoxAllows) {
+  GameDriver game({.scene = "label_lab"});
+  game.WaitFor("LabelLab");
+  const auto scaleOf = [&](std::string_view name) {
+    return game.Find(name).Property("shownScale").As<float>();
+  };
+  const auto oneLineScale = [&](std::string_view name) {
+    return game.Find(name).Size().x / game.Find(name).Property("implicitWidth").As<float>();
+  };
+  EXPECT_FLOAT_EQ(scaleOf("tall"), 1);
+  EXPECT_LT(oneLineScale("tall"), 1);
+  EXPECT_GE(scaleOf("low"), oneLineScale("low") - 0.001f);
+  EXPECT_LT(scaleOf("low"), 1);
+  EXPECT_NEAR(scaleOf("single"), oneLineScale("single"), 0.001f);
+  EXPECT_FLOAT_EQ(scaleOf("short"), 1);
+}
+
 }  // namespace

@@ -11,5 +11,5 @@ Well {
     height: 66
 
     Heading { id: value; x: 6; y: 8; width: parent.width - 12; height: 30; color: Theme.lime; shadow: 0 }
-    Body { id: name; x: 4; y: 38; width: parent.width - 8; height: 22; size: Theme.captionSize; wrap: false }
+    Body { id: name; x: 4; y: 37; width: parent.width - 8; height: 26; size: Theme.captionSize }
 }

@@ -48,6 +48,8 @@ Pressable {
             width: Math.min(implicitWidth, button.width - 28 - (mark.sprite !== "" ? mark.width + 7 : 0))
             height: button.height - 12
             size: button.textSize
+            // A long caption takes two lines when that shows it larger.
+            wrap: true
             color: button.darkText ? Theme.ink : button.interactable ? Theme.text : "#4A5268"
             shadow: button.darkText || !button.interactable ? 0 : 2
         }

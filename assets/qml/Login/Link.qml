@@ -13,7 +13,8 @@ Pressable {
     Body {
         id: words
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, link.width)
+        // Apart from a neighbour, however long the words.
+        width: Math.min(implicitWidth, link.width - 12)
         height: 22
         size: 13
         weight: Font.Bold

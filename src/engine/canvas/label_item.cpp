@@ -84,20 +84,31 @@ void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void LabelItem::Fit() {
   const QScopedValueRollback fitting(isFitting, true);
+  // The air above the first line and below the last may stick out.
+  const auto inkHeight = [&] { return std::max(1.0, block->Size().height() - fontSize * (lineHeight - 1)); };
+  const auto largestThatFits = [&] {
+    return std::min(width() / std::max(1.0, block->Size().width()), height() / inkHeight());
+  };
+
   block->BreakLines(kNoLimit);
   setImplicitWidth(std::ceil(block->Size().width()));
+  const qreal onOneLine = largestThatFits();
   const bool wraps = wrap && width() > 0 && block->Size().width() > width();
   if (wraps) block->BreakLines(width());
   setImplicitHeight(std::ceil(block->Size().height()));
 
-  // The air above the first line and below the last may stick out.
-  const auto inkHeight = [&] { return std::max(1.0, block->Size().height() - fontSize * (lineHeight - 1)); };
-  shrink = 1;
+  const qreal before = std::exchange(shrink, 1);
   while (wraps && inkHeight() * shrink > height() && shrink > kSmallestWrappedShrink) {
     shrink *= kShrinkStep;
     block->BreakLines(width() / shrink);
   }
-  shrink = std::min({shrink, width() / std::max(1.0, block->Size().width()), height() / inkHeight()});
+  shrink = std::min(shrink, largestThatFits());
+  // A box too low for the lines that a long word needs shows it larger on one.
+  if (wraps && onOneLine > shrink) {
+    block->BreakLines(kNoLimit);
+    shrink = std::min(1.0, onOneLine);
+  }
+  if (shrink != before) Q_EMIT fitted();
   update();
 }
 

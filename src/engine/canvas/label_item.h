@@ -31,16 +31,21 @@ class LabelItem : public QQuickItem, public base::Tracked {
   Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY lookChanged)
   Q_PROPERTY(qreal shadow MEMBER shadow NOTIFY lookChanged)
   Q_PROPERTY(QColor shadowColor MEMBER shadowColor NOTIFY lookChanged)
+  // How much the text is shrunk to fit its box: 1 when it needs no shrinking.
+  Q_PROPERTY(qreal shownScale READ ShownScale NOTIFY fitted)
 
  public:
   explicit LabelItem(QQuickItem* parent = nullptr);
   ~LabelItem() override;
+
+  qreal ShownScale() const { return shrink; }
 
  Q_SIGNALS:
   void textChanged();
   void keyChanged();
   void styleChanged();
   void lookChanged();
+  void fitted();
 
  protected:
   void componentComplete() override;
