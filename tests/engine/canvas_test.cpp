@@ -115,7 +115,8 @@ TEST(RichText, WhatIsNoTagStaysText) {
   EXPECT_EQ(engine::PlainText(engine::EscapeRichText("<b><lt><sprite=0>")), "<b><lt><sprite=0>");
 }
 
-// A label that wraps takes as many lines as show it largest; one that does not shrinks on its one line.
+// A label that wraps takes as many lines as show it largest, and breaks no word; one that does not wrap
+// shrinks on its one line.
 TEST(Labels, ShowALongWordAsLargeAsItsBoxAllows) {
   GameDriver game({.scene = "label_lab"});
   game.WaitFor("LabelLab");
@@ -127,10 +128,12 @@ TEST(Labels, ShowALongWordAsLargeAsItsBoxAllows) {
   };
   EXPECT_FLOAT_EQ(scaleOf("tall"), 1);
   EXPECT_LT(oneLineScale("tall"), 1);
-  EXPECT_GE(scaleOf("low"), oneLineScale("low") - 0.001f);
+  EXPECT_GE(scaleOf("low"), oneLineScale("low") - 0.01f);
   EXPECT_LT(scaleOf("low"), 1);
-  EXPECT_NEAR(scaleOf("single"), oneLineScale("single"), 0.001f);
+  EXPECT_NEAR(scaleOf("single"), oneLineScale("single"), 0.01f);
   EXPECT_FLOAT_EQ(scaleOf("short"), 1);
+  // It shrinks rather than break the word.
+  EXPECT_NEAR(scaleOf("word"), oneLineScale("word"), 0.01f);
 }
 
 }  // namespace

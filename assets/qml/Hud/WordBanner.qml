@@ -33,7 +33,8 @@ Item {
             id: word
             objectName: "bannerText"
             anchors.centerIn: parent
-            width: 340
+            // Leaning, swelling and outlined, a word that fills this still stays on the screen.
+            width: banner.width - 90
             height: 72
             size: 66
             weight: Font.Black

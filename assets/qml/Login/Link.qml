@@ -2,18 +2,20 @@ import QtQuick
 import Engine
 import Kit
 
-// Underlined words that open a web page.
+// Underlined words that open a web page. As wide as its words and some air, up to `maxWidth`, where they
+// shrink.
 Pressable {
     id: link
 
     property alias key: words.key
+    property real maxWidth: 1000
 
+    width: Math.min(words.implicitWidth + 24, maxWidth)
     height: 34
 
     Body {
         id: words
         anchors.centerIn: parent
-        // Apart from a neighbour, however long the words.
         width: Math.min(implicitWidth, link.width - 12)
         height: 22
         size: 13

@@ -53,9 +53,14 @@ Dimmer {
                         key: "Name_consent"
                     }
                 }
-                Row {
-                    Link { id: privacyLink; objectName: "privacyLink"; width: consent.width / 2; key: "Privacy_policy" }
-                    Link { id: termsLink; objectName: "termsLink"; width: consent.width / 2; key: "Terms_of_service" }
+                // Side by side when both fit, else one above the other.
+                Grid {
+                    x: (consent.width - width) / 2
+                    columns: privacyLink.width + termsLink.width <= consent.width ? 2 : 1
+                    horizontalItemAlignment: Grid.AlignHCenter
+
+                    Link { id: privacyLink; objectName: "privacyLink"; key: "Privacy_policy"; maxWidth: consent.width }
+                    Link { id: termsLink; objectName: "termsLink"; key: "Terms_of_service"; maxWidth: consent.width }
                 }
             },
             SlantButton {

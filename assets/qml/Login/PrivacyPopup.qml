@@ -17,9 +17,14 @@ Dimmer {
         content: [
             Showcase { height: 104; picture: "Sprites/Glyphs/lock"; tint: Theme.blue },
             Body { width: frame.contentWidth; key: "Privacy_text" },
-            Row {
-                Link { id: privacyLink; width: frame.contentWidth / 2; key: "Privacy_policy" }
-                Link { id: termsLink; width: frame.contentWidth / 2; key: "Terms_of_service" }
+            // Side by side when both fit, else one above the other.
+            Grid {
+                x: (frame.contentWidth - width) / 2
+                columns: privacyLink.width + termsLink.width <= frame.contentWidth ? 2 : 1
+                horizontalItemAlignment: Grid.AlignHCenter
+
+                Link { id: privacyLink; key: "Privacy_policy"; maxWidth: frame.contentWidth }
+                Link { id: termsLink; key: "Terms_of_service"; maxWidth: frame.contentWidth }
             },
             SlantButton {
                 id: goOn

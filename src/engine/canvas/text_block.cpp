@@ -72,7 +72,8 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const Style& style) : sty
   }
 
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Never inside a word: a word too long for its line makes the label shrink instead.
+  option.setWrapMode(QTextOption::WordWrap);
   option.setUseDesignMetrics(true);
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout.setTextOption(option);
