@@ -26,7 +26,7 @@ Tap {
         }
 
         Sprite { x: 8; y: 2; width: 46; height: 46; sprite: "Sprites/Adverts/drink" }
-        Heading { x: 62; y: 5; width: 190; height: 24; text: "Fizzkick"; size: 22; align: Qt.AlignLeft }
+        Heading { x: 62; y: 5; width: 190; height: 24; text: "FIZZKICK"; caps: false; size: 22; align: Qt.AlignLeft }
         Heading { x: 62; y: 28; width: 190; height: 16; key: "Ad_Slogan"; size: 13; color: Theme.lime; align: Qt.AlignLeft; shadow: 1 }
         Rectangle {
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }

@@ -44,7 +44,7 @@ Rectangle {
 
             Panel { anchors.fill: parent; radius: 26; tint: "#1FA8E8" }
             Rays { anchors.centerIn: can; width: 336; opacity: 0.55 }
-            Heading { x: 20; y: 34; width: parent.width - 40; height: 64; text: "Fizzkick"; size: 58; shadow: 4 }
+            Heading { x: 20; y: 34; width: parent.width - 40; height: 64; text: "FIZZKICK"; caps: false; size: 58; shadow: 4 }
             Sprite { id: can; anchors.centerIn: parent; width: 290; height: 290; sprite: "Sprites/Adverts/drink" }
             Heading { x: 24; y: 446; width: parent.width - 48; height: 36; key: "Ad_Slogan"; size: 28; color: Theme.lime }
             Body { x: 30; y: 490; width: parent.width - 60; height: 44; key: "Ad_Placeholder_Note"; size: 13; color: Theme.text }

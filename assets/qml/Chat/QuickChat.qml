@@ -40,7 +40,7 @@ Item {
             height: 38
 
             Panel { anchors.fill: parent; radius: 12; tint: Theme.raised }
-            Heading { id: phrase; anchors { fill: parent; margins: 7 } size: 16; caps: false }
+            Heading { id: phrase; anchors { fill: parent; leftMargin: 7; rightMargin: 7; topMargin: 4; bottomMargin: 4 } size: 16; caps: false; wrap: true }
         }
     }
 

@@ -16,7 +16,7 @@ namespace {
 // Names of products, a unit and the "versus" of a pairing, which read the same everywhere; and the notice of
 // a language change, which speaks the language that the game is leaving as well as the one it changes to.
 // docs/texts.md lists them for the translators.
-constexpr std::string_view kFixedTexts[] = {"Brellix", "Fizzkick", "km/h", "VS", "Applying "};
+constexpr std::string_view kFixedTexts[] = {"Brellix", "BRELLIX", "FIZZKICK", "km/h", "VS", "Applying "};
 
 bool IsFixed(const std::string& text) {
   return std::ranges::any_of(kFixedTexts,

@@ -19,7 +19,7 @@ Item {
         Panel { anchors.fill: parent; radius: 26; tint: "#6A35DB" }
         Heading { x: 40; y: 22; width: parent.width - 80; height: 20; key: "Promotion_From_Us"; size: 14; color: Theme.lime }
         Showcase { y: 56; height: 190; picture: "Sprites/Adverts/music_player"; tint: "#FF9BD0" }
-        Heading { x: 20; y: 252; width: parent.width - 40; height: 42; text: "Brellix Music"; size: Theme.titleSize }
+        Heading { x: 20; y: 252; width: parent.width - 40; height: 42; text: "BRELLIX MUSIC"; caps: false; size: Theme.titleSize }
         Column {
             x: 42
             y: 304
