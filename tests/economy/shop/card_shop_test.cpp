@@ -178,6 +178,9 @@ TEST_F(CardShop, ABuyerNeedsTheWholePriceInTheCardsCurrency) {
 class CardShopTour : public CardShop, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
+  // The catalogue's names, descriptions and captions come from the server, which writes them in English
+  // (docs/texts.md).
+  game.checksLanguage = false;
   engine::prefs::SetString("SelectedLanguage", GetParam());
   Open(Fixture());
   game.Wait(0.5f);

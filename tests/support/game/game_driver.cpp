@@ -281,7 +281,7 @@ std::vector<Vec2> GameDriver::TappablePoints() const {
 }
 
 void GameDriver::Screenshot(std::string_view name) {
-  ExpectNoEnglishOnScreen(Root(), name);
+  if (checksLanguage) ExpectNoEnglishOnScreen(Root(), name);
   if (!PictureFolder()) return;
   const std::string file = fmt::format("{}/{}.png", PictureFolder(), name);
   if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);

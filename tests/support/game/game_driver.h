@@ -95,6 +95,9 @@ class GameDriver {
 
   // Called at the end of every frame.
   std::function<void()> onFrame;
+  // Whether Screenshot fails the test on a text shown in English in another language (language_check.h).
+  // Only a tour of data that is known to be English turns it off, and says why.
+  bool checksLanguage = true;
   // How long the last frame took: the game's step, the server's and the templates' animations.
   std::chrono::steady_clock::duration lastFrameTime{};
 

@@ -34,12 +34,15 @@ bool IsChangingLanguage(QQuickItem& root) {
   return !screen_reader::VisibleItemsNamed(root, "ReloadNotification").empty();
 }
 
-// Texts that the table of `locale` words otherwise than English does.
+// Texts that the table of `locale` words otherwise than English does, and does not use anywhere itself: a
+// Portuguese "Rabona" may be a shop item's name while the special shot is a "Letra".
 std::set<std::string> EnglishOnlyTexts(const std::string& locale) {
-  std::set<std::string> texts;
+  std::set<std::string> texts, own;
+  for (const std::string& key : engine::TextKeys(locale))
+    own.insert(engine::PlainText(*engine::FindText(key, locale)));
   for (const std::string& key : engine::TextKeys("en")) {
     const std::string english = engine::PlainText(*engine::FindText(key, "en"));
-    if (english != engine::PlainText(engine::FindText(key, locale).value_or(""))) texts.insert(english);
+    if (!own.contains(english)) texts.insert(english);
   }
   return texts;
 }
