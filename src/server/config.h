@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,37 @@ struct ConditionChances {
   float fog = 0;
   float stoppers = 0;
   RECORD_FIELDS(wind, fog, stoppers)
+};
+
+// What one client may cost the server, so that nobody can slow down, starve or exhaust it for the others. The
+// game's own client stays far inside every one of them.
+struct Limits {
+  // The largest body of a request, as it travels and once inflated, and the most values that it may hold. The
+  // game's requests are under 5 kB; a body of nulls this size takes well under a millisecond to decode.
+  int largestRequest = 64 << 10;
+  int mostValues = 4096;
+
+  // The work that one connection may cause in a tick: a unit for each request, and one more for each
+  // `bytesPerWorkUnit` of its body. What exceeds it waits for the next tick. A player in a match sends a few
+  // requests a second, and at home a burst of eight.
+  int workPerTick = 8;
+  int bytesPerWorkUnit = 4096;
+  // A connection whose requests have waited this long keeps sending more than it may, and is dismissed.
+  double longestBacklogSeconds = 2;
+
+  // What one connection may hold of requests not yet read, a partial frame included: two of the largest.
+  int mostWaitingBytes = 2 * (largestRequest + 5);
+  // A frame that has begun must be whole this soon, wherever the connection is.
+  double longestPartialFrameSeconds = 10;
+  // The unread requests of all connections together. Beyond it, the connections that hold most are closed.
+  std::int64_t mostWaitingBytesInAll = 32 << 20;
+  // What may wait to be sent to a client that does not read: several times the largest reply, the catalogues.
+  std::int64_t mostUnsentBytes = 1 << 20;
+
+  // New user ids from one address: this many at once, and then one more every `newIdSeconds`. A family on one
+  // connection starts a few; a script that makes thousands takes coins that nobody earned.
+  int newIdsAtOnce = 10;
+  double newIdSeconds = 60;
 };
 
 // What the owner of a server may choose. Catalogues, prices, rewards and pacing are in its data files.
@@ -35,6 +67,8 @@ struct Config {
   // How long a player waits for a person before a bot steps in.
   std::optional<float> botWaitSeconds;
   std::optional<ConditionChances> conditions;
+
+  Limits limits;
 };
 
 }  // namespace server

@@ -14,7 +14,7 @@ constexpr double kCopyPeriod = 60;
 // All that lives in memory only: the connections, the searches and the matches.
 struct Sessions {
   explicit Sessions(const Services& services)
-      : game(services), lobby(services, game), gateway(services.timeline, services.random, {&lobby, &game}) {
+      : game(services), lobby(services, game), gateway(services, {&lobby, &game}) {
     services.players.RefundStakes();
   }
 
@@ -81,9 +81,9 @@ GameServer::GameServer(Config config, const base::Clock& clock, base::Random& ra
 
 GameServer::~GameServer() = default;
 
-ConnectionId GameServer::Connect() {
+ConnectionId GameServer::Connect(std::string address) {
   const ConnectionId id = ++parts->lastConnection;
-  if (!parts->Run([&](Sessions& sessions) { sessions.gateway.Connect(id); })) {
+  if (!parts->Run([&](Sessions& sessions) { sessions.gateway.Connect(id, std::move(address)); })) {
     parts->outputs.push_back({.connection = id, .close = true});
   }
   return id;
@@ -97,8 +97,15 @@ void GameServer::Disconnect(ConnectionId connection) {
   parts->Run([&](Sessions& sessions) { sessions.gateway.Disconnect(connection); });
 }
 
+std::vector<ConnectionId> GameServer::Shed(int count) {
+  std::vector<ConnectionId> shed;
+  parts->Run([&](Sessions& sessions) { shed = sessions.gateway.Shed(count); });
+  return shed;
+}
+
 std::vector<Output> GameServer::Tick() {
   parts->Run([&](Sessions& sessions) {
+    sessions.gateway.Serve();
     sessions.game.Tick();
     sessions.gateway.Tick();
     parts->database.Commit();
@@ -125,6 +132,10 @@ void GameServer::EditPlayer(const std::string& userId, const std::function<void(
 
 int GameServer::ConnectionCount() const {
   return parts->sessions ? parts->sessions->gateway.ConnectionCount() : 0;
+}
+
+std::int64_t GameServer::WaitingBytes() const {
+  return parts->sessions ? parts->sessions->gateway.WaitingBytes() : 0;
 }
 
 int GameServer::RoomCount() const { return parts->sessions ? parts->sessions->game.RoomCount() : 0; }

@@ -34,10 +34,14 @@ class GameServer {
   GameServer(Config config, const base::Clock& clock, base::Random& random);
   ~GameServer();
 
-  ConnectionId Connect();
-  // Bytes may be cut anywhere. Those of a closed connection are ignored.
+  // `address` is the client's, for the limits on an address; none for a client inside this process.
+  ConnectionId Connect(std::string address = {});
+  // Bytes may be cut anywhere. Those of a closed connection are ignored. They are read at the next tick.
   void Receive(ConnectionId connection, base::ByteView bytes);
   void Disconnect(ConnectionId connection);
+  // For when the process runs out of descriptors: forgets up to `count` of the connections that have said
+  // nothing longest outside a zone, and then at home, without a word. Returns those to be closed at once.
+  std::vector<ConnectionId> Shed(int count);
 
   // Moves the matches on to the clock's time, commits every change, and only then gives out what is to be
   // sent. Call it many times a second, and soon after Receive.
@@ -51,6 +55,8 @@ class GameServer {
   void EditPlayer(const std::string& userId, const std::function<void(Player&)>& edit);
 
   int ConnectionCount() const;
+  // The memory that the connections hold of what they have sent and is not yet read.
+  std::int64_t WaitingBytes() const;
   // Searches and matches.
   int RoomCount() const;
 

@@ -1,10 +1,15 @@
 #include "server/tcp_front.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <cerrno>
+#include <cstring>
+#include <set>
 #include <unordered_map>
 
 #include "base/log.h"
@@ -18,11 +23,14 @@ using namespace std::chrono_literals;
 
 constexpr auto kTickPeriod = 25ms;
 constexpr auto kLongestFlush = 5s;
+constexpr auto kAcceptBackOff = 1s;
 constexpr int kListenBacklog = 1024;
 // Bounds how long one talkative client can hold up the others.
 constexpr qint64 kLargestRead = 16 << 10;
-// A client that lets this much pile up has stopped reading.
-constexpr qint64 kLargestUnsent = 4 << 20;
+// Bounds how long a crowd arriving at once can hold up those already here.
+constexpr int kMostAcceptsAtOnce = 64;
+// Connections given up at a time when descriptors run out.
+constexpr int kShedAtOnce = 16;
 
 // The usual soft limit on a process's open files stops at about five hundred matches.
 void AllowManySockets() {
@@ -31,6 +39,8 @@ void AllowManySockets() {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 }
+
+bool IsOutOfDescriptors(int error) { return error == EMFILE || error == ENFILE; }
 
 }  // namespace
 
@@ -45,49 +55,104 @@ class TcpFront::Sockets : public QObject {
       throw std::runtime_error(
           fmt::format("Cannot listen on {}:{}: {}", address, port, listener.errorString().toStdString()));
     }
-    connect(&listener, &QTcpServer::newConnection, this, &Sockets::Accept);
-    connect(&listener, &QTcpServer::acceptError, this, &Sockets::RetryAccepting);
+    // Qt retries a failed accept at once and for ever, so this accepts by itself, and can tell why it failed.
+    listener.pauseAccepting();
+    arrivals.emplace(listener.socketDescriptor(), QSocketNotifier::Read);
+    connect(&*arrivals, &QSocketNotifier::activated, this, &Sockets::Accept);
     connect(&ticker, &QTimer::timeout, this, &Sockets::Tick);
     ticker.start(kTickPeriod);
   }
 
   ~Sockets() override {
     for (const auto& [id, socket] : sockets) socket->disconnect(this);
+    for (QTcpSocket* const socket : flushing) socket->disconnect(this);
   }
 
   std::uint16_t Port() const { return listener.serverPort(); }
 
   void Tick() {
     ticker.start(kTickPeriod);
+    const qint64 mostUnsent = server.Settings().limits.mostUnsentBytes;
     for (const Output& output : server.Tick()) {
       const auto found = sockets.find(output.connection);
       if (found == sockets.end()) continue;
       QTcpSocket& socket = *found->second;
       socket.write(base::AsText(output.bytes).data(), std::ssize(output.bytes));
       socket.flush();
-      if (output.close || socket.bytesToWrite() > kLargestUnsent) Drop(output.connection);
+      if (output.close) {
+        Drop(output.connection);
+      } else if (socket.bytesToWrite() > mostUnsent) {
+        base::log::Warning("Closing connection {}: it does not read what it is sent", output.connection);
+        Drop(output.connection, Flush::No);
+      }
     }
   }
 
  private:
+  enum class Flush { Yes, No };
+
   void Accept() {
-    while (QTcpSocket* const socket = listener.nextPendingConnection()) {
-      const ConnectionId id = server.Connect();
-      sockets[id] = socket;
-      socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-      socket->setReadBufferSize(kLargestRead);
-      connect(socket, &QTcpSocket::readyRead, this, [=, this] { Read(id, *socket); });
-      connect(socket, &QTcpSocket::disconnected, this, [=, this] {
-        Read(id, *socket);
-        Drop(id);
-      });
+    for (int accepted = 0; accepted < kMostAcceptsAtOnce; ++accepted) {
+      const int descriptor =
+          accept4(listener.socketDescriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (descriptor >= 0) {
+        Adopt(descriptor);
+      } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        return;
+      } else if (IsOutOfDescriptors(errno) && MakeRoom()) {
+        continue;
+      } else if (errno != EINTR && errno != ECONNABORTED) {
+        return BackOff(errno);
+      }
     }
   }
 
-  // Qt stops accepting after an error, such as running out of file descriptors, which may well pass.
-  void RetryAccepting() {
-    base::log::Error("Cannot accept a connection: {}", listener.errorString().toStdString());
-    QTimer::singleShot(1s, &listener, &QTcpServer::resumeAccepting);
+  void Adopt(int descriptor) {
+    auto* const socket = new QTcpSocket(&listener);
+    if (!socket->setSocketDescriptor(descriptor)) {
+      base::log::Warning("Cannot take a connection: {}", socket->errorString().toStdString());
+      ::close(descriptor);
+      delete socket;
+      return;
+    }
+    const ConnectionId id = server.Connect(socket->peerAddress().toString().toStdString());
+    sockets[id] = socket;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setReadBufferSize(kLargestRead);
+    connect(socket, &QTcpSocket::readyRead, this, [=, this] { Read(id, *socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [=, this] {
+      Read(id, *socket);
+      Drop(id);
+    });
+  }
+
+  // Closes, for good and at once, the sockets that are only being flushed, and then the connections that the
+  // server can best do without. Returns whether that freed any descriptor.
+  bool MakeRoom() {
+    bool freed = !flushing.empty();
+    for (QTcpSocket* const socket : std::exchange(flushing, {})) {
+      socket->abort();
+      socket->deleteLater();
+    }
+    for (const ConnectionId id : server.Shed(kShedAtOnce)) {
+      freed = true;
+      const auto entry = sockets.extract(id);
+      if (!entry) continue;
+      entry.mapped()->disconnect(this);
+      entry.mapped()->abort();
+      entry.mapped()->deleteLater();
+    }
+    return freed;
+  }
+
+  // Such an error may well pass, as when other connections end; the clients wait in the listen queue.
+  void BackOff(int error) {
+    base::log::Error("Cannot accept a connection: {}", std::strerror(error));
+    arrivals->setEnabled(false);
+    QTimer::singleShot(kAcceptBackOff, this, [this] {
+      arrivals->setEnabled(true);
+      Accept();
+    });
   }
 
   void Read(ConnectionId id, QTcpSocket& socket) {
@@ -98,23 +163,33 @@ class TcpFront::Sockets : public QObject {
     ticker.start(0ms);
   }
 
-  void Drop(ConnectionId id) {
+  void Drop(ConnectionId id, Flush flush = Flush::Yes) {
     const auto entry = sockets.extract(id);
     if (!entry) return;
     server.Disconnect(id);
 
     QTcpSocket* const socket = entry.mapped();
     socket->disconnect(this);
+    if (flush == Flush::No) {
+      socket->abort();
+      socket->deleteLater();
+      return;
+    }
     socket->disconnectFromHost();
-    const bool flushing = socket->state() == QAbstractSocket::ClosingState;
-    QTimer::singleShot(flushing ? kLongestFlush : 0s, socket, &QObject::deleteLater);
+    if (socket->state() != QAbstractSocket::ClosingState) return socket->deleteLater();
+    flushing.insert(socket);
+    connect(socket, &QObject::destroyed, this, [this, socket] { flushing.erase(socket); });
+    QTimer::singleShot(kLongestFlush, socket, &QObject::deleteLater);
   }
 
   GameServer& server;
   // It owns the sockets.
   QTcpServer listener;
+  std::optional<QSocketNotifier> arrivals;
   QTimer ticker;
   std::unordered_map<ConnectionId, QTcpSocket*> sockets;
+  // Those that are closed but still sending what they were given.
+  std::set<QTcpSocket*> flushing;
 };
 
 TcpFront::TcpFront(GameServer& server, const std::string& address, std::uint16_t port)

@@ -71,7 +71,7 @@ class Writer {
 // Takes values off the front of a buffer. Lists grow as their elements arrive, so a count reserves nothing.
 class Reader {
  public:
-  explicit Reader(base::ByteView bytes) : rest(bytes) {}
+  Reader(base::ByteView bytes, std::size_t maxValues) : rest(bytes), valuesLeft(maxValues) {}
 
   bool AtEnd() const { return rest.empty(); }
 
@@ -100,7 +100,10 @@ class Reader {
   template <class T>
   void Read(std::vector<T>& list) {
     if (++depth > kMaxDepth) throw Error("values are nested too deep");
-    for (int left = Next<std::uint16_t>(); left > 0; --left) list.push_back(Next<T>());
+    for (int left = Next<std::uint16_t>(); left > 0; --left) {
+      CountValue();
+      list.push_back(Next<T>());
+    }
     --depth;
   }
   void Read(Object& object) { object = Object::FromEntries(Next<std::vector<Object::Entry>>()); }
@@ -108,7 +111,15 @@ class Reader {
     Read(entry.key);
     Read(entry.value);
   }
-  void Read(Value& value) { value = NextOfType(Next<std::uint8_t>()); }
+  void Read(Value& value) {
+    CountValue();
+    value = NextOfType(Next<std::uint8_t>());
+  }
+
+  // Each value costs memory and time well beyond its bytes: a null takes one byte on the wire.
+  void CountValue() {
+    if (valuesLeft-- == 0) throw Error("a message holds too many values");
+  }
 
   template <std::size_t Index = 0>
   Value NextOfType(std::uint8_t type) {
@@ -127,6 +138,7 @@ class Reader {
   }
 
   base::ByteView rest;
+  std::size_t valuesLeft;
   int depth = 0;
 };
 
@@ -139,8 +151,8 @@ base::Bytes Encode(const Object& object) {
   return writer.Take();
 }
 
-Object Decode(base::ByteView bytes) {
-  Reader reader(bytes);
+Object Decode(base::ByteView bytes, std::size_t maxValues) {
+  Reader reader(bytes, maxValues);
   if (reader.Next<std::uint8_t>() != kObjectType) throw Error("the frame holds no object");
   auto object = reader.Next<Object>();
   if (!reader.AtEnd()) throw Error("the frame goes on after its object");

@@ -13,6 +13,9 @@ constexpr std::uint8_t kCompressed = 0x20;
 constexpr std::uint8_t kTunnelled = 0x10;
 constexpr std::uint8_t kLongLength = 0x08;
 
+// What an empty reader may keep of its buffer for the next frames.
+constexpr std::size_t kKeptCapacity = 4096;
+
 constexpr std::size_t LengthSize(std::uint8_t flags) { return flags & kLongLength ? 4 : 2; }
 
 }  // namespace
@@ -35,7 +38,13 @@ base::Bytes EncodeFrame(const Object& body, std::size_t compressionThreshold) {
 }
 
 void FrameReader::Feed(base::ByteView bytes) {
-  buffer.erase(buffer.begin(), buffer.begin() + std::exchange(consumed, 0));
+  // What has been read is dropped only once it is most of the buffer, so that a frame that arrives in many
+  // pieces is not moved again for each of them.
+  if (consumed > 0 && consumed >= Waiting()) {
+    buffer.erase(buffer.begin(), buffer.begin() + std::exchange(consumed, 0));
+  }
+  // A large frame gone leaves no large buffer behind.
+  if (buffer.empty() && buffer.capacity() > kKeptCapacity) base::Bytes().swap(buffer);
   buffer.insert(buffer.end(), bytes.begin(), bytes.end());
 }
 
@@ -57,10 +66,14 @@ std::optional<Object> FrameReader::Next() {
 
   consumed += headerSize + length;
   const auto payload = waiting.subspan(headerSize, length);
-  if (!(flags & kCompressed)) return Decode(payload);
+  if (!(flags & kCompressed)) {
+    lastBodySize = payload.size();
+    return Decode(payload, maxValues);
+  }
   const auto inflated = base::Decompress(payload, base::Packing::Zlib, maxSize);
   if (!inflated) throw Error("a compressed frame is damaged or too big");
-  return Decode(*inflated);
+  lastBodySize = inflated->size();
+  return Decode(*inflated, maxValues);
 }
 
 }  // namespace wire

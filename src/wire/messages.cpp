@@ -68,8 +68,8 @@ User ToUser(const Array& array) {
 Object ToParams(const Refusal& refusal) { return {{"ec", refusal.code}, {"ep", refusal.details}}; }
 Refusal ToRefusal(const Object& params) { return {params.Get<std::int16_t>("ec"), params.GetStrings("ep")}; }
 
-Extension ToExtension(const Object& params) {
-  Extension extension{params.GetString("c"), params.GetObject("p")};
+Extension ToExtension(Object& params) {
+  Extension extension{params.GetString("c"), params.Release<Object>("p")};
   if (params.Contains("r") && params.GetInt("r") != kNoRoom) extension.roomId = params.GetInt("r");
   return extension;
 }
@@ -144,10 +144,10 @@ std::string Refusal::Describe() const {
 Object WriteRequest(const Request& request) { return std::visit(RequestWriter(), request); }
 Object WriteNotice(const Notice& notice) { return std::visit(NoticeWriter(), notice); }
 
-std::optional<Request> ReadRequest(const Object& body) {
+std::optional<Request> ReadRequest(Object body) {
   const auto action = ActionOf(body);
   if (!action) return std::nullopt;
-  const Object params = body.GetObject("p");
+  Object params = body.Release<Object>("p");
   switch (*action) {
     case Action::Handshake: return HandshakeRequest{params.GetString("api"), params.GetString("cl")};
     case Action::Login:
@@ -161,7 +161,7 @@ std::optional<Request> ReadRequest(const Object& body) {
 std::optional<Notice> ReadNotice(const Object& body) {
   const auto action = ActionOf(body);
   if (!action) return std::nullopt;
-  const Object params = body.GetObject("p");
+  Object params = body.GetObject("p");
   switch (*action) {
     case Action::Handshake:
       return HandshakeReply{params.GetString("tk"), params.GetInt("ct"), params.GetInt("ms")};

@@ -122,8 +122,9 @@ using Notice = std::variant<HandshakeReply, LoginAccepted, LoginRefused, LoggedO
 Object WriteRequest(const Request& request);
 Object WriteNotice(const Notice& notice);
 
-// Nothing for an action that we do not know. Throws Error for a known one of the wrong shape.
-std::optional<Request> ReadRequest(const Object& body);
+// Nothing for an action that we do not know. Throws Error for a known one of the wrong shape. A request's
+// parameters are moved out of its body, not copied.
+std::optional<Request> ReadRequest(Object body);
 std::optional<Notice> ReadNotice(const Object& body);
 
 }  // namespace wire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -61,6 +62,9 @@ class Object {
   // A missing key reads as the type's empty value; otherwise as Value::As, with the key named in the error.
   template <class T>
   T Get(std::string_view key) const;
+  // As Get, but moves the value out when it is a T, and leaves a null in its place.
+  template <class T>
+  T Release(std::string_view key);
   bool GetBool(std::string_view key) const;
   int GetInt(std::string_view key) const;
   std::int64_t GetLong(std::string_view key) const;
@@ -113,6 +117,9 @@ class Value {
   // Anything else that is not a T throws Error.
   template <class T>
   T As() const;
+  // As As, but moves the value out when it is a T.
+  template <class T>
+  T Release();
 
   bool operator==(const Value& other) const;
 
@@ -147,10 +154,26 @@ T Value::As() const {
 }
 
 template <class T>
+T Value::Release() {
+  if (T* exact = std::get_if<T>(&content)) return std::exchange(*exact, T{});
+  return As<T>();
+}
+
+template <class T>
 T Object::Get(std::string_view key) const {
   const Value* value = Find(key);
   try {
     return value ? value->As<T>() : T{};
+  } catch (const Error& error) {
+    throw Error('"' + std::string(key) + "\": " + error.what());
+  }
+}
+
+template <class T>
+T Object::Release(std::string_view key) {
+  auto entry = std::ranges::find(entries, key, &Entry::key);
+  try {
+    return entry != entries.end() ? entry->value.Release<T>() : T{};
   } catch (const Error& error) {
     throw Error('"' + std::string(key) + "\": " + error.what());
   }

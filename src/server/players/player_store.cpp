@@ -25,6 +25,10 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
   }
 }
 
+bool PlayerStore::Exists(const std::string& userId) {
+  return !database.Select("SELECT 1 FROM players WHERE id = ?", {userId}).empty();
+}
+
 Player PlayerStore::Load(const std::string& userId) {
   if (auto player = Find(userId)) return std::move(*player);
   Player player = newPlayer;

@@ -15,6 +15,8 @@ class PlayerStore {
   PlayerStore(Database& database, Player newPlayer, base::Random& random);
 
   std::optional<Player> Find(const std::string& userId);
+  // Without reading the record.
+  bool Exists(const std::string& userId);
   // An unknown id gives a new player, who is stored at once.
   Player Load(const std::string& userId);
   void Save(const Player& player);

@@ -1,25 +1,35 @@
 #include "server/sessions/gateway.h"
 
+#include <malloc.h>
+
 #include "base/log.h"
 #include "base/text.h"
 
 namespace server {
 namespace {
 
-constexpr int kLargestMessage = 500'000;
 // A client at home speaks every four minutes.
 constexpr double kIdleSecondsInZone = 15 * 60;
 constexpr double kIdleSecondsOutside = 60;
+// Freed buffers of this much together are handed back to the system.
+constexpr std::int64_t kTrimmedBytes = 8 << 20;
 
 }  // namespace
 
-Gateway::Gateway(const Timeline& timeline, base::Random& random, std::vector<Zone*> zones)
-    : timeline(timeline), random(random), zones(std::move(zones)) {}
+Gateway::Gateway(const Services& services, std::vector<Zone*> zones)
+    : services(services), limits(services.config.limits), zones(std::move(zones)) {}
 
-void Gateway::Connect(ConnectionId id) {
-  const auto added =
-      connections.emplace(id, Connection{Session(id), wire::FrameReader(kLargestMessage)}).first;
-  added->second.session.lastHeard = timeline.Now();
+void Gateway::Connect(ConnectionId id, std::string address) {
+  const auto reader = wire::FrameReader(limits.largestRequest, limits.mostValues);
+  Connection& added =
+      connections.emplace(id, Connection{Session(id), reader, std::move(address)}).first->second;
+  added.session.lastHeard = services.timeline.Now();
+  added.work = limits.workPerTick;
+  if (!added.address.empty()) {
+    added.session.admits = [this, &added](const std::string& userId) {
+      return AdmitsNewPlayer(added.address, userId);
+    };
+  }
 }
 
 void Gateway::Receive(ConnectionId id, base::ByteView bytes) {
@@ -27,18 +37,9 @@ void Gateway::Receive(ConnectionId id, base::ByteView bytes) {
   if (found == connections.end() || found->second.session.IsClosed()) return;
   Connection& connection = found->second;
   connection.reader.Feed(bytes);
-  try {
-    while (!connection.session.IsClosed()) {
-      const auto body = connection.reader.Next();
-      if (!body) break;
-      connection.session.lastHeard = timeline.Now();
-      if (const auto request = wire::ReadRequest(*body)) {
-        std::visit([&](const auto& message) { Handle(connection, message); }, *request);
-      }
-    }
-  } catch (const wire::Error& error) {
-    base::log::Warning("Closing connection {}: {}", id, error.what());
-    connection.session.Close();
+  if (!connection.partialSince) connection.partialSince = services.timeline.Now();
+  if (std::cmp_greater(connection.reader.Waiting(), limits.mostWaitingBytes)) {
+    Close(id, connection, "it sends more than it may, faster than it may");
   }
 }
 
@@ -49,13 +50,66 @@ void Gateway::Disconnect(ConnectionId id) {
   connections.erase(found);
 }
 
-void Gateway::Tick() {
-  for (auto& [id, connection] : connections) {
-    const double patience = connection.zone ? kIdleSecondsInZone : kIdleSecondsOutside;
-    if (timeline.Now() - connection.session.lastHeard > patience) {
-      connection.session.Dismiss(wire::Disconnected::kIdle);
+void Gateway::Serve() {
+  for (auto& [id, connection] : connections) Serve(id, connection);
+}
+
+// Every connection has the same budget in each tick, so that however much one of them sends, the others
+// are answered in the same tick as ever.
+void Gateway::Serve(ConnectionId id, Connection& connection) {
+  Session& session = connection.session;
+  connection.work = std::min(connection.work + limits.workPerTick, limits.workPerTick);
+  try {
+    while (!session.IsClosed() && connection.work > 0) {
+      auto body = connection.reader.Next();
+      if (!body) break;
+      connection.work -= 1 + static_cast<int>(connection.reader.LastBodySize()) / limits.bytesPerWorkUnit;
+      session.lastHeard = services.timeline.Now();
+      connection.partialSince.reset();
+      if (const auto request = wire::ReadRequest(std::move(*body))) {
+        std::visit([&](const auto& message) { Handle(connection, message); }, *request);
+      }
     }
+  } catch (const wire::Error& error) {
+    Close(id, connection, error.what());
+    return;
+  }
+  const bool hasMore = connection.reader.Waiting() > 0;
+  if (!hasMore) connection.partialSince.reset();
+  if (hasMore && !connection.partialSince) connection.partialSince = services.timeline.Now();
+  // Requests are left waiting only when the budget ran out.
+  if (hasMore && connection.work <= 0) {
+    if (!connection.backlogSince) connection.backlogSince = services.timeline.Now();
+  } else {
+    connection.backlogSince.reset();
+  }
+}
+
+void Gateway::Tick() {
+  const Moment now = services.timeline.Now();
+  for (auto& [id, connection] : connections) {
+    if (!connection.session.IsClosed()) Police(id, connection, now);
     if (connection.session.IsClosed()) LeaveZone(connection);
+  }
+  HoldToCeiling();
+  std::erase_if(allowances, [&](const auto& entry) {
+    return now - entry.second.at > limits.newIdsAtOnce * limits.newIdSeconds;
+  });
+}
+
+void Gateway::Police(ConnectionId id, Connection& connection, Moment now) {
+  Session& session = connection.session;
+  const double patience = connection.zone ? kIdleSecondsInZone : kIdleSecondsOutside;
+  if (now - session.lastHeard > patience) {
+    session.Dismiss(wire::Disconnected::kIdle);
+  } else if (connection.backlogSince && now - *connection.backlogSince > limits.longestBacklogSeconds) {
+    base::log::Warning("Dismissing connection {}: it keeps sending more than it may", id);
+    session.Dismiss(wire::Disconnected::kKick);
+  } else if (!connection.backlogSince && connection.partialSince &&
+             now - *connection.partialSince > limits.longestPartialFrameSeconds) {
+    // A frame that does not come to an end holds memory as long as it lasts.
+    base::log::Warning("Dismissing connection {}: it has left a frame unfinished", id);
+    session.Dismiss(wire::Disconnected::kIdle);
   }
 }
 
@@ -76,10 +130,40 @@ std::vector<Output> Gateway::DropAll() const {
   return outputs;
 }
 
+std::vector<ConnectionId> Gateway::Shed(int count) {
+  std::vector<std::pair<int, Moment>> candidates;  // By connection: its rank, then when it was last heard.
+  std::vector<ConnectionId> ids;
+  for (const auto& [id, connection] : connections) {
+    const int rank = connection.zone == nullptr ? 0 : connection.zone == zones.front() ? 1 : 2;
+    if (rank < 2) {
+      ids.push_back(id);
+      candidates.emplace_back(rank, connection.session.lastHeard);
+    }
+  }
+  std::vector<std::size_t> order(ids.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, [&](std::size_t a, std::size_t b) { return candidates[a] < candidates[b]; });
+
+  std::vector<ConnectionId> shed;
+  for (const std::size_t i : order) {
+    if (std::ssize(shed) >= count) break;
+    Disconnect(ids[i]);
+    shed.push_back(ids[i]);
+  }
+  if (!shed.empty()) base::log::Warning("Shed {} idle connections to make room for new ones", shed.size());
+  return shed;
+}
+
+std::int64_t Gateway::WaitingBytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& [id, connection] : connections) bytes += connection.reader.Held();
+  return bytes;
+}
+
 void Gateway::Handle(Connection& connection, const wire::HandshakeRequest&) {
   connection.greeted = true;
   connection.session.Notify(
-      wire::HandshakeReply{random.Uuid(), Session::kCompressionThreshold, kLargestMessage});
+      wire::HandshakeReply{services.random.Uuid(), Session::kCompressionThreshold, limits.largestRequest});
 }
 
 void Gateway::Handle(Connection& connection, const wire::LoginRequest& login) {
@@ -118,6 +202,52 @@ void Gateway::Handle(Connection& connection, const wire::Extension& request) {
 
 void Gateway::LeaveZone(Connection& connection) {
   if (Zone* const zone = std::exchange(connection.zone, nullptr)) zone->Leave(connection.session);
+}
+
+void Gateway::Close(ConnectionId id, Connection& connection, std::string_view reason) {
+  base::log::Warning("Closing connection {}: {}", id, reason);
+  connection.session.Close();
+  connection.reader = wire::FrameReader();
+}
+
+// A bucket for each address, which fills up again with time.
+bool Gateway::AdmitsNewPlayer(const std::string& address, const std::string& userId) {
+  if (services.players.Exists(userId)) return true;
+  const Moment now = services.timeline.Now();
+  const auto [entry, isNew] = allowances.try_emplace(address, Allowance{double(limits.newIdsAtOnce), now});
+  Allowance& allowance = entry->second;
+  allowance.ids =
+      std::min<double>(limits.newIdsAtOnce, allowance.ids + (now - allowance.at) / limits.newIdSeconds);
+  allowance.at = now;
+  if (allowance.ids < 1) {
+    base::log::Warning("Refused a new player from {}: it has started too many", address);
+    return false;
+  }
+  allowance.ids -= 1;
+  return true;
+}
+
+// Over the ceiling, the connections that hold most give way.
+void Gateway::HoldToCeiling() {
+  std::int64_t waiting = WaitingBytes();
+  if (waiting > limits.mostWaitingBytesInAll) {
+    std::vector<std::pair<std::size_t, ConnectionId>> holders;
+    for (const auto& [id, connection] : connections) holders.emplace_back(connection.reader.Held(), id);
+    std::ranges::sort(holders, std::greater());
+    for (const auto& [held, id] : holders) {
+      if (waiting <= limits.mostWaitingBytesInAll) break;
+      Connection& connection = connections.at(id);
+      Close(id, connection, "the server holds too much of what its clients have sent");
+      LeaveZone(connection);
+      waiting -= static_cast<std::int64_t>(held);
+    }
+  }
+  // The allocator keeps what is freed for the next allocations, unless told otherwise.
+  if (waiting < waitingAfterTrim - kTrimmedBytes) {
+    malloc_trim(0);
+    waitingAfterTrim = waiting;
+  }
+  waitingAfterTrim = std::max(waitingAfterTrim, waiting);
 }
 
 }  // namespace server

@@ -23,7 +23,11 @@ void Session::Identify(const wire::Object& params) {
   if (!params.Contains(NetworkConstants::USER_ID)) return;
   const std::string presented = params.GetString(NetworkConstants::USER_ID);
   if (!IsUserId(presented)) throw Refused("the user id is malformed");
-  if (userId.empty()) userId = presented;
+  if (userId.empty()) {
+    if (admits && !admits(presented))
+      throw Refused("too many new players come from its address", Ack::Forbidden);
+    userId = presented;
+  }
   if (userId != presented) throw Refused("the connection belongs to another user", Ack::Forbidden);
 }
 

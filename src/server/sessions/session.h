@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,10 @@ class Session {
   int Id() const { return id; }
   std::string Name() const;
 
-  // Binds the session for good to the first "user_id" that it presents. Throws Refused for any other.
+  // Binds the session for good to the first "user_id" that it presents. Throws Refused for any other, and for
+  // a first one that `admits` turns down.
   void Identify(const wire::Object& params);
+  bool IsIdentified() const { return !userId.empty(); }
   // Throws Refused while none has been presented.
   const std::string& UserId() const;
   bool Is(std::string_view user) const { return !userId.empty() && userId == user; }
@@ -34,6 +37,8 @@ class Session {
   bool IsClosed() const { return closed; }
 
   Moment lastHeard = 0;
+  // Whether the connection may take this user id as its own. Unset, it may take any.
+  std::function<bool(const std::string& userId)> admits;
 
  private:
   int id;
