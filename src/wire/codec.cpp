@@ -101,7 +101,8 @@ class Reader {
   void Read(std::vector<T>& list) {
     if (++depth > kMaxDepth) throw Error("values are nested too deep");
     for (int left = Next<std::uint16_t>(); left > 0; --left) {
-      CountValue();
+      // A typed value counts itself.
+      if constexpr (!std::same_as<T, Value> && !std::same_as<T, Object::Entry>) CountValue();
       list.push_back(Next<T>());
     }
     --depth;

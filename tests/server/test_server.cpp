@@ -13,36 +13,39 @@ TestServer::TestServer(Config config, std::uint64_t seed) : random(seed) {
 
 TestServer::~TestServer() = default;
 
-TestClient& TestServer::Connect(std::string userId, std::string zone) {
-  TestClient& client = clients.emplace_back(*this, std::move(userId), std::move(zone));
+TestClient& TestServer::Connect(std::string userId, std::string zone, std::string address) {
+  TestClient& client = clients.emplace_back(*this, std::move(userId), std::move(zone), std::move(address));
   Exchange();
   client.connection->Login("");
   Exchange();
   return client;
 }
 
-std::unique_ptr<wire::Transport> TestServer::OpenRawConnection() {
+std::unique_ptr<wire::Transport> TestServer::OpenRawConnection(std::string address) {
   wire::Pipe pipe(clock);
-  serverEnds[server->Connect()] = pipe.ServerEnd();
+  serverEnds[server->Connect(std::move(address))] = pipe.ServerEnd();
   return pipe.ClientEnd();
 }
 
 void TestServer::Exchange() {
-  for (bool busy = true; busy;) {
-    std::erase_if(serverEnds, [&](const auto& entry) {
-      const auto& [id, end] = entry;
-      if (const base::Bytes bytes = end->Receive(); !bytes.empty()) server->Receive(id, bytes);
-      if (end->HasEnded()) server->Disconnect(id);
-      return end->HasEnded();
-    });
-    const std::vector<Output> outputs = server->Tick();
-    for (const Output& output : outputs) {
-      serverEnds.at(output.connection)->Send(output.bytes);
-      if (output.close) serverEnds.erase(output.connection);
-    }
-    for (TestClient& client : clients) client.connection->ProcessEvents();
-    busy = !outputs.empty();
+  while (Step()) {
   }
+}
+
+bool TestServer::Step() {
+  std::erase_if(serverEnds, [&](const auto& entry) {
+    const auto& [id, end] = entry;
+    if (const base::Bytes bytes = end->Receive(); !bytes.empty()) server->Receive(id, bytes);
+    if (end->HasEnded()) server->Disconnect(id);
+    return end->HasEnded();
+  });
+  const std::vector<Output> outputs = server->Tick();
+  for (const Output& output : outputs) {
+    serverEnds.at(output.connection)->Send(output.bytes);
+    if (output.close) serverEnds.erase(output.connection);
+  }
+  for (TestClient& client : clients) client.connection->ProcessEvents();
+  return !outputs.empty();
 }
 
 void TestServer::Wait(double seconds) {
@@ -66,10 +69,10 @@ void TestServer::Restart() {
   Exchange();
 }
 
-TestClient::TestClient(TestServer& server, std::string userId, std::string zone)
+TestClient::TestClient(TestServer& server, std::string userId, std::string zone, std::string address)
     : server(server),
       userId(std::move(userId)),
-      connection(wire::Client::Connect(server.OpenRawConnection(), std::move(zone))) {
+      connection(wire::Client::Connect(server.OpenRawConnection(std::move(address)), std::move(zone))) {
   connection->onExtensionResponse.Add(this,
                                       [this](const wire::Extension& message) { inbox.push_back(message); });
   connection->onRoomJoinError.Add(this, [this](const std::string& error) { joinError = error; });

@@ -24,13 +24,18 @@ class TestServer {
 
   GameServer* operator->() { return &*server; }
 
-  // Logged in to the zone.
-  TestClient& Connect(std::string userId, std::string zone);
-  TestClient& InLobby(std::string userId) { return Connect(std::move(userId), SFSCustom::UI_ZONE); }
-  std::unique_ptr<wire::Transport> OpenRawConnection();
+  // Logged in to the zone. With an address, it comes from there; without, from inside the process.
+  TestClient& Connect(std::string userId, std::string zone, std::string address = {});
+  TestClient& InLobby(std::string userId, std::string address = {}) {
+    return Connect(std::move(userId), SFSCustom::UI_ZONE, std::move(address));
+  }
+  std::unique_ptr<wire::Transport> OpenRawConnection(std::string address = {});
 
   // Lets both ends speak until they have nothing more to say. No time passes.
   void Exchange();
+  // Hands the server what has arrived, ticks it once and delivers what it says. Returns whether it said
+  // anything.
+  bool Step();
   void Wait(double seconds);
   // Returns the seconds that it took, or nothing when `done` is still false after `limit`.
   std::optional<double> WaitUntil(const std::function<bool()>& done, double limit = 60);
@@ -51,7 +56,7 @@ class TestServer {
 // A wire client that keeps what it is told until a test asks for it.
 class TestClient : public base::Tracked {
  public:
-  TestClient(TestServer& server, std::string userId, std::string zone);
+  TestClient(TestServer& server, std::string userId, std::string zone, std::string address = {});
 
   // Both add the user id, unless the request has one, and let the server answer.
   void Send(std::string_view command, wire::Object params = {});
