@@ -43,6 +43,10 @@ struct Limits {
   // What may wait to be sent to a client that does not read: several times the largest reply, the catalogues.
   std::int64_t mostUnsentBytes = 1 << 20;
 
+  // When descriptors run out, connections quiet this long outside a zone, and then at home, give way to new
+  // ones. One that has only just come in is still saying hello.
+  double quietSecondsBeforeShedding = 2;
+
   // New user ids from one address: this many at once, and then one more every `newIdSeconds`. A family on one
   // connection starts a few; a script that makes thousands takes coins that nobody earned.
   int newIdsAtOnce = 10;

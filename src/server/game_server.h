@@ -39,8 +39,9 @@ class GameServer {
   // Bytes may be cut anywhere. Those of a closed connection are ignored. They are read at the next tick.
   void Receive(ConnectionId connection, base::ByteView bytes);
   void Disconnect(ConnectionId connection);
-  // For when the process runs out of descriptors: forgets up to `count` of the connections that have said
-  // nothing longest outside a zone, and then at home, without a word. Returns those to be closed at once.
+  // For when the process runs out of descriptors: forgets, without a word, up to `count` of the quiet
+  // connections, those outside a zone before those at home, the longest quiet first. Never one in the game
+  // zone. Returns them, to be closed at once.
   std::vector<ConnectionId> Shed(int count);
 
   // Moves the matches on to the clock's time, commits every change, and only then gives out what is to be

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -24,6 +25,12 @@ constexpr int kPatienceMs = 30'000;
 class ServerProgram : public testing::Test, public base::Tracked {
  protected:
   void Launch(QProcess& process, const base::Path& data, int port) {
+    if (fileLimit > 0) {
+      process.setChildProcessModifier([limit = rlim_t(fileLimit)] {
+        const rlimit files{limit, limit};
+        setrlimit(RLIMIT_NOFILE, &files);
+      });
+    }
     process.start(base::ToQString((base::ProgramFolder() / "football-server").native()),
                   {"--port", QString::number(port), "--data-dir", base::ToQString(data.native())});
   }
@@ -36,26 +43,46 @@ class ServerProgram : public testing::Test, public base::Tracked {
     address = {"127.0.0.1", base::ParseNumber<std::uint16_t>(base::Split(line, ':').back()).value()};
   }
 
-  static bool RunUntil(const std::function<bool()>& done) {
-    for (const QDeadlineTimer limit(kPatienceMs); !limit.hasExpired(); QThread::msleep(1)) {
+  static bool RunUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs) {
+    for (const QDeadlineTimer limit(patienceMs); !limit.hasExpired(); QThread::msleep(1)) {
       QCoreApplication::processEvents();
       if (done()) return true;
     }
     return false;
   }
 
-  // On a connection of its own.
-  wire::Object Ask(const std::string& command, wire::Object params) {
+  // On a connection of its own. Nothing when no reply comes within the patience.
+  std::optional<wire::Object> TryAsking(const std::string& command, wire::Object params,
+                                        int patienceMs = kPatienceMs) {
     std::optional<wire::Object> reply;
     const auto client = wire::Client::Connect(wire::ConnectOverTcp(address), SFSCustom::UI_ZONE);
     client->onConnection.Add(this, [&] { client->Login(""); });
     client->onLogin.Add(this, [&] { client->Send(command, params.Put("user_id", "ann")); });
     client->onExtensionResponse.Add(this, [&](const wire::Extension& message) { reply = message.params; });
-    RunUntil([&] {
-      client->ProcessEvents();
-      return reply.has_value();
-    });
-    return reply.value();
+    RunUntil(
+        [&] {
+          client->ProcessEvents();
+          return reply.has_value();
+        },
+        patienceMs);
+    return reply;
+  }
+  wire::Object Ask(const std::string& command, wire::Object params) {
+    return TryAsking(command, std::move(params)).value();
+  }
+
+  // Logged in to the zone, or nothing when that fails within the patience.
+  std::shared_ptr<wire::Client> LogIn(const std::string& zone, int patienceMs) {
+    const auto client = wire::Client::Connect(wire::ConnectOverTcp(address), zone);
+    client->onConnection.Add(this, [&] { client->Login(""); });
+    const bool done = RunUntil(
+        [&] {
+          client->ProcessEvents();
+          return client->CurrentZone() == zone || client->IsClosed();
+        },
+        patienceMs);
+    if (!done || client->IsClosed()) return nullptr;
+    return client;
   }
 
   std::string StoredName() {
@@ -68,6 +95,8 @@ class ServerProgram : public testing::Test, public base::Tracked {
     server.waitForFinished();
   }
 
+  // The server's limit on open files, when it is to have one.
+  int fileLimit = 0;
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
   TemporaryFolder folder;
@@ -159,6 +188,41 @@ TEST_F(ServerProgram, SaysSoWhenItsPortIsInUse) {
   ASSERT_TRUE(second.waitForFinished(kPatienceMs));
   EXPECT_EQ(second.exitCode(), 1);
   EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("already in use"));
+}
+
+TEST_F(ServerProgram, ServesNewPlayersWhenItHasNoDescriptorsLeft) {
+  fileLimit = 64;
+  ASSERT_NO_FATAL_FAILURE(Start());
+  // Idle connections outside a zone, more than the server has descriptors for.
+  std::vector<std::unique_ptr<wire::Transport>> idle;
+  for (int connection = 0; connection < fileLimit; ++connection)
+    idle.push_back(wire::ConnectOverTcp(address));
+  RunUntil([] { return false; }, 2500);
+  EXPECT_EQ(StoredName().substr(0, 5), "Guest");
+
+  // Players at play are never shed, so with enough of them the server has to wait for descriptors.
+  std::vector<std::shared_ptr<wire::Client>> players;
+  while (std::ssize(players) < fileLimit) {
+    auto player = LogIn(SFSCustom::GAMEPLAY_ZONE, 2000);
+    if (!player) break;
+    players.push_back(std::move(player));
+  }
+  ASSERT_LT(std::ssize(players), fileLimit);
+  EXPECT_GT(std::ssize(players), fileLimit / 2);
+  EXPECT_TRUE(std::ranges::all_of(idle, &wire::Transport::HasEnded));
+  const std::string log = server.readAllStandardError().toStdString();
+  // It waits between attempts, rather than trying again and again.
+  const auto lines = base::Split(log, '\n');
+  const auto failures = std::ranges::count_if(
+      lines, [](std::string_view line) { return line.find("Cannot accept a connection") != line.npos; });
+  EXPECT_THAT(failures, testing::AllOf(testing::Ge(1), testing::Le(10))) << log;
+
+  players.resize(players.size() - 4);
+  EXPECT_EQ(StoredName().substr(0, 5), "Guest");
+  for (const auto& player : players) {
+    player->ProcessEvents();
+    EXPECT_EQ(player->CurrentZone(), SFSCustom::GAMEPLAY_ZONE);
+  }
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ std::vector<ConnectionId> Gateway::Shed(int count) {
   std::vector<ConnectionId> ids;
   for (const auto& [id, connection] : connections) {
     const int rank = connection.zone == nullptr ? 0 : connection.zone == zones.front() ? 1 : 2;
-    if (rank < 2) {
+    const bool isQuiet =
+        services.timeline.Now() - connection.session.lastHeard >= limits.quietSecondsBeforeShedding;
+    if (rank < 2 && isQuiet) {
       ids.push_back(id);
       candidates.emplace_back(rank, connection.session.lastHeard);
     }

@@ -35,8 +35,8 @@ class Gateway {
   std::vector<Output> TakeOutput();
   // Closes every connection, with nothing more said.
   std::vector<Output> DropAll() const;
-  // Forgets up to `count` of the connections that have been quiet longest outside a zone, and then in the
-  // first zone, with nothing more said. Returns them.
+  // Forgets up to `count` of the quiet connections outside a zone, and then in the first zone, the longest
+  // quiet first, with nothing more said. Returns them.
   std::vector<ConnectionId> Shed(int count);
 
   int ConnectionCount() const { return static_cast<int>(connections.size()); }
