@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
+#include <atomic>
+#include <list>
+#include <thread>
 
 #include "base/qt_strings.h"
 #include "base/random.h"
@@ -20,6 +25,10 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kPatienceMs = 30'000;
+
+base::Bytes Frame(const wire::Request& request, std::size_t compressionThreshold = wire::kNeverCompress) {
+  return wire::EncodeFrame(wire::WriteRequest(request), compressionThreshold);
+}
 
 // football-server as a process, reached over real sockets.
 class ServerProgram : public testing::Test, public base::Tracked {
@@ -71,6 +80,26 @@ class ServerProgram : public testing::Test, public base::Tracked {
     return TryAsking(command, std::move(params)).value();
   }
 
+  // The milliseconds that each of so many pings takes on one connection, one after the other.
+  std::vector<double> TimePings(wire::Client& client, int count) {
+    std::vector<double> times;
+    int replies = 0;
+    client.onExtensionResponse.Add(this, [&] { ++replies; });
+    for (int ping = 0; ping < count; ++ping) {
+      const auto sent = std::chrono::steady_clock::now();
+      client.Send("ping", {});
+      if (!RunUntil([&] {
+            client.ProcessEvents();
+            return replies > ping;
+          }))
+        break;
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+    }
+    client.onExtensionResponse.RemoveAll(this);
+    return times;
+  }
+
   // Logged in to the zone, or nothing when that fails within the patience.
   std::shared_ptr<wire::Client> LogIn(const std::string& zone, int patienceMs) {
     const auto client = wire::Client::Connect(wire::ConnectOverTcp(address), zone);
@@ -102,6 +131,61 @@ class ServerProgram : public testing::Test, public base::Tracked {
   TemporaryFolder folder;
   QProcess server;
   wire::Address address;
+};
+
+// Sends one frame again and again from a thread of its own, as fast as the server takes it, and opens a new
+// connection whenever the server closes one. It reads, and throws away, what it is sent.
+class Attacker {
+ public:
+  Attacker(const wire::Address& address, base::Bytes frame)
+      : thread([this, port = address.port, frame = std::move(frame)] { Run(port, frame); }) {}
+  ~Attacker() {
+    stop = true;
+    thread.join();
+  }
+
+  int Connections() const { return connections; }
+
+ private:
+  static constexpr int kMostConnections = 5000;
+  static constexpr int kMostFramesEach = 200'000;
+
+  void Run(std::uint16_t port, const base::Bytes& frame) {
+    base::Bytes greeting = Frame(wire::HandshakeRequest{});
+    const base::Bytes login = Frame(wire::LoginRequest{SFSCustom::UI_ZONE});
+    greeting.insert(greeting.end(), login.begin(), login.end());
+    for (; connections < kMostConnections && !stop; ++connections) {
+      const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in server{
+          .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+      if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
+          send(socket, greeting.data(), greeting.size(), MSG_NOSIGNAL) == std::ssize(greeting)) {
+        Flood(socket, frame);
+      }
+      close(socket);
+    }
+  }
+
+  void Flood(int socket, const base::Bytes& frame) {
+    std::array<char, 1 << 16> unread;
+    std::size_t offset = 0;
+    for (int frames = 0; frames < kMostFramesEach && !stop;) {
+      const ssize_t sent =
+          send(socket, frame.data() + offset, frame.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent < 0 && errno != EAGAIN) return;
+      if (sent > 0 && (offset += sent) == frame.size()) {
+        offset = 0;
+        ++frames;
+      }
+      const ssize_t read = recv(socket, unread.data(), unread.size(), MSG_DONTWAIT);
+      if (read == 0 || (read < 0 && errno != EAGAIN)) return;
+      if (sent < 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+
+  std::atomic<bool> stop = false;
+  std::atomic<int> connections = 0;
+  std::thread thread;
 };
 
 TEST_F(ServerProgram, KeepsWhatItAcknowledgedThroughAKillAndStopsCleanlyWhenAsked) {
@@ -223,6 +307,38 @@ TEST_F(ServerProgram, ServesNewPlayersWhenItHasNoDescriptorsLeft) {
     player->ProcessEvents();
     EXPECT_EQ(player->CurrentZone(), SFSCustom::GAMEPLAY_ZONE);
   }
+}
+
+TEST_F(ServerProgram, OthersAreAnsweredAsSoonAsEverWhileSomeSendBombsAndFloods) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const auto client = LogIn(SFSCustom::UI_ZONE, kPatienceMs);
+  ASSERT_TRUE(client);
+  const auto median = [](std::vector<double> times) {
+    if (times.empty()) return std::numeric_limits<double>::infinity();
+    std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
+    return times[times.size() / 2];
+  };
+  const double usual = median(TimePings(*client, 40));
+
+  const auto ping = [](std::size_t padding, std::size_t compressionThreshold) {
+    return Frame(wire::Extension{"ping", {{"x", wire::Text{std::string(padding, 'x')}}}},
+                 compressionThreshold);
+  };
+  // A few hundred bytes that inflate to 455 kB; one that inflates to as much as is allowed; and many small.
+  std::list<Attacker> attackers;
+  for (const base::Bytes& frame : {ping(455'000, 0), ping(60'000, 0), ping(0, wire::kNeverCompress)}) {
+    attackers.emplace_back(address, frame);
+  }
+  RunUntil(
+      [&] {
+        client->ProcessEvents();
+        return false;
+      },
+      500);
+  const double attacked = median(TimePings(*client, 200));
+  EXPECT_THAT(attacked, testing::Le(5 * usual + 20)) << "usually " << usual << " ms";
+  for (const Attacker& attacker : attackers) EXPECT_GT(attacker.Connections(), 0);
+  EXPECT_TRUE(client->IsConnected());
 }
 
 }  // namespace
