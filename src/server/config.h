@@ -40,8 +40,9 @@ struct Limits {
   double longestPartialFrameSeconds = 10;
   // The unread requests of all connections together. Beyond it, the connections that hold most are closed.
   std::int64_t mostWaitingBytesInAll = 32 << 20;
-  // What may wait to be sent to a client that does not read: several times the largest reply, the catalogues.
-  std::int64_t mostUnsentBytes = 1 << 20;
+  // What may wait to be sent to a client that does not read, beyond what the system buffers. The largest
+  // replies, the catalogues, are a few kilobytes.
+  std::int64_t mostUnsentBytes = 256 << 10;
 
   // When descriptors run out, connections quiet this long outside a zone, and then at home, give way to new
   // ones. One that has only just come in is still saying hello.
