@@ -11,8 +11,11 @@ struct Group {
   void (*report)();
 };
 
-constexpr Group kGroups[] = {
-    {"frames", ReportFrames}, {"start", ReportStart}, {"memory", ReportMemory}, {"server", ReportServer}};
+constexpr Group kGroups[] = {{"frames", ReportFrames},
+                             {"start", ReportStart},
+                             {"memory", ReportMemory},
+                             {"server", ReportServer},
+                             {"soak", ReportSoak}};
 
 std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
   if (names.empty()) return {std::begin(kGroups), std::end(kGroups)};
@@ -20,7 +23,8 @@ std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
   for (const std::string_view name : names) {
     const Group* const group = std::ranges::find(kGroups, name, &Group::name);
     if (group == std::end(kGroups))
-      throw std::invalid_argument(fmt::format("\"{}\" is none of frames, start, memory and server", name));
+      throw std::invalid_argument(
+          fmt::format("\"{}\" is none of frames, start, memory, server and soak", name));
     groups.push_back(*group);
   }
   return groups;

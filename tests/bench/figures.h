@@ -9,6 +9,8 @@ void ReportFrames();
 void ReportStart();
 void ReportMemory();
 void ReportServer();
+// The server beside hostile clients, for a few minutes.
+void ReportSoak();
 
 inline void Report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
 inline void Report(std::string_view name, int value) { fmt::print("{} {}\n", name, value); }

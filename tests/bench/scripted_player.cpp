@@ -4,6 +4,7 @@
 #include "core/records/constants.h"
 #include "core/records/protocol/match_protocol.h"
 #include "core/records/protocol/sfs_custom.h"
+#include "core/records/string_parser.h"
 #include "match/rules/shot_keys.h"
 #include "wire/keyed_record.h"
 
@@ -17,10 +18,12 @@ constexpr auto kPatience = 10s;
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(const wire::Address& address, std::string userId, Crowd& crowd)
+ScriptedPlayer::ScriptedPlayer(const wire::Address& address, std::string userId, Crowd& crowd,
+                               std::optional<std::int64_t> coins)
     : userId(std::move(userId)),
       crowd(crowd),
-      client(wire::Client::Connect(wire::ConnectOverTcp(address), SFSCustom::GAMEPLAY_ZONE)) {
+      client(wire::Client::Connect(wire::ConnectOverTcp(address), SFSCustom::GAMEPLAY_ZONE)),
+      coins(coins) {
   client->onConnection.Add(this, [this](bool connected) {
     failed = !connected;
     if (connected) client->Login("");
@@ -35,7 +38,12 @@ ScriptedPlayer::ScriptedPlayer(const wire::Address& address, std::string userId,
 }
 
 void ScriptedPlayer::Update(Clock::time_point now) {
+  if (IsDone()) return;
   client->ProcessEvents();
+  if (failed && crowd.mayLoseConnections) {
+    ++crowd.lost;
+    return;
+  }
   if (failed) throw std::runtime_error(userId + " lost his connection");
   for (const auto& [reply, asked] : awaited) {
     if (now - asked > kPatience) throw std::runtime_error(fmt::format("{} got no \"{}\"", userId, reply));
@@ -79,12 +87,29 @@ void ScriptedPlayer::OnMessage(const wire::Extension& message) {
   } else if (command == GAME_END) {
     --crowd.playing;
     nextPing.reset();
+    won = message.params.GetInt(Tags::GAME_WON_BY_PLAYER_ID) == client->MySelf().playerId;
     Ask(UPDATE_DATA, {{USER_ID, userId}}, UPDATE_LEVEL_AND_BAGS);
   } else if (command == UPDATE_LEVEL_AND_BAGS) {
     ++crowd.finished;
+    CheckBalance(message.params);
     client->SendToRoom(GO_HOME, {});
-    Join();
+    if (crowd.stopping) {
+      stopped = true;
+    } else {
+      Join();
+    }
   }
+}
+
+void ScriptedPlayer::CheckBalance(const wire::Object& payout) {
+  if (!coins) return;
+  const int tier = 1;
+  const std::int64_t expected = *coins - Constants::TIER_COST[tier] + (won ? Constants::TIER_PRIZE[tier] : 0);
+  const auto changes =
+      base::FromJson<std::vector<UserInfoKeyWise>>(base::ParseJson(payout.GetString(UPDATED_INFO_KEY_WISE)));
+  const auto balance = std::ranges::find(changes, "currentCoins", &UserInfoKeyWise::path);
+  coins = balance == changes.end() ? -1 : balance->data.get<std::int64_t>();
+  crowd.unbalanced += *coins != expected;
 }
 
 wire::Object ScriptedPlayer::ForThisTurn(wire::Object params) const {

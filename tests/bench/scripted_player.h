@@ -19,12 +19,24 @@ class ScriptedPlayer : public base::Tracked {
     Samples replyMs;
     int playing = 0;
     int finished = 0;
+    // Once set, nobody starts another match.
+    bool stopping = false;
+    // Players whose balance after a match was not what it was before, less the stake, plus the prize if won.
+    int unbalanced = 0;
+    // Players who lost their connection, when that is allowed.
+    int lost = 0;
+    bool mayLoseConnections = false;
   };
 
-  ScriptedPlayer(const wire::Address& address, std::string userId, Crowd& crowd);
+  // With `coins`, the player's balance, every match's payout is checked against it.
+  ScriptedPlayer(const wire::Address& address, std::string userId, Crowd& crowd,
+                 std::optional<std::int64_t> coins = {});
 
-  // Throws std::runtime_error when the connection has failed or a request has gone unanswered.
+  // Throws std::runtime_error when the connection has failed, unless the crowd allows it, or a request has
+  // gone unanswered.
   void Update(Clock::time_point now);
+  // Whether it lost its connection, or finished its last match once the crowd was stopping.
+  bool IsDone() const { return failed || stopped; }
 
  private:
   using Action = void (ScriptedPlayer::*)();
@@ -36,6 +48,7 @@ class ScriptedPlayer : public base::Tracked {
   bool IsStriker() const { return turn.turnId == client->MySelf().playerId; }
   wire::Object ForThisTurn(wire::Object params) const;
 
+  void CheckBalance(const wire::Object& payout);
   void Join();
   void Shoot();
   void Dive();
@@ -49,4 +62,7 @@ class ScriptedPlayer : public base::Tracked {
   Clock::time_point plannedFor;
   std::optional<Clock::time_point> nextPing;
   SwitchTurn turn;
+  std::optional<std::int64_t> coins;
+  bool won = false;
+  bool stopped = false;
 };

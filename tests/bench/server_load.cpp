@@ -8,6 +8,7 @@
 
 #include "bench/scripted_player.h"
 #include "server/game_server.h"
+#include "server/players/player.h"
 #include "server/tcp_front.h"
 #include "support/temporary_folder.h"
 
@@ -21,7 +22,10 @@ constexpr auto kTimeBetweenArrivals = 5ms;
 // A server and its event loop, in another thread.
 class ServerThread {
  public:
-  ServerThread() : thread(QThread::create([this] { Serve(); })) { thread->start(); }
+  explicit ServerThread(std::vector<std::string> players)
+      : players(std::move(players)), thread(QThread::create([this] { Serve(); })) {
+    thread->start();
+  }
   ~ServerThread() {
     thread->quit();
     thread->wait();
@@ -36,6 +40,10 @@ class ServerThread {
       const base::SystemClock clock;
       base::Random random(1);
       server::GameServer server({.dataFolder = folder.Path()}, clock, random);
+      // They have played before: so many new ids from one address would be turned away.
+      for (const std::string& player : players) {
+        server.EditPlayer(player, [](server::Player& stored) { stored.profile.isNewPlayer = false; });
+      }
       const server::TcpFront front(server);
       QTimer::singleShot(0, [&] { port.set_value(front.Port()); });
       QEventLoop().exec();
@@ -44,6 +52,7 @@ class ServerThread {
     }
   }
 
+  std::vector<std::string> players;
   TemporaryFolder folder;
   std::promise<std::uint16_t> port;
   std::unique_ptr<QThread> thread;
@@ -52,7 +61,9 @@ class ServerThread {
 }  // namespace
 
 ServerFigures MeasureServer(const ServerLoad& load) {
-  ServerThread server;
+  std::vector<std::string> ids;
+  for (int player = 0; player < 2 * load.matches; ++player) ids.push_back(fmt::format("player-{}", player));
+  ServerThread server(ids);
   const wire::Address address = server.Address();
 
   ScriptedPlayer::Crowd crowd;
@@ -64,8 +75,7 @@ ServerFigures MeasureServer(const ServerLoad& load) {
   const auto began = ScriptedPlayer::Clock::now();
   for (auto now = began; now - began < load.duration; now = ScriptedPlayer::Clock::now()) {
     const auto due = std::min<std::int64_t>(2 * load.matches, (now - began) / kTimeBetweenArrivals);
-    while (std::ssize(players) < due)
-      players.emplace_back(address, fmt::format("player-{}", players.size()), crowd);
+    while (std::ssize(players) < due) players.emplace_back(address, ids[players.size()], crowd);
     loop.processEvents(QEventLoop::WaitForMoreEvents);
     for (ScriptedPlayer& player : players) player.Update(now);
     mostPlaying = std::max(mostPlaying, crowd.playing);
