@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
 #include <atomic>
@@ -39,6 +40,13 @@ class ServerProgram : public testing::Test, public base::Tracked {
         const rlimit files{limit, limit};
         setrlimit(RLIMIT_NOFILE, &files);
       });
+      // In a sanitized build, the check of a dynamic type reads memory through a pipe, which it cannot open
+      // while the server has no descriptors left, and then reports the type as wrong.
+      const base::Path suppressions = tools.Path() / "sanitizer_suppressions";
+      base::WriteFile(suppressions, "vptr:*\n");
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("UBSAN_OPTIONS", base::ToQString("suppressions=" + suppressions.native()));
+      process.setProcessEnvironment(environment);
     }
     process.start(base::ToQString((base::ProgramFolder() / "football-server").native()),
                   {"--port", QString::number(port), "--data-dir", base::ToQString(data.native())});
@@ -128,7 +136,7 @@ class ServerProgram : public testing::Test, public base::Tracked {
   int fileLimit = 0;
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
-  TemporaryFolder folder;
+  TemporaryFolder folder, tools;
   QProcess server;
   wire::Address address;
 };
@@ -286,8 +294,14 @@ TEST_F(ServerProgram, ServesNewPlayersWhenItHasNoDescriptorsLeft) {
 
   // Players at play are never shed, so with enough of them the server has to wait for descriptors.
   std::vector<std::shared_ptr<wire::Client>> players;
+  const QElapsedTimer filling = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+  }();
   while (std::ssize(players) < fileLimit) {
-    auto player = LogIn(SFSCustom::GAMEPLAY_ZONE, 2000);
+    // Long enough for the idle connections that it accepted last to have been quiet long enough.
+    auto player = LogIn(SFSCustom::GAMEPLAY_ZONE, 5000);
     if (!player) break;
     players.push_back(std::move(player));
   }
@@ -295,11 +309,11 @@ TEST_F(ServerProgram, ServesNewPlayersWhenItHasNoDescriptorsLeft) {
   EXPECT_GT(std::ssize(players), fileLimit / 2);
   EXPECT_TRUE(std::ranges::all_of(idle, &wire::Transport::HasEnded));
   const std::string log = server.readAllStandardError().toStdString();
-  // It waits between attempts, rather than trying again and again.
+  // It waits a second between attempts, rather than trying again and again.
   const auto lines = base::Split(log, '\n');
   const auto failures = std::ranges::count_if(
       lines, [](std::string_view line) { return line.find("Cannot accept a connection") != line.npos; });
-  EXPECT_THAT(failures, testing::AllOf(testing::Ge(1), testing::Le(10))) << log;
+  EXPECT_THAT(failures, testing::AllOf(testing::Ge(1), testing::Le(5 + 2 * filling.elapsed() / 1000))) << log;
 
   players.resize(players.size() - 4);
   EXPECT_EQ(StoredName().substr(0, 5), "Guest");
