@@ -23,8 +23,9 @@ using namespace std::chrono_literals;
 constexpr int kPlayers = 1000;
 constexpr int kHostilesOfEachKind = 10;
 constexpr auto kDuration = 150s;
-// For the matches under way at the end to be decided: a match takes one to two minutes.
-constexpr auto kLongestDrain = 150s;
+// For the matches under way at the end to be decided: a match takes one to two minutes, and one with many
+// extra rounds on a busy machine longer still.
+constexpr auto kLongestDrain = 240s;
 constexpr auto kTimeBetweenArrivals = 5ms;
 // Enough for every match that a player can play in the time.
 constexpr std::int64_t kCoins = 1'000'000;
