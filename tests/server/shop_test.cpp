@@ -1,5 +1,6 @@
 #include "base/random.h"
 #include "base/text.h"
+#include "core/records/ownership.h"
 #include "server/content/content.h"
 #include "support/temporary_folder.h"
 #include "test_server.h"
@@ -14,13 +15,38 @@ struct Balance {
   std::int64_t coins = 0;
   std::int64_t lifetimeCoins = 0;
   std::array<int, Player::kConsumableKinds> consumables{};
+  std::set<std::string> items;  // The outfit items and balls of the shop that he owns.
+  std::size_t balls = 0;
+  std::vector<std::string> unexplored;
 
   bool operator==(const Balance&) const = default;
 };
 
+// The items that the shop sells.
+std::vector<const ShopOffer*> ItemOffers() {
+  static const Content content = Content::Load(Config().contentFolder);
+  std::vector<const ShopOffer*> items;
+  for (const auto& section : content.shop) {
+    for (const ShopOffer& offer : section) {
+      if (offer.IsItem()) items.push_back(&offer);
+    }
+  }
+  return items;
+}
+
 Balance BalanceOf(TestServer& server, const std::string& userId) {
   const Player player = server->FindPlayer(userId).value();
-  return {player.profile.cash, player.profile.currentCoins, player.profile.totalCoins, player.consumables};
+  const UserDetails& profile = player.profile;
+  Balance balance{profile.cash, profile.currentCoins, profile.totalCoins, player.consumables};
+  for (const ShopOffer* offer : ItemOffers()) {
+    const bool owned = offer->itemType == ShopOffer::kBall
+                           ? Ownership::OwnsBall(profile, offer->itemId)
+                           : Ownership::OwnsOutfitItem(profile, offer->itemId);
+    if (owned) balance.items.insert(offer->itemId);
+  }
+  balance.balls = profile.ballDetails.ballDetailsContent.size();
+  balance.unexplored = profile.unexploredAssetList;
+  return balance;
 }
 
 wire::Object Purchase(std::string_view id, int type, int quantity = 0, int code = 1) {
@@ -40,7 +66,7 @@ class ServerShop : public testing::Test {
  protected:
   void SetUp() override {
     server->EditPlayer("ann", [](Player& player) {
-      player.profile.cash = 80;
+      player.profile.cash = 180;
       player.profile.currentCoins = 100;
       player.profile.totalCoins = 700;
       player.consumables = {};
@@ -56,13 +82,52 @@ TEST_F(ServerShop, AnOfferCostsItsGemsAndGivesItsCount) {
   TestClient& ann = server.InLobby("ann");
   EXPECT_TRUE(ann.Ask("transaction_handler", Purchase("coins_5500", 3)).GetBool("result"));
   EXPECT_TRUE(ann.Ask("transaction_handler", Purchase("rabona", 0, 1)).GetBool("result"));
-  Balance expected{.gems = 80 - 50 - 12, .coins = 100 + 5500, .lifetimeCoins = 700};
+  EXPECT_TRUE(ann.Ask("transaction_handler", Purchase("108crimson000", 5)).GetBool("result"));
+  EXPECT_TRUE(ann.Ask("transaction_handler", Purchase("777v4volt8q3hwk", 6)).GetBool("result"));
+  const UserDetails before = server.Profile("ann");
+  Balance expected = BalanceOf(server, "ann");
+  expected.gems = 180 - 50 - 12 - 20 - 35;
+  expected.coins = 100 + 5500;
+  expected.lifetimeCoins = 700;
+  expected.consumables = {};
   expected.consumables[2] = 5;
+  expected.items = {"108crimson000", "777v4volt8q3hwk"};
   EXPECT_EQ(BalanceOf(server, "ann"), expected);
 
-  // The bought coins and the special shot are his after a restart.
+  // The bought coins, the special shot, the gloves and the ball are his after a restart.
   server.Restart();
   EXPECT_EQ(BalanceOf(server, "ann"), expected);
+  EXPECT_EQ(base::ToJson(server.Profile("ann")), base::ToJson(before));
+}
+
+// An outfit item goes to both strikers and is marked new; a ball comes with its first card and counts under
+// its type. Neither is sold twice.
+TEST_F(ServerShop, AnItemIsSoldOnceAndOwnedAsAnAdWouldGiveIt) {
+  TestClient& ann = server.InLobby("ann");
+  const UserDetails start = server.Profile("ann");
+  ASSERT_TRUE(ann.Ask("transaction_handler", Purchase("104goldensash", 5)).GetBool("result"));
+  ASSERT_TRUE(ann.Ask("transaction_handler", Purchase("777m7magma5s9iu", 6)).GetBool("result"));
+  const UserDetails bought = server.Profile("ann");
+  for (const PlayerKitAttributes* outfit : {&bought.maleStriker, &bought.femaleStriker}) {
+    EXPECT_THAT(outfit->shirt.enabledIds, testing::Contains("104goldensash"));
+    EXPECT_EQ(outfit->shirt.enabledIds.size(), start.maleStriker.shirt.enabledIds.size() + 1);
+    // Buying wears nothing.
+    EXPECT_EQ(outfit->shirt.selectedId, start.maleStriker.shirt.selectedId);
+  }
+  EXPECT_THAT(bought.unexploredAssetList, testing::Contains("104goldensash"));
+  const auto& balls = bought.ballDetails;
+  ASSERT_EQ(balls.ballDetailsContent.size(), start.ballDetails.ballDetailsContent.size() + 1);
+  EXPECT_EQ(balls.ballDetailsContent.back().id, "777m7magma5s9iu");
+  EXPECT_EQ(balls.ballDetailsContent.back().attributeCardsCount, 1);
+  EXPECT_EQ(balls.vipBallsCount, start.ballDetails.vipBallsCount + 1);
+  EXPECT_EQ(balls.selectedBall.id, start.ballDetails.selectedBall.id);
+  EXPECT_EQ(bought.cash, 180 - 30 - 60);
+
+  // Again, as after a double tap or from a second phone: refused, and nothing is taken.
+  for (const auto& [id, type] : {std::pair{"104goldensash", 5}, std::pair{"777m7magma5s9iu", 6}}) {
+    EXPECT_FALSE(ann.Ask("transaction_handler", Purchase(id, type)).GetBool("result")) << id;
+  }
+  EXPECT_EQ(base::ToJson(server.Profile("ann")), base::ToJson(bought));
 }
 
 TEST_F(ServerShop, RefusesWhatIsNotForSaleOrNotPaidForAndChangesNothing) {
@@ -80,6 +145,11 @@ TEST_F(ServerShop, RefusesWhatIsNotForSaleOrNotPaidForAndChangesNothing) {
       {"quantity above", Purchase("coins_1000", 3, 2)},
       {"not a game-currency purchase", Purchase("coins_1000", 3, 0, 0)},
       {"too dear", Purchase("coins_24000", 3)},
+      {"an outfit item as a ball", Purchase("104goldensash", 6)},
+      {"a ball as an outfit item", Purchase("777g1galaxy6d4j", 5)},
+      {"a ball that is not on sale", Purchase("777k2street7m1a", 6)},
+      {"a ball that he has", Purchase("777dkg0bo2gc4qw", 6)},
+      {"two balls", Purchase("777g1galaxy6d4j", 6, 2)},
   };
   for (const auto& [why, request] : refusals) {
     const wire::Object reply = ann.Ask("transaction_handler", request);
@@ -126,6 +196,7 @@ TEST_F(ServerShop, RandomPurchasesNeverMakeOrLoseAGemOrACoin) {
 
   base::Random random(7);
   int accepted = 0;
+  int itemsSold = 0;
   for (int step = 0; step < 3000; ++step) {
     const std::string userId = random.Chance(0.5f) ? "ann" : "bob";
     Balance& balance = expected[userId];
@@ -145,7 +216,8 @@ TEST_F(ServerShop, RandomPurchasesNeverMakeOrLoseAGemOrACoin) {
     for (int copy = 0; copy < copies; ++copy) {
       const bool valid =
           !foreign && id == offer.itemId && kind == offer.itemType && quantity >= 0 && quantity <= 1;
-      const bool paid = valid && balance.gems >= offer.price;
+      const bool repeat = offer.IsItem() && balance.items.contains(offer.itemId);
+      const bool paid = valid && !repeat && balance.gems >= offer.price;
       const wire::Object reply = clients[userId]->Take("transaction_handler");
       ASSERT_EQ(reply.GetBool("result"), paid) << "step " << step;
       if (!paid) continue;
@@ -153,6 +225,14 @@ TEST_F(ServerShop, RandomPurchasesNeverMakeOrLoseAGemOrACoin) {
       balance.gems -= offer.price;
       if (offer.IsConsumable()) {
         balance.consumables[offer.consumableId] += offer.count;
+      } else if (offer.IsItem()) {
+        ++itemsSold;
+        balance.items.insert(offer.itemId);
+        if (offer.itemType == ShopOffer::kBall) {
+          ++balance.balls;
+        } else if (std::ranges::find(balance.unexplored, offer.itemId) == balance.unexplored.end()) {
+          balance.unexplored.push_back(offer.itemId);
+        }
       } else {
         balance.coins += offer.count;
       }
@@ -161,12 +241,28 @@ TEST_F(ServerShop, RandomPurchasesNeverMakeOrLoseAGemOrACoin) {
     ASSERT_EQ(BalanceOf(server, "bob"), expected["bob"]) << "step " << step;
     // Now and then a player is given a few gems, so that both keep buying.
     if (random.Chance(0.1f)) {
-      const int gift = random.Range(1, 40);
+      const int gift = random.Range(1, 60);
       server->EditPlayer(userId, [&](Player& player) { player.profile.cash += gift; });
       balance.gems += gift;
     }
+    // And now and then he loses what he bought, so that items are sold again and again.
+    if (random.Chance(0.02f)) {
+      server->EditPlayer(userId, [&](Player& player) {
+        UserDetails& profile = player.profile;
+        for (PlayerKitAttributes* outfit : {&profile.maleStriker, &profile.femaleStriker}) {
+          for (SelectedAndEnabledIds* slot : {&outfit->shirt, &outfit->shoes, &outfit->gloves}) {
+            std::erase_if(slot->enabledIds,
+                          [&](const std::string& id) { return balance.items.contains(id); });
+          }
+        }
+        std::erase_if(profile.ballDetails.ballDetailsContent,
+                      [&](const BallDetailsContent& ball) { return balance.items.contains(ball.id); });
+      });
+      balance = BalanceOf(server, userId);
+    }
   }
   EXPECT_GT(accepted, 500);
+  EXPECT_GT(itemsSold, 30);
 }
 
 TEST(ServerShopContent, RefusesAShopFileThatCannotBeSold) {
@@ -183,6 +279,14 @@ TEST(ServerShopContent, RefusesAShopFileThatCannotBeSold) {
       {R"("consumableId": 4})", R"("consumableId": 7})"},
       {R"("price": 10})", R"("price": 10, "consumableId": 3})"},
       {"[\n  [", "[\n  [],\n  ["},
+      {R"("itemId": "104goldensash")", R"("itemId": "104goldensash0")"},
+      {R"("itemId": "104goldensash")", R"("itemId": "10252u81v5c00")"},
+      {R"("itemId": "777v4volt8q3hwk", "itemType": 6)", R"("itemId": "777v4volt8q3hwk", "itemType": 5)"},
+      {R"("itemId": "108crimson000", "itemType": 5)", R"("itemId": "108crimson000", "itemType": 6)"},
+      {R"("itemType": 6, "itemName": "Magma", "imageId": "777m7magma5s9iu", "count": 1)",
+       R"("itemType": 6, "itemName": "Magma", "imageId": "777m7magma5s9iu", "count": 2)"},
+      {R"("itemId": "104nightflash", "itemType": 5)", R"("itemId": "104nightflash", "itemType": 4)"},
+      {R"("itemId": "104nightflash", "itemType": 5)", R"("itemId": "104nightflash", "itemType": 7)"},
   };
   for (const auto& [was, becomes] : damages) {
     const TemporaryFolder content;

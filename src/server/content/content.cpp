@@ -38,29 +38,35 @@ bool MakesSense(const CustomisationTable& table) {
                 [](const StatsAttributes* attribute) { return IsLadder(attribute->levels); });
 }
 
+bool ListsBall(const CustomisationTable& table, std::string_view id) {
+  return std::ranges::find(table.balls, id, &BallDetailsContent::id) != table.balls.end();
+}
+
+// An item of the outfit that players choose; bodies come with the account.
+bool ListsOutfitItem(const CustomisationTable& table, std::string_view id) {
+  const Kits& kits = table.kits;
+  return std::ranges::any_of(std::array{&kits.shirt, &kits.pant, &kits.socks, &kits.shoes, &kits.gloves},
+                             [&](const KitProperties* kit) {
+                               return std::ranges::find(kit->listDetails, id, &KitListDetail::id) !=
+                                      kit->listDetails.end();
+                             });
+}
+
 // Every ball type has its ladder, and whatever an ad unlocks is in the catalogue.
 bool Fits(const UpgradeRules& rules, const CustomisationTable& table) {
-  const Kits& kits = table.kits;
-  const auto isListed = [&](const std::string& id) {
-    const auto inKit = [&](const KitProperties& kit) {
-      return std::ranges::find(kit.listDetails, id, &KitListDetail::id) != kit.listDetails.end();
-    };
-    return std::ranges::find(table.balls, id, &BallDetailsContent::id) != table.balls.end() ||
-           std::ranges::any_of(std::array{&kits.shirt, &kits.pant, &kits.socks, &kits.shoes, &kits.gloves},
-                               [&](const KitProperties* kit) { return inKit(*kit); });
-  };
   return all_of(table.balls,
                 [&](const BallDetailsContent& ball) { return IsLadder(rules.LadderOf(ball.type)); }) &&
-         all_of(rules.adUnlocks, isListed);
+         all_of(rules.adUnlocks,
+                [&](const std::string& id) { return ListsBall(table, id) || ListsOutfitItem(table, id); });
 }
 
 bool MakesSense(const ShopSections& shop) {
   std::set<std::string_view> ids;
   const auto isOffer = [&](const ShopOffer& offer) {
     const bool consumable = offer.IsConsumable();
-    return !offer.itemId.empty() && ids.insert(offer.itemId).second &&
-           offer.itemType >= ShopOffer::kSpecialShot && offer.itemType <= ShopOffer::kCoins &&
-           offer.count > 0 && offer.price > 0 &&
+    const bool known = offer.itemType >= ShopOffer::kSpecialShot && offer.itemType <= ShopOffer::kCoins;
+    return !offer.itemId.empty() && ids.insert(offer.itemId).second && (known || offer.IsItem()) &&
+           offer.count > 0 && (!offer.IsItem() || offer.count == 1) && offer.price > 0 &&
            (consumable ? offer.consumableId > 0 && offer.consumableId < Player::kConsumableKinds
                        : offer.consumableId == 0);
   };
@@ -74,6 +80,19 @@ bool SellsWhatMatchesKnow(const ShopSections& shop, const MatchRules& rules) {
       return !offer.IsConsumable() || std::ranges::any_of(rules.consumables, [&](const ConsumableRule& rule) {
         return rule.id == offer.consumableId && static_cast<int>(rule.category) == offer.itemType;
       });
+    });
+  });
+}
+
+// An outfit item or a ball on sale is one of the catalogue, of the kind that the offer says.
+bool SellsRealItems(const ShopSections& shop, const CustomisationTable& table) {
+  return all_of(shop, [&](const auto& section) {
+    return all_of(section, [&](const ShopOffer& offer) {
+      switch (offer.itemType) {
+        case ShopOffer::kOutfit: return ListsOutfitItem(table, offer.itemId);
+        case ShopOffer::kBall: return ListsBall(table, offer.itemId);
+        default: return true;
+      }
     });
   });
 }
@@ -242,6 +261,10 @@ Content Content::Load(const base::Path& folder) {
   if (!SellsWhatMatchesKnow(content.shop, content.matches)) {
     throw std::runtime_error(fmt::format("{}: a consumable is not one that matches offer in that category",
                                          (folder / "shop.json").native()));
+  }
+  if (!SellsRealItems(content.shop, content.customisation)) {
+    throw std::runtime_error(
+        fmt::format("{}: an outfit item or a ball is not in the catalogue", (folder / "shop.json").native()));
   }
   // Bags are checked against the catalogue that their cards come from, and the kinds that a win brings.
   if (!MakesSense(content.bags, content.customisation, content.rewards)) Unfit(folder / "bags.json");

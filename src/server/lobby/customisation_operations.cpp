@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "core/records/consumables.h"
 #include "core/records/costume_info.h"
+#include "core/records/ownership.h"
 #include "server/lobby/operations.h"
 
 // What a player wears and owns. Each operation checks the whole request against the stored player before it
@@ -10,24 +11,12 @@ namespace server {
 namespace {
 
 using namespace NetworkConstants;
+using Ownership::SlotOf;
 
 wire::Object Verdict(bool done) { return {{SFSCustom::RESULT, done}}; }
 
 bool Holds(const std::vector<std::string>& ids, std::string_view id) {
   return std::ranges::find(ids, id) != ids.end();
-}
-
-// The slot of a kit type in an outfit, or none for the types that cannot be chosen.
-SelectedAndEnabledIds* SlotOf(PlayerKitAttributes& outfit, KitType kit) {
-  switch (kit) {
-    case KitType::MODEL: return &outfit.model;
-    case KitType::SHIRT: return &outfit.shirt;
-    case KitType::SHORTS: return &outfit.pant;
-    case KitType::SOCKS: return &outfit.socks;
-    case KitType::SHOES: return &outfit.shoes;
-    case KitType::GLOVES: return &outfit.gloves;
-    default: return nullptr;
-  }
 }
 
 // The kit type that a member of a costume record names, when it names one by its number and its item agrees.
@@ -142,12 +131,9 @@ Reply AddCostume(const Request& request) {
     const auto& [key, item] = *costume->kitInfoByTypeMap.items().begin();
     const auto kit = KitOfMember(key, item);
     // Models come with the account; the rest of the outfit is owned in both bodies' records at once.
-    holds =
-        kit && kit != KitType::MODEL && request.services.content.upgrades.IsAdUnlock(item.get<std::string>());
-    for (PlayerKitAttributes* const outfit : {&player.profile.maleStriker, &player.profile.femaleStriker}) {
-      SelectedAndEnabledIds* const slot = holds ? SlotOf(*outfit, *kit) : nullptr;
-      if (slot && !Holds(slot->enabledIds, item.get<std::string>())) slot->enabledIds.push_back(item);
-    }
+    holds = kit && kit != KitType::MODEL &&
+            request.services.content.upgrades.IsAdUnlock(item.get<std::string>()) &&
+            Ownership::GrantOutfitItem(player.profile, item.get<std::string>());
   }
   return Commit(request, player, before, holds);
 }
@@ -159,18 +145,8 @@ Reply AddBall(const Request& request) {
   const Content& content = request.services.content;
   const auto& catalogue = content.customisation.balls;
   const auto listed = std::ranges::find(catalogue, id, &BallDetailsContent::id);
-  BallDetails& balls = player.profile.ballDetails;
   const bool holds = listed != catalogue.end() && content.upgrades.IsAdUnlock(id) &&
-                     std::ranges::find(balls.ballDetailsContent, id, &BallDetailsContent::id) ==
-                         balls.ballDetailsContent.end();
-  if (holds) {
-    BallDetailsContent ball = *listed;
-    ball.attributeCardsCount = 1;
-    balls.ballDetailsContent.push_back(ball);
-    ++(ball.type == "VIP"       ? balls.vipBallsCount
-       : ball.type == "PREMIUM" ? balls.premiumBallsCount
-                                : balls.standardBallsCount);
-  }
+                     Ownership::GrantBall(player.profile, *listed);
   return Commit(request, player, before, holds);
 }
 

@@ -1,3 +1,4 @@
+#include "core/records/ownership.h"
 #include "server/lobby/operations.h"
 
 namespace server {
@@ -29,6 +30,30 @@ base::Json DealsFor(const ShopSections& shop, int currency) {
   return deals;
 }
 
+// Gives the player what the offer sells; false, changing nothing, for an item that he owns already.
+bool Grant(const Content& content, const ShopOffer& offer, Player& player) {
+  UserDetails& profile = player.profile;
+  switch (offer.itemType) {
+    case ShopOffer::kCoins:
+      // Bought coins are not winnings, so the lifetime total stays.
+      profile.currentCoins += offer.count;
+      return true;
+    case ShopOffer::kOutfit:
+      // A new item is marked on the Customise tab until he has looked at it.
+      if (!Ownership::GrantOutfitItem(profile, offer.itemId)) return false;
+      if (std::ranges::find(profile.unexploredAssetList, offer.itemId) == profile.unexploredAssetList.end()) {
+        profile.unexploredAssetList.push_back(offer.itemId);
+      }
+      return true;
+    case ShopOffer::kBall: {
+      const auto& catalogue = content.customisation.balls;
+      const auto ball = std::ranges::find(catalogue, offer.itemId, &BallDetailsContent::id);
+      return ball != catalogue.end() && Ownership::GrantBall(profile, *ball);
+    }
+    default: player.consumables.at(offer.consumableId) += offer.count; return true;
+  }
+}
+
 }  // namespace
 
 Reply ReadShop(const Request& request) {
@@ -48,15 +73,12 @@ Reply BuyOffer(const Request& request) {
 
   Player player = request.Sender();
   UserDetails& profile = player.profile;
-  // A double tap arrives as a second purchase, which is paid for like the first or refused.
-  if (profile.cash < offer->price) return Refusal().Put(ITEM_UID, id);
-  profile.cash -= offer->price;
-  if (offer->IsConsumable()) {
-    player.consumables.at(offer->consumableId) += offer->count;
-  } else {
-    // Bought coins are not winnings, so the lifetime total stays.
-    profile.currentCoins += offer->count;
+  // A double tap arrives as a second purchase, which is paid for like the first or refused; an item that
+  // is owned already is refused.
+  if (profile.cash < offer->price || !Grant(request.services.content, *offer, player)) {
+    return Refusal().Put(ITEM_UID, id);
   }
+  profile.cash -= offer->price;
   request.services.players.Save(player);
   return wire::Object{{SFSCustom::RESULT, true}, {ITEM_UID, id}};
 }
