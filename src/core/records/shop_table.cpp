@@ -1,5 +1,7 @@
 #include "core/records/shop_table.h"
 
+#include "core/records/asset_keys/non_retina.h"
+
 const std::string& CardDefinition::GetAppropriateItemUID() const {
   switch (tradeItemType) {
     case ItemType::Currency: return currencyDefinition.itemUID;
@@ -16,14 +18,15 @@ std::string CardDefinition::GetAppropriatePath() const {
   switch (tradeItemType) {
     case ItemType::Currency:
       return currencyDefinition.itemUID.starts_with("201") ? "UI/GeneralCurrency/" : "UI/PremiumCurrency/";
-    case ItemType::Ball: return "UI/Balls/";
+    // Balls and outfit items have the icons of the Customise tab, an outfit's in a folder per category.
+    case ItemType::Ball: return NonRetina::ballsFolder;
     case ItemType::Clothing:
       switch (clothingDefinition.clothingType) {
-        case Shirt: return "UI/Outfits/104/";
-        case Gloves: return "UI/Outfits/108/";
-        case Shorts: return "UI/Outfits/105/";
-        case Kneepads: return "UI/Outfits/106/";
-        case Shoes: return "UI/Outfits/107/";
+        case Shirt: return std::string(NonRetina::outfitsFolder) + "104/";
+        case Gloves: return std::string(NonRetina::outfitsFolder) + "108/";
+        case Shorts: return std::string(NonRetina::outfitsFolder) + "105/";
+        case Kneepads: return std::string(NonRetina::outfitsFolder) + "106/";
+        case Shoes: return std::string(NonRetina::outfitsFolder) + "107/";
       }
       return "";
     case ItemType::Attribute: return "UI/AttributeImages";

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
 #include "economy/card_shop/card_shop.h"
 #include "economy/transactions/transaction_handler.h"
@@ -152,6 +153,33 @@ TEST_F(CardShop, ACardWithoutAPromptBuysOnTheFirstTapAndWaitsOnce) {
   game.Tap("104shirt00002");
   EXPECT_TRUE(log.Contains("Request not Allowed to be processed: still available in queue"));
   EXPECT_FALSE(game.IsShown("uiPrompt"));
+}
+
+// Balls and outfit items once looked for pictures that the game does not have, and all showed the stand-in.
+TEST_F(CardShop, BallsAndOutfitItemsShowTheIconsOfTheCustomiseTab) {
+  using enum ClothingDefinitions::ClothingType;
+  const std::string outfits = NonRetina::outfitsFolder;
+  const struct {
+    ClothingDefinitions::ClothingType type;
+    const char* id;
+  } clothes[] = {{Shirt, "104goldensash"},
+                 {Shorts, "105royal00000"},
+                 {Kneepads, "106gold000000"},
+                 {Shoes, "107volt000000"},
+                 {Gloves, "108crimson000"}};
+  for (const auto& [type, id] : clothes) {
+    CardDefinition card = Card(Clothing, "Kit", 10);
+    card.clothingDefinition = {"Kit", Rarity::Common, id, type};
+    const engine::Picture icon =
+        engine::Picture::Load(fmt::format("{}{}/{}", outfits, std::string_view(id).substr(0, 3), id));
+    ASSERT_TRUE(icon) << id;
+    EXPECT_EQ(CardPicture(card).Key(), icon.Key()) << id;
+  }
+  CardDefinition ball = Card(Ball, "Volt", 40);
+  ball.ballDefinition = {"Volt", Rarity::Rare, "777v4volt8q3hwk", 3, 2, 3};
+  const engine::Picture icon = engine::Picture::Load(std::string(NonRetina::ballsFolder) + "777v4volt8q3hwk");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(CardPicture(ball).Key(), icon.Key());
 }
 
 TEST_F(CardShop, ABuyerNeedsTheWholePriceInTheCardsCurrency) {
