@@ -7,7 +7,7 @@
 
 // One offer of the shop.
 struct ShopItem {
-  enum Type { kSpecialShot, kBooster, kSpecialEffect, kCoins, kGems };
+  enum Type { kSpecialShot, kBooster, kSpecialEffect, kCoins, kGems, kOutfit, kBall };
 
   Type itemType = kSpecialShot;
   base::Json fields;  // As the server sent them; which there are depends on the type.
@@ -20,6 +20,8 @@ struct ShopItem {
   std::string imageId() const { return Words("imageId"); }
   std::string itemId() const { return Words("itemId"); }
   bool IsConsumable() const { return itemType <= kSpecialEffect; }
+  // An outfit item or a ball, sold under its own id and owned once.
+  bool IsItem() const { return itemType == kOutfit || itemType == kBall; }
 
  private:
   int Number(const char* key) const {

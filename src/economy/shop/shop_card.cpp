@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
+#include "core/records/ownership.h"
 #include "core/services/atlas_manager.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
@@ -17,6 +18,7 @@ namespace UIData = DataManager::UIData;
 
 constexpr char kCoinPile[] = "Sprites/NonRetina/ZureVodor/SpinWheel/Rewards/Currency/Coins/coin_large";
 constexpr char kAnyConsumable[] = "Sprites/Icons/ball";
+constexpr char kAnyOutfit[] = "Sprites/Icons/shirt";
 
 // The four looks of a card. Consumables differ only in what they are.
 class CardState : public IShopCardState {
@@ -47,6 +49,20 @@ class ConsumableCardState : public CardState {
   }
 };
 
+// An outfit item or a ball: its name, and its price until the player owns it.
+class ItemCardState final : public CardState {
+ public:
+  using CardState::CardState;
+  void SetCard(const ShopItem& shopObject, bool) override {
+    shopCard.itemDescText.SetText(ShopItemName(shopObject));
+    const bool owned = IsOwned(shopObject);
+    shopCard.GetObject().Set("owned", owned);
+    shopCard.priceAmountText.SetText(owned ? LanguageUtils::GetLocaleString("Shop_Owned")
+                                           : GemPrice(shopObject));
+    shopCard.itemImage.SetPicture(ShopItemPicture(shopObject));
+  }
+};
+
 class SpecialShotCardState final : public ConsumableCardState {
   using ConsumableCardState::ConsumableCardState;
 };
@@ -63,6 +79,8 @@ std::unique_ptr<IShopCardState> StateFor(ShopItem::Type type, const ShopCard& ca
     case ShopItem::kBooster: return std::make_unique<BoostersCardState>(card);
     case ShopItem::kSpecialEffect: return std::make_unique<SpecialEffectCardState>(card);
     case ShopItem::kCoins: return std::make_unique<CoinsCardState>(card);
+    case ShopItem::kOutfit:
+    case ShopItem::kBall: return std::make_unique<ItemCardState>(card);
     default: return nullptr;
   }
 }
@@ -75,6 +93,15 @@ std::string ShopItemName(const ShopItem& item) {
                                                        : item.itemName();
 }
 
+bool IsOwned(const ShopItem& item) {
+  const UserDetails& player = UIData::playerDetails;
+  switch (item.itemType) {
+    case ShopItem::kOutfit: return Ownership::OwnsOutfitItem(player, item.itemId());
+    case ShopItem::kBall: return Ownership::OwnsBall(player, item.itemId());
+    default: return false;
+  }
+}
+
 std::string GemPrice(const ShopItem& item) { return base::WithThousands(item.price()) + " <sprite=1>"; }
 
 // An offer that names a picture the game lacks still shows what it sells.
@@ -82,6 +109,17 @@ engine::Picture ShopItemPicture(const ShopItem& item) {
   if (item.itemType == ShopItem::kCoins) {
     const engine::Picture pack = AtlasManager::GetHomeSprite(item.imageId());
     return pack ? pack : engine::Picture::Load(kCoinPile);
+  }
+  // Outfit items and balls show the icons of the Customise tab, which go by the item's id.
+  if (item.itemType == ShopItem::kOutfit) {
+    const std::string id = item.itemId();
+    const engine::Picture icon =
+        engine::Picture::Load(fmt::format("{}{}/{}", NonRetina::outfitsFolder, id.substr(0, 3), id));
+    return icon ? icon : engine::Picture::Load(kAnyOutfit);
+  }
+  if (item.itemType == ShopItem::kBall) {
+    const engine::Picture icon = engine::Picture::Load(std::string(NonRetina::ballsFolder) + item.itemId());
+    return icon ? icon : engine::Picture::Load(kAnyConsumable);
   }
   const engine::Picture consumable =
       engine::Picture::Load(std::string(NonRetina::consumableFolder) + item.imageId());
@@ -100,6 +138,8 @@ void ShopCard::SetShopCard(const ShopItem& offer, bool popUpCard) {
 }
 
 void ShopCard::Tapped() {
+  // What he owns is not sold again; the card says so.
+  if (IsOwned(shopObject)) return Sound::Play(AudioConstants::BACK);
   ShopTransactionHandler::ShowPurchasePopUp(shopObject);
   Sound::Play(AudioConstants::NAVIGATION);
   if (UIData::playerDetails.cash < shopObject.price() && !isPopUpCard)

@@ -37,6 +37,8 @@ class ShopCard : public engine::Behaviour {
 
 // The offer's name in the player's language; the catalogue's own name for an offer that the texts lack.
 std::string ShopItemName(const ShopItem& item);
+// Whether the player owns the outfit item or the ball that the offer sells; never for other offers.
+bool IsOwned(const ShopItem& item);
 // The gem price, as cards and buttons show it.
 std::string GemPrice(const ShopItem& item);
 // The picture of an offer: a coin pack from the home atlas, a consumable from its folder.

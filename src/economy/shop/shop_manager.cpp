@@ -20,13 +20,17 @@ std::string ShopSection::GetHeading(ShopItem::Type type) {
     case ShopItem::kBooster: return LanguageUtils::GetCamelLocaleString("Boosters");
     case ShopItem::kSpecialEffect: return LanguageUtils::GetCamelLocaleString("Special_Effects");
     case ShopItem::kCoins: return LanguageUtils::GetCamelLocaleString("COINS");
+    case ShopItem::kOutfit: return LanguageUtils::GetCamelLocaleString("Shop_Outfits");
+    case ShopItem::kBall: return LanguageUtils::GetCamelLocaleString("BALLS");
     default: base::log::Debug("Invalid Item type"); return "";
   }
 }
 
 std::optional<engine::Template> ShopSection::GetShopCard(ShopItem::Type type) {
   if (type == ShopItem::kCoins) return engine::Template(Prefabs::currencyShopCard);
-  if (type >= ShopItem::kSpecialShot && type <= ShopItem::kSpecialEffect)
+  // An outfit item or a ball shows its name and picture as a consumable does.
+  if ((type >= ShopItem::kSpecialShot && type <= ShopItem::kSpecialEffect) || type == ShopItem::kOutfit ||
+      type == ShopItem::kBall)
     return engine::Template(kSpecialShotShopCard);
   base::log::Debug("Invalid Item type");
   return std::nullopt;

@@ -3,11 +3,13 @@
 #include "ads_analytics/analytics/shop_events.h"
 #include "core/cache/user_local_data_util.h"
 #include "core/records/asset_keys/prefabs.h"
+#include "core/records/ownership.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/not_enough_money_pop_up.h"
 #include "economy/shop/purchase_pop_up.h"
 #include "economy/shop/shop_card.h"
+#include "economy/shop/shop_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/popups/dependency_manager.h"
@@ -29,6 +31,21 @@ constexpr int kGemsCode = 2;
 engine::Ref<NotEnoughMoneyPopUp> notEnoughMoneyPopUp;
 engine::Ref<PurchasePopUp> purchasePopUp;
 
+// Gives the player the outfit item or the ball that he has paid for, as the server will. A new item is marked
+// on the Customise tab until he has looked at it.
+void GrantItem(const ShopItem& shopObject) {
+  UserDetails& player = UIData::playerDetails;
+  const std::string id = shopObject.itemId();
+  if (shopObject.itemType == ShopItem::kOutfit && Ownership::GrantOutfitItem(player, id)) {
+    if (std::ranges::find(player.unexploredAssetList, id) == player.unexploredAssetList.end())
+      player.unexploredAssetList.push_back(id);
+  } else if (shopObject.itemType == ShopItem::kBall) {
+    const auto& balls = UIData::customisationTable.balls;
+    const auto ball = std::ranges::find(balls, id, &BallDetailsContent::id);
+    if (ball != balls.end()) Ownership::GrantBall(player, *ball);
+  }
+}
+
 }  // namespace
 
 void ShowPurchasePopUp(const ShopItem& shopObject) {
@@ -44,11 +61,18 @@ void HandleTransaction(const ShopItem& shopObject) {
   UserDetails& player = UIData::playerDetails;
   const std::int64_t prevCoins = player.currentCoins;
   const int prevGems = player.cash;
+  // An item is sold once: a second confirmation, from a stale card, takes nothing.
+  if (IsOwned(shopObject)) return;
   if (player.cash < shopObject.price()) return HandleNotEnoughGemsTransaction(shopObject);
 
   player.cash -= shopObject.price();
   // Consumables are counted by the server alone.
   if (shopObject.itemType == ShopItem::kCoins) player.currentCoins += shopObject.count();
+  if (shopObject.IsItem()) {
+    GrantItem(shopObject);
+    // Its card now says that he owns it.
+    if (ShopManager::Instance) ShopManager::Instance->SetShopState(ShopManager::ShopState::DataRecieved);
+  }
   UserLocalDataUtil::UpdateCurrencyAndMatchesForUser();
   ShopEvents::StoreCurrencyChangedEvent(prevCoins, prevGems, player.currentCoins, player.cash, player.level);
   UpdateCurrency();

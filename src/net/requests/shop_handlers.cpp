@@ -28,7 +28,7 @@ std::vector<ShopItem> ReadItems(const JsonList& list) {
   std::vector<ShopItem> items;
   for (const base::Json& fields : list) {
     const auto type = fields.is_object() && fields.contains("itemType") ? fields["itemType"] : base::Json();
-    if (!type.is_number_integer() || type < int{ShopItem::kSpecialShot} || type > int{ShopItem::kGems}) {
+    if (!type.is_number_integer() || type < int{ShopItem::kSpecialShot} || type > int{ShopItem::kBall}) {
       base::log::Warning("Unknown type: {}", base::PrintJson(type));
     } else if (!HasSoundNumbers(fields)) {
       base::log::Warning("An offer with a price or a count out of range: {}", base::PrintJson(fields));

@@ -48,7 +48,8 @@ class Shop : public HomeFixture {
   std::vector<std::string> Headings() {
     std::vector<std::string> headings;
     for (const std::string& text : game.VisibleTexts()) {
-      if (text == "Coins" || text == "Special Shots" || text == "Boosters" || text == "Special Effects") {
+      if (text == "Coins" || text == "Special Shots" || text == "Boosters" || text == "Special Effects" ||
+          text == "Outfits" || text == "Balls") {
         headings.push_back(text);
       }
     }
@@ -56,11 +57,22 @@ class Shop : public HomeFixture {
   }
 
   server::Player PlayerOnServer() { return game.Server()->FindPlayer(UIData::user_id).value(); }
+
+  // Scrolls the shop down until the offer can be tapped.
+  void ScrollTo(std::string_view offer) {
+    for (int swipe = 0; swipe < 10 && !game.CanTap(offer); ++swipe) {
+      game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
+      game.Wait(0.6f);
+    }
+    ASSERT_TRUE(game.CanTap(offer)) << offer;
+  }
 };
 
 TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
   Open(100);
-  EXPECT_THAT(Headings(), ElementsAre("Coins", "Special Shots", "Boosters", "Special Effects"));
+  EXPECT_THAT(Headings(),
+              ElementsAre("Coins", "Special Shots", "Boosters", "Special Effects", "Outfits", "Balls"));
+  EXPECT_EQ(Says("shopScreen/108crimson000"), "Crimson Gloves 20");
   EXPECT_EQ(Says("shopScreen/coins_5500"), "5,500 50");
   EXPECT_EQ(Says("shopScreen/rabona"), "Rabona 12");
   EXPECT_EQ(Says("shopScreen/power_shot"), "Power Shot 8");
@@ -84,6 +96,52 @@ TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {
   EXPECT_THAT(LoggedEvents("store_coin_gem_change"),
               ElementsAre("prev_coin=300 prev_gem=60 curr_coin=5800 curr_gem=10 level=" +
                           std::to_string(player.level)));
+}
+
+// Bought with hurried taps, an outfit item and a ball are paid once, owned on both sides, and on the
+// Customise tab the shirt waits unlocked and marked new, the ball among the owned; their cards then say they
+// are his.
+TEST_F(Shop, AnOutfitItemAndABallBoughtAreOwnedOnTheCustomiseTab) {
+  Open(100);
+  ScrollTo("shopScreen/104goldensash");
+  EXPECT_EQ(Says("shopScreen/104goldensash"), "Golden Sash 30");
+  BuyTwice("shopScreen/104goldensash");
+  ScrollTo("shopScreen/777m7magma5s9iu");
+  EXPECT_EQ(Says("shopScreen/777m7magma5s9iu"), "Magma 60");
+  BuyTwice("shopScreen/777m7magma5s9iu");
+  EXPECT_EQ(player.cash, 100 - 30 - 60);
+  game.WaitUntil([&] { return game.Server().CountRequests("transaction_handler") == 2; });
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Server().CountRequests("transaction_handler"), 2);
+  const UserDetails stored = PlayerOnServer().profile;
+  EXPECT_EQ(stored.cash, 10);
+  EXPECT_EQ(base::ToJson(stored.maleStriker), base::ToJson(player.maleStriker));
+  EXPECT_EQ(base::ToJson(stored.femaleStriker), base::ToJson(player.femaleStriker));
+  EXPECT_EQ(base::ToJson(stored.ballDetails), base::ToJson(player.ballDetails));
+  EXPECT_EQ(stored.unexploredAssetList, player.unexploredAssetList);
+
+  // Bought is bought: the card says so and a tap sells nothing.
+  EXPECT_EQ(Says("shopScreen/777m7magma5s9iu"), "Magma Owned");
+  game.Tap("shopScreen/777m7magma5s9iu");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("purchasePopUp"));
+
+  EXPECT_THAT(player.unexploredAssetList, testing::Contains("104goldensash"));
+  game.Tap("tabCustomise");
+  game.Tap("stylesButton");
+  game.WaitFor("stylesScreen/item_104goldensash");
+  EXPECT_FALSE(game.Find("item_104goldensash").Property("locked").As<bool>());
+  EXPECT_TRUE(game.Find("item_104nightflash").Property("locked").As<bool>());
+  game.Tap("stylesScreen/backButton");
+  // Seen now, and the server hears so.
+  game.WaitUntil([&] {
+    const auto unexplored = PlayerOnServer().profile.unexploredAssetList;
+    return std::ranges::find(unexplored, "104goldensash") == unexplored.end();
+  });
+  game.Tap("displayBallCard");
+  game.WaitFor("ball_777m7magma5s9iu");
+  EXPECT_FALSE(game.IsShown("ball_777m7magma5s9iu/adLayer"));
+  EXPECT_TRUE(game.IsShown("ball_777g1galaxy6d4j/adLayer"));
 }
 
 TEST_F(Shop, ASpecialShotIsCountedByTheServerAndAnnounced) {

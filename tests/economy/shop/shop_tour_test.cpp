@@ -59,6 +59,22 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.6f);
   game.Wait(1);
   Shoot("shelves_scrolled");
+  for (int swipe = 0; swipe < 10 && !game.CanTap("shopScreen/777g1galaxy6d4j"); ++swipe) {
+    game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
+    game.Wait(0.6f);
+  }
+  game.Wait(0.6f);
+  Shoot("outfits_and_balls");
+  game.Tap("shopScreen/104goldensash");
+  game.Wait(0.6f);
+  Shoot("purchase_outfit");
+  game.Tap("purchasePopUp/closeButton");
+  game.WaitUntilGone("purchasePopUp");
+  game.Tap("shopScreen/777g1galaxy6d4j");
+  game.Wait(0.6f);
+  Shoot("purchase_ball");
+  game.Tap("purchasePopUp/closeButton");
+  game.WaitUntilGone("purchasePopUp");
   game.Tap("tabHome");
   game.WaitFor("homeScreen");
 

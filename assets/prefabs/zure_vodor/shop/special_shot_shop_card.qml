@@ -2,12 +2,15 @@ import QtQuick
 import Engine
 import Kit
 
-// A consumable for sale: its picture and name over its price in gems.
+// A consumable, an outfit item or a ball for sale: its picture and name over its price in gems. An item that
+// the player owns shows so in place of its price.
 Pressable {
     id: card
 
     width: parent && parent.cardWidth ? parent.cardWidth : 112
     height: width + 66
+
+    property bool owned: false
 
     Card { objectName: "shotFace"; anchors.fill: parent; tint: Theme.raised }
     Rectangle {
@@ -37,7 +40,7 @@ Pressable {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 7 }
         height: 32
 
-        Sprite { anchors.fill: parent; sprite: Theme.buttonSprite("green"); slice: 12 }
+        Sprite { anchors.fill: parent; sprite: Theme.buttonSprite(card.owned ? "blue" : "green"); slice: 12 }
         Heading { id: price; anchors { fill: parent; margins: 3 } size: 18 }
     }
 
