@@ -18,6 +18,7 @@
 #include "core/records/shop_item.h"
 #include "core/records/shop_table.h"
 #include "core/records/user_details.h"
+#include "core/session/bag_slot_data.h"
 #include "core/session/open_bag_data.h"
 #include "economy/customise/customisation_reader.h"
 #include "engine/assets/picture.h"
@@ -195,6 +196,7 @@ inline CurrentBagOperation GetBagOperationData;
 inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
 inline ShopTable shopTable;                           // For the card shop, which nothing fills yet.
+inline HomeScreen::BagSlotData CurrentOpenBagContent;  // The home slot that is being opened.
 inline std::vector<ShopItem> secondaryDealsShopList;  // Offered to a player who is short of coins or gems.
 inline ShopItem currentPurchaseItem;                  // The offer being bought, or the one out of reach.
 inline int transactionSuccess = 0;

@@ -110,7 +110,11 @@ TabScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
 
+            objectName: "bagSlots"
+            height: 112
+
             Script { id: bagsEntrance; type: "BagSlotsAnimation"; property real waitTime: 0.2 }
+            Script { type: "HomeScreen::BagsManager"; property string bagCardPrefab: "Prefabs/ZureVodor/Home/SlotCard" }
         }
     }
     Script { type: "HomeData"; property Item challengesButton: challenges }

@@ -1,0 +1,71 @@
+import QtQuick
+import Engine
+import Kit
+
+// One of the four bag slots on the home screen. The state of its bag draws itself inside `content`, and
+// sets `look` to the ground it wants: "empty", "opening" or "ready".
+Pressable {
+    id: slot
+    objectName: "bagSlot"
+
+    property string look: "empty"
+
+    width: 88
+    height: 112
+    opacity: 0
+
+    // A ready bag glows and calls for a tap.
+    Sprite {
+        id: glow
+        anchors.centerIn: parent
+        width: parent.width * 1.5
+        height: parent.height * 1.35
+        sprite: "Sprites/Effects/glow"
+        color: Theme.lime
+        visible: slot.look === "ready"
+        SequentialAnimation on opacity {
+            running: glow.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.35; to: 0.85; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.85; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+    // The grounds.
+    Well {
+        anchors.fill: parent
+        radius: 14
+        visible: slot.look === "empty"
+    }
+    Panel {
+        anchors.fill: parent
+        radius: 14
+        visible: slot.look !== "empty"
+        tint: slot.look === "ready" ? "#2E7D2A" : Theme.raised
+        border.color: slot.look === "ready" ? Theme.lime : Qt.lighter(tint, 1.4)
+        border.width: slot.look === "ready" ? 3 : 2
+    }
+    Item { id: content; anchors.fill: parent }
+
+    Animator {
+        Clip {
+            name: "SetTransition"
+            trigger: "SetTransition"
+            Track { target: slot; property: "opacity"; keys: [[0, 0], [0.2, 1]] }
+            Track { target: slot; property: "scale"; keys: [[0, 0.6], [0.14, 1.08], [0.24, 1]] }
+        }
+        Clip {
+            name: "ResetTransition"
+            trigger: "ResetTransition"
+            Track { target: slot; property: "opacity"; keys: [[0, 1], [0.15, 0]] }
+        }
+    }
+    Script {
+        type: "HomeScreen::Bags"
+        property Item slotButton: slot
+        property Item content: content
+        property string emptyState: "Prefabs/ZureVodor/Home/BagCardsStates/NoBag"
+        property string lockedState: "Prefabs/ZureVodor/Home/BagCardsStates/AvailableBag"
+        property string unlockingState: "Prefabs/ZureVodor/Home/BagCardsStates/OpeningBag"
+        property string readyState: "Prefabs/ZureVodor/Home/BagCardsStates/ReadyBag"
+    }
+}

@@ -1,0 +1,56 @@
+#include "economy/rewards/pop_up_reward_params.h"
+
+#include "base/text.h"
+#include "ui/language/language_utils.h"
+
+namespace PopUpRewardConstants {
+namespace {
+
+std::string Text(std::string_view key) { return LanguageUtils::GetLocaleString(key); }
+std::string Upper(std::string_view key) { return base::ToUpper(Text(key)); }
+
+Presets Build() {
+  using enum PopUpRewardTypeEnum;
+  const std::string triple = "<size=40>" +
+                             base::ToUpper(LanguageUtils::GetSmartString("Get_Count_X", {{"count", "3"}})) +
+                             "</size>\n";
+  const std::string card = "{0} " + Upper("CARD");
+  const std::string claimCard = "<size=44>" + Upper("CLAIM_CARD") + "</size>";
+  const auto upgradeTo = [](std::string_view bag) {
+    return "<size=40>" + Upper("UPGRADE_TO") + "</size>\n<size=44>" + Upper(bag) + "</size>";
+  };
+  Presets presets;
+  presets.COINS_PARAMS = {COINS, "{0} <sprite=0>",
+                          triple + "<size=48><b>{0} " + Text("COINS") + "</b> <sprite=0></size>", 3, true};
+  presets.GEM_PARAMS = {GEMS, "{0} <sprite=1>",
+                        triple + "<size=48><b>{0} " + Text("GEMS") + "</b> <sprite=1></size>", 3, true};
+  presets.BASIC_BAG_PARAMS = {BASIC_BAG, Upper("BASIC_BAG"), upgradeTo("ADVANCE_BAG"), 1, true};
+  presets.ADVANCE_BAG_PARAMS = {ADVANCE_BAG, Upper("ADVANCE_BAG"), upgradeTo("PRO_BAG"), 1, true};
+  presets.PRO_BAG_PARAMS = {PRO_BAG, Upper("PRO_BAG"), Upper("CLAIM") + " " + Upper("PRO_BAG"), 0, false};
+  presets.COSTUME_CARD_PARAMS = {COSTUME_CARD, card, claimCard, 0, false};
+  presets.BALL_CARD_PARAMS = {BALL_CARD, card, claimCard, 1, false};
+  presets.ATTRIBUTE_CARD_PARAMS = {ATTRIBUTE_CARD, card, claimCard, 1, false};
+  presets.SPIN_WHEEL_PARAMS = {SPIN_WHEEL, Upper("SPIN_WHEEL"),
+                               "<size=44>" + Upper("CLAIM") + " " + Upper("SPIN_WHEEL") + "</size>", 0,
+                               false};
+  presets.FREE_REWARD_BUTTON_TEXT = "<size=48><b>" + Upper("CLAIM") + "</b> ";
+  return presets;
+}
+
+}  // namespace
+
+const Presets& Get() {
+  static const Presets presets = Build();
+  return presets;
+}
+
+std::string Format(std::string_view text, std::string_view value) {
+  std::string formatted(text);
+  for (auto at = formatted.find("{0}"); at != std::string::npos;
+       at = formatted.find("{0}", at + value.size())) {
+    formatted.replace(at, 3, value);
+  }
+  return formatted;
+}
+
+}  // namespace PopUpRewardConstants

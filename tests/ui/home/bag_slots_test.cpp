@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "base/clock.h"
+#include "core/records/asset_keys/prefabs.h"
+#include "core/session/data_manager.h"
+#include "support/game/home_fixture.h"
+#include "support/game/practice_flows.h"
+#include "support/log_capture.h"
+#include "ui/home/bags/bag_state.h"
+#include "ui/home/bags/bags_manager.h"
+#include "ui/home/bags/skip_button.h"
+#include "ui/popups/dependency_manager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using HomeScreen::BagsManager;
+
+// A bag as the server lists it. `endsIn` counts from the game's clock at the start of the test.
+BagDetailsContent Bag(std::string id, std::string type, int status, std::chrono::seconds endsIn = 0s,
+                      int lifetimePosition = 5) {
+  BagDetailsContent bag;
+  bag.bagId = std::move(id);
+  bag.bagType = std::move(type);
+  bag.tier_type = 2;
+  bag.locked_status = status;
+  bag.cost = "0";
+  bag.maxCoinReward = 400;
+  bag.lifetimeBagPosition = lifetimePosition;
+  bag.timeDuration = base::ToUnixSeconds(base::ManualClock::kDefaultStart + endsIn);
+  return bag;
+}
+
+BagDetailsContent Empty() { return BagDetailsContent(); }
+
+class BagSlots : public HomeFixture {
+ protected:
+  void ArriveWith(std::vector<BagDetailsContent> bags, int gems = 100) {
+    Arrive([&](UserDetails& profile) {
+      profile.bagDetails.bags = bags;
+      profile.cash = gems;
+    });
+    game.WaitFor("emptySlot");
+    game.Wait(0.5f);
+  }
+
+  // What the bag family does with a reply: store the new list, then tell the row.
+  void ServerSays(std::vector<BagDetailsContent> bags, void (BagsManager::*receive)(bool),
+                  bool result = true) {
+    player.bagDetails.bags = std::move(bags);
+    ((*BagsManager::Instance()).*receive)(result);
+    game.Wait(0.3f);
+  }
+};
+
+namespace UIData = DataManager::UIData;
+using HomeScreen::Status;
+
+constexpr char kUnlockSent[] = "Send bag unlock request";
+constexpr char kReadySent[] = "Send bag ready request";
+constexpr char kOpenSent[] = "Send bag open request";
+
+TEST_F(BagSlots, TimesPricesAndSkipLabelsReadAsThePlayerExpects) {
+  ArriveWith({});
+  const struct {
+    std::int64_t secondsLeft;
+    std::string text;
+    int gems;
+  } waits[] = {{-5, "0sec", 0},       {0, "0sec", 0},
+               {29, "29sec", 0},      {59, "59sec", 0},
+               {61, "0h 1min", 1},    {599, "0h 9min", 1},
+               {630, "0h 10min", 1},  {660, "0h 11min", 2},
+               {7500, "2h 5min", 13}, {86400 + 60, "24h 1min", 1}};
+  for (const auto& [secondsLeft, text, gems] : waits) {
+    EXPECT_EQ(BagState::RemainingTimeText(secondsLeft), text) << secondsLeft;
+    EXPECT_EQ(BagState::UnlockingPrice(secondsLeft), gems) << secondsLeft;
+  }
+  // A locked bag's price goes by its type, also for the account's first bag, which unlocks in seconds.
+  const struct {
+    int type;
+    bool isFirst;
+    int gems;
+    std::string unlockTime;
+  } bags[] = {{0, false, 18, "3h"},
+              {1, false, 48, "8h"},
+              {2, false, 72, "12h"},
+              {7, false, 72, "12h"},
+              {0, true, 18, "5s"}};
+  for (const auto& [type, isFirst, gems, unlockTime] : bags) {
+    HomeScreen::BagSlotData record("bag");
+    record.type = type;
+    record.second5Bag = isFirst;
+    EXPECT_EQ(BagState::GetGemsToOpen(type, true), gems) << type;
+    EXPECT_EQ(BagState::GetUnlockTime(record), unlockTime) << type;
+  }
+  const struct {
+    int minutes;
+    std::string label;
+  } skips[] = {{45, "Skip\n45 minutes"}, {59, "Skip\n59 minutes"},  {60, "Skip\n1 hour"},
+               {61, "Skip\n1 hr 1 min"}, {90, "Skip\n1 hr 30 min"}, {180, "Skip\n3 hours"}};
+  for (const auto& [minutes, label] : skips) EXPECT_EQ(SkipButton::GetAppropriateTimeString(minutes), label);
+}
+
+TEST_F(BagSlots, TheRowAlwaysHoldsFourSlotsAndPlansTheRightNotification) {
+  ArriveWith({});
+  using Type = BagsManager::NotificationType;
+  // Ten seconds from when the player leaves, or when the unlocking bag is done.
+  constexpr std::optional<std::chrono::seconds> soon = 10s, end = std::nullopt;
+  struct Due {
+    Type type;
+    std::optional<std::chrono::seconds> fromNow;
+  };
+  BagDetailsContent nameless = Bag("", "PRO", 2);
+  const struct {
+    std::vector<BagDetailsContent> bags;
+    std::vector<Status> statuses;
+    std::optional<Due> notification;
+  } cases[] = {
+      {{}, {Status::EMPTY, Status::EMPTY, Status::EMPTY, Status::EMPTY}, std::nullopt},
+      {{nameless}, {Status::EMPTY, Status::EMPTY, Status::EMPTY, Status::EMPTY}, std::nullopt},
+      {{Bag("a", "BASIC", 1, 3h), Empty(), Empty(), Empty()},
+       {Status::UNLOCKED, Status::EMPTY, Status::EMPTY, Status::EMPTY},
+       Due{Type::Bag_available, end}},
+      {{Bag("a", "BASIC", 0), Empty(), Bag("b", "PRO", 0), Empty()},
+       {Status::LOCKED, Status::EMPTY, Status::LOCKED, Status::EMPTY},
+       Due{Type::Bag_forgot_to_unlock, soon}},
+      {{Bag("a", "BASIC", 2), Bag("b", "PRO", 1, 3h)},
+       {Status::READY, Status::UNLOCKED, Status::EMPTY, Status::EMPTY},
+       Due{Type::Bag_available, soon}},
+      {{Bag("a", "BASIC", 0), Bag("b", "BASIC", 0), Bag("c", "BASIC", 0), Bag("d", "BASIC", 0),
+        Bag("e", "PRO", 2), Bag("f", "PRO", 2)},
+       {Status::LOCKED, Status::LOCKED, Status::LOCKED, Status::LOCKED},
+       Due{Type::Bag_forgot_to_unlock, soon}},
+  };
+  const auto& row = BagsManager::Instance();
+  for (const auto& [bags, statuses, notification] : cases) {
+    player.bagDetails.bags = bags;
+    row->CreateBags();
+    game.Frames(2);
+    std::vector<Status> shown;
+    for (const auto& slot : row->SlotCards()) shown.push_back(slot->GetStatus());
+    EXPECT_EQ(shown, statuses) << bags.size();
+    const auto planned = row->UpdateNotificationForBags();
+    ASSERT_EQ(planned.has_value(), notification.has_value()) << bags.size();
+    if (!planned) continue;
+    const base::TimePoint due = notification->fromNow ? game.Clock().Now() + *notification->fromNow
+                                                      : base::ManualClock::kDefaultStart + 3h;
+    EXPECT_EQ(planned->type, notification->type) << bags.size();
+    EXPECT_EQ(planned->time, due) << bags.size();
+  }
+  // A type that the client does not know is the best bag.
+  player.bagDetails.bags = {Bag("a", "MYSTERY", 0)};
+  row->CreateBags();
+  EXPECT_EQ(row->SlotCards()[0]->Data().type, 2);
+}
+
+TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
+  ArriveWith({Bag("first", "BASIC", 0, 0s, 1), Empty(), Empty(), Empty()});
+  UIData::bagSkipTimeInMinutes = 30;
+  EXPECT_EQ(game.TextOf("lockedSlot"), "Tier 2 5s");
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_TRUE(game.Shows("Unlock time: 5s"));
+  EXPECT_TRUE(game.Shows("3 cards"));
+  EXPECT_TRUE(game.CanTap("bagPrompt/skipButton"));
+
+  LogCapture log;
+  game.Tap("bagPrompt/featureButton");
+  game.TapAt(Vec2(0.5f));  // The second tap of an impatient thumb lands anywhere.
+  EXPECT_FALSE(game.CanTap("bagPrompt/featureButton"));
+  EXPECT_EQ(log.Count(kUnlockSent), 1);
+  EXPECT_EQ(UIData::GetBagOperationData.bagId, "first");
+
+  ServerSays({Bag("first", "BASIC", 1, 5s, 1), Empty(), Empty(), Empty()},
+             &BagsManager::ReceiveBagUnlockResponse);
+  game.WaitUntilGone("bagPrompt");
+  EXPECT_TRUE(game.IsShown("unlockingSlot"));
+  EXPECT_TRUE(BagsManager::Instance()->anyBagUnlocked());
+}
+
+TEST_F(BagSlots, ARebuildClosesTheBagPromptAndNoOtherPopup) {
+  ArriveWith({Bag("a", "BASIC", 0), Empty(), Empty(), Empty()});
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  // Something else opens over it, such as a purchase on its way.
+  UI::DependencyManager::instance->OpenPopup(Prefabs::RateAppPopup, false);
+  game.WaitFor("rateApp");
+  ServerSays({Bag("a", "BASIC", 0), Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagUnlockResponse,
+             false);
+  game.WaitUntilGone("bagPrompt");
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("rateApp"));
+}
+
+TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
+  BagDetailsContent unlocking = Bag("a", "PRO", 1, 2h + 5min);
+  unlocking.cost = "13";
+  ArriveWith({unlocking, Bag("b", "BASIC", 0), Empty(), Empty()}, 12);
+  game.Tap("unlockingSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_TRUE(game.Shows("Open Now 13"));
+
+  {
+    LogCapture log;
+    game.Tap("bagPrompt/featureButton");
+    game.WaitForText("Not enough gems");
+    EXPECT_EQ(log.Count(kReadySent), 0);
+    EXPECT_EQ(UIData::currentCurrencyUsedType, 4);
+    EXPECT_EQ(UIData::notEnoughMoneyLocation, "Bag unlock pop up");
+    EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
+  }
+  game.Tap("bagPrompt/closeButton");
+  game.WaitUntilGone("bagPrompt");
+
+  // A locked bag behind an unlocking one is opened for its whole price, and exactly that is enough.
+  player.cash = 18;
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_FALSE(game.CanTap("bagPrompt/skipButton"));
+  EXPECT_TRUE(game.Shows("Open Now 18"));
+  LogCapture log;
+  game.Tap("bagPrompt/featureButton");
+  game.TapAt(Vec2(0.5f));
+  EXPECT_EQ(log.Count(kReadySent), 1);
+  EXPECT_EQ(UIData::GetBagOperationData.bagId, "b");
+  EXPECT_FALSE(UIData::GetBagOperationData.rewardedBad);
+  EXPECT_EQ(UIData::GetBagOperationData.cost, 0) << "the request carries the server's own cost";
+}
+
+TEST_F(BagSlots, TheCountdownAsksOnceAndBacksOffWhileTheServerDisagrees) {
+  BagDetailsContent bag = Bag("a", "ADVANCE", 1, 3s);
+  bag.cost = "4";
+  ArriveWith({bag, Empty(), Empty(), Empty()});
+  LogCapture log;
+  game.Wait(4);
+  EXPECT_EQ(log.Count(kReadySent), 1);
+  EXPECT_EQ(UIData::GetBagOperationData.cost, 4);
+  const std::string shown = game.TextOf("unlockingSlot");
+  game.Wait(1.5f);
+  EXPECT_EQ(game.TextOf("unlockingSlot"), shown);
+
+  // Each refusal rebuilds the row, and so a new countdown. A minute of them must not make a flood.
+  int answered = 1;
+  for (int second = 0; second < 60; ++second) {
+    if (log.Count(kReadySent) == answered) {
+      ServerSays({bag, Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagReadyResponse, false);
+      ++answered;
+    }
+    game.Wait(1);
+  }
+  EXPECT_GE(log.Count(kReadySent), 3);
+  EXPECT_LE(log.Count(kReadySent), 7);
+
+  ServerSays({Bag("a", "ADVANCE", 2), Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagReadyResponse);
+  EXPECT_TRUE(game.IsShown("readySlot"));
+}
+
+TEST_F(BagSlots, AReadyBagOpensAndARefusalLetsThePlayerTryAgain) {
+  ArriveWith({Empty(), Bag("r", "ADVANCE", 2), Empty(), Empty()});
+  EXPECT_EQ(game.TextOf("readySlot"), "Tier 2 Open!");
+  LogCapture log;
+  game.Tap("readySlot");
+  game.TapAt(Vec2(0.5f));
+  EXPECT_EQ(log.Count(kOpenSent), 1);
+  EXPECT_FALSE(game.CanTap("readySlot"));
+  EXPECT_EQ(UIData::GetBagOperationData.bagId, "r");
+  EXPECT_EQ(UIData::GetBagOperationData.tier, 2);
+  EXPECT_EQ(UIData::openBagData.BagType, 1);
+  EXPECT_EQ(UIData::openBagData.Source, OpenBagData::BagSource::DEFAULT);
+  EXPECT_EQ(UIData::CurrentOpenBagContent.uid, "r");
+
+  BagsManager::Instance()->ReceiveBagOpenResponse(false);
+  game.Wait(0.5f);
+  game.Tap("readySlot");
+  EXPECT_EQ(log.Count(kOpenSent), 2);
+}
+
+TEST_F(BagSlots, ASkipEarnedByAnAdIsPaidEvenWhenItsPromptIsGone) {
+  ArriveWith({Bag("a", "PRO", 0), Empty(), Empty(), Empty()});
+  player.isAdDisabled = false;
+  game.Tap("lockedSlot");
+  game.Tap("bagPrompt/skipButton");
+  game.WaitFor("FullScreenAd");
+  // Meanwhile another reply rebuilds the row, and the prompt goes with it before the ad pays.
+  LogCapture log;
+  ServerSays({Bag("a", "PRO", 0), Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagUnlockResponse, false);
+  game.Find("bagPrompt").Destroy();
+  game.Frames(2);
+  ASSERT_FALSE(game.IsShown("bagPrompt"));
+  WatchRewardedAd(game);
+  EXPECT_EQ(log.Count(kReadySent), 1);
+  EXPECT_EQ(UIData::GetBagOperationData.bagId, "a");
+  EXPECT_TRUE(UIData::GetBagOperationData.rewardedBad);
+  EXPECT_EQ(UIData::GetBagOperationData.cost, 0);
+}
+
+using BagSlotsTour = BagSlots;
+
+TEST_F(BagSlotsTour, EveryStateAndPrompt) {
+  ArriveWith({Bag("locked", "BASIC", 0), Bag("unlocking", "ADVANCE", 1, 2h + 5min), Bag("ready", "PRO", 2),
+              Empty()});
+  game.Screenshot("bag_slots");
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  game.Wait(0.5f);
+  game.Screenshot("bag_prompt_locked_behind_another");
+  game.Tap("bagPrompt/closeButton");
+  game.WaitUntilGone("bagPrompt");
+  game.Tap("unlockingSlot");
+  game.WaitFor("bagPrompt");
+  game.Wait(0.5f);
+  game.Screenshot("bag_prompt_unlocking");
+}
+
+TEST_F(BagSlotsTour, ALockedBagWithNoneUnlocking) {
+  ArriveWith({Bag("locked", "PRO", 0), Empty(), Empty(), Empty()});
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  game.Wait(0.5f);
+  game.Screenshot("bag_prompt_locked");
+}
+
+}  // namespace
