@@ -198,7 +198,12 @@ std::string_view RewardPopup::GetBagType(PopUpRewardTypeEnum rewardType) {
 void RewardPopup::ClaimCurrency(std::int64_t targetInitialValue) {
   const bool isCoin = popUpRewardParams.RewardTypeEnum == COINS;
   rewardNameText.SetText(std::to_string(popUpRewardParams.Amount));
-  auto goHomeSoon = base::WhileAlive(this, [this] { After(flightPause, [this] { GoHome(); }); });
+  auto goHomeSoon = base::WhileAlive(this, [this, isCoin] {
+    // The flight writes a bare number into the counter; the bar puts its own format back.
+    if (const auto& bar = TopPanel::instance)
+      bar->UpdateCurrency(isCoin ? TopPanel::kCoins : TopPanel::kGems);
+    After(flightPause, [this] { GoHome(); });
+  });
   const auto& bar = TopPanel::instance;
   // Without a flight, or while another is under way, the claim still ends the popup.
   if (!coinLerping || coinLerping->IsLerping() || !bar) return goHomeSoon();

@@ -26,6 +26,7 @@ Item {
                 }
                 Sprite {
                     id: picture
+                    objectName: "rewardPicture"
                     anchors.centerIn: parent
                     width: 140
                     height: 140
@@ -34,6 +35,7 @@ Item {
             },
             Heading {
                 id: name
+                objectName: "rewardName"
                 width: frame.contentWidth
                 height: 44
                 size: 30
