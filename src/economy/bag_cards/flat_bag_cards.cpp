@@ -9,6 +9,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/asset_index.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
 
@@ -93,6 +94,8 @@ void AssetBagCard::SetAssetBagCard(const CardDetailsContent& card, bool valueOn,
     picture = kGemPicture;
   } else {
     picture = NonRetina::outfitsFolder + card.cardId.substr(0, 3) + "/" + card.cardId;
+    // An item that has no picture of its own yet shows what kind of thing it is.
+    if (!engine::FindAsset(engine::AssetKind::Picture, picture)) picture = "Sprites/Icons/shirt";
   }
   contentImage.SetPicture(picture);
   if (valueOn) valueField.SetText(card.value);
@@ -146,7 +149,9 @@ void AttributeBagCard::SetAttributeCard(const CardDetailsContent& card) {
   currentUPAC = *records[index];
   skillText.SetText(LanguageUtils::GetLocaleString(UIConstants::attributesLocaliseKey[index]));
   skillLevel.SetText(std::to_string(currentUPAC.playerLevel));
-  skillImage.SetPicture(NonRetina::attributeLocations[index]);
+  static constexpr std::array<std::string_view, 4> kIcons{NonRetina::powerIcon, NonRetina::accuracyIcon,
+                                                          NonRetina::curveIcon, NonRetina::goalkeepingIcon};
+  skillImage.SetPicture(kIcons[index]);
   fillImage.SetFillAmount(Fill(currentUPAC.cards, currentUPAC.cardsRequired));
   cardsUnlockedText.SetText(CardsUnlocked(currentUPAC.cards, currentUPAC.cardsRequired));
 }

@@ -81,9 +81,9 @@ class BallBagCard : public engine::Behaviour {
   engine::Text ballTitle = Field("ballTitle");
   engine::Image ballImage = Field("ballImage");
   engine::Image fillImage = Field("fillImage");
-  engine::Text Power = Field("Power");
-  engine::Text Accuracy = Field("Accuracy");
-  engine::Text Curve = Field("Curve");
+  engine::Text Power = Field("powerText");
+  engine::Text Accuracy = Field("accuracyText");
+  engine::Text Curve = Field("curveText");
   engine::Text cardsUnlockedText = Field("cardsUnlockedText");
   BallDetailsContent currentBall;
   CardDetailsContent cdContent;
