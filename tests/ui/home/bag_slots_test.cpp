@@ -310,10 +310,16 @@ TEST_F(BagSlotsTour, EveryStateAndPrompt) {
   game.WaitFor("bagPrompt");
   game.Wait(0.5f);
   game.Screenshot("bag_prompt_unlocking");
+  player.cash = 3;
+  game.Tap("bagPrompt/featureButton");
+  game.WaitForText("Not enough gems");
+  game.Wait(0.3f);
+  game.Screenshot("bag_prompt_too_few_gems");
 }
 
 TEST_F(BagSlotsTour, ALockedBagWithNoneUnlocking) {
-  ArriveWith({Bag("locked", "PRO", 0), Empty(), Empty(), Empty()});
+  ArriveWith({Bag("locked", "PRO", 0), Bag("first", "BASIC", 0, 0s, 1), Empty(), Empty()});
+  UIData::bagSkipTimeInMinutes = 90;
   game.Tap("lockedSlot");
   game.WaitFor("bagPrompt");
   game.Wait(0.5f);
