@@ -166,8 +166,9 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
 
   LogCapture log;
   game.Tap("bagPrompt/featureButton");
-  game.TapAt(Vec2(0.5f));  // The second tap of an impatient thumb lands anywhere.
+  // A second tap of an impatient thumb finds the button asleep.
   EXPECT_FALSE(game.CanTap("bagPrompt/featureButton"));
+  EXPECT_FALSE(game.CanTap("bagPrompt/skipButton"));
   EXPECT_EQ(log.Count(kUnlockSent), 1);
   EXPECT_EQ(UIData::GetBagOperationData.bagId, "first");
 
@@ -195,10 +196,15 @@ TEST_F(BagSlots, ARebuildClosesTheBagPromptAndNoOtherPopup) {
 TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   BagDetailsContent unlocking = Bag("a", "PRO", 1, 2h + 5min);
   unlocking.cost = "13";
-  ArriveWith({unlocking, Bag("b", "BASIC", 0), Empty(), Empty()}, 12);
+  ArriveWith({unlocking, Bag("b", "BASIC", 0), Empty(), Empty()}, 11);
   game.Tap("unlockingSlot");
   game.WaitFor("bagPrompt");
   EXPECT_TRUE(game.Shows("Open Now 13"));
+  // The price falls while the prompt is open, as the server's does.
+  game.SkipTime(10min);
+  game.Wait(1.1f);
+  EXPECT_TRUE(game.Shows("Open Now 12"));
+  EXPECT_TRUE(game.Shows("Time left: 1h 54min"));
 
   {
     LogCapture log;
@@ -220,7 +226,7 @@ TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   EXPECT_TRUE(game.Shows("Open Now 18"));
   LogCapture log;
   game.Tap("bagPrompt/featureButton");
-  game.TapAt(Vec2(0.5f));
+  EXPECT_FALSE(game.CanTap("bagPrompt/featureButton"));
   EXPECT_EQ(log.Count(kReadySent), 1);
   EXPECT_EQ(UIData::GetBagOperationData.bagId, "b");
   EXPECT_FALSE(UIData::GetBagOperationData.rewardedBad);
@@ -260,7 +266,6 @@ TEST_F(BagSlots, AReadyBagOpensAndARefusalLetsThePlayerTryAgain) {
   EXPECT_EQ(game.TextOf("readySlot"), "Tier 2 Open!");
   LogCapture log;
   game.Tap("readySlot");
-  game.TapAt(Vec2(0.5f));
   EXPECT_EQ(log.Count(kOpenSent), 1);
   EXPECT_FALSE(game.CanTap("readySlot"));
   EXPECT_EQ(UIData::GetBagOperationData.bagId, "r");
