@@ -201,6 +201,8 @@ void BagsManager::ReceiveBagReadyResponse(bool result) {
 void BagsManager::ReceiveBagOpenResponse(bool result) {
   base::log::Debug("Bag open reply received: {}", result);
   if (result) {
+    // The reply has replaced the profile, whose last opened bag is this one.
+    UIData::openBagData.SetBagCards(UIData::playerDetails.bagDetails.cards);
     if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
     return;
   }
