@@ -197,8 +197,8 @@ inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
 inline ShopTable shopTable;                           // For the card shop, which nothing fills yet.
 inline HomeScreen::BagSlotData CurrentOpenBagContent;  // The home slot that is being opened.
-inline std::vector<ShopItem> secondaryDealsShopList;  // Offered to a player who is short of coins or gems.
-inline ShopItem currentPurchaseItem;                  // The offer being bought, or the one out of reach.
+inline std::vector<ShopItem> secondaryDealsShopList;   // Offered to a player who is short of coins or gems.
+inline ShopItem currentPurchaseItem;                   // The offer being bought, or the one out of reach.
 inline int transactionSuccess = 0;
 inline int currentCurrencyUsedType = 0;  // What the player lacked: 3 coins, 4 gems.
 inline bool isNotEnoughMoneyTransaction = false;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
@@ -9,7 +8,6 @@
 #include "ui/home/bags/bag_state.h"
 #include "ui/home/bags/bags_manager.h"
 #include "ui/home/bags/skip_button.h"
-#include "ui/popups/dependency_manager.h"
 
 namespace {
 
@@ -180,17 +178,17 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
 }
 
 TEST_F(BagSlots, ARebuildClosesTheBagPromptAndNoOtherPopup) {
-  ArriveWith({Bag("a", "BASIC", 0), Empty(), Empty(), Empty()});
+  ArriveWith({Bag("a", "BASIC", 0), Bag("b", "BASIC", 1, 1h), Empty(), Empty()}, 0);
   game.Tap("lockedSlot");
   game.WaitFor("bagPrompt");
-  // Something else opens over it, such as a purchase on its way.
-  UI::DependencyManager::instance->OpenPopup(Prefabs::RateAppPopup, false);
-  game.WaitFor("rateApp");
-  ServerSays({Bag("a", "BASIC", 0), Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagUnlockResponse,
-             false);
+  // Too few gems: the shop's deals open over the prompt, and the player starts to buy.
+  game.Tap("bagPrompt/featureButton");
+  game.WaitFor("notEnoughMoneyPopUp");
+  ServerSays({Bag("a", "BASIC", 0), Bag("b", "BASIC", 1, 1h), Empty(), Empty()},
+             &BagsManager::ReceiveBagReadyResponse, false);
   game.WaitUntilGone("bagPrompt");
   game.Wait(0.5f);
-  EXPECT_TRUE(game.IsShown("rateApp"));
+  EXPECT_TRUE(game.IsShown("notEnoughMoneyPopUp"));
 }
 
 TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
@@ -209,12 +207,15 @@ TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   {
     LogCapture log;
     game.Tap("bagPrompt/featureButton");
-    game.WaitForText("Not enough gems");
+    game.WaitFor("notEnoughMoneyPopUp");
     EXPECT_EQ(log.Count(kReadySent), 0);
+    EXPECT_EQ(player.cash, 11);
     EXPECT_EQ(UIData::currentCurrencyUsedType, 4);
     EXPECT_EQ(UIData::notEnoughMoneyLocation, "Bag unlock pop up");
     EXPECT_EQ(game.Server().CountRequests("secondary_deals_for_less_currency"), 1);
   }
+  game.Tap("notEnoughMoneyPopUp/closeButton");
+  game.WaitUntilGone("notEnoughMoneyPopUp");
   game.Tap("bagPrompt/closeButton");
   game.WaitUntilGone("bagPrompt");
 
@@ -317,8 +318,8 @@ TEST_F(BagSlotsTour, EveryStateAndPrompt) {
   game.Screenshot("bag_prompt_unlocking");
   player.cash = 3;
   game.Tap("bagPrompt/featureButton");
-  game.WaitForText("Not enough gems");
-  game.Wait(0.3f);
+  game.WaitFor("notEnoughMoneyPopUp");
+  game.Wait(1);
   game.Screenshot("bag_prompt_too_few_gems");
 }
 

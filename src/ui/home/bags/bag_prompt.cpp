@@ -11,6 +11,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/bags/bags_manager.h"
 #include "ui/language/language_utils.h"
@@ -25,8 +26,6 @@ using HomeScreen::BagsManager;
 REGISTER_BEHAVIOUR(BagPromptView);
 
 namespace {
-
-constexpr int kGemsCurrency = 4;
 
 // The reward of a watched ad belongs to the bag, whatever became of the screen that offered it.
 void SkipWaitOf(const std::string& uid) {
@@ -151,11 +150,5 @@ void UnlockedBagpopUp::OpenNow() {
     BagsManager::SendReadyBagRequest(data.uid, data.cost, false);
     return;
   }
-  UIData::currentCurrencyUsedType = kGemsCurrency;
-  if (UI::DependencyManager::instance) {
-    UI::DependencyManager::instance->ShowToast(LanguageUtils::GetLocaleString("Not_Enough_Gems"), 2);
-  }
-  RequestHandlerManager::SendRequest(NetworkConstants::SECONDARY_DEALS_FOR_LESS_CURRENCY);
-  UIData::isNotEnoughMoneyTransaction = true;
-  UIData::notEnoughMoneyLocation = "Bag unlock pop up";
+  ShopTransactionHandler::OfferDeals(ShopItem::kGems, "Bag unlock pop up");
 }
