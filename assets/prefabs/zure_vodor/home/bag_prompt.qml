@@ -87,7 +87,8 @@ PopupFrame {
                     anchors { fill: parent; leftMargin: 40; rightMargin: 10; topMargin: 6; bottomMargin: 8 }
                     size: 15
                     lineHeight: 0.95
-                    wrap: true
+                    // The skip label brings its own two lines; a long notice breaks between its words.
+                    wrap: text.indexOf("\n") < 0
                     caps: false
                 }
             }
