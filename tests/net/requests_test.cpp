@@ -10,6 +10,7 @@
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "support/log_capture.h"
+#include "ui/home/bags/bags_manager.h"
 
 namespace {
 
@@ -161,6 +162,10 @@ TEST_F(LobbyRequests, ABagIsUnlockedReadiedAndOpenedOnTheServerAndEachReplyIsHea
                                          .maxCoinReward = 2000,
                                          .lifetimeBagPosition = 2};
   });
+  // The home screen's bag row would answer these replies with requests and a scene of its own; this test
+  // speaks for it.
+  HomeScreen::BagsManager::Instance()->GetObject().Destroy();
+  game.Frames(1);
   BagReplies replies;
   CurrentBagOperation& operation = UIData::GetBagOperationData;
 

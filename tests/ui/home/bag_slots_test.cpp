@@ -42,6 +42,13 @@ class BagSlots : public HomeFixture {
     game.Wait(0.5f);
   }
 
+  // A list that only the client holds, as when its clock or its cache disagrees with the server.
+  void ClientHolds(std::vector<BagDetailsContent> bags) {
+    player.bagDetails.bags = std::move(bags);
+    BagsManager::Instance()->CreateBags();
+    game.Wait(1);
+  }
+
   // What the bag family does with a reply: store the new list, then tell the row.
   void ServerSays(std::vector<BagDetailsContent> bags, void (BagsManager::*receive)(bool),
                   bool result = true) {
@@ -242,28 +249,28 @@ TEST_F(BagSlots, TheCountdownAsksOnceAndBacksOffWhileTheServerDisagrees) {
   game.Wait(4);
   EXPECT_EQ(log.Count(kReadySent), 1);
   EXPECT_EQ(UIData::GetBagOperationData.cost, 4);
-  const std::string shown = game.TextOf("unlockingSlot");
-  game.Wait(1.5f);
-  EXPECT_EQ(game.TextOf("unlockingSlot"), shown);
+  game.WaitFor("readySlot");
 
-  // Each refusal rebuilds the row, and so a new countdown. A minute of them must not make a flood.
-  int answered = 1;
-  for (int second = 0; second < 60; ++second) {
-    if (log.Count(kReadySent) == answered) {
-      ServerSays({bag, Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagReadyResponse, false);
-      ++answered;
-    }
-    game.Wait(1);
-  }
-  EXPECT_GE(log.Count(kReadySent), 3);
-  EXPECT_LE(log.Count(kReadySent), 7);
-
-  ServerSays({Bag("a", "ADVANCE", 2), Empty(), Empty(), Empty()}, &BagsManager::ReceiveBagReadyResponse);
-  EXPECT_TRUE(game.IsShown("readySlot"));
+  // The server's bag has an hour to go, and the player has no gems to open it early: each of its refusals
+  // rebuilds the row, and so a new countdown. A minute of them must not make a flood.
+  game.Server()->EditPlayer(kKnownUserId, [](server::Player& server) {
+    server.profile.cash = 0;
+    server.profile.bagDetails.bags[1] = Bag("b", "BASIC", 1, 1h);
+  });
+  player.cash = 0;
+  ClientHolds({Bag("a", "ADVANCE", 2), Bag("b", "BASIC", 1, 3s), Empty(), Empty()});
+  const int before = game.Server().CountRequests("open_bag");
+  game.Wait(60);
+  const int asked = game.Server().CountRequests("open_bag") - before;
+  EXPECT_GE(asked, 3);
+  EXPECT_LE(asked, 7);
+  EXPECT_EQ(player.cash, 0);
 }
 
 TEST_F(BagSlots, AReadyBagOpensAndARefusalLetsThePlayerTryAgain) {
-  ArriveWith({Empty(), Bag("r", "ADVANCE", 2), Empty(), Empty()});
+  ArriveWith({});
+  // A bag that the server does not know of is refused.
+  ClientHolds({Empty(), Bag("r", "ADVANCE", 2), Empty(), Empty()});
   EXPECT_EQ(game.TextOf("readySlot"), "Tier 2 Open!");
   LogCapture log;
   game.Tap("readySlot");
@@ -275,10 +282,9 @@ TEST_F(BagSlots, AReadyBagOpensAndARefusalLetsThePlayerTryAgain) {
   EXPECT_EQ(UIData::openBagData.Source, OpenBagData::BagSource::DEFAULT);
   EXPECT_EQ(UIData::CurrentOpenBagContent.uid, "r");
 
-  BagsManager::Instance()->ReceiveBagOpenResponse(false);
-  game.Wait(0.5f);
   game.Tap("readySlot");
   EXPECT_EQ(log.Count(kOpenSent), 2);
+  EXPECT_EQ(game.Server().CountRequests("read_cards_details"), 2);
 }
 
 TEST_F(BagSlots, ASkipEarnedByAnAdIsPaidEvenWhenItsPromptIsGone) {

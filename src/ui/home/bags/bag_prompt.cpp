@@ -6,6 +6,7 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/ad_events.h"
+#include "ads_analytics/analytics/bag_events.h"
 #include "ads_analytics/analytics/params_constant.h"
 #include "base/log.h"
 #include "core/records/protocol/network_constants.h"
@@ -103,6 +104,7 @@ void LockedBagPopUp::StartUnlocking() {
   Freeze();
   BagsManager::SendBagUnlockRequest(data.uid);
   Sound::Play(AudioConstants::BACK);
+  FirebaseUtilsUI::BagEvents::BagUnlockStartedEvent(data.type, data.tier, data.uid);
 }
 
 // ---- An unlocking bag, or a locked one behind another

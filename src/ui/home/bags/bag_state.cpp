@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/analytics/bag_events.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
@@ -172,4 +173,5 @@ void ReadyBag::OnReadyBagClicked() {
   UIData::openBagData.SetBagSource(OpenBagData::BagSource::DEFAULT);
   UIData::openBagData.SetBagType(data.type);
   BagsManager::SendBagOpenRequest(data.tier, data.uid);
+  FirebaseUtilsUI::BagEvents::BagUnlockedEvent(data.type, data.tier, data.uid);
 }

@@ -9,6 +9,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/time.h"
+#include "net/requests/bag_lobby_request_handler.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/animations/screen_animations.h"
 #include "ui/home/bags/bag_state.h"
@@ -79,7 +80,12 @@ void Bags::SetBag() {
 
 // ---- The row
 
-void BagsManager::OnCreate() { instance = engine::Ref<BagsManager>(this); }
+void BagsManager::OnCreate() {
+  instance = engine::Ref<BagsManager>(this);
+  BagLobbyRequestHandler::bagUnlockResponse.Add(this, &BagsManager::ReceiveBagUnlockResponse);
+  BagLobbyRequestHandler::bagReadyResponse.Add(this, &BagsManager::ReceiveBagReadyResponse);
+  BagLobbyRequestHandler::bagOpenResponse.Add(this, &BagsManager::ReceiveBagOpenResponse);
+}
 
 void BagsManager::OnStart() { CreateBags(); }
 
