@@ -195,7 +195,7 @@ inline std::optional<LeaderRewardClaim> leaderRewardClaim;
 inline CurrentBagOperation GetBagOperationData;
 inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
-inline ShopTable shopTable;                           // For the card shop, which nothing fills yet.
+inline ShopTable shopTable;                            // For the card shop, which nothing fills yet.
 inline HomeScreen::BagSlotData CurrentOpenBagContent;  // The home slot that is being opened.
 inline std::vector<ShopItem> secondaryDealsShopList;   // Offered to a player who is short of coins or gems.
 inline ShopItem currentPurchaseItem;                   // The offer being bought, or the one out of reach.

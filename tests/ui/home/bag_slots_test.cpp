@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "base/record.h"
 #include "core/session/data_manager.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
@@ -304,6 +305,36 @@ TEST_F(BagSlots, ASkipEarnedByAnAdIsPaidEvenWhenItsPromptIsGone) {
   EXPECT_EQ(UIData::GetBagOperationData.bagId, "a");
   EXPECT_TRUE(UIData::GetBagOperationData.rewardedBad);
   EXPECT_EQ(UIData::GetBagOperationData.cost, 0);
+}
+
+TEST_F(BagSlots, TheFirstBagIsUnlockedOpenedAndPaidOnce) {
+  ArriveWith({Bag("first", "BASIC", 0, 0s, 1), Empty(), Empty(), Empty()});
+  game.Tap("lockedSlot");
+  game.Tap("bagPrompt/featureButton");
+  game.WaitFor("unlockingSlot");
+  // Its few seconds run out, and the countdown asks for it on its own.
+  game.WaitFor("readySlot", 10);
+  game.Tap("readySlot");
+  game.WaitFor("bagOpenScene");
+  const UserDetails onServer = ProfileOnServer(game);
+  EXPECT_EQ(onServer.bagDetails.cards.size(), 3u);
+  EXPECT_EQ(onServer.bagDetails.bags[0].bagId, "");
+  for (int tap = 0; tap < 12 && !game.Shows("Tap to Continue!"); ++tap) {
+    if (game.CanTap("bagOpenTapArea")) game.Tap("bagOpenTapArea");
+    game.Wait(3);
+  }
+  EXPECT_TRUE(game.Shows("Tap to Continue!"));
+  game.Tap("bagOpenTapArea");
+  game.WaitFor("homeScreen");
+  game.WaitFor("emptySlot");
+  EXPECT_FALSE(game.IsShown("readySlot"));
+
+  // The same bag again is refused, and pays nothing.
+  LogCapture log;
+  BagsManager::SendBagOpenRequest(2, "first");
+  game.Wait(1);
+  EXPECT_EQ(base::Encode(ProfileOnServer(game).bagDetails), base::Encode(onServer.bagDetails));
+  EXPECT_EQ(game.Server().CountRequests("read_cards_details"), 2);
 }
 
 using BagSlotsTour = BagSlots;

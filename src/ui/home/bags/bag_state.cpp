@@ -170,6 +170,7 @@ void ReadyBag::OnReadyBagClicked() {
   Sound::Play(AudioConstants::NAVIGATION);
   slot->Button().SetInteractable(false);
   UIData::CurrentOpenBagContent = data;
+  FirebaseUtilsUI::BagEvents::SetOpenBagID(data.uid);
   UIData::openBagData.SetBagSource(OpenBagData::BagSource::DEFAULT);
   UIData::openBagData.SetBagType(data.type);
   BagsManager::SendBagOpenRequest(data.tier, data.uid);
