@@ -212,6 +212,21 @@ std::vector<CardDetailsContent> ParseCards(const wire::Object& data, std::string
   return Envelope::Parse<std::vector<CardDetailsContent>>(data, key);
 }
 
+// The cards and the type of a bag that a claim brings; none when the reply carries no cards.
+struct ClaimedBag {
+  std::vector<CardDetailsContent> cards;
+  int type = 0;
+};
+
+std::optional<ClaimedBag> ReadClaimedBag(const wire::Object& data, std::string_view what) {
+  if (data.GetString(CLAIMED_REWARD).empty()) return std::nullopt;
+  ClaimedBag bag{ParseCards(data, CLAIMED_REWARD)};
+  const auto type = OpenBagData::GetBagType(data.GetString(BAG_TYPE_FOR_REWARDS));
+  if (!type) throw wire::Error(fmt::format("the {} bag is of no known type", what));
+  bag.type = *type;
+  return bag;
+}
+
 // Hands a won bag to the bag-open scene.
 void OpenBag(std::vector<CardDetailsContent> cards, OpenBagData::BagSource source, int bagType) {
   UIData::openBagData.SetOpenBagData(std::move(cards), source, bagType);
@@ -263,23 +278,16 @@ void ClaimSeasonRewardResponse(const wire::Object& data) {
     case SeasonRewardType::GEMS: return;
     case SeasonRewardType::BAG: {
       UserDetails profile = Envelope::UnpackProfile(data);
-      const bool hasCards = !data.GetString(CLAIMED_REWARD).empty();
-      std::vector<CardDetailsContent> cards;
-      std::optional<int> bagType;
-      if (hasCards) {
-        cards = ParseCards(data, CLAIMED_REWARD);
-        bagType = OpenBagData::GetBagType(data.GetString(BAG_TYPE_FOR_REWARDS));
-        if (!bagType) throw wire::Error("the season's bag is of no known type");
-      }
+      std::optional<ClaimedBag> bag = ReadClaimedBag(data, "season's");
       const int level = data.GetInt(SEASON_CLAIM_LEVEL);
       const int track = data.GetInt(SEASON_CLAIM_TYPE);
       player = std::move(profile);
       UserLocalDataUtil::UpdateUserDetails();
-      if (!hasCards) return;
+      if (!bag) return;
       if (UIData::seasonObject && level == std::ssize(UIData::seasonObject->seasonRewards) - 1) {
         UIData::seasonRewardBag = track != 0 ? kSeasonBagPremium : kSeasonBagFree;
       }
-      return OpenBag(std::move(cards), OpenBagData::BagSource::SEASON_BAG, *bagType);
+      return OpenBag(std::move(bag->cards), OpenBagData::BagSource::SEASON_BAG, bag->type);
     }
     case SeasonRewardType::SPIN: return ProcessSpinData(data);
     case SeasonRewardType::ATTRIBUTE:
@@ -320,17 +328,10 @@ void ClaimFreeRewardResponse(const wire::Object& data) {
   const auto reward = static_cast<PopUpRewardTypeEnum>(type);
   if (const auto bag = BagConstants::GetBagType(reward)) {
     UserDetails profile = Envelope::UnpackProfile(data);
-    const bool hasCards = !data.GetString(CLAIMED_REWARD).empty();
-    std::vector<CardDetailsContent> cards;
-    std::optional<int> bagType;
-    if (hasCards) {
-      cards = ParseCards(data, CLAIMED_REWARD);
-      bagType = OpenBagData::GetBagType(data.GetString(BAG_TYPE_FOR_REWARDS));
-      if (!bagType) throw wire::Error("the free bag is of no known type");
-    }
+    std::optional<ClaimedBag> claimed = ReadClaimedBag(data, "free");
     UIData::playerDetails = std::move(profile);
     UserLocalDataUtil::UpdateUserDetails();
-    if (hasCards) OpenBag(std::move(cards), OpenBagData::BagSource::FREE_REWARDS, *bagType);
+    if (claimed) OpenBag(std::move(claimed->cards), OpenBagData::BagSource::FREE_REWARDS, claimed->type);
   } else if (reward == PopUpRewardTypeEnum::SPIN_WHEEL) {
     ProcessSpinData(data);
   } else if (reward != PopUpRewardTypeEnum::COINS && reward != PopUpRewardTypeEnum::GEMS) {

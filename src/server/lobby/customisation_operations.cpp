@@ -128,7 +128,10 @@ Reply AddCostume(const Request& request) {
                type <= static_cast<int>(CostumeType::FEMALE_KEEPER) &&
                costume->kitInfoByTypeMap.is_object() && costume->kitInfoByTypeMap.size() == 1;
   if (holds) {
-    const auto& [key, item] = *costume->kitInfoByTypeMap.items().begin();
+    // Read through the map's own iterator: one into a temporary items() view would dangle.
+    const auto only = costume->kitInfoByTypeMap.begin();
+    const std::string key = only.key();
+    const auto& item = only.value();
     const auto kit = KitOfMember(key, item);
     // Models come with the account; the rest of the outfit is owned in both bodies' records at once.
     holds = kit && kit != KitType::MODEL &&
