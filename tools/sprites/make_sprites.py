@@ -3,6 +3,7 @@
 
 from pathlib import Path
 
+import challenges
 import chat
 import chrome
 import glyphs
@@ -21,8 +22,8 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (chat, chrome, glyphs, icons, logo, match_art, outfit_icons, portraits, result, scenery, shop,
-                   tab_bar, tiers):
+    for family in (challenges, chat, chrome, glyphs, icons, logo, match_art, outfit_icons, portraits, result, scenery,
+                   shop, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

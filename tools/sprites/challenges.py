@@ -1,0 +1,125 @@
+"""The challenges' icons, the season's level badges and the challenge cards' grounds."""
+
+from functools import partial
+
+from football import ball
+from icons import gift, goalkeeping, medal, trophy
+from svg import BLUE, GOLD, GREEN, INK, LIME, ORANGE, PURPLE, RED, SILVER, WHITE, box, drawn, oval, polar, polygon, star
+
+BRONZE = ("#FFD2A1", "#DE8B45", "#9C4E1C")
+_FOLDER = "atlases/challenges"
+_SHIELD = "M64 8Q86 20 112 18C116 72 102 104 64 122C26 104 12 72 16 18Q42 20 64 8Z"
+
+
+def _disc(ramp, p):
+    """The round ground behind every challenge icon."""
+    p.solid(oval(64, 66, 56), ramp)
+    p.fill(oval(64, 60, 46), p.radial((0, WHITE, 0.35), (1, WHITE, 0)))
+    p.line("M22 50A44 44 0 0 1 50 18", WHITE, 4, opacity=0.6)
+
+
+def _on_disc(ramp, draw, transform, p):
+    _disc(ramp, p)
+    p.place(draw, transform)
+
+
+def _goal(p):
+    p.fill(box(16, 30, 96, 58), INK, opacity=0.45)
+    p.line("".join(f"M{x} 32V86" for x in range(28, 112, 12)) + "".join(f"M18 {y}H110" for y in range(42, 88, 11)),
+           WHITE, 1.6, opacity=0.75)
+    p.band("M16 92V28H112V92", SILVER, 7)
+    p.place(ball, "translate(44 58) scale(0.4)")
+
+
+def _wheel(p):
+    colours = (RED[1], GOLD[1], BLUE[1], GREEN[1], PURPLE[1], ORANGE[1])
+    p.rounded(oval(64, 64, 50), INK, 8)
+    for i, colour in enumerate(colours):
+        a, b = i * 60, i * 60 + 60
+        p.fill(polygon([(64, 64), polar(64, 64, 50, a), polar(64, 64, 50, (a + b) / 2), polar(64, 64, 50, b)]),
+               colour)
+    p.line(oval(64, 64, 50), GOLD[1], 5)
+    p.solid(oval(64, 64, 11), GOLD, 5)
+    p.solid("M64 4L76 22H52Z", RED, 5)
+
+
+def _calendar(p):
+    p.solid(box(18, 24, 92, 86, 12), SILVER)
+    p.fill(box(18, 24, 92, 26, 12) + box(18, 38, 92, 12), p.linear(*RED[1:]))
+    p.band("M42 14V32M86 14V32", SILVER[1:], 7)
+    for row in range(2):
+        for col in range(4):
+            p.fill(box(28 + col * 19, 60 + row * 20, 13, 13, 3), BLUE[2] if (row, col) != (1, 2) else GREEN[1])
+    p.line("M82 86L86 90L94 80", WHITE, 3.5)
+
+
+def _podium(p):
+    p.solid(box(46, 42, 36, 70, 4), GOLD)
+    p.solid(box(12, 66, 34, 46, 4), SILVER)
+    p.solid(box(82, 78, 34, 34, 4), BRONZE)
+    p.solid(star(64, 24, 16, 8), GOLD, 5)
+
+
+def _play(p):
+    _disc(BLUE, p)
+    p.place(ball, "translate(24 26) scale(0.62)")
+
+
+def _badge(metal, field, laurels, p):
+    """A season level's shield; the level number sits over its middle."""
+    if laurels:
+        for side in (1, -1):
+            for i in range(laurels):
+                cx, cy = 64 + side * (50 - i * 3), 96 - i * 22
+                leaf = oval(cx, cy, 8, 14)
+                p.place(lambda q, leaf=leaf: q.solid(leaf, GREEN, 4), f"rotate({side * (30 + i * 18)} {cx} {cy})")
+    p.solid(_SHIELD, metal)
+    p.place(lambda q: q.solid(_SHIELD, field, 4), "translate(14.7 13.7) scale(0.77)")
+    p.fill("M64 20Q48 28 28 28C27 70 38 94 64 110Z", WHITE, opacity=0.14)
+    p.solid(star(64, 16, 12, 6), GOLD, 4)
+
+
+def _claimed(p):
+    p.solid(oval(64, 64, 54), GREEN)
+    p.fill(oval(64, 58, 44), p.radial((0, WHITE, 0.35), (1, WHITE, 0)))
+    p.line("M38 66L56 84L92 44", INK, 20)
+    p.line("M38 66L56 84L92 44", WHITE, 12)
+
+
+def _lock(p):
+    p.band("M40 58V42C40 14 88 14 88 42V58", SILVER[1:], 11)
+    p.solid(box(26, 56, 76, 60, 12), PURPLE)
+    p.fill(box(26, 56, 76, 14, 12), WHITE, opacity=0.2)
+    p.solid(oval(64, 80, 8), GOLD, 4)
+    p.solid(box(60, 84, 8, 16, 3), GOLD, 4)
+
+
+def _card(top, bottom, edge, p):
+    """A card's ground, cut into nine so that it stretches to any card."""
+    p.rounded(box(3, 3, 122, 122, 20), edge, 5)
+    p.fill(box(3, 3, 122, 122, 20), p.linear(top, bottom))
+    p.fill(box(8, 6, 112, 28, 16), WHITE, opacity=0.08)
+
+
+def pictures():
+    icons = {
+        "play": _play,
+        "win": partial(_on_disc, GOLD, trophy, "translate(23 24) scale(0.64)"),
+        "goals": partial(_on_disc, GREEN, _goal, "translate(16 18) scale(0.75)"),
+        "saves": partial(_on_disc, ORANGE, goalkeeping, "translate(22 22) scale(0.66)"),
+        "season": partial(_on_disc, PURPLE, medal, "translate(22 20) scale(0.66)"),
+        "spin": partial(_on_disc, RED, _wheel, "translate(20 22) scale(0.69)"),
+        "calendar": partial(_on_disc, BLUE, _calendar, "translate(20 20) scale(0.69)"),
+        "boards": partial(_on_disc, LIME, _podium, "translate(20 22) scale(0.69)"),
+        "rewards": partial(_on_disc, PURPLE, gift, "translate(22 22) scale(0.66)"),
+    }
+    for name, draw in icons.items():
+        yield f"{_FOLDER}/{name}", drawn(draw)
+    badges = ((BRONZE, ("#3B5BD6", "#2B45B0", "#14226B"), 0), (SILVER, ("#4A8CFF", "#2F62E0", "#183A9C"), 1),
+              (GOLD, ("#B37CFF", "#8A4BE6", "#4E1F9C"), 2), (("#F7E2FF", "#D29BFF", "#8A3FD6"), ("#FF7A8E", "#E0365A", "#8C1232"), 3))
+    for number, look in enumerate(badges, 1):
+        yield f"{_FOLDER}/season_progress_icon_{number}", drawn(partial(_badge, *look))
+    yield f"{_FOLDER}/claimed_icon", drawn(_claimed)
+    yield f"{_FOLDER}/locked_challenges", drawn(_lock)
+    yield f"{_FOLDER}/challenge_box_prefab", drawn(partial(_card, "#2B45B0", "#1A2C85", "#4462D6"))
+    yield f"{_FOLDER}/yellow_challenge_box", drawn(partial(_card, "#FFE7A3", "#F2BE4E", "#FFF3C9"))
