@@ -13,6 +13,8 @@
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/envelope.h"
 #include "online_match/tiers/tier_data.h"
+#include "progression/challenges/challenges_animation_manager.h"
+#include "progression/challenges/challenges_button.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
@@ -392,12 +394,16 @@ void ClaimedRewardsForChallenge(const wire::Object& data) {
   Envelope::RequireInRange(GEMS_CLAIMED, gems, 0, room);
   UIData::unlockChallengesGemCount = Envelope::Count(data, GEM_FOR_NEW_CHALLENGES);
   UIData::AddGems(gems);
+  if (const auto animations = ChallengesAnimationManager::Instance) animations->ClaimRewardResponseRecieved();
+  if (const auto button = ChallengesButton::Instance) button->Refresh();
 }
 
 void GetNewChallengesByGem(const wire::Object& data) {
   auto challenges = Envelope::Parse<std::vector<ChallengeObject>>(data, DAILY_CHALLENGES_FOR_TODAY);
   std::erase_if(challenges, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
   UIData::gemUnlockedChallengesList = std::move(challenges);
+  if (const auto animations = ChallengesAnimationManager::Instance)
+    animations->UnlockChallengesWithGemAnimation();
 }
 
 void ClaimedBagDetails(const wire::Object& data) {

@@ -26,7 +26,13 @@ TabScreen {
         spacing: Theme.gap
 
         LivesCounter {}
-        Item { id: challenges }
+        Item {
+            id: challenges
+            width: 98
+            height: 84
+
+            ChallengesButton {}
+        }
     }
     Column {
         anchors { right: parent.right; rightMargin: 12 }

@@ -1,0 +1,152 @@
+#include "progression/challenges/challenges_animation_manager.h"
+
+#include "core/session/data_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/time.h"
+#include "progression/challenges/challenges_manager.h"
+#include "progression/challenges/challenges_prefab.h"
+#include "progression/challenges/medal_level.h"
+
+REGISTER_BEHAVIOUR(ChallengesAnimationManager);
+
+namespace {
+namespace UIData = DataManager::UIData;
+constexpr float kSegmentSeconds = 0.25f;
+}  // namespace
+
+void ChallengesAnimationManager::OnCreate() {
+  if (Instance) return GetObject().Destroy();
+  Instance = this;
+}
+
+void ChallengesAnimationManager::OnDestroy() { StopAllRoutines(); }
+
+void ChallengesAnimationManager::ClaimStarted() {
+  isAnimationsComplete = false;
+  isClaimRewardResponseRecieved = false;
+  ++challengesRefreshedCount;
+}
+
+void ChallengesAnimationManager::ClaimRewardResponseRecieved() {
+  isClaimRewardResponseRecieved = true;
+  RefreshWhenBothDone();
+}
+
+// Whichever of the motion and the reply ends last redraws the list, once for each claim.
+void ChallengesAnimationManager::RefreshWhenBothDone() {
+  if (!isAnimationsComplete || !isClaimRewardResponseRecieved || challengesRefreshedCount <= 0) return;
+  --challengesRefreshedCount;
+  if (const auto screen = ChallengesManager::Instance) screen->Refresh();
+}
+
+void ChallengesAnimationManager::ChallengeCompleteAnimation(const engine::Ref<ChallengesPrefab>& card,
+                                                            int trophy) {
+  StartRoutine(CompleteChallenge(card, trophy));
+}
+
+engine::Routine ChallengesAnimationManager::CompleteChallenge(engine::Ref<ChallengesPrefab> card,
+                                                              int trophy) {
+  ++runningMotions;
+  const int levels = UIData::seasonObject ? static_cast<int>(UIData::seasonObject->seasonRewards.size()) : 0;
+  const Progression::MedalClaim claim =
+      Progression::ClaimMedals(UIData::medalsCount, UIData::seasonRewardProgress, levels, trophy);
+  if (claim.levelRaised) ChangeRewardLevelAnim(claim.level >= levels - 1);
+  UIData::medalsCount = claim.medals;
+  UIData::seasonRewardProgress = claim.level;
+  if (claim.levelRaised) UIData::rewardUnlockAnimPlay = true;
+  if (claim.moved) StartRoutine(FillChallengeProgress(claim.firstFill, kSegmentSeconds));
+  if (claim.hasSecondFill) {
+    StartRoutine([](ChallengesAnimationManager* self, float fill) -> engine::Routine {
+      co_await engine::Seconds(kSegmentSeconds);
+      if (const auto screen = ChallengesManager::Instance) screen->MedalFill().SetFillAmount(0);
+      co_await self->FillChallengeProgress(fill, kSegmentSeconds);
+    }(this, claim.secondFill));
+  }
+  // The flag waits for the slide as well as for the clip, so that a late slide cannot clear it again.
+  co_await MoveClaimedChallengeDown(card, claimDuration);
+  --runningMotions;
+  if (runningMotions == 0) isAnimationsComplete = true;
+  RefreshWhenBothDone();
+}
+
+engine::Routine ChallengesAnimationManager::FillChallengeProgress(float fillAmount, float duration) {
+  const auto screen = ChallengesManager::Instance;
+  if (!screen) co_return;
+  const engine::Image fill = screen->MedalFill();
+  const float from = fill.FillAmount();
+  const float to = Clamp01(fillAmount);
+  if (from >= to) co_return;
+  for (float t = 0; t < duration; t += engine::DeltaTime()) {
+    fill.SetFillAmount(Mix(from, to, t / duration));
+    co_await engine::NextFrame();
+  }
+  fill.SetFillAmount(to);
+}
+
+void ChallengesAnimationManager::ChangeRewardLevelAnim(bool reachesLast) {
+  const auto screen = ChallengesManager::Instance;
+  if (!screen) return;
+  const engine::Image badge = screen->LevelBadge();
+  engine::ScaleTo(badge, 1.1f, 0.5f);
+  engine::After(this, 0.5f, [badge] {
+    if (badge) engine::ScaleTo(badge, 1, 0.5f);
+  });
+  badge.Set("celebrating", true);
+  if (reachesLast) return;
+  screen->LevelText().SetText(std::to_string(UIData::seasonRewardProgress + 2));
+}
+
+// The claimed card slides below the cards that are still to be claimed, and the list settles around it.
+engine::Routine ChallengesAnimationManager::MoveClaimedChallengeDown(engine::Ref<ChallengesPrefab> card,
+                                                                     float duration) {
+  const auto screen = ChallengesManager::Instance;
+  if (!screen || !card) co_return;
+  const engine::Button pressed = card->GetClaimButton();
+  ClaimButtonInteractableToggle(false, pressed);
+  const engine::Widget body = card->Body();
+  // The card's own clip: a press and a glint.
+  engine::ScaleTo(body, 0.94f, duration * 0.3f);
+  co_await engine::Seconds(duration * 0.3f);
+  if (!card) co_return;
+  engine::ScaleTo(body, 1, duration * 0.2f);
+  engine::FadeTo(body, 0.35f, duration * 0.5f);
+  co_await engine::Seconds(duration * 0.7f);
+  if (!card) co_return;
+  // Below every card that has not been claimed.
+  const std::vector<engine::Object> rows = screen->Content().Children();
+  int place = static_cast<int>(rows.size()) - 1;
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    if (rows[i] == card->GetObject()) continue;
+    const auto other = rows[i].Get<ChallengesPrefab>();
+    if (other && !other->IsAchievement() && other->State() == ChallengeState::Claimed) {
+      place = i;
+      break;
+    }
+  }
+  card->GetObject().SetSiblingIndex(place);
+  engine::FadeTo(body, 1, 0.15f);
+  ClaimButtonInteractableToggle(true, pressed);
+}
+
+void ChallengesAnimationManager::ClaimButtonInteractableToggle(
+    bool isInteractable, const engine::Button& currentPressedButton) const {
+  const auto screen = ChallengesManager::Instance;
+  if (!screen) return;
+  for (const auto& card : screen->Cards()) {
+    if (!card) continue;
+    const engine::Button button = card->GetClaimButton();
+    if (button && button != currentPressedButton && card->State() == ChallengeState::Finished)
+      button.SetInteractable(isInteractable);
+  }
+}
+
+void ChallengesAnimationManager::UnlockChallengesWithGemAnimation() { StartRoutine(UnlockChallenges(0.6f)); }
+
+engine::Routine ChallengesAnimationManager::UnlockChallenges(float disappearTime) {
+  const auto screen = ChallengesManager::Instance;
+  if (!screen) co_return;
+  if (lockedStatePrefab) engine::FadeTo(lockedStatePrefab->Body(), 0, disappearTime);
+  StartRoutine(screen->InstantiateUnlockedChallenges());
+  co_await engine::Seconds(disappearTime);
+  if (lockedStatePrefab) lockedStatePrefab->GetObject().Destroy();
+}

@@ -1,0 +1,204 @@
+#include "progression/challenges/challenges_manager.h"
+
+#include <fmt/format.h>
+
+#include "ads_analytics/ads/ad_manager.h"
+#include "core/records/asset_keys/non_retina.h"
+#include "core/services/sprite_atlas_manager.h"
+#include "core/session/data_manager.h"
+#include "engine/time.h"
+#include "progression/challenges/challenges_animation_manager.h"
+#include "progression/challenges/challenges_button.h"
+#include "progression/challenges/challenges_prefab.h"
+#include "progression/challenges/medal_level.h"
+#include "ui/home/home_data.h"
+#include "ui/home/home_dependency_manager.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(ChallengesManager);
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+
+constexpr Color kSeasonCompletedText = Color::FromRgb(0xFFCA6C);
+constexpr char kClaimedIcon[] = "claimed_icon";
+
+engine::Picture ChallengesSprite(std::string_view name) {
+  const auto& atlases = SpriteAtlasManager::Instance();
+  return atlases ? atlases->GetSprite("Challenges", name).picture : engine::Picture();
+}
+
+int LevelCount() {
+  return UIData::seasonObject ? static_cast<int>(UIData::seasonObject->seasonRewards.size()) : 0;
+}
+
+bool Sorted(const ChallengeObject& a, const ChallengeObject& b) {
+  return static_cast<int>(a.GetChallengeState()) < static_cast<int>(b.GetChallengeState());
+}
+
+// The home tabs hide behind the screen, and come back with it.
+void ShowHomeTabs(bool shown) {
+  if (const auto home = ZureVodorDependencyManager::Instance) {
+    home->currentPanel.SetActive(shown);
+    home->bottomPanel.SetActive(shown);
+  }
+}
+
+}  // namespace
+
+std::string TimeToReset(base::TimePoint now) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const std::int64_t left = kDay - base::ToUnixSeconds(now) % kDay;
+  return fmt::format("{}h {}m", left / 3600, left % 3600 / 60);
+}
+
+void ChallengesManager::OnCreate() {
+  if (Instance) return GetObject().Destroy();
+  Instance = this;
+  backButton.OnClick().Add(this, &ChallengesManager::BackButtonFunction);
+  if (const auto popups = UI::DependencyManager::instance)
+    popups->backButtonListener->backButtonPressed.Add(this, &ChallengesManager::OnBackKey);
+}
+
+void ChallengesManager::OnStart() {
+  ShowHomeTabs(false);
+  SetProgress();
+  lockedChallengesState = GetLockedChallengesState();
+  InstantiateChallenges();
+}
+
+void ChallengesManager::OnDestroy() {
+  if (const auto popups = UI::DependencyManager::instance)
+    popups->backButtonListener->backButtonPressed.Remove(this, &ChallengesManager::OnBackKey);
+}
+
+ChallengesManager::LockedChallengesState ChallengesManager::GetLockedChallengesState() const {
+  // An unbought offer keeps its card for as long as it is priced, however often the list is built.
+  if (lockedCard) return LockedChallengesState::appeared;
+  return UIData::unlockChallengesGemCount > 0 ? LockedChallengesState::unlocked
+                                              : LockedChallengesState::locked;
+}
+
+void ChallengesManager::SetProgress() {
+  SetRewardLevel();
+  SetSlider();
+}
+
+void ChallengesManager::SetRewardLevel() {
+  const int level = UIData::seasonRewardProgress;
+  const bool completed = level >= LevelCount() - 1;
+  levelText.SetActive(!completed);
+  if (completed) return rewardLevelImage.SetPicture(ChallengesSprite(kClaimedIcon));
+  const auto& icons = NonRetina::rewardLevelIcons;
+  rewardLevelImage.SetPicture(ChallengesSprite(icons[Progression::BadgeIndex(level, std::ssize(icons))]));
+  levelText.SetText(std::to_string(level + 1));
+}
+
+void ChallengesManager::SetSlider() {
+  const bool completed = UIData::seasonRewardProgress >= LevelCount() - 1;
+  const float fill = Clamp01(UIData::GetSliderFill());
+  medalText.SetText(UIData::GetSliderMedalText());
+  medalBar.Set("tint", completed ? Color::FromRgb(0xA259FF) : Color::FromRgb(0x2F92FF));
+  medalFill.SetFillAmount(fill);
+  medalText.SetColor(completed ? kSeasonCompletedText : Color{});
+}
+
+void ChallengesManager::InstantiateChallenges() {
+  DestroyScrollContent();
+  scrollView.Set("loading", !UIData::seasonObject);
+  std::ranges::stable_sort(UIData::challengesObjectList, Sorted);
+  for (const ChallengeObject& achievement : UIData::achievementObjectList) AddCard(achievement, true);
+  // With nothing to list, the list says so rather than showing a lone reset row.
+  if (!UIData::challengesObjectList.empty() || lockedChallengesState != LockedChallengesState::locked) {
+    const engine::Object timer = engine::Instantiate(refreshTimerTemplate, content);
+    timer.Set("timeLeft", TimeToReset(engine::Now()));
+  }
+  if (lockedChallengesState != LockedChallengesState::locked) PlaceLockedCard();
+  for (const ChallengeObject& challenge : UIData::challengesObjectList) AddCard(challenge, false);
+}
+
+// The offer sits just above the first daily challenge.
+void ChallengesManager::PlaceLockedCard() {
+  if (!lockedCard)
+    lockedCard = engine::Instantiate<ChallengesPrefab>(cardTemplate, content);
+  else
+    lockedCard->GetObject().SetParent(content);
+  lockedCard->GetObject().SetAsLastSibling();
+  lockedCard->SetLockedState();
+  lockedChallengesState = LockedChallengesState::appeared;
+}
+
+engine::Ref<ChallengesPrefab> ChallengesManager::AddCard(const ChallengeObject& challenge,
+                                                         bool isAchievement) {
+  const auto card = engine::Instantiate<ChallengesPrefab>(cardTemplate, content);
+  card->SetChallenge(challenge, isAchievement);
+  challenges.push_back(card);
+  return card;
+}
+
+void ChallengesManager::DestroyScrollContent() {
+  for (const engine::Object& child : content.Children()) {
+    if (!lockedCard || child != lockedCard->GetObject()) child.Destroy();
+  }
+  challenges.clear();
+}
+
+void ChallengesManager::Refresh() {
+  SetProgress();
+  const LockedChallengesState before = lockedChallengesState;
+  lockedChallengesState = GetLockedChallengesState();
+  if (lockedChallengesState == LockedChallengesState::unlocked && before != LockedChallengesState::appeared) {
+    PlaceLockedCard();
+    // Above the first daily challenge.
+    const int dailies = static_cast<int>(UIData::challengesObjectList.size());
+    lockedCard->GetObject().SetSiblingIndex(static_cast<int>(content.Children().size()) - 1 - dailies);
+  }
+  UpdateChallenges();
+}
+
+void ChallengesManager::UpdateChallenges() {
+  auto& queue = UIData::challengeRefreshQueue;
+  for (const auto& card : challenges) {
+    if (queue.empty()) break;
+    if (card && card->Challenge().challengeId == queue.front()) {
+      card->SetChallenge(card->Challenge(), card->IsAchievement());
+      queue.pop_front();
+    }
+  }
+}
+
+engine::Routine ChallengesManager::InstantiateUnlockedChallenges() {
+  const std::vector<ChallengeObject> added = UIData::gemUnlockedChallengesList;
+  auto& daily = UIData::challengesObjectList;
+  daily.insert(daily.end(), added.begin(), added.end());
+  const int place = static_cast<int>(UIData::achievementObjectList.size()) + 1;
+  for (const ChallengeObject& challenge : added) {
+    const auto card = engine::Instantiate<ChallengesPrefab>(cardTemplate, content);
+    card->SetChallenge(challenge, false);
+    card->GetObject().SetSiblingIndex(place);
+    co_await engine::Seconds(0.25f);
+    challenges.push_back(card);
+  }
+}
+
+void ChallengesManager::OnBackKey() {
+  const auto popups = UI::DependencyManager::instance;
+  popups->HasPopup() ? popups->ClosePopup() : BackButtonFunction();
+}
+
+void ChallengesManager::BackButtonFunction() {
+  if (std::exchange(closing, true)) return;
+  auto close = base::WhileAlive(this, [this] {
+    Sound::Play(AudioConstants::BACK);
+    UIData::challengeRefreshQueue.clear();
+    ShowHomeTabs(true);
+    if (const auto button = ChallengesButton::Instance) button->Refresh();
+    GetObject().Destroy();
+  });
+  const auto& ads = AdManager::Instance();
+  if (!ads) return close();
+  ads->GetInterstitial().ShowInterstitialAd(close, InterstitialAdTransition::OTHER_MISC_TRANSITIONS,
+                                            "Season_Spin");
+}

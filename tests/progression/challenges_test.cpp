@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "base/clock.h"
+#include "core/session/data_manager.h"
+#include "progression/challenges/challenges_animation_manager.h"
+#include "progression/challenges/challenges_manager.h"
+#include "progression/challenges/medal_level.h"
+#include "support/game/home_fixture.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using Progression::ClaimMedals;
+
+TEST(MedalLevel, AClaimRaisesTheLevelOnceAndTheBarNeverOverfills) {
+  struct Case {
+    int medals, level, levels, trophy;
+    int wantMedals, wantLevel;
+    bool wantMoved;
+    float wantFirst, wantSecond;
+  };
+  const Case cases[] = {
+      {20, 3, 21, 5, 0, 4, true, 1, 0},           // A full bar, and nothing after it.
+      {22, 3, 21, 10, 7, 4, true, 1, 7 / 25.f},   // Full, then empty, then 7.
+      {24, 3, 21, 30, 4, 4, true, 1, 4 / 25.f},   // One level at most, and the bar holds what is left.
+      {3, 0, 21, 10, 13, 0, true, 13 / 25.f, 0},  // Within a level.
+      {10, 20, 21, 10, 10, 20, false, 0, 0},      // The last level keeps its medals and its bar.
+      {10, 5, 0, 10, 10, 5, false, 0, 0},         // No season at all.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.medals << " medals at level " << c.level << " plus " << c.trophy);
+    const auto claim = ClaimMedals(c.medals, c.level, c.levels, c.trophy);
+    EXPECT_EQ(claim.medals, c.wantMedals);
+    EXPECT_EQ(claim.level, c.wantLevel);
+    EXPECT_EQ(claim.moved, c.wantMoved);
+    EXPECT_FLOAT_EQ(claim.firstFill, c.wantFirst);
+    EXPECT_FLOAT_EQ(claim.hasSecondFill ? claim.secondFill : 0, c.wantSecond);
+    EXPECT_LE(claim.secondFill, 1);
+  }
+}
+
+TEST(MedalLevel, BadgesFollowFiveLevelsEachAndStopAtTheLast) {
+  const std::pair<int, int> cases[] = {{0, 0}, {4, 0}, {5, 1}, {14, 2}, {19, 3}, {20, 3}, {-3, 0}, {400, 3}};
+  for (const auto& [level, badge] : cases) EXPECT_EQ(Progression::BadgeIndex(level, 4), badge) << level;
+}
+
+TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
+  const auto at = [](std::string_view time) { return base::ParseTime(time, "yyyy-MM-dd HH:mm:ss").value(); };
+  EXPECT_EQ(TimeToReset(at("2026-12-29 23:59:30")), "0h 0m");
+  EXPECT_EQ(TimeToReset(at("2026-12-29 18:53:00")), "5h 7m");
+  EXPECT_EQ(TimeToReset(at("2026-12-29 00:00:00")), "24h 0m");
+}
+
+// A player who has played once, with three of today's challenges: one done, one under way, one not begun.
+class Challenges : public HomeFixture {
+ protected:
+  void ArriveWithChallenges(int medals = 20, int cash = 10) {
+    ReachHome(game, [&](server::Player& server) {
+      server.profile.isAdDisabled = true;
+      server.profile.challengeEnabled = true;
+      server.profile.totalMatchPlayed = 1;
+      server.profile.cash = cash;
+      server::Progress& progress = server.progress;
+      progress.seasonMonth = base::FormatTime(game.Clock().Now(), "yyyy-MM");
+      progress.seasonMedals = medals;
+      progress.freeClaimed = {0};  // Level 0 would otherwise wait for its reward first.
+      progress.challengeDay = base::FormatTime(game.Clock().Now(), base::kDatePattern);
+      progress.challenges = {
+          {.id = "goals_5", .parts = 2}, {.id = "win_1", .parts = 0}, {.id = "play_3", .parts = 3}};
+    });
+    game.WaitFor("homeScreen");
+    game.WaitFor("challengesButton/claimChallenge");
+  }
+
+  std::string GroupOf(std::string_view card) const {
+    return game.Find(std::string("challengesPanel/") + std::string(card)).Property("group");
+  }
+
+  // The daily challenges lie below the achievements: the player scrolls down to them.
+  void Open() {
+    game.Tap("challengesButton");
+    game.WaitFor("challengesPanel/play_3/claimButton");
+    game.Wait(0.3f);
+    for (int swipes = 0; swipes < 4 && !game.CanTap("challengesPanel/play_3/claimButton"); ++swipes) {
+      game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.4f);
+      game.Wait(0.8f);
+    }
+  }
+};
+
+TEST_F(Challenges, AClaimPaysTheServersGemsAndMedalsOnceAndTheCardMovesToClaimed) {
+  ArriveWithChallenges();
+  Open();
+  EXPECT_EQ(GroupOf("play_3"), "finishedState");
+  EXPECT_EQ(GroupOf("goals_5"), "progressState");
+  EXPECT_EQ(game.TextOf("challengesPanel/seasonLevel"), "1");
+
+  game.Tap("challengesPanel/play_3/claimButton");
+  game.Wait(1.5f);
+  EXPECT_EQ(GroupOf("play_3"), "claimedState");
+  EXPECT_EQ(player.cash, 13);
+  EXPECT_EQ(ProfileOnServer(game).cash, 13);
+  // 20 medals and 10 more: the next level, with 5 over.
+  EXPECT_EQ(UIData::seasonRewardProgress, 1);
+  EXPECT_EQ(UIData::medalsCount, 5);
+  EXPECT_EQ(game.TextOf("challengesPanel/seasonLevel"), "2");
+  EXPECT_FALSE(game.CanTap("challengesPanel/play_3/claimButton"));
+  EXPECT_EQ(game.Server().CountRequests("claim_rewards_for_challenge"), 1);
+
+  game.PressBack();
+  game.WaitUntilGone("challengesPanel");
+  game.WaitFor("homeScreen");
+  EXPECT_TRUE(game.IsShown("challengesButton/claimReward"));
+}
+
+// The list is redrawn when the later of the claim's motion and the server's reply ends, whichever it is.
+class ChallengeReplies : public Challenges, public testing::WithParamInterface<double> {};
+
+TEST_P(ChallengeReplies, TheListIsRedrawnOnceTheMotionAndTheReplyAreBothDone) {
+  ArriveWithChallenges();
+  Open();
+  game.Server().DelayReplies(GetParam());
+  game.Tap("challengesPanel/play_3/claimButton");
+  game.Wait(0.3f);
+  EXPECT_EQ(GroupOf("play_3"), "finishedState") << "redrawn before the motion and the reply were done";
+  game.Wait(2.5f);
+  EXPECT_EQ(GroupOf("play_3"), "claimedState");
+  EXPECT_EQ(ChallengesAnimationManager::Instance->PendingRefreshes(), 0);
+  EXPECT_TRUE(ChallengesAnimationManager::Instance->IsAnimationsComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplyDelay, ChallengeReplies, testing::Values(0.0, 1.5));
+
+TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {
+  ArriveWithChallenges(20, 5);
+  Open();
+  game.Tap("challengesPanel/lockedChallenges/unlockButton");
+  game.WaitFor("notEnoughMoneyPopUp");
+  EXPECT_EQ(player.cash, 5);
+  EXPECT_EQ(game.Server().CountRequests("get_new_challenges_by_gem"), 0);
+}
+
+TEST_F(Challenges, APlayerWhoHasNotPlayedSeesNoButton) {
+  Arrive([](UserDetails& profile) {
+    profile.challengeEnabled = true;
+    profile.totalMatchPlayed = 0;
+  });
+  game.Frames(5);
+  EXPECT_FALSE(game.IsShown("challengesButton"));
+}
+
+}  // namespace
