@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
@@ -46,9 +47,9 @@ TEST(MedalLevel, BadgesFollowFiveLevelsEachAndStopAtTheLast) {
 
 TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
   const auto at = [](std::string_view time) { return base::ParseTime(time, "yyyy-MM-dd HH:mm:ss").value(); };
-  EXPECT_EQ(TimeToReset(at("2026-12-29 23:59:30")), "0h 0m");
-  EXPECT_EQ(TimeToReset(at("2026-12-29 18:53:00")), "5h 7m");
-  EXPECT_EQ(TimeToReset(at("2026-12-29 00:00:00")), "24h 0m");
+  EXPECT_EQ(TimeToReset(at("2026-12-29 23:59:30")), (TimeLeft{0, 0}));
+  EXPECT_EQ(TimeToReset(at("2026-12-29 18:53:00")), (TimeLeft{5, 7}));
+  EXPECT_EQ(TimeToReset(at("2026-12-29 00:00:00")), (TimeLeft{24, 0}));
 }
 
 // A player who has played once, with three of today's challenges: one done, one under way, one not begun.
@@ -81,6 +82,9 @@ class Challenges : public HomeFixture {
     game.Tap("challengesButton");
     game.WaitFor("challengesPanel/play_3/claimButton");
     game.Wait(0.3f);
+    ScrollToTheDailyOnes();
+  }
+  void ScrollToTheDailyOnes() {
     for (int swipes = 0; swipes < 4 && !game.CanTap("challengesPanel/play_3/claimButton"); ++swipes) {
       game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.4f);
       game.Wait(0.8f);
@@ -147,6 +151,33 @@ TEST_F(Challenges, APlayerWhoHasNotPlayedSeesNoButton) {
   });
   game.Frames(5);
   EXPECT_FALSE(game.IsShown("challengesButton"));
+}
+
+// The pictures of the screen: the home button before and after, the list from its top to today's challenges,
+// and a claim as it plays.
+class ChallengesTour : public Challenges {};
+
+TEST_F(ChallengesTour, TheHomeButtonTheListAndAClaim) {
+  ArriveWithChallenges();
+  game.Wait(0.6f);
+  game.Screenshot("challenges_home_button_claim");
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel/play_3/claimButton");
+  game.Wait(0.6f);
+  game.Screenshot("challenges_top");
+  ScrollToTheDailyOnes();
+  game.Screenshot("challenges_daily");
+  game.Tap("challengesPanel/play_3/claimButton");
+  for (int frame = 0; frame < 4; ++frame) {
+    game.Wait(0.2f);
+    game.Screenshot(fmt::format("challenges_claim_{}", frame));
+  }
+  game.Wait(1.5f);
+  game.Screenshot("challenges_claimed");
+  game.PressBack();
+  game.WaitFor("challengesButton/claimReward");
+  game.Wait(0.6f);
+  game.Screenshot("challenges_home_button_reward");
 }
 
 }  // namespace

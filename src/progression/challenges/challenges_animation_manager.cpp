@@ -91,6 +91,8 @@ void ChallengesAnimationManager::ChangeRewardLevelAnim(bool reachesLast) {
   engine::After(this, 0.5f, [badge] {
     if (badge) engine::ScaleTo(badge, 1, 0.5f);
   });
+  // Cleared first, so that a second level in the same visit flares again.
+  badge.Set("celebrating", false);
   badge.Set("celebrating", true);
   if (reachesLast) return;
   screen->LevelText().SetText(std::to_string(UIData::seasonRewardProgress + 2));

@@ -1,7 +1,5 @@
 #include "progression/challenges/challenges_manager.h"
 
-#include <fmt/format.h>
-
 #include "ads_analytics/ads/ad_manager.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/services/sprite_atlas_manager.h"
@@ -13,6 +11,7 @@
 #include "progression/challenges/medal_level.h"
 #include "ui/home/home_data.h"
 #include "ui/home/home_dependency_manager.h"
+#include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/sound.h"
 
@@ -48,10 +47,10 @@ void ShowHomeTabs(bool shown) {
 
 }  // namespace
 
-std::string TimeToReset(base::TimePoint now) {
+TimeLeft TimeToReset(base::TimePoint now) {
   constexpr std::int64_t kDay = 24 * 60 * 60;
   const std::int64_t left = kDay - base::ToUnixSeconds(now) % kDay;
-  return fmt::format("{}h {}m", left / 3600, left % 3600 / 60);
+  return {.hours = left / 3600, .minutes = left % 3600 / 60};
 }
 
 void ChallengesManager::OnCreate() {
@@ -113,7 +112,10 @@ void ChallengesManager::InstantiateChallenges() {
   // With nothing to list, the list says so rather than showing a lone reset row.
   if (!UIData::challengesObjectList.empty() || lockedChallengesState != LockedChallengesState::locked) {
     const engine::Object timer = engine::Instantiate(refreshTimerTemplate, content);
-    timer.Set("timeLeft", TimeToReset(engine::Now()));
+    const TimeLeft left = TimeToReset(engine::Now());
+    timer.Set("timeLeft", LanguageUtils::GetSmartString("Challenges_Time_Left",
+                                                        {{"hours", std::to_string(left.hours)},
+                                                         {"minutes", std::to_string(left.minutes)}}));
   }
   if (lockedChallengesState != LockedChallengesState::locked) PlaceLockedCard();
   for (const ChallengeObject& challenge : UIData::challengesObjectList) AddCard(challenge, false);

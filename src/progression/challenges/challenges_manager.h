@@ -63,5 +63,9 @@ class ChallengesManager : public engine::Behaviour {
   engine::Template refreshTimerTemplate = Field("refreshTimerTemplate");
 };
 
-// Hours and minutes to the next midnight in UTC, as the list's reset row shows them: "5h 7m".
-std::string TimeToReset(base::TimePoint now);
+// Hours and minutes to the next midnight in UTC, when today's challenges are replaced.
+struct TimeLeft {
+  std::int64_t hours = 0, minutes = 0;
+  bool operator==(const TimeLeft&) const = default;
+};
+TimeLeft TimeToReset(base::TimePoint now);

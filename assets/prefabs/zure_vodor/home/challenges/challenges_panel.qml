@@ -25,12 +25,24 @@ Item {
             Item {
                 x: 8; y: 4; width: 76; height: 76
 
+                // A new level: the glow turns for the rest of the visit and flares once.
                 Sprite {
                     anchors.centerIn: parent
                     width: 96; height: 96
                     sprite: "Sprites/Effects/glow"
-                    opacity: badge.celebrating ? 0.9 : 0.35
-                    Behavior on opacity { NumberAnimation { duration: 500 } }
+                    opacity: 0.35
+
+                    RotationAnimation on rotation {
+                        running: badge.celebrating
+                        from: 0; to: 360
+                        duration: 5000
+                        loops: Animation.Infinite
+                    }
+                    SequentialAnimation on opacity {
+                        running: badge.celebrating
+                        NumberAnimation { to: 1; duration: 500 }
+                        NumberAnimation { to: 0.35; duration: 500 }
+                    }
                 }
                 Sprite {
                     id: badge

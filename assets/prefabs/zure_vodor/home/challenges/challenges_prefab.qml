@@ -97,15 +97,16 @@ Item {
             anchors.fill: parent
             visible: false
 
+            // The title runs over the whole card; the hint shares the line below with the price.
             Sprite { x: 14; y: 18; width: 60; height: 60; fit: true; sprite: "Sprites/Atlases/Challenges/locked_challenges" }
-            Heading { x: 84; y: 12; width: parent.width - 260; height: 30; key: "Challenges_More"; size: 17; align: Qt.AlignLeft }
-            Body { x: 84; y: 42; width: parent.width - 260; height: 42; key: "Challenges_More_Hint"; size: 12; align: Qt.AlignLeft; valign: Qt.AlignTop }
+            Heading { x: 84; y: 10; width: parent.width - 98; height: 26; key: "Challenges_More"; size: 17; align: Qt.AlignLeft }
+            Body { x: 84; y: 38; width: parent.width - 84 - 142; height: 50; key: "Challenges_More_Hint"; size: 12; align: Qt.AlignLeft; valign: Qt.AlignVCenter }
             SlantButton {
                 id: unlock
                 objectName: "unlockButton"
-                x: parent.width - 166; y: 20
-                width: 150
-                height: 56
+                x: parent.width - 136; y: 38
+                width: 122
+                height: 50
                 tone: "purple"
 
                 Heading { id: unlockText; anchors { fill: parent; margins: 6 } size: 16; caps: false }
