@@ -11,6 +11,7 @@
 #include "ads_analytics/analytics/match_facts.h"
 #include "ads_analytics/analytics/matchmaking_events.h"
 #include "ads_analytics/analytics/screen_events.h"
+#include "ads_analytics/analytics/season_n_challenges_events.h"
 #include "core/session/data_manager.h"
 #include "core/session/last_match.h"
 #include "platform/analytics/local_analytics.h"
@@ -115,6 +116,26 @@ TEST_F(Analytics, BagEventsNameTheTypeAndAlwaysCarryFiveCards) {
       ElementsAre(
           R"(currency="gem" type="debit" source="EarlyBagOpen" amount=12 coin_balance=1200 gem_balance=30)",
           R"(currency="gem" type="credit" source="BagOpen" amount=4 coin_balance=1200 gem_balance=30)"));
+}
+
+TEST_F(Analytics, ChallengeEventsSortTheDayByStateAndSendEmptyListsAsADash) {
+  const std::vector<ChallengeObject> day = {
+      {.challengeHeading = "A", .rewardClaimed = true, .partCompleted = 1, .totalParts = 1},
+      {.challengeHeading = "B", .partCompleted = 2, .totalParts = 2}};
+  SeasonNChallengesEvents::ChallengePageEvent(day, 7, 23);
+  SeasonNChallengesEvents::UnlockedChallengesNameEvent(day);
+  SeasonNChallengesEvents::ChallengeClaimRewardClickEvent({.challengeHeading = "C"});
+  SeasonNChallengesEvents::ChallengeUnlockWithGemButtonClicked(20, true);
+
+  EXPECT_THAT(LoggedEvents("challenge_page_event"),
+              ElementsAre(R"(medal_status=7 challenge_incomplete_name="-" challenge_incomplete_progress="-" )"
+                          R"(challenge_incomplete_progress_outof="-" challenge_incomplete_count=0 )"
+                          R"(challenge_complete_name="\"B\"" challenge_claimed_name="\"A\"" time_left=23)"));
+  EXPECT_THAT(LoggedEvents("challenge_open_name_event"), ElementsAre(R"(challenge_name="A,B")"));
+  // A challenge without its rewards still reports, with none.
+  EXPECT_THAT(LoggedEvents("challenge_claim_reward_click_event"),
+              ElementsAre(R"(challenge_name="C" reward_medal=0 reward_gem=0)"));
+  EXPECT_THAT(LoggedEvents("challenge_open_gem_event"), ElementsAre("gem_used=20 enough_gem=1"));
 }
 
 TEST_F(Analytics, ShotEventsFollowTheTurnAndOutliveTheMatch) {

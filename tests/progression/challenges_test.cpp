@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
@@ -7,6 +8,7 @@
 #include "progression/challenges/challenges_manager.h"
 #include "progression/challenges/medal_level.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 
 namespace {
 
@@ -142,6 +144,7 @@ TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {
   game.WaitFor("notEnoughMoneyPopUp");
   EXPECT_EQ(player.cash, 5);
   EXPECT_EQ(game.Server().CountRequests("get_new_challenges_by_gem"), 0);
+  EXPECT_THAT(LoggedEvents("challenge_open_gem_event"), testing::ElementsAre("gem_used=0 enough_gem=0"));
 }
 
 TEST_F(Challenges, APlayerWhoHasNotPlayedSeesNoButton) {
@@ -151,6 +154,25 @@ TEST_F(Challenges, APlayerWhoHasNotPlayedSeesNoButton) {
   });
   game.Frames(5);
   EXPECT_FALSE(game.IsShown("challengesButton"));
+}
+
+TEST_F(Challenges, TheButtonTheScreenAndTheClaimAreReported) {
+  using testing::ElementsAre;
+  ArriveWithChallenges();
+  Open();
+  game.Tap("challengesPanel/play_3/claimButton");
+  game.Wait(1.5f);
+  EXPECT_THAT(LoggedEvents("challenge_button_click_event"),
+              ElementsAre(fmt::format("state={}", static_cast<int>(ChallengeButtonState::ClaimChallenge))));
+  // The finished one first, as the list is shown sorted by state; the clock stands at noon.
+  EXPECT_THAT(
+      LoggedEvents("challenge_page_event"),
+      ElementsAre(R"(medal_status=20 challenge_incomplete_name="\"Win 1 matches\",\"Score 5 goals\"" )"
+                  R"(challenge_incomplete_progress="0,2" challenge_incomplete_progress_outof="1,5" )"
+                  R"(challenge_incomplete_count=2 challenge_complete_name="\"Play 3 matches\"" )"
+                  R"(challenge_claimed_name="-" time_left=11)"));
+  EXPECT_THAT(LoggedEvents("challenge_claim_reward_click_event"),
+              ElementsAre(R"(challenge_name="Play 3 matches" reward_medal=10 reward_gem=3)"));
 }
 
 // The pictures of the screen: the home button before and after, the list from its top to today's challenges,

@@ -1,5 +1,6 @@
 #include "progression/challenges/challenges_button.h"
 
+#include "ads_analytics/analytics/season_n_challenges_events.h"
 #include "base/clock.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/player_prefs_constant.h"
@@ -154,5 +155,6 @@ void ChallengesButton::ButtonLogic() {
   if (!home || !home->subPanel.Children().empty()) return;
   Sound::Play(AudioConstants::NAVIGATION);
   SetChallengeStartedStatus();
+  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeButtonClicked(static_cast<int>(buttonState));
   engine::Instantiate(challengesPanel, home->subPanel);
 }

@@ -1,6 +1,7 @@
 #include "progression/challenges/challenges_manager.h"
 
 #include "ads_analytics/ads/ad_manager.h"
+#include "ads_analytics/analytics/season_n_challenges_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
@@ -66,6 +67,9 @@ void ChallengesManager::OnStart() {
   SetProgress();
   lockedChallengesState = GetLockedChallengesState();
   InstantiateChallenges();
+  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengePageEvent(
+      UIData::challengesObjectList, UIData::medalsCount,
+      static_cast<int>(TimeToReset(engine::Now()).hours % 24));
 }
 
 void ChallengesManager::OnDestroy() {
@@ -173,6 +177,7 @@ void ChallengesManager::UpdateChallenges() {
 
 engine::Routine ChallengesManager::InstantiateUnlockedChallenges() {
   const std::vector<ChallengeObject> added = UIData::gemUnlockedChallengesList;
+  FirebaseUtilsUI::SeasonNChallengesEvents::UnlockedChallengesNameEvent(added);
   auto& daily = UIData::challengesObjectList;
   daily.insert(daily.end(), added.begin(), added.end());
   const int place = static_cast<int>(UIData::achievementObjectList.size()) + 1;

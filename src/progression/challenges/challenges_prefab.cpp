@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/analytics/season_n_challenges_events.h"
 #include "core/records/ui_constants.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
@@ -148,6 +149,7 @@ void ChallengesPrefab::ClaimTapped() {
   Sound::Play(AudioConstants::NAVIGATION);
   // A premium challenge waits for the premium track; the tap only says so.
   if (claimable) ClaimDaily();
+  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeClaimRewardClickEvent(challengeObject);
 }
 
 void ChallengesPrefab::ClaimDaily() {
@@ -192,11 +194,13 @@ void ChallengesPrefab::UnlockButtonFunction() {
     RequestHandlerManager::SendRequest(NetworkConstants::SECONDARY_DEALS_FOR_LESS_CURRENCY);
     UIData::isNotEnoughMoneyTransaction = true;
     UIData::notEnoughMoneyLocation = "Challenges";
+    FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeUnlockWithGemButtonClicked(0, false);
     return;
   }
   unlockButton.SetInteractable(false);
   UIData::AddGems(-price);
   Sound::Play(AudioConstants::GEM_SHORT);
+  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeUnlockWithGemButtonClicked(price, true);
   UIData::unlockChallengesGemCount = 0;
   if (const auto animations = ChallengesAnimationManager::Instance) animations->lockedStatePrefab = this;
   RequestHandlerManager::SendRequest(NetworkConstants::GET_NEW_CHALLENGES_BY_GEM);
