@@ -172,7 +172,7 @@ void BallBagCard::SetBallCard(const CardDetailsContent& card) {
     base::log::Warning("Wrong Ball ID; recieved ID was: {}", card.cardId);
     return;
   }
-  ballTitle.SetText(currentBall.name);
+  ballTitle.SetText(LanguageUtils::GetBallName(currentBall.id, currentBall.name));
   ballImage.SetPicture(NonRetina::ballsFolder + currentBall.id);
   Power.SetText(std::to_string(currentBall.stats.power));
   Accuracy.SetText(std::to_string(currentBall.stats.accuracy));

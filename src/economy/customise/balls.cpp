@@ -64,7 +64,7 @@ class BallCardPopup : public engine::Behaviour {
 
  private:
   void OnStart() override {
-    builder.SetTitle(content.name)
+    builder.SetTitle(LanguageUtils::GetBallName(content.id, content.name))
         .SetSubHeading(LanguageUtils::GetLocaleString(content.type), StyleOf(content.type))
         .SetPower(power)
         .SetAccuracy(accuracy)
@@ -161,7 +161,7 @@ class BallCardPopup : public engine::Behaviour {
 
 void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   data = ball;
-  titleText.SetText(ball.name);
+  titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
   CustomiseWidgets::SetCardProgress(cardSlider, ball.attributeCardsCount, ball.cardsRequired);
   ballPicture.SetPicture(std::string(NonRetina::ballsFolder) + ball.id);

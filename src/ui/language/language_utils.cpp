@@ -6,6 +6,14 @@ namespace LanguageUtils {
 
 std::string GetLocaleString(std::string_view key) { return engine::Localise(key); }
 
+std::string GetLocaleStringOr(std::string_view key, std::string_view fallback) {
+  return engine::FindText(key, "en") ? engine::Localise(key) : std::string(fallback);
+}
+
+std::string GetBallName(std::string_view id, std::string_view catalogueName) {
+  return GetLocaleStringOr(fmt::format("Ball_{}", id), catalogueName);
+}
+
 std::string GetFirstCapitalizedLocaleString(std::string_view key) {
   return CapitalizeFirstLetter(GetLocaleString(key));
 }
