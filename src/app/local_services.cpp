@@ -8,6 +8,7 @@
 #include "platform/device/local_device.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
@@ -47,6 +48,7 @@ void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalConsent>());
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
+  platform::Install(std::make_unique<platform::RecordedLocalNotifications>());
 }
 
 }  // namespace app
