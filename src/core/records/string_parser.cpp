@@ -70,7 +70,8 @@ void Assign(T& current, Segments path, const Json& value) {
     const bool found = WithProperty(current, name, [&]<class Field>(Field& field) {
       if (!isIndexed) return Assign(field, rest, value);
       if constexpr (base::List<Field>) {
-        if (index < field.size()) return Assign(field[index], rest, value);
+        // A path that ends in an index only picks the element: nothing is written, and it counts as done.
+        if (index < field.size()) return rest.empty() ? void() : Assign(field[index], rest, value);
       }
       throw JsonError(fmt::format("Index out of range for list property. for {}", name));
     });

@@ -27,8 +27,6 @@ TEST(StringParser, ChangesTheFieldThatThePathNamesAndNoOther) {
       {"ballDetails.ballDetailsContent[1].level", "4", "/ballDetails/ballDetailsContent/1/level", "4"},
       {"maleStriker.shirt", R"({"selectedId": "x"})", "/maleStriker/shirt/selectedId", R"("x")"},
       {"unexploredAssetList", R"("[\"c\"]")", "/unexploredAssetList", R"(["c"])"},
-      {"unexploredAssetList[1]", R"("c")", "/unexploredAssetList", R"(["a", "c"])"},
-      {"friendList[0]", R"({"starLevel": 2})", "/friendList/0/starLevel", "2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -39,6 +37,21 @@ TEST(StringParser, ChangesTheFieldThatThePathNamesAndNoOther) {
     EXPECT_TRUE(
         StringParser::TryParse(user, fmt::format(R"([{{"path": "{}", "data": {}}}])", c.path, c.data)));
     EXPECT_EQ(base::ToJson(user), expected);
+  }
+}
+
+// Such a path names an element and writes nothing; the changes after it still apply.
+TEST(StringParser, APathEndingInAnIndexOnlyPicksTheElement) {
+  for (const char* change : {R"({"path": "unexploredAssetList[1]", "data": "c"})",
+                             R"({"path": "friendList[0]", "data": {"starLevel": 2}})",
+                             R"({"path": "ballDetails.ballDetailsContent[1]", "data": 7})"}) {
+    SCOPED_TRACE(change);
+    UserDetails user = Profile();
+    UserDetails expected = Profile();
+    expected.level = 9;
+
+    EXPECT_TRUE(StringParser::TryParse(user, fmt::format(R"([{}, {{"path": "level", "data": 9}}])", change)));
+    EXPECT_EQ(base::ToJson(user), base::ToJson(expected));
   }
 }
 
