@@ -65,6 +65,7 @@ Scene {
         Spinner { id: spinner; anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: 70 } }
         Heading {
             id: dots
+            objectName: "splashLoadingText"
             anchors { left: parent.horizontalCenter; leftMargin: -52; top: spinner.bottom; topMargin: 16 }
             size: 22
         }

@@ -52,6 +52,23 @@ TEST(NameEntry, DecliningTheTermsStoresNoTypedName) {
   EXPECT_THAT(ProfileOnServer(game).userName, testing::StartsWith("Guest"));
 }
 
+TEST(Splash, CyclesItsUntranslatedDotsEveryHalfSecond) {
+  GameDriver game;
+  engine::prefs::SetString(CurrentLanguage::LANGUAGE_KEY, "de");
+  game.WaitFor("namePanel");
+  ASSERT_TRUE(game.Shows("Speichern")) << "the test needs the game to speak German";
+  engine::Find<SplashScreen>()->ShowSplashScreen(true);
+  game.Frames(1);
+  std::vector<std::string> shown;
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(game.TextOf("splashLoadingText"));
+    game.Wait(0.5f);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Loading.", "Loading..", "Loading...", "Loading."));
+  engine::Find<SplashScreen>()->ShowSplashScreen(false);
+  EXPECT_FALSE(game.IsShown("splash"));
+}
+
 class LoadingTour : public testing::TestWithParam<std::string> {
  protected:
   void Shoot(std::string_view name) {

@@ -1,6 +1,5 @@
 #include "core/scenes/splash_screen.h"
 
-#include "engine/assets/localisation.h"
 #include "ui/sound/audio_manager.h"
 
 REGISTER_BEHAVIOUR(SplashScreen);
@@ -15,9 +14,10 @@ void SplashScreen::ShowSplashScreen(bool isActivating) {
   }
 }
 
+// The splash says "Loading" in every language.
 engine::Routine SplashScreen::StartLoadingAnimation() {
   for (int dots = 1;; dots = dots % 3 + 1) {
-    loadingText.SetText(engine::Localise("Loading_str") + std::string(dots, '.'));
+    loadingText.SetText("Loading" + std::string(dots, '.'));
     co_await engine::Seconds(0.5f);
   }
 }

@@ -29,6 +29,9 @@ bool IsAName(const std::string& text) {
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 
+// The splash says "Loading" in every language.
+bool IsFixedItem(const QQuickItem& item) { return item.objectName() == "splashLoadingText"; }
+
 // While the notice of a change of language shows, the screen under it still speaks the old one.
 bool IsChangingLanguage(QQuickItem& root) {
   return !screen_reader::VisibleItemsNamed(root, "ReloadNotification").empty();
@@ -86,7 +89,7 @@ void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
   }
 
   for (QQuickItem* item : screen_reader::VisibleItems(root)) {
-    if (!item->inherits("engine::internal::LabelItem")) continue;
+    if (!item->inherits("engine::internal::LabelItem") || IsFixedItem(*item)) continue;
     std::string text = item->property("text").toString().toStdString();
     if (item->property("rich").toBool()) text = engine::PlainText(text);
     if (text.empty() || IsFixed(text) || IsAName(text)) continue;
