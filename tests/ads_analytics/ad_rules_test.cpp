@@ -1,5 +1,7 @@
 #include "ads_analytics/ads/ad_manager_backup.h"
 #include "ads_analytics/ads/admob/ad_mob.h"
+#include "ads_analytics/remote_config/misc_interstitial_transtions.h"
+#include "ads_analytics/remote_config/remote_config_preferences.h"
 #include "ads_fixture.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
@@ -215,6 +217,34 @@ TEST_F(AdMobAds, OldAdsAreReplaced) {
   EXPECT_FALSE(IsAdUp());
   AskForRewardedAd();
   EXPECT_TRUE(IsAdUp());
+}
+
+// The close sets the shown time and lowers the full-screen flag before the caller's next step runs: that
+// step sees no ad up, and its own request for an interstitial, at another moment with its own ad, waits out
+// the interval.
+TEST_F(AdMobAds, TheStepAfterAnInterstitialGetsNoSecondOneAtOnce) {
+  GoHome();
+  RemoteConfigPreferences::SetMultipleInterstitialAdStatus(true);
+  Ads().GetInterstitial().LoadInterstitialAd();
+  game.Wait(1);
+  bool flagInNextStep = true;
+  const auto nextStep = [&] {
+    flagInNextStep = Ads().IsFullScreenAdShowing;
+    Ads().GetInterstitial().ShowInterstitialAd([&] { ++callbacks; },
+                                               InterstitialAdTransition::OTHER_MISC_TRANSITIONS,
+                                               MiscInterstitialTranstions::CUSTOMISE);
+  };
+  Ads().GetInterstitial().ShowInterstitialAd(nextStep,
+                                             InterstitialAdTransition::GAME_AND_PRACTICE_END_TRANSITIONS);
+  game.Frames(3);
+  ASSERT_TRUE(IsAdUp());
+  game.Tap("FullScreenAd/Close");
+  game.WaitUntil([&] { return callbacks == 1; });
+
+  EXPECT_FALSE(flagInNextStep);
+  game.Frames(3);
+  EXPECT_FALSE(IsAdUp());
+  EXPECT_FALSE(Ads().IsFullScreenAdShowing);
 }
 
 TEST_F(AdMobAds, ThePrivacyOptionsChangeTheAnswer) {
