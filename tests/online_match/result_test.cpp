@@ -61,7 +61,8 @@ TEST_P(WholeJourney, PaysWhatItShowsAndKeepsItOverARestart) {
     EnterMatch(game, 1, GetParam().mode);
     PlayMatch(game, GetParam().outcome);
     WaitForResult(game);
-    EXPECT_EQ(game.TextOf("coinCounter"), "1,600");
+    // The top bar shows what the player holds now; the pot's flight is the result panel's.
+    EXPECT_EQ(game.TextOf("coinCounter"), base::WithThousands(coins));
     game.WaitFor("pot");
     EXPECT_THAT(game.TextOf("pot"), EndsWith("800"));
     EXPECT_FALSE(game.IsShown("levelUp"));
@@ -125,7 +126,7 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
   game.WaitFor("collectButton");
   EXPECT_EQ(game.TextOf("newLevel"), "2");
   EXPECT_EQ(base::Trim(game.TextOf("levelReward")), "5");
-  EXPECT_EQ(game.TextOf("gemCounter"), "25");
+  EXPECT_EQ(game.TextOf("gemCounter"), "30");
   EXPECT_FALSE(game.CanTap("resultScreen/homeButton"));
 
   WatchRewards(game);

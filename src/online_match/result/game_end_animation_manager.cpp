@@ -1,6 +1,5 @@
 #include "online_match/result/game_end_animation_manager.h"
 
-#include "base/text.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
@@ -34,11 +33,6 @@ engine::Routine Appear(engine::Ref<engine::Animator> element, std::string_view s
   co_await engine::Until([&] { return !element->IsPlaying(); });
 }
 
-// The profile has been paid already. Until its counter is next updated, the top bar keeps the secret.
-void HoldBack(const engine::Text& counter, std::int64_t balanceBefore) {
-  counter.SetText(base::WithThousands(balanceBefore));
-}
-
 }  // namespace
 
 void AnimationManager::OnCreate() {
@@ -59,13 +53,10 @@ void AnimationManager::SetData(const Rewards& earned) {
   opponentCoins.SetText(GameEndCurrencyTextAnim::Winnings(0));
   xpFillImage.SetFillAmount(rewards.previousFill);
   playerShieldText.SetText(std::to_string(rewards.previousLevel));
-  if (TopPanel::instance)
-    HoldBack(TopPanel::instance->coinsField, UIData::previousPlayerDetails.currentCoins);
 }
 
 engine::Routine AnimationManager::TransferCoins() {
   if (rewards.pot > 0) Sound::Play(AudioConstants::COIN_SHORT);
-  if (TopPanel::instance) TopPanel::instance->UpdateCurrency(TopPanel::kCoins);
   const engine::Text& winnings = rewards.won ? playerCoins : opponentCoins;
   co_await Progress(kTransferSeconds, [&](float t) {
     rewardCoins.SetText(fmt::format("<sprite=0> {}", static_cast<int>(rewards.pot * (1 - t))));
@@ -108,9 +99,6 @@ void AnimationManager::OnGameEndAnimComplete() {
 }
 
 engine::Routine AnimationManager::ShowLevelUp(int gems) {
-  if (TopPanel::instance)
-    HoldBack(TopPanel::instance->cashField, std::max(0, UIData::playerDetails.cash - gems));
-
   const auto popups = UI::DependencyManager::instance;
   const auto popup = popups->OpenPopup<LevelUpAnimation>(Prefabs::levelUpPrefab, false);
   popup->LevelUp(rewards.previousLevel, rewards.currentLevel, gems);
