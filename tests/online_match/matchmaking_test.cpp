@@ -69,7 +69,9 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
   EXPECT_TRUE(game.IsShown("portraitReel")) << "the space bar is for developers";
 
   game.WaitFor("modeAnnouncement");
-  EXPECT_THAT(game.TextOf("modeAnnouncement"), HasSubstr(GameModeContent::GetGameModeHeader(mode)));
+  EXPECT_EQ(game.Find("modeName").As<engine::Text>().GetText(),
+            fmt::format("<b>GAME MODE<color=#C3FD50><br><size=50>{}</color><br>",
+                        GameModeContent::GetGameModeHeader(mode)));
   game.WaitUntilGone("portraitReel");
   EXPECT_EQ(game.TextOf("opponentCard"), UIData::OName);
   EXPECT_EQ(game.Find("opponentCard/portrait").As<engine::Image>().GetPicture(), UIData::opponentProfile);

@@ -95,10 +95,11 @@ TEST_F(Tiers, WithoutTheTierScreenPlayGoesStraightToTheFirst) {
 
 TEST_F(GameModePanel, KeepsOnePlayableModeAndSendsTheTicks) {
   Arrive(7);
-  EXPECT_THAT(game.TextOf("gameModeButton"),
-              testing::AllOf(HasSubstr("RANDOM (2)"), HasSubstr("Classic, Bull's Eye")));
+  const auto markup = [&](std::string_view name) { return game.Find(name).As<engine::Text>().GetText(); };
+  EXPECT_EQ(markup("modeStatus"),
+            "<b><size=50><allcaps>RANDOM</allcaps> (2) </b><size=35><br>Classic, Bull's Eye ");
   OpenModes();
-  EXPECT_EQ(game.TextOf("selectedModes"), "Selected (3/3)");
+  EXPECT_EQ(markup("selectedModes"), "Selected <size=30>(3/3)</size>");
   EXPECT_EQ(game.TextOf("mode2/modeLock"), "Unlocks at Level 10");
   EXPECT_FALSE(game.IsShown("mode2/checkButton"));
 
@@ -112,7 +113,9 @@ TEST_F(GameModePanel, KeepsOnePlayableModeAndSendsTheTicks) {
   game.Tap("gameModePanel/backButton");
   game.WaitUntilGone("gameModePanel");
 
-  EXPECT_THAT(game.TextOf("gameModeButton"), HasSubstr("Hit maximum number of targets"));
+  EXPECT_EQ(markup("modeStatus"),
+            "<b><size=50><allcaps>BULL'S EYE</allcaps></b><size=35><br>Hit maximum number of targets in 5 "
+            "strikes. ");
   const auto firstIcon = game.Find("modeIcon").Parent().Children().front().As<engine::Image>();
   EXPECT_EQ(firstIcon.GetPicture(), engine::Picture::Load("Sprites/NonRetina/ZureVodor/Tier/GameMode/1"));
   StartSearch(game);

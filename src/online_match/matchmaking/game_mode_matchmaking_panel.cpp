@@ -12,7 +12,7 @@ void GameModeMatchmakingPanel::OnMatchFound(int gameMode) {
   constexpr float kSecondsShown = 2;
   GetObject().SetActive(true);
   icon.SetPicture(NonRetina::gameModeCardIcons + std::to_string(gameMode));
-  content.SetText(fmt::format("<b>{}<color=#C3FD50><br><size=28>{}</color>",
+  content.SetText(fmt::format("<b>{}<color=#C3FD50><br><size=50>{}</color><br>",
                               LanguageUtils::GetLocaleString("Mode_Caption"),
                               GameModeContent::GetGameModeHeader(gameMode)));
   contentDescription.SetText(GameModeContent::GetGameModeDesc(gameMode));

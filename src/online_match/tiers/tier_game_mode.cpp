@@ -18,8 +18,14 @@ namespace {
 
 constexpr char kIconTemplate[] = "Prefabs/ZureVodor/Tier/GameModeButtonImage";
 
+// The label shrinks what does not fit its box, so the sizes set the heading's weight against the line below.
 std::string Status(std::string_view title, std::string_view detail) {
-  return fmt::format("<b><size=22><allcaps>{}</allcaps></b><size=14><br>{} ", title, detail);
+  return fmt::format("<b><size=50><allcaps>{}</allcaps></b><size=35><br>{} ", title, detail);
+}
+
+std::string RandomStatus(int count, std::string_view names) {
+  return fmt::format("<b><size=50><allcaps>{}</allcaps> ({}) </b><size=35><br>{} ",
+                     LanguageUtils::GetLocaleString("Mode_Random"), count, names);
 }
 
 }  // namespace
@@ -48,8 +54,7 @@ void TierGameMode::UpdateStatus() {
   }
   std::vector<std::string> names;
   for (const int mode : modes) names.push_back(GameModeContent::GetGameModeName(mode));
-  status.SetText(Status(fmt::format("{} ({})", LanguageUtils::GetLocaleString("Mode_Random"), modes.size()),
-                        fmt::to_string(fmt::join(names, ", "))));
+  status.SetText(RandomStatus(static_cast<int>(modes.size()), fmt::to_string(fmt::join(names, ", "))));
 }
 
 void TierGameMode::UpdateIcons() {

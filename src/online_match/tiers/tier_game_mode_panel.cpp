@@ -37,7 +37,7 @@ void TierGameModePanel::OnStart() {
 }
 
 void TierGameModePanel::UpdateSelectedText() {
-  selectedText.SetText(fmt::format("{} <size=80%>({}/{})</size>",
+  selectedText.SetText(fmt::format("{} <size=30>({}/{})</size>",
                                    LanguageUtils::GetLocaleString("Mode_Selected"),
                                    GameModeSwitches::Ticked().size(), kGameModeCount));
 }

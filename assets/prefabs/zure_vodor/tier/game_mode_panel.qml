@@ -21,6 +21,7 @@ Item {
             y: 124
             width: 330
             height: 32
+            size: 40
             color: Theme.lime
         }
         Column { id: cards; anchors.horizontalCenter: parent.horizontalCenter; y: 170; spacing: 18 }

@@ -89,7 +89,7 @@ TabScreen {
 
             Row { id: icons; anchors.centerIn: parent; spacing: -11 }
         }
-        Body { id: status; x: 114; y: 6; width: 210; height: 62; align: Qt.AlignLeft; color: Theme.text }
+        Body { id: status; objectName: "modeStatus"; x: 114; y: 6; width: 210; height: 62; align: Qt.AlignLeft; color: Theme.text }
         Glyph { x: 328; anchors.verticalCenter: parent.verticalCenter; name: "next"; size: 18; color: Theme.lime }
         Script {
             type: "TierGameMode"
