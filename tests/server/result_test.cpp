@@ -43,7 +43,7 @@ TEST(ServerResults, PaysFromItsOwnResultOnceAndTellsTheClientAllThatChanged) {
   const wire::Object rewards = AskForRewards(ann);
   ASSERT_TRUE(StringParser::TryParse(onClient, rewards.GetString("updated_info_key_wise")));
   EXPECT_EQ(onClient.currentCoins, 2400);
-  EXPECT_EQ(onClient.totalCoins, 2800);
+  EXPECT_EQ(onClient.totalCoins, 800) << "the starting coins were not won";
   EXPECT_EQ(onClient.userXP, 150);
   EXPECT_EQ(onClient.level, 2);
   EXPECT_NEAR(onClient.xpFill, 33.3, 0.1);

@@ -106,4 +106,12 @@ TEST_F(HomeTopBar, TheProfileOpensAgainHoweverItWasClosed) {
   EXPECT_TRUE(game.Find("profileButton").As<engine::Button>().IsInteractable());
 }
 
+TEST_F(HomeTopBar, ANewPlayersStartingCoinsAreNotCountedAsWon) {
+  Arrive();
+  ASSERT_EQ(player.currentCoins, 2000);
+  game.Tap("profileButton");
+  game.Wait(0.5f);
+  EXPECT_THAT(game.TextOf("coinsWon"), testing::StartsWith("0 "));
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ PopupFrame {
             StatTile { id: ratio; objectName: "winRatio"; key: "Profile_Win_Ratio" }
             StatTile { id: streak; key: "Profile_Win_Streak" }
             StatTile { id: wins; key: "Profile_Matches_Won" }
-            StatTile { id: coinsWon; key: "Profile_Coins_Won" }
+            StatTile { id: coinsWon; objectName: "coinsWon"; key: "Profile_Coins_Won" }
             StatTile { id: level; key: "Profile_Highest_Level" }
             Entrance {}
             Script {
