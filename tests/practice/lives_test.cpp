@@ -51,6 +51,21 @@ TEST(LivesTest, AnUnreadableTimeStartsTheWaitAndTheWarningNeverShowsSix) {
   EXPECT_EQ(game.TextOf("refillTime"), "20:00");
 }
 
+TEST(LivesTest, TheGiveUpWarningCountsTheLivesAsTheHudDoes) {
+  GameDriver game({.scene = "practice_mode"});
+  engine::prefs::SetInt("Lives", 3);
+  WaitForLevel(game);
+  const std::string hud = game.TextOf("livesCount");
+  ASSERT_EQ(hud, "2") << "the level takes a life as it starts";
+
+  game.Tap("backButton");
+  EXPECT_EQ(game.TextOf("loseLifePopup/lives"), "3") << "with the life in play";
+  EXPECT_THAT(game.TextOf("giveUpWarning"), testing::EndsWith("Lives left: " + hud));
+  game.Tap("giveUpButton");
+  game.WaitUntilGone("loseLifePopup");
+  EXPECT_EQ(LivesManager::Instance()->Lives(), 2);
+}
+
 TEST(LivesTest, WithNoTimeStoredTheWaitStartsAtOnceAndARetryAtNoLivesStillPlays) {
   GameDriver game({.scene = "practice_mode"});
   engine::prefs::SetInt("Lives", 1);

@@ -21,7 +21,7 @@ HudPopup {
             }
             Heading { x: 196; y: 78; text: "-1"; size: 38; color: Theme.gold; outline: 3; outlineColor: Theme.ink; rotation: -8 }
         },
-        Body { width: parent.width; key: "Give_up_warning" },
+        Body { id: warning; objectName: "giveUpWarning"; width: parent.width; height: 44 },
         RefillClock { id: clock },
         SlantButton { id: keep; objectName: "keepPlayingButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 260; key: "KEEP_PLAYING" },
         SlantButton { id: giveUp; objectName: "giveUpButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 46; tone: "red"; key: "Give_up" }
@@ -35,5 +35,6 @@ HudPopup {
         property Item giveUpButton: giveUp
         property Item currentLivesText: lives
         property Item currentTimeLeftText: clock.label
+        property Item warningText: warning
     }
 }

@@ -79,6 +79,8 @@ void LoseLifePopup::ShowPopup() {
   const LivesManager& lives = *LivesManager::Instance();
   // With the life that this level took, unless a refill has already brought it back.
   currentLivesText.SetText(std::to_string(std::min(lives.Lives() + 1, LivesManager::MaxLives)));
+  warningText.SetText(
+      LanguageUtils::GetSmartString("Give_up_warning", {{"lives", std::to_string(lives.Lives())}}));
   UpdateTimeLeft(lives.SecondsLeft());
   Open();
 }

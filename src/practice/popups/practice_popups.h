@@ -68,6 +68,8 @@ class LoseLifePopup : public PracticePopup {
   engine::Button GiveUpButton = Field("giveUpButton");
   engine::Text currentLivesText = Field("currentLivesText");
   engine::Text currentTimeLeftText = Field("currentTimeLeftText");
+  // Counts the lives as the HUD does, without the one in play.
+  engine::Text warningText = Field("warningText");
 };
 
 // For a few seconds, offers more shots for a rewarded ad. Unless they are earned, the level is lost.
