@@ -88,6 +88,8 @@ TEST_F(HomePromptsTour, TheVotePanelOpensTheVotingPage) {
   engine::Instantiate("Prefabs/ZureVodor/Common/VoteForUs");
   game.Wait(0.5f);
   game.Screenshot("vote");
+  EXPECT_TRUE(game.IsShown("voteBackdrop"));
+  EXPECT_FALSE(game.CanTap("tabShop")) << "the screen under the panel is dimmed and blocked";
   game.Tap("voteButton");
   EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls, std::vector{platform::Setting("voting_url")});
   game.Tap("voteForUs/closeButton");
