@@ -38,6 +38,26 @@ TEST_P(BothNetworks, TheHomeScreenMakesRoomForTheBannerAtEveryEntry) {
   }
 }
 
+// Measured on the first frame of each entry, the first one included, and again once the banner is up.
+TEST_P(BothNetworks, NothingOnTheHomeScreenMovesWhenTheBannerComes) {
+  const auto tabBarTop = [&] {
+    const engine::Widget tabs = game.Find("tabBar");
+    return tabs.Position().y - tabs.Size().y / 2;
+  };
+  ReachHome(game);
+  for (int entry = 0; entry < 2; ++entry) {
+    game.WaitFor("tabBar");
+    const float before = tabBarTop();
+    game.WaitFor("BannerAd");
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(tabBarTop(), before) << "entry " << entry;
+
+    GameSceneManager::Instance()->LoadBootStrapScene();
+    game.WaitUntilGone("BannerAd");
+    game.WaitUntilGone("tabBar");
+  }
+}
+
 TEST_P(BothNetworks, ASwitchDuringTheStartLeavesNoBannerBehind) {
   Stock().starting.delay = 5;
   GoHome();
