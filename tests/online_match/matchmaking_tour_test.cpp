@@ -40,9 +40,12 @@ TEST_P(MatchmakingTour, TheTiersOfABrokeNewcomer) {
   game.Tap("notEnoughCoins/closeButton");
   game.WaitUntilGone("notEnoughCoins");
   SwipeToTier(game, 2);
-  game.Tap("tier2/enterButton");
   Screenshot("tiers_too_dear");
-  game.Wait(3);
+  game.Tap("tier2/enterButton");
+  game.WaitFor("notEnoughMoneyPopUp");
+  Screenshot("tiers_too_dear_deals");
+  game.Tap("notEnoughMoneyPopUp/closeButton");
+  game.WaitUntilGone("notEnoughMoneyPopUp");
   SwipeToTier(game, 3);
   Screenshot("tiers_locked");
 }

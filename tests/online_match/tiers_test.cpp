@@ -77,6 +77,16 @@ TEST_F(Tiers, TheCarouselCentresACardAndReportsEachOnce) {
 TEST_F(Tiers, ADearerTierIsRefusedOneCoinShort) {
   Arrive(1, 999);
   SwipeToTier(game, 2);
+  const auto looksAffordable = [&](int tier) {
+    return game.Find(fmt::format("tier{}", tier)).Property("affordable").As<bool>();
+  };
+  EXPECT_TRUE(looksAffordable(1));
+  EXPECT_FALSE(looksAffordable(2)) << "it looks too dear before any tap";
+  UIData::playerDetails.currentCoins = 1000;
+  game.Frames(2);
+  EXPECT_TRUE(looksAffordable(2));
+  UIData::playerDetails.currentCoins = 999;
+  game.Frames(2);
   game.Tap("tier2/enterButton");
   game.WaitForText("Not enough coins");
   game.Wait(0.5f);

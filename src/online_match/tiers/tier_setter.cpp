@@ -2,6 +2,7 @@
 
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/constants.h"
+#include "core/session/data_manager.h"
 #include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(TierSetter);
@@ -32,6 +33,18 @@ void TierSetter::SetTier(const Tier& tier, std::function<void(int)> action) {
   tierLevel.SetText(GetSmartString("TIER", {{"tier", std::to_string(tier.tierLevel)}}));
   rewardText.SetText(std::to_string(tier.reward));
   entryFee.SetText(GetSmartString("Tier_Match_Fee", {{"fee", std::to_string(tier.entryCost)}}));
+  entryCost = tier.entryCost;
+  shownAffordable.reset();
+  ShowAffordability();
+}
+
+void TierSetter::OnUpdate() { ShowAffordability(); }
+
+void TierSetter::ShowAffordability() {
+  const bool affordable = DataManager::UIData::playerDetails.currentCoins >= entryCost;
+  if (shownAffordable == affordable) return;
+  shownAffordable = affordable;
+  GetObject().Set("affordable", affordable);
 }
 
 void TierSetter::SetOnlinePlayersText(std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -29,6 +30,13 @@ class TierSetter : public engine::Behaviour {
   const engine::Button playButton = Field("playButton");
 
  private:
+  // A card that the player cannot pay for looks it at once, and again as soon as the coins cover it.
+  void OnUpdate() override;
+  void ShowAffordability();
+
+  int entryCost = 0;
+  std::optional<bool> shownAffordable;
+
   engine::Image backgroundImage = Field("backgroundImage");
   engine::Image emblemImage = Field("emblemImage");
   engine::Object backgroundLockOverlay = Field("backgroundLockOverlay");

@@ -7,6 +7,8 @@ Item {
     id: card
 
     property int tier: 1
+    // Whether the player's coins cover the match fee.
+    property bool affordable: true
     readonly property color tint: [Theme.blue, Theme.green, Theme.orange, Theme.purple][tier - 1]
 
     objectName: "tier" + tier
@@ -83,10 +85,10 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 5
 
-                Heading { id: fee; width: Math.min(implicitWidth, 200); height: 28; size: 17; color: Theme.textSoft; shadow: 0 }
+                Heading { id: fee; objectName: "entryFee"; width: Math.min(implicitWidth, 200); height: 28; size: 17; color: card.affordable ? Theme.textSoft : Theme.red; shadow: 0 }
                 Icon { y: 3; name: "coin"; size: 20 }
             }
-            SlantButton { id: play; objectName: "enterButton"; width: parent.width; height: 62; key: "Play_Button"; textSize: 32; label.italic: true }
+            SlantButton { id: play; objectName: "enterButton"; width: parent.width; height: 62; key: "Play_Button"; textSize: 32; label.italic: true; tone: card.affordable ? "lime" : "navy" }
         }
         Item {
             id: lock
