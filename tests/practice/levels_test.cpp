@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "engine/preferences.h"
 #include "practice/levels/level_events.h"
 #include "support/game/logged_events.h"
@@ -103,6 +104,37 @@ TEST(LevelsTest, TheListBringsInOneThingAtATimeAndEndsWithTheHundredth) {
   }
   EXPECT_EQ(levels.back().levelNumber, 100);
   EXPECT_FALSE(levels.back().useInRandomizer);
+}
+
+// Levels 1, 4, 8 and 30 of the list ask for goals, hit targets, blow in the wind and stand a wall.
+TEST(LevelsTest, EachSaysWhatItAsksUntilItsFirstShot) {
+  const LevelDatabase levels = LevelDatabase::Load();
+  GameDriver game({.scene = "practice_mode"});
+  WaitForLevel(game);
+  const struct {
+    int level;
+    const char* aim;
+    const char* hint;
+  } cases[] = {{1, "Score goals: 3", ""},
+               {4, "Hit the targets: 2", ""},
+               {8, "Score goals: 3", "Watch the wind"},
+               {30, "Score goals: 4", "Get it past the wall"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    StartAtLevel(c.level);
+    Practice().levelManager->LoadCurrentLevel();
+    PracticeMode::Hud().OnLevelLoaded();
+    WaitForLevel(game);
+    ASSERT_TRUE(game.IsShown("levelObjective"));
+    EXPECT_EQ(base::ToLower(game.TextOf("objectiveText")), base::ToLower(c.aim));
+    EXPECT_EQ(game.IsShown("objectiveHint") ? game.TextOf("objectiveHint") : "", c.hint);
+    EXPECT_THAT(game.TextOf("objectiveText"),
+                testing::EndsWith(std::to_string(levels.GetLevel(c.level - 1).targetHitCount)));
+
+    PlayShot(game, kWideShot);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsShown("levelObjective"));
+  }
 }
 
 TEST(LevelsTest, TheNextLevelIsWalkedToThenDrawn) {

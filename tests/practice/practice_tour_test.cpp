@@ -120,6 +120,7 @@ TEST(PracticeTour, EachKindOfLevel) {
        {std::pair{"targets", 4}, {"wind", 8}, {"stoppers", 30}, {"special", 45}}) {
     StartAtLevel(level);
     Practice().levelManager->LoadCurrentLevel();
+    Practice().canvasManager->levelObjective->Show();
     game.Wait(2);
     game.Screenshot(fmt::format("practice_{}", name));
     EXPECT_EQ(game.IsShown("windPanel"), level == 8 || level == 45);

@@ -21,6 +21,7 @@ Item {
 
         property Item shootBallCounter: shots
         property Item playerTargetCounter: goals
+        property Item levelObjective: objective
         property Item backButton: back
         property Item speedometer: dial
         property Item windPanel: wind
@@ -43,6 +44,13 @@ Item {
     }
     TutorialOverlay { id: coaching }
     WindPanel { id: wind; parkedOffset: Qt.point(0, hud.height / 2 - 212) }
+    // Below where the wind parks and the coaching speaks, above the goal.
+    LevelObjective {
+        id: objective
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(hud.height / 2 + wind.anchors.verticalCenterOffset + wind.height / 2 - wind.parkedOffset.y,
+                    coaching.titlePanel.visible ? coaching.titlePanel.y + coaching.titlePanel.height : 0) + 12
+    }
 
     SafeArea {
         IconButton { id: back; objectName: "backButton"; x: 12; y: 12; glyph: "back" }

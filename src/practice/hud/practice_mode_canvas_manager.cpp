@@ -32,6 +32,7 @@ void PracticeModeCanvasManager::InitShootAndTargetCounter(int shootBallCount, in
 
 void PracticeModeCanvasManager::OnLevelLoaded() {
   LivesManager::Instance()->LoseLife();
+  levelObjective->Show();
   rewardPopupShownForCurrentLevel = false;
   ShowInput(true);
   StopAllRoutines();

@@ -6,6 +6,7 @@
 #include "practice/hud/celebratory_anim_practice.h"
 #include "practice/hud/handle_igc.h"
 #include "practice/hud/level_counters.h"
+#include "practice/hud/level_objective.h"
 #include "practice/popups/practice_popups.h"
 
 namespace PracticeMode {
@@ -36,6 +37,8 @@ class PracticeModeCanvasManager : public engine::Behaviour {
 
   const engine::Ref<ShootBallCounter> shootBallCounter = Field("shootBallCounter");
   const engine::Ref<TargetHitCounter> playerTargetCounter = Field("playerTargetCounter");
+  // Shown when the level starts, gone at its first shot.
+  const engine::Ref<LevelObjective> levelObjective = Field("levelObjective");
 
  private:
   void OnBackKey();

@@ -14,6 +14,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   StartRoutine(bullsEyeMovementManager->SpawnAndManageBullsEye(level.bullsEyeInfo));
   StartRoutine(starWindManager->SetUpWind(level.windInfo));
   PracticeMode::Hud().InitShootAndTargetCounter(level.shootBallCount, level.targetHitCount);
+  PracticeMode::Hud().levelObjective->SetLevel(level);
 }
 
 void LevelManager::OnLevelComplete() const {

@@ -104,6 +104,7 @@ void PracticeModeManager::ShotTaken() {
   ++currentShot;
   canvasManager->ShowSpeedometer();
   canvasManager->shootBallCounter->ConsumeBall();
+  canvasManager->levelObjective->Hide();
   OnStrikerShootAction.SafeInvoke();
 }
 
