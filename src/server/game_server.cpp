@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "server/game/game_zone.h"
+#include "server/lobby/challenges.h"
 #include "server/lobby/lobby_zone.h"
 #include "server/services.h"
 #include "server/sessions/gateway.h"
@@ -14,10 +15,14 @@ constexpr double kCopyPeriod = 60;
 // All that lives in memory only: the connections, the searches and the matches.
 struct Sessions {
   explicit Sessions(const Services& services)
-      : game(services), lobby(services, game), gateway(services, {&lobby, &game}) {
+      : challenges(services.timeline, services.random),
+        game(services, challenges),
+        lobby(services, game, challenges),
+        gateway(services, {&lobby, &game}) {
     services.players.RefundStakes();
   }
 
+  Challenges challenges;
   GameZone game;
   LobbyZone lobby;
   Gateway gateway;

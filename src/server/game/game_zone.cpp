@@ -1,12 +1,14 @@
 #include "server/game/game_zone.h"
 
 #include "server/game/match.h"
+#include "server/lobby/challenges.h"
 
 namespace server {
 
 using namespace NetworkConstants;
 
-GameZone::GameZone(const Services& services) : services(services), matchmaker(services) {}
+GameZone::GameZone(const Services& services, Challenges& challenges)
+    : services(services), challenges(challenges), matchmaker(services, challenges) {}
 
 GameZone::~GameZone() = default;
 
@@ -46,6 +48,7 @@ void GameZone::Leave(Session& session) {
 
 void GameZone::Tick() {
   for (const Pairing& pairing : matchmaker.Tick()) {
+    if (!pairing.challengeKey.empty()) challenges.Close(pairing.challengeKey);
     Match& match = matches.emplace_back(services, pairing);
     for (const Side side : kSides) {
       if (const Session* const session = pairing.room.At(side)) seats[session] = &match;
@@ -62,7 +65,8 @@ bool GameZone::Holds(const std::string& userId) const {
 std::vector<int> GameZone::PlayersByTier() const {
   std::vector<int> counts(Constants::TIER_COST.size() - 1);
   for (const auto& [userId, session] : visitors) {
-    if (const Room* const room = RoomOf(*session)) ++counts[room->GetTier().number - 1];
+    const Room* const room = RoomOf(*session);
+    if (room && !room->IsFriendly()) ++counts[room->GetTier().number - 1];
   }
   return counts;
 }

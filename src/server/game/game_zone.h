@@ -8,12 +8,13 @@
 
 namespace server {
 
+class Challenges;
 class Match;
 
 // Matchmaking and the matches. A player has at most one seat here, whatever connections he has open.
 class GameZone final : public Zone {
  public:
-  explicit GameZone(const Services& services);
+  GameZone(const Services& services, Challenges& challenges);
   ~GameZone() override;
 
   std::string_view Name() const override { return SFSCustom::GAMEPLAY_ZONE; }
@@ -35,6 +36,7 @@ class GameZone final : public Zone {
   const Room* RoomOf(const Session& session) const;
 
   const Services& services;
+  Challenges& challenges;
   Matchmaker matchmaker;
   std::list<Match> matches;
   std::unordered_map<const Session*, Match*> seats;

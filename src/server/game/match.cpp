@@ -12,6 +12,8 @@ using namespace NetworkConstants;
 
 // The five emojis come before the phrases.
 constexpr int kChatLines = 5 + UIConstants::InGameChatText.size();
+// Kept for the suggestions of new friends.
+constexpr std::size_t kRecentOpponents = 10;
 // So that nobody can flood his opponent's connection.
 constexpr int kMostChatLinesPerTurn = 12;
 
@@ -39,13 +41,19 @@ Match::Match(const Services& services, const Pairing& pairing)
     }
     const Session* const opponent = room.At(Opposite(side));
     const auto enter = [&](Player& player) {
-      player.HoldStake(room.GetTier().Stake());
+      if (!room.IsFriendly()) player.HoldStake(room.GetTier().Stake());
       player.bonusLimit = 0;
       player.lastOpponent = opponent ? opponent->UserId() : "";
+      if (opponent) {
+        auto& recent = player.social.recentOpponents;
+        std::erase(recent, opponent->UserId());
+        recent.insert(recent.begin(), opponent->UserId());
+        if (recent.size() > kRecentOpponents) recent.resize(kRecentOpponents);
+      }
     };
     contestants[side].profile = services.players.Edit(room.At(side)->UserId(), enter).profile;
   }
-  if (botSide) SeatBot();
+  if (botSide) SeatBot(pairing.botFriend);
 
   for (const Side side : kSides) {
     wire::Object message{{IS_BOT_GAME, bot.has_value()},
@@ -120,14 +128,21 @@ void Match::Tick() {
   }
 }
 
-void Match::SeatBot() {
+void Match::SeatBot(const std::string& botFriend) {
   const Content& content = services.content;
   const UserDetails& opponent = contestants[Opposite(*botSide)].profile;
   const float skill =
       services.config.botSkill.value_or(BotSkillFor(opponent, room.GetTier(), content.matches));
   bot.emplace(skill, services.random);
-  contestants[*botSide] = {.profile = MakeBotProfile(skill, opponent, content, services.random),
-                           .ready = true};
+  UserDetails profile = MakeBotProfile(skill, opponent, content, services.random);
+  // A bot friend plays as himself.
+  if (const auto stored = botFriend.empty() ? std::nullopt : services.players.Find(botFriend)) {
+    profile.userId = stored->profile.userId;
+    profile.userName = stored->profile.userName;
+    profile.profileImage = stored->profile.profileImage;
+    profile.level = stored->profile.level;
+  }
+  contestants[*botSide] = {.profile = std::move(profile), .ready = true};
 }
 
 void Match::MarkReady(Side side) {
@@ -217,6 +232,8 @@ void Match::ScoreTurn() {
 
 void Match::Decide(Side winningSide, Result::Kind losersResult) {
   winner = winningSide;
+  // A friendly match is played for nothing.
+  if (room.IsFriendly()) return;
   for (const Side side : kSides) {
     if (botSide == side) continue;
     const Result result{side == winner ? Result::kWon : losersResult,

@@ -41,7 +41,7 @@ class Match {
     std::vector<ChallengeNotified> challenges;  // Moved on by the result, and not yet told.
   };
 
-  void SeatBot();
+  void SeatBot(const std::string& botFriend);
   void MarkReady(Side side);
   void RelayChat(Side sender, int line);
   PING_STATUS StatusOf(Side opponent) const;

@@ -1,5 +1,6 @@
 #include "server/game/matchmaker.h"
 
+#include "server/lobby/challenges.h"
 #include "server/services.h"
 
 namespace server {
@@ -19,6 +20,15 @@ void TurnAway(Session& session, const std::string& reason) {
 
 Matchmaker::Entry Matchmaker::Admit(Session& session, const wire::Object& request) const {
   const auto& tiers = services.content.matches.tiers;
+  if (request.GetString(GROUP_ID) == FRIENDLY_GROUP) {
+    const std::string key = request.Contains(CHALLENGE_KEY) ? request.GetString(CHALLENGE_KEY) : "";
+    const Challenge* const challenge = challenges.Accepted(key, session.UserId());
+    if (!challenge) TurnAway(session, "there is no such tier, and no accepted challenge under that key");
+    return {.tier = &tiers.front(),
+            .modes = ChosenModes({}, 0),
+            .challengeKey = key,
+            .botFriend = challenge->botFriend ? challenge->challenged : ""};
+  }
   const auto tier = std::ranges::find(tiers, request.GetString(GROUP_ID), &Tier::GroupId);
   if (tier == tiers.end()) TurnAway(session, "there is no such tier");
   const UserDetails profile = services.players.Load(session.UserId()).profile;
@@ -31,9 +41,16 @@ void Matchmaker::Join(Session& session, const Entry& entry) {
   const Tier* const tier = entry.tier;
   const Modes modes = entry.modes;
   auto search = std::ranges::find_if(searches, [&](const Search& open) {
-    return &open.room.GetTier() == &*tier && open.room.Headcount() == 1 && (open.CommonModes() & modes).any();
+    return &open.room.GetTier() == &*tier && open.room.Headcount() == 1 &&
+           (open.CommonModes() & modes).any() && open.challengeKey == entry.challengeKey;
   });
-  if (search == searches.end()) search = searches.insert(search, {Room(++lastRoomId, *tier)});
+  if (search == searches.end()) {
+    const bool friendly = !entry.challengeKey.empty();
+    search = searches.insert(search, {.room = Room(++lastRoomId, *tier, friendly),
+                                      .challengeKey = entry.challengeKey,
+                                      .botFriend = entry.botFriend,
+                                      .opened = services.timeline.Now()});
+  }
   const Side side = search->room.At(Side::First) ? Side::Second : Side::First;
   search->seekers[side] = {modes, services.timeline.Now()};
   search->room.Seat(side, session);
@@ -59,7 +76,10 @@ std::vector<Pairing> Matchmaker::Tick() {
       ++search;
       continue;
     }
-    if (search->room.Headcount() > 0) pairings.push_back({search->room, PickMode(search->CommonModes())});
+    if (search->room.Headcount() > 0) {
+      pairings.push_back(
+          {search->room, PickMode(search->CommonModes()), search->challengeKey, search->botFriend});
+    }
     search = searches.erase(search);
   }
   return pairings;
@@ -102,8 +122,27 @@ bool Matchmaker::IsOver(Search& search) const {
       search.room.Vacate(side);
     }
   }
+  if (!search.challengeKey.empty()) return IsFriendlyOver(search, announced);
   const int headcount = search.room.Headcount();
   return announced == headcount && (headcount != 1 || botIsDue);
+}
+
+// Both friends are there, or the one who challenged a bot; or the friend never came, and the other is sent
+// home.
+bool Matchmaker::IsFriendlyOver(Search& search, int announced) const {
+  const int headcount = search.room.Headcount();
+  if (headcount == 0) return true;
+  if (announced < headcount) return false;
+  if (headcount == 2 || !search.botFriend.empty()) return true;
+  if (services.timeline.Now() - search.opened < kFriendWaitSeconds) return false;
+  challenges.Close(search.challengeKey);
+  for (const Side side : kSides) {
+    if (search.room.At(side)) {
+      search.room.Send(side, FRIEND_DID_NOT_JOIN, {});
+      search.room.Vacate(side);
+    }
+  }
+  return true;
 }
 
 GameModes Matchmaker::PickMode(Modes modes) const {

@@ -8,12 +8,15 @@
 
 namespace server {
 
+class Challenges;
 struct Services;
 
 // A room that is ready for its match. An empty seat goes to a bot.
 struct Pairing {
   Room room;
   GameModes mode;
+  std::string challengeKey;  // For a friendly room.
+  std::string botFriend;     // The bot friend whom the empty seat is for, if any.
 };
 
 // Tells the player that he gets no seat, and why, then throws Refused.
@@ -22,12 +25,18 @@ struct Pairing {
 // Seats the players who search, two to a room when they want the same tier and have a mode in common.
 class Matchmaker {
  public:
-  explicit Matchmaker(const Services& services) : services(services) {}
+  Matchmaker(const Services& services, Challenges& challenges) : services(services), challenges(challenges) {}
+
+  // A friend who has not come by then is not coming: the matchmaking screen gives up by itself after 21
+  // seconds.
+  static constexpr double kFriendWaitSeconds = 18;
 
   // What a request for a seat asks for, once it is known to be one that the player may make.
   struct Entry {
     const Tier* tier = nullptr;
     std::bitset<kGameModeCount> modes;
+    std::string challengeKey;  // Empty outside a friendly match.
+    std::string botFriend;
   };
 
   // Turns the player away when the request names no tier that is open to him and within his coins.
@@ -58,6 +67,9 @@ class Matchmaker {
   struct Search {
     Room room;
     PerSide<Seeker> seekers;
+    std::string challengeKey;
+    std::string botFriend;
+    Moment opened = 0;
 
     Modes CommonModes() const;
   };
@@ -67,7 +79,10 @@ class Matchmaker {
   bool IsOver(Search& search) const;
   GameModes PickMode(Modes modes) const;
 
+  bool IsFriendlyOver(Search& search, int announced) const;
+
   const Services& services;
+  Challenges& challenges;
   std::list<Search> searches;  // The oldest first.
   int lastRoomId = 0;
 };

@@ -6,11 +6,12 @@ std::string Room::Name() const { return fmt::format("match-{}", id); }
 
 void Room::Seat(Side side, Session& session) {
   seats[side] = &session;
-  wire::RoomJoined joined{{.id = id,
-                           .name = Name(),
-                           .group = std::string(tier->GroupId()),
-                           .userCount = static_cast<std::int16_t>(Headcount()),
-                           .maxUsers = kSides.size()}};
+  wire::RoomJoined joined{
+      {.id = id,
+       .name = Name(),
+       .group = friendly ? NetworkConstants::FRIENDLY_GROUP : std::string(tier->GroupId()),
+       .userCount = static_cast<std::int16_t>(Headcount()),
+       .maxUsers = kSides.size()}};
   for (const Side seated : kSides) {
     if (seats[seated]) joined.users.push_back(UserAt(seated));
   }

@@ -11,9 +11,11 @@ namespace server {
 // Two seats at one tier, and the way to whoever sits in them. A bot's seat is empty.
 class Room {
  public:
-  Room(int id, const Tier& tier) : id(id), tier(&tier) {}
+  // A friendly room is played by the rules of `tier`, for no stake.
+  Room(int id, const Tier& tier, bool friendly = false) : id(id), tier(&tier), friendly(friendly) {}
 
   const Tier& GetTier() const { return *tier; }
+  bool IsFriendly() const { return friendly; }
   std::string Name() const;
 
   // Both tell the room.
@@ -34,6 +36,7 @@ class Room {
 
   int id;
   const Tier* tier;
+  bool friendly;
   PerSide<Session*> seats;
 };
 

@@ -1,5 +1,7 @@
 #include "base/text.h"
+#include "server/lobby/challenges.h"
 #include "server/lobby/operations.h"
+#include "server/lobby/social.h"
 
 namespace server {
 namespace {
@@ -7,6 +9,7 @@ namespace {
 using namespace NetworkConstants;
 
 constexpr int kLongestName = 24;
+constexpr std::size_t kLongestUserId = 128;
 constexpr std::size_t kLongestPushToken = 4096;
 constexpr int kHighestPracticeLevel = 1'000'000;
 
@@ -103,6 +106,87 @@ Reply ClaimMatchBonus(const Request& request) {
     }
     player.Earn(claimed - coins);
     player.bonusLimit = 0;
+  });
+  return wire::Object();
+}
+
+// Nothing of him is left: his record, his scores, his side of every friendship, request and view, and his
+// challenges. The connection can ask nothing more under his id, so that no request brings him back.
+Reply DeleteProfile(const Request& request) {
+  const Player player = request.Sender();
+  const std::string& userId = player.profile.userId;
+  PlayerStore& players = request.services.players;
+  const auto editOther = [&](const std::string& otherId, const std::function<void(Player&)>& edit) {
+    if (otherId == userId) return;
+    if (auto other = players.Find(otherId)) {
+      edit(*other);
+      players.Save(*other);
+    }
+  };
+  for (const std::string& friendId : player.friends) {
+    editOther(friendId, [&](Player& other) {
+      Player leaving = player;
+      social::Unfriend(leaving, other);
+      social::Notify(request, other, social::kFriendRemoved, userId);
+    });
+  }
+  for (const std::string& receiverId : player.friendRequestsTo) {
+    editOther(receiverId, [&](Player& other) {
+      if (std::erase(other.friendRequestsFrom, userId) > 0 && other.profile.unseenFriendRequestCount > 0) {
+        --other.profile.unseenFriendRequestCount;
+      }
+    });
+  }
+  for (const std::string& requesterId : player.friendRequestsFrom) {
+    editOther(requesterId, [&](Player& other) { std::erase(other.friendRequestsTo, userId); });
+  }
+  for (const std::string& viewedId : player.social.viewed) {
+    editOther(viewedId, [&](Player& other) {
+      std::erase_if(other.social.viewers, [&](const Social::View& view) { return view.userId == userId; });
+    });
+  }
+  for (const std::string& linkedId : {player.social.linkedFrom, player.social.linkedTo}) {
+    if (!linkedId.empty()) {
+      editOther(linkedId, [&](Player& other) { other.social.linkedFrom = other.social.linkedTo = ""; });
+    }
+  }
+  request.challenges.Forget(userId);
+  request.services.boards.Forget(userId);
+  players.Delete(userId);
+  request.session.Retire();
+  return wire::Object();
+}
+
+// A guest links an account ("facebook_id") to himself ("user_id"), or the linked account says so again after
+// its login. The account takes the name given; it is made new when it is, and the guest keeps his own
+// progress, so nothing is counted twice.
+Reply LinkAccount(const Request& request) {
+  const std::string guestId = request.params.GetString(USER_ID);
+  const std::string linkedId = request.params.GetString(FACEBOOK_ID);
+  const auto isId = [](const std::string& id) {
+    return !id.empty() && id.size() <= kLongestUserId &&
+           std::ranges::all_of(id, [](char letter) { return letter > ' ' && letter <= '~'; });
+  };
+  if (!isId(guestId) || !isId(linkedId) || guestId == linkedId)
+    throw Refused("the link names no two accounts");
+  if (!request.session.Is(guestId) && !request.session.Is(linkedId)) {
+    throw Refused("the link is not the sender's", Ack::Forbidden);
+  }
+  const std::string name = TidyName(request.params.GetString(USER_NAME));
+  PlayerStore& players = request.services.players;
+  // A link is no way round the limit on new players.
+  const Session& session = request.session;
+  if (!players.Exists(linkedId) && session.admits && !session.admits(linkedId)) {
+    throw Refused("too many new players come from its address", Ack::Forbidden);
+  }
+  std::optional<Player> guest = players.Find(guestId);
+  if (guest && guest->social.linkedTo != linkedId) {
+    guest->social.linkedTo = linkedId;
+    players.Save(*guest);
+  }
+  players.Edit(linkedId, [&](Player& linked) {
+    linked.social.linkedFrom = guestId;
+    if (base::IsVisible(name)) linked.profile.userName = name;
   });
   return wire::Object();
 }

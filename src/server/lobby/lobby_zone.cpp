@@ -7,6 +7,9 @@ namespace {
 
 using namespace NetworkConstants;
 
+// How many of those who spoke lately are kept in mind, for the suggestions of new friends.
+constexpr std::size_t kRecentlySeen = 64;
+
 // For requests that ask for nothing but an answer.
 Reply Acknowledge(const Request&) { return wire::Object(); }
 Reply Ignore(const Request&) { return std::nullopt; }
@@ -15,6 +18,7 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {PING, Acknowledge},
     {USER_ALIVE, Ignore},
     {SEND_REQUEST_FROM_BOT, Acknowledge},
+    // A player's status follows from the zone that he is in.
     {UPDATE_BUSY_STATUS_BY_ID, Acknowledge},
 
     {READ_USER_DETAILS, ReadUserDetails},
@@ -59,13 +63,46 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {GET_WEEKLY_LEADER_BOARD_LIST, GetWeeklyBoard},
     {GET_NOTIFICATIONS, GetNotifications},
     {CLAIM_LEADER_REWARD, ClaimBoardReward},
+    {GET_LEADER_PROFILE, GetShownProfile},
+    {DELETE_PROFILE, DeleteProfile},
+    {FB_LOGIN, LinkAccount},
+    // The linked account stays, for the next link.
+    {FACEBOOK_LOGOUT, Acknowledge},
 
     {UPDATE_FB_FRIENDS_AND_GET_LATEST, GetFriends},
     {ADD_FRIEND_TWO_WAY_BY_CATEGORY, AddInvitedFriend},
     {SEND_FRIEND_REQUEST, SendFriendRequest},
     {GET_PENDING_SENT_REQUEST, GetSentFriendRequests},
+    {GET_PENDING_RECEIVED_REQUEST, GetReceivedFriendRequests},
+    {ACCEPT_FRIEND_REQUEST, AcceptFriendRequest},
+    {REJECT_FRIEND_REQUEST, RejectFriendRequest},
+    {ACCEPT_ALL_REQUEST, AcceptAllFriendRequests},
+    {REJECT_ALL_REQUEST, RejectAllFriendRequests},
+    {GET_AVAILIBILITY_STATUS_OF_FRIENDS, GetFriendsStatus},
+    {GET_FRIEND_PROFILE, GetShownProfile},
+    {GET_VIEWED_USER_LIST, GetViewers},
+    {DELETE_FRIENDS_BY_ID, RemoveFriend},
+    {SEND_GIFT, SendGift},
+    {CLAIM_GIFT, ClaimGift},
     {GAME_END_CHAT, ChatWithLastOpponent},
+
+    {FRIEND_CHALLENGED, ChallengeFriend},
+    {REMATCH, ChallengeFriend},
+    {ASYNC_BOT_REMATCH, Acknowledge},
+    {CHALLENGE_ACCEPTED, AcceptChallenge},
+    {CHALLENGE_REJECTED, RejectChallenge},
 };
+
+// The key that names the sender. A profile request names the profile shown under "user_id"; an account link
+// names the guest and the linked account, and comes from either.
+std::string_view SenderKey(std::string_view operation, const Session& session, const wire::Object& params) {
+  if (operation == GET_FRIEND_PROFILE || operation == GET_LEADER_PROFILE) return VIEWER_ID;
+  if (operation == FB_LOGIN && session.IsIdentified() && params.Contains(FACEBOOK_ID) &&
+      session.Is(params.GetString(FACEBOOK_ID))) {
+    return FACEBOOK_ID;
+  }
+  return USER_ID;
+}
 
 void Answer(Session& session, std::string_view command, wire::Object params, Ack ack) {
   params.Put(ACK_MESSAGE, static_cast<int>(ack));
@@ -78,10 +115,11 @@ void LobbyZone::Handle(Session& session, const wire::Extension& request) {
   std::string name = request.params.GetString(DATABASE_OPERATION_TYPE);
   if (name.empty()) name = request.command;
   try {
-    session.Identify(request.params);
+    session.Identify(request.params, SenderKey(name, session, request.params));
+    if (session.IsIdentified()) See(session.UserId());
     const auto operation = kOperations.find(name);
     if (operation == kOperations.end()) throw Refused("there is no such operation", Ack::Unknown);
-    if (Reply reply = operation->second({services, *this, game, session, request.params})) {
+    if (Reply reply = operation->second({services, *this, game, session, request.params, challenges})) {
       Answer(session, name, std::move(*reply), Ack::Success);
     }
   } catch (const Refused& refusal) {
@@ -97,6 +135,13 @@ void LobbyZone::Push(std::string_view userId, std::string_view command, const wi
   for (Session* const session : sessions) {
     if (session->Is(userId)) Answer(*session, command, params, Ack::Success);
   }
+}
+
+void LobbyZone::See(const std::string& userId) {
+  if (!recentlySeen.empty() && recentlySeen.front() == userId) return;
+  std::erase(recentlySeen, userId);
+  recentlySeen.push_front(userId);
+  if (recentlySeen.size() > kRecentlySeen) recentlySeen.pop_back();
 }
 
 bool LobbyZone::Holds(std::string_view userId) const {

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <deque>
 #include <set>
 
 #include "server/sessions/session.h"
 
 namespace server {
 
+class Challenges;
 class GameZone;
 struct Services;
 
 // Everything outside matchmaking and the match. It answers each request under the name of its operation.
 class LobbyZone final : public Zone {
  public:
-  LobbyZone(const Services& services, const GameZone& game) : services(services), game(game) {}
+  LobbyZone(const Services& services, const GameZone& game, Challenges& challenges)
+      : services(services), game(game), challenges(challenges) {}
 
   std::string_view Name() const override { return SFSCustom::UI_ZONE; }
   void Enter(Session& session) override { sessions.insert(&session); }
@@ -23,11 +26,17 @@ class LobbyZone final : public Zone {
   void Push(std::string_view userId, std::string_view command, const wire::Object& params) const;
   bool Holds(std::string_view userId) const;
   int PlayerCount() const { return static_cast<int>(sessions.size()); }
+  // Those who spoke to the lobby lately, the latest first.
+  const std::deque<std::string>& RecentlySeen() const { return recentlySeen; }
 
  private:
+  void See(const std::string& userId);
+
   const Services& services;
   const GameZone& game;
+  Challenges& challenges;
   std::set<Session*> sessions;
+  std::deque<std::string> recentlySeen;
 };
 
 }  // namespace server

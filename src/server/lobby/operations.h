@@ -8,6 +8,7 @@
 // The operations of the lobby zone. Each returns its reply's own keys, or throws Refused.
 namespace server {
 
+class Challenges;
 class GameZone;
 class LobbyZone;
 
@@ -16,8 +17,9 @@ struct Request {
   const Services& services;
   const LobbyZone& lobby;
   const GameZone& game;
-  const Session& session;
+  Session& session;
   const wire::Object& params;
+  Challenges& challenges;
 
   Player Sender() const { return services.players.Load(session.UserId()); }
   Player EditSender(const std::function<void(Player&)>& edit) const {
@@ -36,6 +38,8 @@ Reply UpdateProfileImage(const Request& request);
 Reply UpdatePracticeLevel(const Request& request);
 Reply GetFreeCoins(const Request& request);
 Reply ClaimMatchBonus(const Request& request);
+Reply DeleteProfile(const Request& request);
+Reply LinkAccount(const Request& request);
 
 // upgrade_operation.cpp
 Reply UpgradeItem(const Request& request);
@@ -87,6 +91,22 @@ Reply GetFriends(const Request& request);
 Reply AddInvitedFriend(const Request& request);
 Reply SendFriendRequest(const Request& request);
 Reply GetSentFriendRequests(const Request& request);
+Reply GetReceivedFriendRequests(const Request& request);
+Reply AcceptFriendRequest(const Request& request);
+Reply RejectFriendRequest(const Request& request);
+Reply AcceptAllFriendRequests(const Request& request);
+Reply RejectAllFriendRequests(const Request& request);
+Reply GetFriendsStatus(const Request& request);
+Reply GetShownProfile(const Request& request);
+Reply GetViewers(const Request& request);
+Reply RemoveFriend(const Request& request);
+Reply SendGift(const Request& request);
+Reply ClaimGift(const Request& request);
 Reply ChatWithLastOpponent(const Request& request);
+
+// challenge_operations.cpp
+Reply ChallengeFriend(const Request& request);
+Reply AcceptChallenge(const Request& request);
+Reply RejectChallenge(const Request& request);
 
 }  // namespace server

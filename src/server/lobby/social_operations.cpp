@@ -1,18 +1,205 @@
 #include "core/records/byte_converter.h"
+#include "core/records/consumables.h"
 #include "core/records/ui_constants.h"
 #include "server/game/game_zone.h"
 #include "server/lobby/lobby_zone.h"
-#include "server/lobby/operations.h"
+#include "server/lobby/social.h"
 
 namespace server {
+namespace social {
 namespace {
 
 using namespace NetworkConstants;
 
+constexpr std::size_t kMostNotices = 50;
+constexpr std::int64_t kNoticeMilliseconds = 7 * 24 * 3'600'000LL;
+
+template <class List, class Value>
+bool Lists(const List& list, const Value& value) {
+  return std::ranges::find(list, value) != list.end();
+}
+
+std::string BotId(std::string_view name) {
+  std::string id = "bot-";
+  for (const char letter : name) {
+    const bool isPlain = (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
+    if (isPlain || (letter >= 'A' && letter <= 'Z')) {
+      id += static_cast<char>(letter | 0x20);
+    } else if (id.back() != '-') {
+      id += '-';
+    }
+  }
+  return id;
+}
+
+}  // namespace
+
+FriendInfo Describe(const Player& player, int category) {
+  return {.friendCategory = category,
+          .level = player.profile.level,
+          .xp = player.profile.userXP,
+          .userName = player.profile.userName,
+          .userId = player.profile.userId,
+          .profileURL = player.profile.profileImage};
+}
+
+int CategoryOf(const Player& player, const std::string& friendId) {
+  const auto& categories = player.social.categories;
+  const auto entry = std::ranges::find(categories, friendId, &Social::Category::userId);
+  return entry == categories.end() ? kInvited : entry->category;
+}
+
+int StatusOf(const Request& request, const Player& player) {
+  const std::string& userId = player.profile.userId;
+  if (player.isBot) return UserStatusInfo::kOnline;
+  if (request.game.Holds(userId)) return UserStatusInfo::kInMatch;
+  return request.lobby.Holds(userId) ? UserStatusInfo::kOnline : kOffline;
+}
+
+bool AreFriends(const Player& one, const std::string& other) { return Lists(one.friends, other); }
+
+void Befriend(Player& one, Player& other, int category) {
+  for (auto [self, that] : {std::pair{&one, &other}, {&other, &one}}) {
+    const std::string& id = that->profile.userId;
+    std::erase(self->friendRequestsFrom, id);
+    std::erase(self->friendRequestsTo, id);
+    if (Lists(self->friends, id)) continue;
+    self->friends.push_back(id);
+    std::erase_if(self->social.categories, [&](const Social::Category& entry) { return entry.userId == id; });
+    self->social.categories.push_back({id, that->isBot ? kBot : category});
+  }
+}
+
+void Unfriend(Player& one, Player& other) {
+  for (auto [self, that] : {std::pair{&one, &other}, {&other, &one}}) {
+    const std::string& id = that->profile.userId;
+    std::erase(self->friends, id);
+    std::erase_if(self->social.categories, [&](const Social::Category& entry) { return entry.userId == id; });
+    std::erase(self->social.giftsWaiting, id);
+    std::erase(self->social.giftsSent, id);
+  }
+}
+
+void Notify(const Request& request, Player& player, int type, std::string content) {
+  if (player.isBot) return;
+  auto& notices = player.social.notices;
+  if (notices.size() >= kMostNotices) notices.erase(notices.begin());
+  notices.push_back(
+      {.id = request.services.random.Uuid(),
+       .type = type,
+       .content = std::move(content),
+       .expires = base::ToUnixMilliseconds(request.services.timeline.Date()) + kNoticeMilliseconds});
+}
+
+std::vector<Player> Bots(const Services& services) {
+  std::vector<Player> bots;
+  int number = 0;
+  for (const BotRoster::Body& body : services.content.bots.bodies) {
+    for (const std::string& name : body.names) {
+      ++number;
+      const std::string id = BotId(name);
+      std::optional<Player> bot = services.players.Find(id);
+      if (bot && !bot->isBot) continue;  // Somebody took the id first.
+      if (!bot) {
+        bot = services.players.Load(id);
+        bot->isBot = true;
+        UserDetails& profile = bot->profile;
+        profile.userName = name;
+        profile.profileImage = id;
+        profile.selectedKitType = body.kitType;
+        profile.isNewPlayer = false;
+        profile.level = 2 + number * 7 % 11;
+        profile.userXP = profile.level * 120;
+        profile.totalMatchPlayed = 30 + number * 13 % 90;
+        profile.totalWinings = profile.totalMatchPlayed * (40 + number * 17 % 30) / 100;
+        profile.totalCoins = profile.totalWinings * 450;
+        bot->medals = profile.totalWinings * 3;
+        services.players.Save(*bot);
+      }
+      bots.push_back(std::move(*bot));
+    }
+  }
+  return bots;
+}
+
+}  // namespace social
+
+namespace {
+
+using namespace NetworkConstants;
+using namespace social;
+
 constexpr std::size_t kLongestList = 200;
-// An invite link is the only way to become friends here.
-constexpr int kInvitedFriendCategory = 3;
-constexpr int kOffline = 2;
+constexpr std::size_t kMostViewers = 50;
+constexpr std::size_t kMostSuggestions = 8;
+constexpr std::int64_t kDayMilliseconds = 24 * 3'600'000LL;
+// Each player may send this many gifts a day, one a friend.
+constexpr std::size_t kGiftsPerDay = 10;
+
+// A notice as the client reads it.
+struct Notification {
+  std::string userId, notificationId, notificationContent;
+  int notificationType = 0;
+  std::int64_t expireTime = 0;
+  RECORD_FIELDS(userId, notificationId, notificationContent, notificationType, expireTime)
+};
+
+// Another player's profile as its popup reads it.
+struct SkillsData {
+  std::string title;
+  int playerAttr = 0, ballAttr = 0, totalAttr = 0;
+  RECORD_FIELDS(title, playerAttr, ballAttr, totalAttr)
+};
+struct ProfileStatsData {
+  int totalMatches = 0, winRatio = 0, streak = 0, matchesWon = 0, highestLevel = 0;
+  std::int64_t totalCoinsWon = 0;
+  RECORD_FIELDS(totalMatches, winRatio, streak, matchesWon, highestLevel, totalCoinsWon)
+};
+struct ProfileInfoData {
+  int level = 0;
+  std::int64_t totalCoins = 0, currentCoins = 0;
+  int medalsEarned = 0;
+  float userXP = 0;
+  std::string name, imageURL, userID;
+  RECORD_FIELDS(level, totalCoins, currentCoins, medalsEarned, userXP, name, imageURL, userID)
+};
+struct ProfileData {
+  std::string SkillsText = "Skills";
+  std::string userId;
+  std::vector<SkillsData> skillsData;
+  ProfileStatsData profileStatsData;
+  ProfileInfoData profileInfoData;
+  RECORD_FIELDS(SkillsText, userId, skillsData, profileStatsData, profileInfoData)
+};
+
+ProfileData ProfileOf(const Player& player) {
+  constexpr int kSegments = 11, kKeeperSegments = 6;
+  const UserDetails& profile = player.profile;
+  const UserPlayingAttributes& attributes = profile.userPlayingAttributes;
+  const BallStats& ball = profile.ballDetails.selectedBall.stats;
+  ProfileData shown{.userId = profile.userId};
+  shown.skillsData = {{UIConstants::POWER, attributes.power.playerLevel, ball.power, kSegments},
+                      {UIConstants::CURVE, attributes.curve.playerLevel, ball.curve, kSegments},
+                      {UIConstants::ACCURACY, attributes.accuracy.playerLevel, ball.accuracy, kSegments},
+                      {UIConstants::GOALKEEPING, attributes.goalKeeping.playerLevel, 0, kKeeperSegments}};
+  const int played = profile.totalMatchPlayed;
+  shown.profileStatsData = {
+      .totalMatches = played,
+      .winRatio = played > 0 ? static_cast<int>(std::int64_t{profile.totalWinings} * 100 / played) : 0,
+      .streak = profile.winStreak,
+      .matchesWon = profile.totalWinings,
+      .highestLevel = profile.level,
+      .totalCoinsWon = profile.totalCoins};
+  shown.profileInfoData = {.level = profile.level,
+                           .totalCoins = profile.totalCoins,
+                           .currentCoins = profile.currentCoins,
+                           .medalsEarned = player.medals,
+                           .userXP = profile.xpFill,
+                           .name = profile.userName,
+                           .imageURL = profile.profileImage,
+                           .userID = profile.userId};
+  return shown;
+}
 
 bool HasRoom(const std::vector<std::string>& list) { return list.size() < kLongestList; }
 
@@ -20,66 +207,157 @@ bool Lists(const std::vector<std::string>& list, const std::string& userId) {
   return std::ranges::find(list, userId) != list.end();
 }
 
-// Nothing when the id under `key` is the sender's own or nobody's, as a bot's is.
+// Nothing when the id under `key` is the sender's own or nobody's.
 std::optional<Player> OtherPlayer(const Request& request, std::string_view key) {
   const std::string userId = request.params.GetString(key);
-  if (userId == request.session.UserId()) return std::nullopt;
+  if (userId.empty() || userId == request.session.UserId()) return std::nullopt;
   return request.services.players.Find(userId);
 }
 
-int StatusOf(const Request& request, const std::string& userId) {
-  if (request.game.Holds(userId)) return UserStatusInfo::kInMatch;
-  return request.lobby.Holds(userId) ? UserStatusInfo::kOnline : kOffline;
+void Store(const Request& request, const Player& one, const Player& other) {
+  request.services.players.Save(one);
+  request.services.players.Save(other);
+}
+
+FriendsDetails FriendsOf(const Request& request, const Player& player,
+                         std::vector<UserStatusInfo>* statuses) {
+  FriendsDetails details{.userId = player.profile.userId};
+  for (const std::string& userId : player.friends) {
+    const auto other = request.services.players.Find(userId);
+    if (!other) continue;
+    details.friends.push_back(Describe(*other, CategoryOf(player, userId)));
+    if (statuses) statuses->push_back({userId, StatusOf(request, *other)});
+  }
+  return details;
+}
+
+// Recent opponents first, then whoever was in the lobby lately, then the bots: nobody who is a friend already
+// or has a request standing either way.
+FriendsDetails SuggestionsFor(const Request& request, const Player& player) {
+  FriendsDetails suggestions{.userId = player.profile.userId};
+  std::vector<std::string> considered{player.profile.userId};
+  const auto consider = [&](const Player& other) {
+    const std::string& id = other.profile.userId;
+    if (suggestions.friends.size() >= kMostSuggestions || Lists(considered, id)) return;
+    considered.push_back(id);
+    if (Lists(player.friends, id) || Lists(player.friendRequestsTo, id) ||
+        Lists(player.friendRequestsFrom, id))
+      return;
+    suggestions.friends.push_back(Describe(other, other.isBot ? kBot : kRequested));
+  };
+  const auto considerId = [&](const std::string& id) {
+    if (suggestions.friends.size() >= kMostSuggestions || Lists(considered, id)) return;
+    if (const auto other = request.services.players.Find(id)) consider(*other);
+  };
+  for (const std::string& id : player.social.recentOpponents) considerId(id);
+  for (const std::string& id : request.lobby.RecentlySeen()) considerId(id);
+  if (suggestions.friends.size() < kMostSuggestions) {
+    for (const Player& bot : Bots(request.services)) consider(bot);
+  }
+  return suggestions;
+}
+
+wire::Object FriendsReply(const Request& request, const Player& player) {
+  std::vector<UserStatusInfo> statuses;
+  const FriendsDetails friends = FriendsOf(request, player, &statuses);
+  return wire::Object{{SFSCustom::JSON, ByteConverter::Compress(friends)},
+                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+}
+
+// A request that the player has from `requester` becomes a friendship, and the requester hears of it.
+bool Accept(const Request& request, Player& player, const std::string& requester) {
+  if (!Lists(player.friendRequestsFrom, requester)) return false;
+  std::erase(player.friendRequestsFrom, requester);
+  auto other = request.services.players.Find(requester);
+  if (!other || !HasRoom(player.friends) || !HasRoom(other->friends)) return false;
+  Befriend(player, *other, kRequested);
+  Notify(request, *other, kRequestAccepted, base::Encode(Describe(player, kRequested)));
+  request.services.players.Save(*other);
+  return true;
+}
+
+void Reject(const Request& request, Player& player, const std::string& requester) {
+  std::erase(player.friendRequestsFrom, requester);
+  if (auto other = request.services.players.Find(requester)) {
+    std::erase(other->friendRequestsTo, player.profile.userId);
+    request.services.players.Save(*other);
+  }
+}
+
+std::int64_t Today(const Request& request) {
+  return base::ToUnixMilliseconds(request.services.timeline.Date()) / kDayMilliseconds;
+}
+
+// The gifts that he sent count for their day only.
+void TurnGiftDay(const Request& request, Player& player) {
+  const std::int64_t today = Today(request);
+  if (player.social.giftDay == today) return;
+  player.social.giftDay = today;
+  player.social.giftsSent.clear();
+}
+
+bool CanGive(const Player& giver, const Player& receiver) {
+  const std::string& giverId = giver.profile.userId;
+  return AreFriends(giver, receiver.profile.userId) &&
+         !Lists(giver.social.giftsSent, receiver.profile.userId) &&
+         giver.social.giftsSent.size() < kGiftsPerDay && !Lists(receiver.social.giftsWaiting, giverId);
+}
+
+void Give(Player& giver, Player& receiver) {
+  giver.social.giftsSent.push_back(receiver.profile.userId);
+  receiver.social.giftsWaiting.push_back(giver.profile.userId);
 }
 
 }  // namespace
 
 Reply GetFriends(const Request& request) {
   const Player player = request.Sender();
-  const FriendsDetails nobody{.userId = player.profile.userId};
-  FriendsDetails details = nobody;
-  std::vector<UserStatusInfo> statuses;
-  for (const std::string& userId : player.friends) {
-    const UserDetails other = request.services.players.Load(userId).profile;
-    details.friends.push_back(
-        {kInvitedFriendCategory, other.level, other.userXP, other.userName, userId, other.profileImage});
-    statuses.push_back({userId, StatusOf(request, userId)});
-  }
-  return wire::Object{{SUGGESTED_FRIENDS_LIST, base::Encode(nobody)},
-                      {SFSCustom::JSON, ByteConverter::Compress(details)},
-                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+  wire::Object reply = FriendsReply(request, player);
+  reply.Put(SUGGESTED_FRIENDS_LIST, base::Encode(SuggestionsFor(request, player)));
+  return reply;
 }
 
 Reply AddInvitedFriend(const Request& request) {
   Player player = request.Sender();
   std::optional<Player> inviter = OtherPlayer(request, FRIENDS_IDS_STRING);
-  const bool added = inviter && !Lists(player.friends, inviter->profile.userId) && HasRoom(player.friends) &&
-                     HasRoom(inviter->friends);
+  const bool added = inviter && !inviter->isBot && !AreFriends(player, inviter->profile.userId) &&
+                     HasRoom(player.friends) && HasRoom(inviter->friends);
   if (added) {
-    player.friends.push_back(inviter->profile.userId);
-    inviter->friends.push_back(player.profile.userId);
-    request.services.players.Save(player);
-    request.services.players.Save(*inviter);
+    Befriend(player, *inviter, kInvited);
+    Notify(request, *inviter, kRequestAccepted, base::Encode(Describe(player, kInvited)));
+    Store(request, player, *inviter);
   }
   return wire::Object{{SFSCustom::RESULT, added}};
 }
 
+// A bot accepts at once, and so does a player who has asked the sender already.
 Reply SendFriendRequest(const Request& request) {
-  const std::string& sender = request.session.UserId();
+  Player player = request.Sender();
+  const std::string& sender = player.profile.userId;
   std::optional<Player> receiver = OtherPlayer(request, RECEIVER_ID);
-  const bool delivered = receiver && !Lists(receiver->friends, sender) &&
+  const bool delivered = receiver && !AreFriends(player, receiver->profile.userId) &&
                          !Lists(receiver->friendRequestsFrom, sender) &&
                          HasRoom(receiver->friendRequestsFrom);
-  if (delivered) {
+  if (!delivered) return wire::Object{{SFSCustom::RESULT, false}};
+
+  const std::string& receiverId = receiver->profile.userId;
+  if (receiver->isBot || Lists(player.friendRequestsFrom, receiverId)) {
+    if (!HasRoom(player.friends) || !HasRoom(receiver->friends))
+      return wire::Object{{SFSCustom::RESULT, false}};
+    Befriend(player, *receiver, kRequested);
+    Notify(request, *receiver, kRequestAccepted, base::Encode(Describe(player, kRequested)));
+    Notify(request, player, kRequestAccepted,
+           base::Encode(Describe(*receiver, CategoryOf(player, receiverId))));
+  } else {
     receiver->friendRequestsFrom.push_back(sender);
-    request.services.players.Save(*receiver);
-    request.EditSender([&](Player& player) {
-      if (!Lists(player.friendRequestsTo, receiver->profile.userId) && HasRoom(player.friendRequestsTo)) {
-        player.friendRequestsTo.push_back(receiver->profile.userId);
-      }
-    });
+    ++receiver->profile.unseenFriendRequestCount;
+    Notify(request, *receiver, kRequestReceived, base::Encode(Describe(player, kRequested)));
+    if (!Lists(player.friendRequestsTo, receiverId) && HasRoom(player.friendRequestsTo)) {
+      player.friendRequestsTo.push_back(receiverId);
+    }
   }
-  return wire::Object{{SFSCustom::RESULT, delivered}};
+  Store(request, player, *receiver);
+  return wire::Object{{SFSCustom::RESULT, true}};
 }
 
 // The requests that the player sent and that their receivers have not yet answered.
@@ -91,6 +369,160 @@ Reply GetSentFriendRequests(const Request& request) {
     if (receiver && Lists(receiver->friendRequestsFrom, sender)) pending.push_back(userId);
   }
   return wire::Object{{GET_SENT_LIST, pending.empty() ? "" : base::Encode(pending)}};
+}
+
+// The newest first. Asking counts as seeing them.
+Reply GetReceivedFriendRequests(const Request& request) {
+  Player player = request.Sender();
+  std::vector<FriendInfo> received;
+  for (auto userId = player.friendRequestsFrom.rbegin(); userId != player.friendRequestsFrom.rend();
+       ++userId) {
+    if (const auto requester = request.services.players.Find(*userId)) {
+      received.push_back(Describe(*requester, kRequested));
+    }
+  }
+  if (std::exchange(player.profile.unseenFriendRequestCount, 0) != 0) request.services.players.Save(player);
+  return wire::Object{{GET_RECEIVED_REQUEST, base::Encode(received)}};
+}
+
+Reply AcceptFriendRequest(const Request& request) {
+  Player player = request.Sender();
+  if (!Accept(request, player, request.params.GetString(RECEIVER_ID))) {
+    throw Refused("there is no such request");
+  }
+  request.services.players.Save(player);
+  return FriendsReply(request, player);
+}
+
+Reply RejectFriendRequest(const Request& request) {
+  Player player = request.Sender();
+  const std::string requester = request.params.GetString(RECEIVER_ID);
+  if (!Lists(player.friendRequestsFrom, requester)) throw Refused("there is no such request");
+  Reject(request, player, requester);
+  request.services.players.Save(player);
+  return wire::Object();
+}
+
+Reply AcceptAllFriendRequests(const Request& request) {
+  Player player = request.Sender();
+  for (const std::string& requester : std::vector(player.friendRequestsFrom))
+    Accept(request, player, requester);
+  player.friendRequestsFrom.clear();
+  player.profile.unseenFriendRequestCount = 0;
+  request.services.players.Save(player);
+  return FriendsReply(request, player);
+}
+
+Reply RejectAllFriendRequests(const Request& request) {
+  Player player = request.Sender();
+  for (const std::string& requester : std::vector(player.friendRequestsFrom))
+    Reject(request, player, requester);
+  player.profile.unseenFriendRequestCount = 0;
+  request.services.players.Save(player);
+  return wire::Object();
+}
+
+// The notices are told once; the gift lists are today's.
+Reply GetFriendsStatus(const Request& request) {
+  Player player = request.Sender();
+  TurnGiftDay(request, player);
+  std::vector<Notification> notifications;
+  const std::int64_t now = base::ToUnixMilliseconds(request.services.timeline.Date());
+  for (const Social::Notice& notice : std::exchange(player.social.notices, {})) {
+    if (notice.expires > now) {
+      notifications.push_back(
+          {player.profile.userId, notice.id, notice.content, notice.type, notice.expires});
+    }
+  }
+  std::erase_if(player.social.giftsWaiting,
+                [&](const std::string& giver) { return !AreFriends(player, giver); });
+  request.services.players.Save(player);
+
+  std::vector<UserStatusInfo> statuses;
+  FriendsOf(request, player, &statuses);
+  return wire::Object{{GET_NOTIFICATION, base::Encode(notifications)},
+                      {GET_SENT_GIFT_IDS, base::Encode(player.social.giftsSent)},
+                      {GET_RECEIVED_GIFT_IDS, base::Encode(player.social.giftsWaiting)},
+                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+}
+
+// The profile shown is under "user_id"; the viewer is the session's own player, whom the shown one can see
+// among his viewers. A profile that is gone is an empty text.
+Reply GetShownProfile(const Request& request) {
+  const std::string& viewerId = request.session.UserId();
+  std::optional<Player> shown = request.services.players.Find(request.params.GetString(USER_ID));
+  if (!shown) return wire::Object{{LEADER_PROFILE, ""}};
+  if (shown->profile.userId != viewerId && !shown->isBot) {
+    auto& viewers = shown->social.viewers;
+    std::erase_if(viewers, [&](const Social::View& view) { return view.userId == viewerId; });
+    viewers.insert(viewers.begin(), {viewerId, base::ToUnixMilliseconds(request.services.timeline.Date())});
+    if (viewers.size() > kMostViewers) viewers.resize(kMostViewers);
+    request.services.players.Save(*shown);
+    request.EditSender([&](Player& viewer) {
+      std::erase(viewer.social.viewed, shown->profile.userId);
+      viewer.social.viewed.insert(viewer.social.viewed.begin(), shown->profile.userId);
+      if (viewer.social.viewed.size() > kMostViewers) viewer.social.viewed.resize(kMostViewers);
+    });
+  }
+  return wire::Object{{LEADER_PROFILE, base::Encode(ProfileOf(*shown))}};
+}
+
+Reply GetViewers(const Request& request) {
+  std::vector<FriendInfo> viewers;
+  const Player player = request.Sender();
+  for (const Social::View& view : player.social.viewers) {
+    if (const auto viewer = request.services.players.Find(view.userId)) {
+      viewers.push_back(Describe(*viewer, CategoryOf(player, view.userId)));
+    }
+  }
+  return wire::Object{{VIEWED_USER_LIST, base::Encode(viewers)}};
+}
+
+Reply RemoveFriend(const Request& request) {
+  Player player = request.Sender();
+  std::optional<Player> other = OtherPlayer(request, FRIENDS_IDS_STRING);
+  if (!other || !AreFriends(player, other->profile.userId)) throw Refused("they are not friends");
+  Unfriend(player, *other);
+  Notify(request, *other, kFriendRemoved, player.profile.userId);
+  Store(request, player, *other);
+  return wire::Object();
+}
+
+Reply SendGift(const Request& request) {
+  Player player = request.Sender();
+  TurnGiftDay(request, player);
+  std::optional<Player> receiver = OtherPlayer(request, RECEIVER_ID);
+  const bool sent = receiver && CanGive(player, *receiver);
+  if (sent) {
+    Give(player, *receiver);
+    Store(request, player, *receiver);
+  }
+  return wire::Object{{RECEIVER_ID, request.params.GetString(RECEIVER_ID)}, {IS_GIFT_SENT, sent}};
+}
+
+// The server picks the consumable. A gift back goes to the giver when the claimer may still send him one.
+Reply ClaimGift(const Request& request) {
+  Player player = request.Sender();
+  TurnGiftDay(request, player);
+  const std::string giverId = request.params.GetString(RECEIVER_ID);
+  if (!Lists(player.social.giftsWaiting, giverId)) throw Refused("there is no gift from him");
+  std::erase(player.social.giftsWaiting, giverId);
+
+  const auto& rules = request.services.content.matches.consumables;
+  const ConsumableRule& rule = request.services.random.Pick(rules);
+  ++player.consumables.at(rule.id);
+  const ConsumableObject gift{
+      .consumableType = static_cast<int>(rule.category), .consumableId = rule.id, .consumableCount = 1};
+
+  std::optional<Player> giver = request.services.players.Find(giverId);
+  const bool returned = giver && CanGive(player, *giver);
+  if (returned) {
+    Give(player, *giver);
+    request.services.players.Save(*giver);
+  }
+  request.services.players.Save(player);
+  return wire::Object{
+      {CLAIMED_GIFT, base::Encode(gift)}, {RECEIVER_ID, giverId}, {IS_RETURN_GIFT_SENT, returned}};
 }
 
 // The sender gets no reply: his client would show it as the opponent's line.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/user_details.h"
+#include "server/players/social.h"
 #include "server/progression/progress.h"
 
 namespace server {
@@ -25,6 +26,9 @@ struct Player {
   std::vector<std::string> friends;
   std::vector<std::string> friendRequestsFrom;
   std::vector<std::string> friendRequestsTo;  // Sent, and perhaps since answered.
+  Social social;
+  // One of the bots of the roster, kept as a player so that he can be befriended, who accepts at once.
+  bool isBot = false;
   std::string pushToken;
   std::int64_t lastBagSkip = 0;  // When a rewarded ad last cut a bag's wait, in Unix milliseconds.
   Progress progress;
@@ -46,7 +50,7 @@ struct Player {
   static Player FromText(std::string_view text);
 
   RECORD_FIELDS(profile, consumables, medals, heldStake, bonusLimit, lastOpponent, friends,
-                friendRequestsFrom, friendRequestsTo, pushToken, lastBagSkip, progress)
+                friendRequestsFrom, friendRequestsTo, social, isBot, pushToken, lastBagSkip, progress)
 };
 
 }  // namespace server

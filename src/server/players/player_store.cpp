@@ -45,6 +45,10 @@ void PlayerStore::Save(const Player& player) {
       {player.profile.userId, player.heldStake, player.ToText()});
 }
 
+void PlayerStore::Delete(const std::string& userId) {
+  database.Write("DELETE FROM players WHERE id = ?", {userId});
+}
+
 Player PlayerStore::Edit(const std::string& userId, const std::function<void(Player&)>& edit) {
   Player player = Load(userId);
   edit(player);

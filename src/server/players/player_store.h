@@ -20,6 +20,8 @@ class PlayerStore {
   // An unknown id gives a new player, who is stored at once.
   Player Load(const std::string& userId);
   void Save(const Player& player);
+  // Leaves no trace of him in the players' table.
+  void Delete(const std::string& userId);
   // Loads, edits and saves, and returns the result.
   Player Edit(const std::string& userId, const std::function<void(Player&)>& edit);
 

@@ -74,4 +74,8 @@ void Boards::Settle(int board, const std::string& period, const std::string& use
                  {board, period, userId});
 }
 
+void Boards::Forget(const std::string& userId) {
+  database.Write("DELETE FROM board_xp WHERE user_id = ?", {userId});
+}
+
 }  // namespace server

@@ -33,6 +33,8 @@ class Boards {
   // The player's periods other than the two running ones that have not been settled.
   std::vector<Unpaid> Closed(const std::string& userId, const std::string& day, const std::string& week);
   void Settle(int board, const std::string& period, const std::string& userId);
+  // Every score of the player, for an account that is deleted.
+  void Forget(const std::string& userId);
 
  private:
   Database& database;

@@ -19,9 +19,9 @@ bool IsUserId(std::string_view text) {
 
 std::string Session::Name() const { return fmt::format("Guest#{}", id); }
 
-void Session::Identify(const wire::Object& params) {
-  if (!params.Contains(NetworkConstants::USER_ID)) return;
-  const std::string presented = params.GetString(NetworkConstants::USER_ID);
+void Session::Identify(const wire::Object& params, std::string_view key) {
+  if (!params.Contains(key)) return;
+  const std::string presented = params.GetString(key);
   if (!IsUserId(presented)) throw Refused("the user id is malformed");
   if (userId.empty()) {
     if (admits && !admits(presented))
@@ -33,6 +33,7 @@ void Session::Identify(const wire::Object& params) {
 
 const std::string& Session::UserId() const {
   if (userId.empty()) throw Refused("no user id was given");
+  if (retired) throw Refused("the account is deleted", Ack::Forbidden);
   return userId;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/records/protocol/network_constants.h"
 #include "server/refused.h"
 #include "server/timeline.h"
 #include "wire/messages.h"
@@ -20,12 +21,15 @@ class Session {
   int Id() const { return id; }
   std::string Name() const;
 
-  // Binds the session for good to the first "user_id" that it presents. Throws Refused for any other, and for
-  // a first one that `admits` turns down.
-  void Identify(const wire::Object& params);
+  // Binds the session for good to the first "user_id" that it presents, or the id under `key` for the few
+  // requests that name their sender otherwise. Throws Refused for any other, and for a first one that
+  // `admits` turns down.
+  void Identify(const wire::Object& params, std::string_view key = NetworkConstants::USER_ID);
   bool IsIdentified() const { return !userId.empty(); }
   // Throws Refused while none has been presented.
   const std::string& UserId() const;
+  // His account is gone: nothing that the connection asks from now on may bring it back.
+  void Retire() { retired = true; }
   bool Is(std::string_view user) const { return !userId.empty() && userId == user; }
 
   void Notify(const wire::Notice& notice);
@@ -45,6 +49,7 @@ class Session {
   std::string userId;
   base::Bytes output;
   bool closed = false;
+  bool retired = false;
 };
 
 // What a session can log in to. A session stays valid from Enter until Leave.

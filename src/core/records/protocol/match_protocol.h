@@ -47,6 +47,7 @@ inline constexpr char UPDATE_USER_WIN_HISTORY[] = "update_user_win_history";
 
 // Keys of matchmaking.
 inline constexpr char GROUP_ID[] = "gid";
+inline constexpr char FRIENDLY_GROUP[] = "friendly";  // The "gid" of a friendly match.
 inline constexpr char SELECTED_GAME_MODES[] = "sgm";
 inline constexpr char CANCEL_STATUS[] = "cancel_status";
 inline constexpr char OPPONENT_INDEX[] = "pi";

@@ -1,0 +1,164 @@
+#include "duel.h"
+#include "server/game/matchmaker.h"
+#include "server/lobby/challenges.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+
+int AckOf(const wire::Object& reply) { return reply.GetInt("ack_message"); }
+
+void MakeFriends(TestServer& server, const std::string& one, const std::string& other) {
+  server->EditPlayer(one, [&](Player& player) { player.friends.push_back(other); });
+  server->EditPlayer(other, [&](Player& player) { player.friends.push_back(one); });
+}
+
+wire::Object Challenge(TestClient& challenger, const std::string& challenged,
+                       std::string_view operation = "friend_challenged") {
+  challenger.Send("update_data", {{"database_operation_type", operation},
+                                  {"challenge_initiated_id", challenger.userId},
+                                  {"challenged_id", challenged},
+                                  {"receiver_type", 5}});
+  return challenger.Take(challenger.Has("friend_challenged") ? "friend_challenged" : operation);
+}
+
+wire::Object Answer(TestClient& challenged, const std::string& challenger, std::string_view operation) {
+  return challenged.Ask(operation,
+                        {{"challenged_id", challenged.userId}, {"challenge_initiated_id", challenger}});
+}
+
+TestClient& JoinFriendly(TestServer& server, const std::string& userId, const std::string& key) {
+  TestClient& client = server.Connect(userId, SFSCustom::GAMEPLAY_ZONE);
+  client.Send("join_room", {{"gid", "friendly"}, {"challenge_key", key}, {"is_friendly_match", true}});
+  client.Send("player_joined");
+  return client;
+}
+
+TEST(ServerFriendly, TwoFriendsAgreeUnderOneKeyAndPlayForNothing) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  server->EditPlayer("bob", [](Player& player) { player.profile.userName = "<b>x"; });
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  ann.ReadProfile();
+  bob.ReadProfile();
+
+  const wire::Object offer = Challenge(bob, "ann");
+  EXPECT_TRUE(offer.GetBool("challenge_initiated_status"));
+  const std::string key = offer.GetString("challenge_key");
+  EXPECT_EQ(ann.Take("friend_challenged"), offer) << "The answer and the push are one message";
+  const wire::Object accepted = Answer(ann, "bob", "challenge_accepted");
+  EXPECT_TRUE(accepted.GetBool("challenge_accepted_status"));
+  EXPECT_EQ(accepted.GetString("challenge_key"), key);
+  EXPECT_EQ(bob.Take("challenge_accepted"), accepted);
+  EXPECT_EQ(AckOf(Answer(ann, "bob", "challenge_rejected")), 200);
+
+  const std::int64_t coins = server.Profile("ann").currentCoins;
+  TestClient& annInGame = JoinFriendly(server, "ann", key);
+  TestClient& bobInGame = JoinFriendly(server, "bob", key);
+  const wire::Object found = annInGame.Await("opponent_joined");
+  EXPECT_FALSE(found.GetBool("bG"));
+  EXPECT_EQ(found.GetString(found.GetInt("pi") == 2 ? "pn2" : "pn1"), "<b>x");
+  EXPECT_EQ(server.Profile("ann").currentCoins, coins) << "No stake";
+  EXPECT_THAT(JoinFriendly(server, "cat", key).joinError, HasSubstr("no accepted challenge"));
+
+  bobInGame.Await("opponent_joined");
+  bobInGame.connection->Logout();
+  server.Wait(2);
+  for (const char* userId : {"ann", "bob"}) {
+    EXPECT_EQ(server.Profile(userId).currentCoins, coins) << "No prize";
+    EXPECT_EQ(server.Profile(userId).totalMatchPlayed, 0);
+  }
+  EXPECT_THAT(JoinFriendly(server, "ann", key).joinError, HasSubstr("no accepted challenge"))
+      << "A key opens one room";
+}
+
+TEST(ServerFriendly, RefusesWhatIsNotTheSendersToGiveOrNotAFriendsToTake) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  TestClient& cat = server.InLobby("cat");
+  bob.ReadProfile();
+  cat.ReadProfile();
+
+  EXPECT_EQ(
+      AckOf(ann.Ask("friend_challenged", {{"challenge_initiated_id", "bob"}, {"challenged_id", "ann"}})),
+      403);
+  EXPECT_EQ(
+      AckOf(ann.Ask("friend_challenged", {{"challenge_initiated_id", "ann"}, {"challenged_id", "ann"}})),
+      400);
+  EXPECT_EQ(
+      AckOf(ann.Ask("friend_challenged", {{"challenge_initiated_id", "ann"}, {"challenged_id", "cat"}})),
+      400);
+  EXPECT_EQ(AckOf(ann.Ask("rematch", {{"challenge_initiated_id", "ann"}, {"challenged_id", "cat"}})), 400)
+      << "Not the last opponent";
+  EXPECT_EQ(
+      AckOf(ann.Ask("friend_challenged",
+                    {{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}, {"receiver_type", 99}})),
+      400);
+
+  EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
+  EXPECT_EQ(
+      AckOf(ann.Ask("friend_challenged", {{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}})), 400)
+      << "One challenge a pair";
+  bob.Take("friend_challenged");
+  EXPECT_FALSE(Answer(ann, "bob", "challenge_accepted").GetBool("challenge_accepted_status"))
+      << "Only the challenged accepts";
+  EXPECT_EQ(
+      AckOf(ann.Ask("challenge_accepted", {{"challenged_id", "bob"}, {"challenge_initiated_id", "ann"}})),
+      403);
+  EXPECT_FALSE(Answer(cat, "ann", "challenge_accepted").GetBool("challenge_accepted_status"));
+  EXPECT_EQ(AckOf(Answer(bob, "ann", "challenge_rejected")), 200);
+  EXPECT_FALSE(Answer(bob, "ann", "challenge_accepted").GetBool("challenge_accepted_status"));
+  EXPECT_FALSE(ann.Has("challenge_accepted"));
+
+  EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
+  server.Wait(Challenges::kOfferSeconds + 1);
+  const wire::Object late = Answer(bob, "ann", "challenge_accepted");
+  EXPECT_FALSE(late.GetBool("challenge_accepted_status")) << "The offer lapsed";
+  EXPECT_EQ(late.GetInt("challenged_status"), UserStatusInfo::kOnline);
+}
+
+TEST(ServerFriendly, AFriendInAMatchCannotBeChallenged) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  Search(server, "bob");
+  const wire::Object offer = Challenge(ann, "bob");
+  EXPECT_FALSE(offer.GetBool("challenge_initiated_status"));
+  EXPECT_EQ(offer.GetString("challenge_key"), "");
+}
+
+TEST(ServerFriendly, AFriendWhoNeverComesIsReportedAndABotFriendAlwaysComes) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  const std::string key = Challenge(ann, "bob").GetString("challenge_key");
+  Answer(bob, "ann", "challenge_accepted");
+  ann.Take("challenge_accepted");
+  TestClient& alone = JoinFriendly(server, "ann", key);
+  EXPECT_THAT(server.WaitUntil([&] { return alone.Has("friend_did_not_join"); }).value(),
+              testing::DoubleNear(Matchmaker::kFriendWaitSeconds, 1));
+  EXPECT_EQ(server->RoomCount(), 0);
+  EXPECT_THAT(JoinFriendly(server, "bob", key).joinError, HasSubstr("no accepted challenge")) << "Too late";
+
+  const FriendInfo bot =
+      Parse<FriendsDetails>(ann.Ask("update_fb_friends_and_get_latest"), "suggested_friends_list")
+          .friends.at(1);
+  ann.Ask("send_friend_request", {{"receiver_id", bot.userId}});
+  const wire::Object offer = Challenge(ann, bot.userId);
+  EXPECT_TRUE(offer.GetBool("challenge_initiated_status"));
+  const wire::Object accepted = ann.Take("challenge_accepted");
+  EXPECT_EQ(accepted.GetString("challenge_key"), offer.GetString("challenge_key"));
+  const wire::Object found =
+      JoinFriendly(server, "ann", accepted.GetString("challenge_key")).Await("opponent_joined");
+  EXPECT_TRUE(found.GetBool("bG"));
+  EXPECT_EQ(found.GetString("pn2"), bot.userName);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,223 @@
+#include "core/records/consumables.h"
+#include "support/temporary_folder.h"
+#include "test_server.h"
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+int AckOf(const wire::Object& reply) { return reply.GetInt("ack_message"); }
+
+struct Notice {
+  std::string userId, notificationId, notificationContent;
+  int notificationType = 0;
+  std::int64_t expireTime = 0;
+  RECORD_FIELDS(userId, notificationId, notificationContent, notificationType, expireTime)
+};
+
+std::vector<Notice> NoticesOf(TestClient& client) {
+  return Parse<std::vector<Notice>>(client.Ask("get_availibility_status_of_friends"), "get_notification");
+}
+
+std::vector<FriendInfo> FriendsOf(TestClient& client) {
+  return Unpack<FriendsDetails>(
+             client.Ask("update_fb_friends_and_get_latest", {{"friends_ids_string", "[]"}}))
+      .friends;
+}
+
+void MakeFriends(TestServer& server, const std::string& one, const std::string& other) {
+  server->EditPlayer(one, [&](Player& player) { player.friends.push_back(other); });
+  server->EditPlayer(other, [&](Player& player) { player.friends.push_back(one); });
+}
+
+TEST(ServerFriends, ARequestAcceptedBefriendsBothOnceAndARemovalDropsBoth) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  server.InLobby("cat").ReadProfile();
+  for (const auto& [receiver, delivered] : std::vector<std::pair<std::string, bool>>{
+           {"bob", true}, {"bob", false}, {"ann", false}, {"nobody", false}, {"cat", true}}) {
+    EXPECT_EQ(ann.Ask("send_friend_request", {{"receiver_id", receiver}}).GetBool("result"), delivered)
+        << receiver;
+  }
+  EXPECT_EQ(bob.ReadProfile().unseenFriendRequestCount, 1);
+  EXPECT_THAT(Parse<std::vector<FriendInfo>>(bob.Ask("get_pending_received_request"), "get_received_request"),
+              ElementsAre(Field(&FriendInfo::userId, "ann")));
+  EXPECT_EQ(bob.ReadProfile().unseenFriendRequestCount, 0) << "Asking for them is seeing them";
+  EXPECT_THAT(NoticesOf(bob), ElementsAre(Field(&Notice::notificationType, 1)));
+
+  EXPECT_EQ(AckOf(bob.Ask("accept_friend_request", {{"receiver_id", "cat"}, {"receiver_type", 5}})), 400);
+  const wire::Object accepted =
+      bob.Ask("accept_friend_request", {{"receiver_id", "ann"}, {"receiver_type", 5}});
+  EXPECT_THAT(Unpack<FriendsDetails>(accepted).friends, ElementsAre(Field(&FriendInfo::userId, "ann")));
+  EXPECT_THAT(FriendsOf(ann), ElementsAre(testing::AllOf(Field(&FriendInfo::userId, "bob"),
+                                                         Field(&FriendInfo::friendCategory, 5))));
+  EXPECT_THAT(NoticesOf(ann), ElementsAre(Field(&Notice::notificationType, 4)));
+  EXPECT_THAT(NoticesOf(ann), IsEmpty()) << "A notice is told once";
+  EXPECT_FALSE(ann.Ask("send_friend_request", {{"receiver_id", "bob"}}).GetBool("result"))
+      << "A friend already";
+  EXPECT_THAT(Parse<std::vector<std::string>>(ann.Ask("get_pending_sent_request"), "get_sent_list"),
+              ElementsAre("cat"));
+
+  EXPECT_EQ(AckOf(ann.Ask("delete_friends_by_id", {{"friends_ids_string", "cat"}})), 400);
+  EXPECT_EQ(AckOf(ann.Ask("delete_friends_by_id", {{"friends_ids_string", "bob"}})), 200);
+  EXPECT_THAT(FriendsOf(ann), IsEmpty());
+  EXPECT_THAT(FriendsOf(bob), IsEmpty());
+  EXPECT_THAT(NoticesOf(bob), ElementsAre(Field(&Notice::notificationContent, "ann")));
+
+  server.InLobby("cat").Ask("reject_all_request");
+  EXPECT_EQ(ann.Ask("get_pending_sent_request").GetString("get_sent_list"), "");
+  server.Restart();
+  EXPECT_THAT(server->FindPlayer("cat").value().friendRequestsFrom, IsEmpty());
+  EXPECT_THAT(server->FindPlayer("ann").value().friends, IsEmpty());
+}
+
+TEST(ServerFriends, SuggestsOpponentsThenThoseSeenThenBotsWhoAcceptAtOnce) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  server->EditPlayer("ann", [](Player& player) { player.social.recentOpponents = {"cat", "ann", "gone"}; });
+  server->EditPlayer("cat", [](Player&) {});
+  server.InLobby("dan").ReadProfile();
+  server.InLobby("eve").ReadProfile();
+  TestClient* ann = &server.InLobby("ann");
+  ann->Ask("send_friend_request", {{"receiver_id", "eve"}});
+
+  const auto suggestions = [&] {
+    return Parse<FriendsDetails>(ann->Ask("update_fb_friends_and_get_latest"), "suggested_friends_list")
+        .friends;
+  };
+  const std::vector<FriendInfo> first = suggestions();
+  ASSERT_THAT(first, SizeIs(8));
+  EXPECT_EQ(first[0].userId, "cat");
+  EXPECT_EQ(first[1].userId, "dan");
+  const FriendInfo bot = first[2];
+  EXPECT_EQ(bot.friendCategory, FriendInfo::kBotCategory);
+  EXPECT_EQ(bot.profileURL, bot.userId) << "A bot's picture is stored under his id";
+
+  server.Restart();
+  ann = &server.InLobby("ann");
+  EXPECT_THAT(suggestions(), Contains(Field(&FriendInfo::userId, bot.userId))) << "The same bot, stored";
+  EXPECT_TRUE(ann->Ask("send_friend_request", {{"receiver_id", bot.userId}}).GetBool("result"));
+  EXPECT_THAT(FriendsOf(*ann), ElementsAre(testing::AllOf(Field(&FriendInfo::userId, bot.userId),
+                                                          Field(&FriendInfo::friendCategory, 6))));
+  EXPECT_THAT(Unpack<std::vector<UserStatusInfo>>(ann->Ask("get_availibility_status_of_friends"),
+                                                  "friends_availibility_status_string"),
+              ElementsAre(Field(&UserStatusInfo::availibilityStatus, UserStatusInfo::kOnline)));
+  EXPECT_THAT(suggestions(), Not(Contains(Field(&FriendInfo::userId, bot.userId))));
+}
+
+TEST(ServerFriends, GiftsGoOneAFriendADayWithinALimitAndAreClaimedOnce) {
+  TestServer server;
+  for (int friendNumber = 0; friendNumber < 11; ++friendNumber) {
+    MakeFriends(server, "ann", fmt::format("f{}", friendNumber));
+  }
+  TestClient& ann = server.InLobby("ann");
+  const auto send = [&](const std::string& receiver) {
+    return ann.Ask("send_gift", {{"receiver_id", receiver}, {"receiver_type", 5}}).GetBool("is_gift_sent");
+  };
+  EXPECT_TRUE(send("f0"));
+  EXPECT_FALSE(send("f0")) << "One a friend a day";
+  EXPECT_FALSE(send("stranger"));
+  EXPECT_FALSE(send("ann"));
+  for (int friendNumber = 1; friendNumber < 10; ++friendNumber)
+    EXPECT_TRUE(send(fmt::format("f{}", friendNumber)));
+  EXPECT_FALSE(send("f10")) << "The daily limit";
+  EXPECT_THAT(
+      Parse<std::vector<std::string>>(ann.Ask("get_availibility_status_of_friends"), "get_sent_gift_ids"),
+      SizeIs(10));
+
+  TestClient& f0 = server.InLobby("f0");
+  const auto before = server->FindPlayer("f0").value().consumables;
+  EXPECT_EQ(f0.Ask("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"ann\"]");
+  const wire::Object claimed = f0.Ask("claim_gift", {{"receiver_id", "ann"}, {"receiver_type", 5}});
+  const auto gift = Parse<ConsumableObject>(claimed, "claimed_gift");
+  EXPECT_EQ(gift.consumableCount, 1);
+  EXPECT_EQ(server->FindPlayer("f0")->consumables.at(gift.consumableId), before.at(gift.consumableId) + 1);
+  EXPECT_TRUE(claimed.GetBool("is_return_gift_sent"));
+  EXPECT_EQ(AckOf(f0.Ask("claim_gift", {{"receiver_id", "ann"}})), 400) << "A gift is claimed once";
+  EXPECT_EQ(AckOf(f0.Ask("claim_gift", {{"receiver_id", "f1"}})), 400);
+
+  server.clock.Advance(std::chrono::hours(24));
+  EXPECT_EQ(ann.Ask("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"f0\"]");
+  EXPECT_TRUE(send("f10")) << "A new day";
+}
+
+TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
+  TestServer server;
+  server->EditPlayer("bob", [](Player& player) {
+    player.profile.userName = "<b>Bob";
+    player.profile.totalMatchPlayed = 4;
+    player.profile.totalWinings = 3;
+  });
+  TestClient& ann = server.InLobby("ann");
+  TestClient& cat = server.InLobby("cat");
+  cat.ReadProfile();
+  for (const char* operation : {"get_friend_profile", "get_leader_profile"}) {
+    const wire::Object reply = ann.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}});
+    const base::Json shown = base::ParseJson(reply.GetString("leader_profile"));
+    EXPECT_EQ(shown["profileInfoData"]["name"], "<b>Bob") << operation;
+    EXPECT_EQ(shown["profileStatsData"]["winRatio"], 75);
+    EXPECT_THAT(shown["skillsData"], SizeIs(4));
+    EXPECT_EQ(AckOf(cat.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}})), 403) << operation;
+  }
+  cat.Ask("get_friend_profile", {{"user_id", "bob"}, {"viewer_id", "cat"}});
+  EXPECT_EQ(ann.Ask("get_friend_profile", {{"user_id", "nobody"}, {"viewer_id", "ann"}})
+                .GetString("leader_profile"),
+            "");
+  EXPECT_FALSE(server->FindPlayer("nobody"));
+  EXPECT_THAT(
+      Parse<std::vector<FriendInfo>>(server.InLobby("bob").Ask("get_viewed_user_list"), "viewed_user_list"),
+      ElementsAre(Field(&FriendInfo::userId, "cat"), Field(&FriendInfo::userId, "ann")));
+}
+
+TEST(ServerFriends, ADeletedProfileLeavesNothingBehindAndCannotComeBack) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  MakeFriends(server, "ann", "bob");
+  server.InLobby("cat").ReadProfile();
+  server.InLobby("dan").ReadProfile();
+  TestClient& ann = server.InLobby("ann");
+  ann.Ask("send_friend_request", {{"receiver_id", "cat"}});
+  server.InLobby("dan").Ask("send_friend_request", {{"receiver_id", "ann"}});
+  ann.Ask("get_friend_profile", {{"user_id", "bob"}, {"viewer_id", "ann"}});
+
+  EXPECT_EQ(AckOf(ann.Ask("delete_profile")), 200);
+  EXPECT_EQ(AckOf(ann.Ask("read_user_details", {{"app_version", SFSCustom::APP_VERSION}})), 403);
+  server.Restart();
+  EXPECT_FALSE(server->FindPlayer("ann"));
+  const Player bob = server->FindPlayer("bob").value();
+  EXPECT_THAT(bob.friends, IsEmpty());
+  EXPECT_THAT(bob.social.viewers, IsEmpty());
+  EXPECT_THAT(server->FindPlayer("cat")->friendRequestsFrom, IsEmpty());
+  EXPECT_EQ(server.Profile("cat").unseenFriendRequestCount, 0);
+  EXPECT_THAT(server->FindPlayer("dan")->friendRequestsTo, IsEmpty());
+  EXPECT_THAT(NoticesOf(server.InLobby("bob")), ElementsAre(Field(&Notice::notificationType, 5)));
+}
+
+TEST(ServerFriends, AnAccountLinkComesFromOneOfItsTwoAccounts) {
+  TestServer server;
+  TestClient& guest = server.InLobby("guest");
+  guest.ReadProfile();
+  const wire::Object link{{"user_id", "guest"}, {"facebook_id", "linked"}, {"user_name", "Ann\u202e"}};
+  EXPECT_EQ(AckOf(guest.Ask("fb_login", link)), 200);
+  EXPECT_EQ(server.Profile("linked").userName, "Ann");
+  TestClient& linked = server.InLobby("linked");
+  linked.ReadProfile();
+  EXPECT_EQ(AckOf(linked.Ask("fb_login", wire::Object(link).Put("user_name", "Annie"))), 200);
+  EXPECT_EQ(server.Profile("linked").userName, "Annie");
+  TestClient& eve = server.InLobby("eve");
+  eve.ReadProfile();
+  EXPECT_EQ(AckOf(eve.Ask("fb_login", link)), 403);
+  EXPECT_EQ(AckOf(guest.Ask("fb_login", {{"user_id", "guest"}, {"facebook_id", "guest"}})), 400);
+}
+
+}  // namespace
+}  // namespace server
