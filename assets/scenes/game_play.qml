@@ -11,7 +11,7 @@ MatchScene {
     mode: MatchScene.Gameplay
 
     // The match starts only after all that follows it, and the client after the match.
-    Script { type: "GameManager"; order: 10 }
+    Script { type: "GameManager"; order: 10; property Item notificationParent: matchHud }
     Script {
         type: "FootballGameNetwork"
         order: 20

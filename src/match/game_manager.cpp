@@ -2,11 +2,14 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/match_events.h"
+#include "core/records/asset_keys/prefabs.h"
 #include "core/records/player_prefs_constant.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/templates.h"
 #include "engine/preferences.h"
 #include "online_match/camera/camera_movement.h"
+#include "progression/challenges/challenge_notificaiton.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/audio_manager.h"
 
@@ -60,7 +63,8 @@ void GameManager::OnCreate() {
   if (engine::prefs::GetInt(PlayerPrefsConstant::TutorialInGame) == 0) {
     engine::prefs::SetInt(PlayerPrefsConstant::TutorialInGame, kTutorialMatches - 1);
   }
-  if (instance.Get() != this) Remove();
+  if (instance.Get() != this) return Remove();
+  DataManager::UIData::challengeNotifQueue.clear();
 }
 
 void GameManager::OnStart() {
@@ -74,6 +78,18 @@ void GameManager::OnStart() {
 
 void GameManager::OnPause(bool paused) {
   if (paused) OnAppPauseAction.SafeInvoke();
+}
+
+// However the match ends, its notices end with it: one left at the head would hold back every later toast.
+void GameManager::OnDestroy() {
+  if (instance.Get() == this) DataManager::UIData::challengeNotifQueue.clear();
+}
+
+void GameManager::ShowNotification() {
+  const auto& queue = DataManager::UIData::challengeNotifQueue;
+  if (queue.empty() || !notificationParent) return;
+  engine::Instantiate<ChallengeNotificaiton>(Prefabs::ChallengesNotificationGame, notificationParent)
+      ->ShowNotification(queue.front());
 }
 
 void GameManager::SwitchTurn() {

@@ -29,6 +29,8 @@ class GameManager : public SceneObjectController {
   // The ball's flight is over, or the striker never played: declares the result once the server has.
   void ShowShotResults(bool hasPlayed);
   void SetCameraIdle();
+  // Shows the head of the challenge notices as a toast over the HUD.
+  void ShowNotification();
 
   // The match and its turns.
   engine::Event<> OnZureVodorAction;  // The scene has started.
@@ -55,10 +57,12 @@ class GameManager : public SceneObjectController {
   void OnCreate() override;
   void OnStart() override;
   void OnPause(bool paused) override;
+  void OnDestroy() override;
 
   engine::Routine ShotResults(bool hasPlayed);
   engine::Routine GameEndSceneChangeDelay(bool won);
 
   bool shotResultDeclared = false;
   engine::Task shotResults;
+  engine::Object notificationParent = Field("notificationParent");
 };

@@ -1,9 +1,10 @@
-"""The challenges' icons, the season's level badges and the challenge cards' grounds."""
+"""The challenges' icons, the season's level badges, the season pass's bags, crown and card stacks, and the
+challenge cards' grounds."""
 
 from functools import partial
 
 from football import ball
-from icons import gift, goalkeeping, medal, trophy
+from icons import bag, gift, goalkeeping, medal, trophy
 from svg import BLUE, GOLD, GREEN, INK, LIME, ORANGE, PURPLE, RED, SILVER, WHITE, box, drawn, oval, polar, polygon, star
 
 BRONZE = ("#FFD2A1", "#DE8B45", "#9C4E1C")
@@ -101,6 +102,39 @@ def _card(top, bottom, edge, p):
     p.fill(box(8, 6, 112, 28, 16), WHITE, opacity=0.08)
 
 
+def _crown(p):
+    """The premium track's mark."""
+    p.solid("M14 44L40 70L64 26L88 70L114 44L104 104H24Z", GOLD, 6)
+    p.fill("M24 104H104L106 92H22Z", ORANGE[2], opacity=0.45)
+    p.line("M30 82Q64 74 98 82", WHITE, 3, opacity=0.6)
+    for cx, cy, ramp in ((14, 42, RED), (64, 22, BLUE), (114, 42, GREEN)):
+        p.solid(oval(cx, cy, 9), ramp, 3)
+    p.solid(oval(64, 88, 8, 9), PURPLE, 3)
+    p.sparkle(84, 40, 7)
+
+
+def _season_bag(ramp, trim, crest, p):
+    """The season's last prize: a bag with the season's crest, in rays."""
+    for i in range(12):
+        a = i * 30
+        p.fill(polygon([(64, 64), polar(64, 64, 64, a - 6), polar(64, 64, 64, a + 6)]), crest[0], opacity=0.18)
+    p.glow(64, 70, 56, 50, crest[1], 0.45)
+    p.place(partial(bag, ramp, trim, 0), "translate(8 10) scale(0.875)")
+    p.place(lambda q: q.solid(_SHIELD, crest, 5), "translate(44 64) scale(0.31)")
+    p.solid(star(64, 82, 7, 3.4), GOLD[:2], 2)
+    p.sparkle(22, 30, 8)
+    p.sparkle(104, 44, 6)
+
+
+def _card_stack(p):
+    """Special cards: three fanned cards with a lightning bolt on the top one."""
+    for angle, ramp in ((-16, BLUE), (8, PURPLE)):
+        p.place(lambda q, ramp=ramp: q.solid(box(34, 18, 60, 88, 10), ramp, 5), f"rotate({angle} 64 100)")
+    p.solid(box(34, 22, 60, 88, 10), ORANGE, 5)
+    p.fill(box(40, 28, 48, 76, 7), WHITE, opacity=0.18)
+    p.solid("M66 34H84L72 60H86L54 98L62 68H48Z", GOLD, 4)
+
+
 def pictures():
     icons = {
         "play": _play,
@@ -120,6 +154,10 @@ def pictures():
     for number, look in enumerate(badges, 1):
         yield f"{_FOLDER}/season_progress_icon_{number}", drawn(partial(_badge, *look))
     yield f"{_FOLDER}/claimed_icon", drawn(_claimed)
+    yield f"{_FOLDER}/premium_crown", drawn(_crown)
+    yield f"{_FOLDER}/season_bag_1", drawn(partial(_season_bag, BLUE, SILVER, ("#B8D4FF", "#4A8CFF", "#183A9C")))
+    yield f"{_FOLDER}/season_bag_2", drawn(partial(_season_bag, PURPLE, GOLD, ("#FFE7A3", "#FFC92B", "#9C5A12")))
+    yield f"{_FOLDER}/sp_cards_icon", drawn(_card_stack)
     yield f"{_FOLDER}/locked_challenges", drawn(_lock)
     yield f"{_FOLDER}/challenge_box_prefab", drawn(partial(_card, "#2B45B0", "#1A2C85", "#4462D6"))
     yield f"{_FOLDER}/yellow_challenge_box", drawn(partial(_card, "#FFE7A3", "#F2BE4E", "#FFF3C9"))

@@ -11,6 +11,7 @@ Item {
     property alias content: rows.data
     property alias spacing: rows.spacing
     readonly property alias rows: rows
+    readonly property alias view: view
     readonly property bool empty: rows.visibleChildren.length === 0
 
     Flickable {

@@ -4,6 +4,9 @@
 
 #include "ads_analytics/analytics/firebase_helper.h"
 #include "ads_analytics/analytics/params_constant.h"
+#include "base/clock.h"
+#include "core/session/data_manager.h"
+#include "engine/time.h"
 
 namespace FirebaseUtilsUI::SeasonNChallengesEvents {
 
@@ -67,6 +70,18 @@ void UnlockedChallengesNameEvent(const std::vector<ChallengeObject>& unlockChall
   for (const ChallengeObject& challenge : unlockChallengesList) names.push_back(challenge.challengeHeading);
   FirebaseHelper::CreateEvent("challenge_open_name_event")
       .AddParam(ParamsConstant::CHALLENGE_NAME, ConvertToList(names))
+      .Log();
+}
+
+void SeasonPassEvent(std::string_view rewardName) {
+  namespace UIData = DataManager::UIData;
+  const std::int64_t left = UIData::seasonRefreshTimeLeft - base::ToUnixMilliseconds(engine::Now());
+  FirebaseHelper::CreateEvent("session_pass_event")
+      .AddParam("pro_pass", UIData::seasonObject && UIData::seasonObject->premiumEnabled ? 1 : 0)
+      .AddParam("reward_name", rewardName)
+      .AddParam("refresh_time", left)
+      .AddParam("current_level", UIData::seasonRewardProgress)
+      .AddParam("medal", UIData::medalsCount)
       .Log();
 }
 

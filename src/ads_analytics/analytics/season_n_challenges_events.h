@@ -1,10 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/records/challenges.h"
 
-// The analytics events of the challenges screen and its home button.
+// The analytics events of the challenges screen, its home button and the season pass.
 namespace FirebaseUtilsUI::SeasonNChallengesEvents {
 
 // `state` is the home button's ChallengeButtonState when it opens the screen.
@@ -17,5 +18,7 @@ void ChallengePageEvent(const std::vector<ChallengeObject>& dailyChallenges, int
 // Too few gems send 0 and false.
 void ChallengeUnlockWithGemButtonClicked(int gemUsed, bool enoughGem);
 void UnlockedChallengesNameEvent(const std::vector<ChallengeObject>& unlockChallengesList);
+// A season pass reward is claimed; `rewardName` such as "coin 250" or "spin".
+void SeasonPassEvent(std::string_view rewardName);
 
 }  // namespace FirebaseUtilsUI::SeasonNChallengesEvents

@@ -13,6 +13,7 @@
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/envelope.h"
 #include "online_match/tiers/tier_data.h"
+#include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_button.h"
 #include "ui/language/current_language.h"
@@ -383,7 +384,9 @@ void NotifyMyChallenges(const wire::Object& data) {
   for (const auto& news :
        Envelope::Parse<std::vector<ChallengeNotified>>(data, TO_BE_NOTIFIED_CHALLENGE_LIST)) {
     for (ChallengeObject& challenge : UIData::challengesObjectList) {
-      if (challenge.challengeId == news.challengeId) challenge.partCompleted = news.partCompleted;
+      if (challenge.challengeId != news.challengeId) continue;
+      challenge.partCompleted = std::clamp(news.partCompleted, 0, std::max(challenge.totalParts, 0));
+      ChallengeNotificaiton::ShowAtHome(challenge);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "online_match/client/football_game.h"
 
+#include "progression/challenges/challenge_notificaiton.h"
+
 #include "ads_analytics/promotion/match_tracker.h"
 #include "core/records/protocol/match_keys.h"
 #include "core/records/protocol/network_constants.h"
@@ -225,8 +227,8 @@ void FootballGame::ReceiveDailyChallenges(const wire::Object& params) {
        Envelope::Parse<std::vector<ChallengeNotified>>(params, TO_BE_NOTIFIED_CHALLENGE_LIST)) {
     for (ChallengeObject& challenge : UIData::challengesObjectList) {
       if (challenge.challengeId != notice.challengeId) continue;
-      challenge.partCompleted = notice.partCompleted;
-      UIData::challengeNotifQueue.push_back(challenge);
+      challenge.partCompleted = std::clamp(notice.partCompleted, 0, std::max(challenge.totalParts, 0));
+      ChallengeNotificaiton::EnqueueInMatch(challenge);
     }
   }
 }

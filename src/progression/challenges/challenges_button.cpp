@@ -9,6 +9,8 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "net/session/ui_login.h"
+#include "platform/notifications/local_notifications.h"
+#include "platform/service.h"
 #include "progression/challenges/medal_level.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/sound/sound.h"
@@ -100,6 +102,22 @@ void ChallengesButton::Refresh() {
   buttonState = StateFor(hasChallengeStarted);
   UIData::ChallengesButtonState = buttonState;
   SetButton();
+  UpdateExternalNotifTriggerTime();
+}
+
+// The season's end comes from the server, which may say that it has passed: an ending-soon notice a day
+// before, when that is still to come, and a new-season one a day after.
+void ChallengesButton::UpdateExternalNotifTriggerTime() {
+  base::log::Info("[ChallengesButton] Updating Season End Notification Trigger Time.");
+  if (UIData::seasonRefreshTimeLeft <= 0) return;
+  auto& notifications = platform::Get<platform::LocalNotifications>();
+  using std::chrono::days;
+  const base::TimePoint end{std::chrono::milliseconds(UIData::seasonRefreshTimeLeft)};
+  if (end - days(1) > engine::Now())
+    notifications.UpdateNotificationTriggerTime(platform::NotificationTypeEnum::Season_Ending_Soon,
+                                                end - days(1));
+  notifications.UpdateNotificationTriggerTime(platform::NotificationTypeEnum::New_Season_Ready,
+                                              end + days(1));
 }
 
 void ChallengesButton::ResetChallengeStartedStatus() {

@@ -25,6 +25,7 @@ class ChallengesButton : public engine::Behaviour {
   void OnDisable() override;
   void ResetChallengeStartedStatus();
   void SetChallengeStartedStatus();
+  void UpdateExternalNotifTriggerTime();
   void SetButton();
   void SetButtonProgress();
   void SetButtonClaimRewards();

@@ -66,7 +66,8 @@ void ChallengesManager::OnStart() {
   ShowHomeTabs(false);
   SetProgress();
   lockedChallengesState = GetLockedChallengesState();
-  InstantiateChallenges();
+  // The switch at the foot builds the side that the screen opens on; the list is reported as it will show.
+  std::ranges::stable_sort(UIData::challengesObjectList, Sorted);
   FirebaseUtilsUI::SeasonNChallengesEvents::ChallengePageEvent(
       UIData::challengesObjectList, UIData::medalsCount,
       static_cast<int>(TimeToReset(engine::Now()).hours % 24));
@@ -110,6 +111,8 @@ void ChallengesManager::SetSlider() {
 
 void ChallengesManager::InstantiateChallenges() {
   DestroyScrollContent();
+  // The season pass shares the list and clears it, offer and all: the offer comes back while it is priced.
+  lockedChallengesState = GetLockedChallengesState();
   scrollView.Set("loading", !UIData::seasonObject);
   std::ranges::stable_sort(UIData::challengesObjectList, Sorted);
   for (const ChallengeObject& achievement : UIData::achievementObjectList) AddCard(achievement, true);
