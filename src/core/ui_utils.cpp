@@ -42,7 +42,10 @@ UserPlayingAttributesContent* MatchAttributeID(std::string_view id) {
 
 engine::Picture GetAttributeSprite(std::string_view id) {
   const auto index = AttributeIndex(id);
-  return index ? engine::Picture::Load(NonRetina::attributeLocations[*index]) : engine::Picture();
+  // The attribute's own icon: the game has no separate card art for them.
+  constexpr std::array icons{NonRetina::powerIcon, NonRetina::accuracyIcon, NonRetina::curveIcon,
+                             NonRetina::goalkeepingIcon};
+  return index ? engine::Picture::Load(icons[*index]) : engine::Picture();
 }
 
 std::string GetAttributeName(std::string_view id) {

@@ -6,12 +6,15 @@
 #include "net/requests/request_handler_manager.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/service.h"
+#include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_button.h"
 #include "progression/seasons/season_claim.h"
 #include "progression/seasons/season_reward_section_prefab.h"
 #include "progression/seasons/seasons_manager.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
+#include "support/game/matchmaking_flows.h"
+#include "support/server_process.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -290,6 +293,116 @@ TEST(SeasonEnd, TheEndedSeasonOffersItsLeftoversThenSkipsToTheNextAtLevelZero) {
     EXPECT_EQ(UIData::seasonRewardProgress, 0);
     EXPECT_EQ(UIData::seasonObject->currentLevel, 0);
   });
+}
+
+// The pictures of the season pass: its top, a claim and a refusal, a card reward's popup, the teaser further
+// down, the level-up mark, and the ended season with its Skip.
+class SeasonTour : public Season {};
+
+TEST_F(SeasonTour, ThePassItsClaimsAndItsEnd) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 6 * 25 + 20;
+    server.progress.freeClaimed = {0, 1, 2, 3, 4, 5};
+    server.progress.premiumClaimed = {0};
+  });
+  game.Wait(0.6f);
+  game.Screenshot("season_home_button");
+  OpenRewards();
+  game.Screenshot("season_pass");
+  game.Tap("challengesPanel/level6/freeReward");
+  game.WaitFor("seasonRewardClaimPopUp");
+  game.Wait(0.5f);
+  game.Screenshot("season_card_popup");
+  game.Tap("seasonRewardClaimPopUp/collectButton");
+  game.WaitUntilGone("seasonRewardClaimPopUp");
+  game.Tap("challengesPanel/level7/premiumReward");
+  game.Wait(0.3f);
+  game.Screenshot("season_refused");
+  game.Wait(1.5f);
+  ScrollTo(12);
+  game.Wait(1);
+  game.Screenshot("season_teaser");
+  game.Tap("challengesPanel/rewardTeaser");
+  game.Wait(1.5f);
+  game.Screenshot("season_teaser_tapped");
+  game.Tap("challengesPanel/challengesToggle");
+  game.Wait(0.6f);
+  game.Screenshot("season_challenges_side");
+}
+
+TEST_F(SeasonTour, TheToasts) {
+  ArriveInSeason([](server::Player& server) { server.progress.challenges[0].parts = 0; });
+  ChallengeObject challenge = UIData::challengesObjectList.front();
+  challenge.partCompleted = challenge.totalParts;
+  ChallengeNotificaiton::ShowAtHome(challenge);
+  game.Wait(0.6f);
+  game.Screenshot("challenge_toast_home");
+  game.Wait(0.8f);
+  game.Screenshot("challenge_toast_home_done");
+  game.WaitUntilGone("challengeToast", 4);
+  EnterMatch(game);
+  game.Wait(2);
+  challenge.totalParts = 3;
+  challenge.partCompleted = 2;
+  ChallengeNotificaiton::EnqueueInMatch(challenge);
+  ChallengeNotificaiton::EnqueueInMatch(UIData::challengesObjectList.back());
+  game.Wait(0.5f);
+  game.Screenshot("challenge_toast_match");
+}
+
+TEST(SeasonEndTour, TheEndedSeasonAndItsSkip) {
+  const TemporaryFolder folder;
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = folder.Path()});
+    ReachHome(game, [&](server::Player& server) {
+      server.profile.isAdDisabled = true;
+      server.profile.challengeEnabled = true;
+      server.profile.totalMatchPlayed = 1;
+      server.progress.seasonMonth = base::FormatTime(game.Clock().Now(), "yyyy-MM");
+      server.progress.seasonMedals = 60;
+    });
+    game.WaitFor("challengesButton");
+  });
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = folder.Path(), .startTime = base::ManualClock::kDefaultStart + 31 * 24h});
+    WaitForHome(game);
+    game.Tap("challengesButton");
+    game.WaitFor("challengesPanel/skipButton");
+    game.Wait(1.3f);
+    game.Screenshot("season_ended");
+    game.Tap("challengesPanel/skipButton");
+    game.WaitFor("genericPopup/rightButton");
+    game.Wait(0.5f);
+    game.Screenshot("season_ended_skip");
+  });
+}
+
+// The same claim sent twice to the server program: the first pays the level's 200 coins, the second nothing.
+TEST(SeasonOverTcp, AReplayedClaimPaysNothing) {
+  const TemporaryFolder data, serverData;
+  const base::Path idFile = data.Path() / "signed_in_as.txt";
+  {
+    const ServerProcess server(serverData.Path());
+    RunInOwnProcess([&] {
+      GameDriver game({.dataFolder = data.Path(), .serverAddress = server.Address()});
+      ReachHomeAsNewPlayer(game, "Marta");
+      base::WriteFile(idFile, UIData::user_id);
+      game.WaitUntil([] { return UIData::seasonObject.has_value(); });
+      UIData::claimSeasonRewardObject = {.rewardLevel = 0};
+      for (int claim = 0; claim < 2; ++claim) {
+        RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_SEASON_REWARD);
+        game.Wait(1);
+      }
+    });
+  }
+  const server::Player newcomer =
+      base::LoadRecord<server::Player>(server::Config().contentFolder / "new_player.json");
+  const base::ManualClock clock;
+  DrivenServer stored(clock, serverData.Path(), 1);
+  const auto player = stored->FindPlayer(base::ReadFile(idFile).value());
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->profile.currentCoins, newcomer.profile.currentCoins + 200);
+  EXPECT_EQ(player->progress.freeClaimed, std::vector<int>{0});
 }
 
 }  // namespace

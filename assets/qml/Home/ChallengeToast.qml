@@ -44,7 +44,6 @@ Panel {
         Heading { x: 36; width: parent.width - 36; height: parent.height; key: "Challenge_Completed_Toast"; size: 15; color: Theme.lime; align: Qt.AlignLeft }
     }
 
-    Script { id: transition; type: "CanvasGroupTransition"; property point offset: Qt.point(0, -36); property real animDuration: 0.25 }
     Script {
         type: "ChallengeNotificaiton"
         property Item challengeName: title
@@ -53,6 +52,7 @@ Panel {
         property Item sliderFill: bar.fill
         property Item sliderText: parts
         property Item challengeCompleteSlider: done
-        property QtObject canvasGroupTransition: transition
+        property point offset: Qt.point(0, 36)
+        property real slideSeconds: 0.25
     }
 }

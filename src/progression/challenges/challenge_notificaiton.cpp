@@ -5,12 +5,12 @@
 #include "core/records/asset_keys/prefabs.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/animation/tween.h"
 #include "engine/assets/templates.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "match/game_manager.h"
-#include "ui/animations/transitions.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/home/tab_switch.h"
 
@@ -72,15 +72,18 @@ void ChallengeNotificaiton::ShowBar(float fill, int parts) {
 }
 
 engine::Routine ChallengeNotificaiton::AnimateNotification() {
-  bool shown = false;
-  canvasGroupTransition->PlayAnim([&shown] { shown = true; });
-  co_await engine::Until([&shown] { return shown; });
+  co_await Slide(offset, {}, 1);
   co_await AnimateSlider();
   co_await engine::Seconds(holdSeconds);
-  bool gone = false;
-  canvasGroupTransition->ResetAnim([&gone] { gone = true; });
-  co_await engine::Until([&gone] { return gone; });
+  co_await Slide({}, offset, 0);
   DestroyThis();
+}
+
+engine::Routine ChallengeNotificaiton::Slide(Vec2 from, Vec2 to, float alpha) {
+  const auto toast = GetObject().As<engine::Widget>();
+  toast.SetOffset(from);
+  engine::FadeTo(toast, alpha, slideSeconds);
+  co_await engine::OffsetTo(toast, to, slideSeconds);
 }
 
 // A whole bar a second, from the part before to this one.

@@ -4,8 +4,6 @@
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
-class CanvasGroupTransition;
-
 // A toast that tells of one more part of a daily challenge done: it slides in, fills its bar by that part,
 // holds, and slides out. At home each notice has its own toast; in a match they take turns, through
 // DataManager::UIData::challengeNotifQueue, whose head is the toast on screen.
@@ -24,6 +22,8 @@ class ChallengeNotificaiton : public engine::Behaviour {
   void UpdateNotification();
   engine::Routine AnimateNotification();
   engine::Routine AnimateSlider();
+  // In from above, or out again, fading.
+  engine::Routine Slide(Vec2 from, Vec2 to, float alpha);
   void DestroyThis();
   void ShowBar(float fill, int parts);
 
@@ -36,6 +36,8 @@ class ChallengeNotificaiton : public engine::Behaviour {
   engine::Image sliderFill = Field("sliderFill");
   engine::Text sliderText = Field("sliderText");
   engine::Object challengeCompleteSlider = Field("challengeCompleteSlider");
-  engine::Ref<CanvasGroupTransition> canvasGroupTransition = Field("canvasGroupTransition");
+  // Where it comes in from and leaves to, upwards of its place.
+  Vec2 offset = Field("offset");
+  float slideSeconds = Field("slideSeconds").Or(0.25f);
   float holdSeconds = Field("holdSeconds").Or(1.0f);
 };

@@ -182,6 +182,7 @@ void SeasonRewardSectionPrefab::SetReward(const SeasonRewardObject& reward, bool
     default: base::log::Warning("A season reward of unknown type {}", reward.rewardType);
   }
   actions[isPremium ? 1 : 0] = action;
+  labels[isPremium ? 1 : 0] = label;
   (isPremium ? premiumPicture : freePicture) = picture;
   side.name.SetText(label);
   side.picture.SetPicture(picture);

@@ -26,6 +26,8 @@ class SeasonRewardSectionPrefab : public engine::Behaviour {
   int Level() const { return rewardLevel; }
   // The picture of that side's reward, for the teaser.
   engine::Picture GetRewardImage(bool isPremium) const { return isPremium ? premiumPicture : freePicture; }
+  // What that side's reward is called on the row.
+  const std::string& GetRewardLabel(bool isPremium) const { return labels[isPremium ? 1 : 0]; }
   bool IsAdOfferShown() const { return isPremiumRewardAdButtonShown; }
 
  private:
@@ -70,6 +72,7 @@ class SeasonRewardSectionPrefab : public engine::Behaviour {
   SeasonBagDetails bagDetails;
   CardDetailsContent cardDetails;
   engine::Picture freePicture, premiumPicture;
+  std::string labels[2];
 
   Side free{Field("freeReward"),     Field("freeRewardParent"),        Field("freeRewardPicture"),
             Field("freeRewardName"), Field("freeRewardCollectedIcon"), Field("freeRewardClaimAnim")};

@@ -94,7 +94,8 @@ void SeasonsManager::SetSeasonRewards() {
     row->SetSeasonRewards(season.seasonRewards[level], season.premiumRewards[level], level, nextClaimed);
     rows.push_back(row);
     if (cursor < teaserIndexes.size() && level == teaserIndexes[cursor]) {
-      TeaserRewardDetails teaser{.index = level, .rewardImage = row->GetRewardImage(true)};
+      TeaserRewardDetails teaser{
+          .index = level, .rewardImage = row->GetRewardImage(true), .label = row->GetRewardLabel(true)};
       const SeasonRewardObject& premium = season.premiumRewards[level];
       if (premium.rewardType == static_cast<int>(SeasonRewardType::BAG)) {
         if (const auto bag = base::Decode<SeasonBagDetails>(premium.content, "a season bag")) {
@@ -180,8 +181,8 @@ void SeasonsManager::SetTeaserReward() {
   const TeaserRewardDetails& teaser = *found;
   std::string text;
   if (teaser.bagType < 0) {
-    const auto& premium = UIData::seasonObject->premiumRewards.at(teaser.index);
-    text = premium.content + " " + LanguageUtils::GetLocaleString("Special_Cards");
+    // Whatever the reward, as its row names it: a card's content is no text for the player.
+    text = teaser.label;
   } else if (teaser.index == levels - 1) {
     text = LanguageUtils::GetLocaleString("Premium_Season_Bag");
   } else {

@@ -17,6 +17,7 @@ struct TeaserRewardDetails {
   int bagType = -1;  // BASIC 0, ADVANCE 1, PRO 2; -1 for a reward that is no bag.
   int tier = -1;
   engine::Picture rewardImage;
+  std::string label;  // The premium reward's name on its row.
 };
 
 // The "Rewards" side of the challenges screen: every level of the season in a row with its free and its

@@ -18,7 +18,14 @@ Item {
     SafeArea {
         Script { type: "SafeArea" }
 
-        ScreenHeader { id: header; y: 14; key: panel.rewardsShown ? "Season_Pass" : "Challenges" }
+        ScreenHeader {
+            id: header
+            y: 14
+            key: panel.rewardsShown ? "Season_Pass" : "Challenges"
+            // Room for Skip, which takes the back button's place.
+            titleLabel.anchors.leftMargin: skip.visible ? 116 : 70
+            titleLabel.anchors.rightMargin: skip.visible ? 116 : 70
+        }
         // Once the season is over, the way back leads on to the next one.
         SlantButton {
             id: skip

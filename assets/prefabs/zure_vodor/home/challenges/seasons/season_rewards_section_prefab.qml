@@ -135,14 +135,14 @@ Item {
             anchors { left: parent.left; top: parent.top; margins: 6 }
             width: 24; height: 24
             fit: true
-            visible: !row.premiumOpen
+            visible: !row.premiumOpen && !adButton.visible
             sprite: "Sprites/Glyphs/lock"
             color: Theme.gold
         }
         SlantButton {
             id: adButton
             objectName: "premiumAdButton"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -10 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -10 }
             width: Math.min(parent.width - 12, 132)
             height: 32
             tone: "orange"
