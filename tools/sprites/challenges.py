@@ -135,6 +135,22 @@ def _card_stack(p):
     p.solid("M66 34H84L72 60H86L54 98L62 68H48Z", GOLD, 4)
 
 
+def _star_particle(p):
+    p.glow(64, 64, 60, 60, GOLD[0], 0.5)
+    p.sparkle(64, 64, 54, WHITE)
+    p.sparkle(64, 64, 30, GOLD[0])
+
+
+def _bubble_particle(p):
+    p.fill(oval(64, 64, 50), p.radial((0, WHITE, 0.05), (0.8, WHITE, 0.25), (1, WHITE, 0.7)))
+    p.fill(oval(46, 44, 14, 9), WHITE, opacity=0.8)
+
+
+def _blue_circle_particle(p):
+    p.glow(64, 64, 60, 60, BLUE[0], 0.9)
+    p.fill(oval(64, 64, 18), WHITE, opacity=0.9)
+
+
 def pictures():
     icons = {
         "play": _play,
@@ -158,6 +174,8 @@ def pictures():
     yield f"{_FOLDER}/season_bag_1", drawn(partial(_season_bag, BLUE, SILVER, ("#B8D4FF", "#4A8CFF", "#183A9C")))
     yield f"{_FOLDER}/season_bag_2", drawn(partial(_season_bag, PURPLE, GOLD, ("#FFE7A3", "#FFC92B", "#9C5A12")))
     yield f"{_FOLDER}/sp_cards_icon", drawn(_card_stack)
+    for draw in (_star_particle, _bubble_particle, _blue_circle_particle):
+        yield f"{_FOLDER}/{draw.__name__[1:]}", drawn(draw)
     yield f"{_FOLDER}/locked_challenges", drawn(_lock)
     yield f"{_FOLDER}/challenge_box_prefab", drawn(partial(_card, "#2B45B0", "#1A2C85", "#4462D6"))
     yield f"{_FOLDER}/yellow_challenge_box", drawn(partial(_card, "#FFE7A3", "#F2BE4E", "#FFF3C9"))

@@ -153,7 +153,8 @@ void SeasonRewardSectionPrefab::SetReward(const SeasonRewardObject& reward, bool
       const auto content = ContentOf<CardDetailsContent>(reward);
       if (!content) break;
       cardDetails = *content;
-      label = UiUtils::GetAttributeName(content->cardId) + " " + LanguageUtils::GetLocaleString("CARD");
+      label = LanguageUtils::GetSmartString("Season_Attribute_Card",
+                                            {{"name", UiUtils::GetAttributeName(content->cardId)}});
       picture = UiUtils::GetAttributeSprite(content->cardId);
       action = &SeasonRewardSectionPrefab::ClaimBallAttributeRewards;
       card = true;

@@ -23,15 +23,15 @@ Item {
             y: 14
             key: panel.rewardsShown ? "Season_Pass" : "Challenges"
             // Room for Skip, which takes the back button's place.
-            titleLabel.anchors.leftMargin: skip.visible ? 116 : 70
-            titleLabel.anchors.rightMargin: skip.visible ? 116 : 70
+            titleLabel.anchors.leftMargin: skip.visible ? 136 : 70
+            titleLabel.anchors.rightMargin: skip.visible ? 136 : 70
         }
         // Once the season is over, the way back leads on to the next one.
         SlantButton {
             id: skip
             objectName: "skipButton"
             x: Theme.margin; y: 22
-            width: 96; height: 40
+            width: 116; height: 40
             tone: "orange"
             key: "SKIP"
             visible: false

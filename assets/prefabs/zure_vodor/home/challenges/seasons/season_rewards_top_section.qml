@@ -7,6 +7,18 @@ Item {
     width: parent ? parent.width : 358
     height: 40
 
+    // Glitter over the premium track's head.
+    Item {
+        x: parent.width - (parent.width - 76) / 2; y: -6
+        width: (parent.width - 76) / 2
+        height: 52
+
+        Script {
+            type: "PremiumRewardsParticles"
+            property string particleTemplate: "Prefabs/ZureVodor/Home/Challenges/Seasons/SeasonSparkle"
+            property int count: 16
+        }
+    }
     Heading {
         x: 0; y: 6
         width: (parent.width - 76) / 2

@@ -1,0 +1,58 @@
+#include "progression/seasons/premium_rewards_particles.h"
+
+#include "core/services/sprite_atlas_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/time.h"
+
+REGISTER_BEHAVIOUR(PremiumRewardsParticles);
+
+namespace {
+
+engine::Picture ChallengesSprite(std::string_view name) {
+  const auto& atlases = SpriteAtlasManager::Instance();
+  return atlases ? atlases->GetSprite("Challenges", name).picture : engine::Picture();
+}
+
+}  // namespace
+
+void PremiumRewardsParticles::OnStart() {
+  // A star three times out of five.
+  for (const char* name :
+       {"star_particle", "bubble_particle", "star_particle", "blue_circle_particle", "star_particle"})
+    particles.push_back(ChallengesSprite(name));
+  rect = GetObject().As<engine::Widget>().Size();
+  for (int i = 0; i < count; ++i) {
+    const engine::Picture& sprite = particles[engine::Rng().Range(0, static_cast<int>(particles.size()))];
+    AnimateParticles(InstantiateParticles(sprite));
+  }
+}
+
+engine::Widget PremiumRewardsParticles::InstantiateParticles(const engine::Picture& particle) {
+  const auto sparkle = engine::Instantiate(particleTemplate, GetObject()).As<engine::Image>();
+  sparkle.SetPicture(particle);
+  sparkle.SetLocalPosition(GetRandomPosition());
+  sparkle.SetSize(Vec2(static_cast<float>(engine::Rng().Range(20, 50))));
+  sparkle.SetAlpha(0);
+  return sparkle;
+}
+
+Vec2 PremiumRewardsParticles::GetRandomPosition() const {
+  return {engine::Rng().Range(-rect.x / 2, rect.x / 2), engine::Rng().Range(-rect.y / 2, rect.y / 2)};
+}
+
+void PremiumRewardsParticles::AnimateParticles(engine::Widget particle) {
+  const float duration = static_cast<float>(engine::Rng().Range(1, 5));
+  const float rise = static_cast<float>(engine::Rng().Range(120, 300));
+  const float delay = static_cast<float>(engine::Rng().Range(1, 8));
+  const Vec2 from = particle.LocalPosition();
+  // Never above the top of the rectangle.
+  const Vec2 to{from.x, std::clamp(from.y + rise, -rect.y / 2, rect.y / 2)};
+  engine::FadeTo(particle, 1, 0.1f).SetDelay(delay);
+  engine::LocalMoveTo(particle, to, duration).SetDelay(delay + 0.1f).SetEase(engine::Ease::Linear);
+  engine::RotateTo(particle, engine::Rng().Range(0.0f, 360.0f), duration).SetDelay(delay + 0.1f);
+  engine::FadeTo(particle, 0, 0.2f).SetDelay(delay + 0.1f + duration).OnComplete(this, [this, particle] {
+    if (!particle || !GetObject().IsActiveInHierarchy()) return;
+    particle.SetLocalPosition(GetRandomPosition());
+    AnimateParticles(particle);
+  });
+}
