@@ -87,8 +87,9 @@ void GameManager::OnDestroy() {
 
 void GameManager::ShowNotification() {
   const auto& queue = DataManager::UIData::challengeNotifQueue;
-  if (queue.empty() || !notificationParent) return;
-  engine::Instantiate<ChallengeNotificaiton>(Prefabs::ChallengesNotificationGame, notificationParent)
+  if (queue.empty() || !notificationParent.IsSet()) return;
+  const auto parent = notificationParent.As<engine::Object>();
+  engine::Instantiate<ChallengeNotificaiton>(Prefabs::ChallengesNotificationGame, parent)
       ->ShowNotification(queue.front());
 }
 

@@ -64,5 +64,6 @@ class GameManager : public SceneObjectController {
 
   bool shotResultDeclared = false;
   engine::Task shotResults;
-  engine::Object notificationParent = Field("notificationParent");
+  // Where the challenge toasts go; a scene without one shows none.
+  engine::FieldValue notificationParent = Field("notificationParent");
 };

@@ -239,6 +239,38 @@ TEST_F(Season, TheOfferOfMoreChallengesOutlivesAFlip) {
   game.WaitFor("challengesPanel/lockedChallenges/unlockButton");
 }
 
+// A claim that raises the level: the pass shows the mark coming down from the level before, once.
+TEST_F(Season, ALevelUpMovesTheMarkOnce) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 20;
+    server.progress.challenges[0].parts = 1;
+    server.progress.freeClaimed = {0};
+  });
+  game.WaitFor("challengesButton/claimChallenge");
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel/win_1/claimButton");
+  game.Wait(0.3f);
+  // Below the achievements.
+  for (int swipes = 0; swipes < 4 && !game.CanTap("challengesPanel/win_1/claimButton"); ++swipes) {
+    game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.4f);
+    game.Wait(0.8f);
+  }
+  game.Tap("challengesPanel/win_1/claimButton");
+  game.Wait(1.5f);
+  ASSERT_EQ(UIData::seasonRewardProgress, 1);
+  game.Tap("challengesPanel/rewardsToggle");
+  game.WaitFor("challengesPanel/level0/currentLevelMark");
+  EXPECT_TRUE(UIData::rewardUnlockAnimPlay);
+  game.Wait(2.2f);
+  EXPECT_TRUE(game.IsShown("challengesPanel/level1/currentLevelMark"));
+  EXPECT_FALSE(game.IsShown("challengesPanel/level0/currentLevelMark"));
+  EXPECT_FALSE(UIData::rewardUnlockAnimPlay);
+  game.Tap("challengesPanel/challengesToggle");
+  game.Tap("challengesPanel/rewardsToggle");
+  game.WaitFor("challengesPanel/level1/currentLevelMark");
+  EXPECT_FALSE(game.IsShown("challengesPanel/level0/currentLevelMark"));
+}
+
 TEST_F(Season, TheButtonSetsTheSeasonEndTriggers) {
   ArriveInSeason();
   auto& notifications = platform::Get<platform::RecordedLocalNotifications>();
