@@ -7,6 +7,9 @@ import Kit
 Panel {
     id: toast
 
+    // Where it slides in from, upwards of its place.
+    property point slideFrom: Qt.point(0, 36)
+
     width: Math.min(340, parent ? parent.width - 2 * Theme.margin : 340)
     height: 78
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
@@ -52,7 +55,7 @@ Panel {
         property Item sliderFill: bar.fill
         property Item sliderText: parts
         property Item challengeCompleteSlider: done
-        property point offset: Qt.point(0, 36)
+        property point offset: toast.slideFrom
         property real slideSeconds: 0.25
     }
 }
