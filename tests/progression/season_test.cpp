@@ -324,6 +324,11 @@ TEST(SeasonEnd, TheEndedSeasonOffersItsLeftoversThenSkipsToTheNextAtLevelZero) {
     EXPECT_EQ(UIData::seasonObject->seasonNumber, 1);
     EXPECT_EQ(UIData::seasonRewardProgress, 0);
     EXPECT_EQ(UIData::seasonObject->currentLevel, 0);
+    // The notices follow the new season's end.
+    const base::TimePoint end{std::chrono::milliseconds(UIData::seasonRefreshTimeLeft)};
+    EXPECT_EQ(platform::Get<platform::RecordedLocalNotifications>().TriggerTime(
+                  platform::NotificationTypeEnum::New_Season_Ready),
+              end + 24h);
   });
 }
 

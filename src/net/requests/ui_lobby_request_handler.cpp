@@ -315,6 +315,8 @@ void SeasonEndedResponse(const wire::Object& data) {
   UIData::seasonRewardProgress = season.currentLevel;
   UIData::seasonObject = std::move(season);
   UIData::seasonRefreshTimeLeft = end;
+  // The home button sums up the new season, and sets its notification times by its end.
+  if (const auto button = ChallengesButton::Instance) button->Refresh();
 }
 
 // ---- The calendar and free rewards
