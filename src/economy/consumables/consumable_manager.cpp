@@ -3,7 +3,6 @@
 #include "ads_analytics/analytics/customise_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/protocol/network_constants.h"
-#include "core/records/protocol/switch_turn.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -11,22 +10,14 @@
 #include "ui/sound/sound.h"
 
 REGISTER_BEHAVIOUR(ConsumableManager);
+REGISTER_BEHAVIOUR(ConsumableCategorySetter);
+REGISTER_BEHAVIOUR(ConsumableCard);
+REGISTER_BEHAVIOUR(ConsumablePopup);
 
 namespace {
 
-constexpr int kDataToProcess = 2;
-constexpr char kPopup[] = "Prefabs/ZureVodor/Customise/ConsumablePopup";
-// The categories shown, in order; the i-th block takes the i-th title.
-constexpr std::array kControlNode{CategoryType::SPECIAL_SHOT, CategoryType::BOOSTERS,
-                                  CategoryType::SPECIAL_EFFECTS};
 constexpr std::array<std::string_view, 3> kCategoryTitles{"Special_Shots_Title", "Boosters_Title",
                                                           "Effects_Title"};
-constexpr float kHeaderSize = 44;
-constexpr float kBottomSize = 10;
-constexpr float kCellHeight = 146;
-constexpr int kColumns = 3;
-constexpr Color kOwnedColor = Color::FromRgb(0xFFFFFF);
-constexpr Color kMissingColor{0.89f, 0.11f, 0.11f, 1};
 
 // By ShotType: the category that the match gives each, and the names of its texts and picture.
 struct Described {
@@ -47,17 +38,6 @@ constexpr std::array<Described, 10> kConsumables{{
     {11, CategoryType::SPECIAL_EFFECTS, "wall"},
 }};
 
-void OpenPopup(const ConsumableInfo& info) {
-  Sound::Play(AudioConstants::NAVIGATION);
-  const auto popups = UI::DependencyManager::instance;
-  const engine::Object popup = popups->OpenPopup(kPopup, true);
-  popup.Set("title", LanguageUtils::GetLocaleString(info.nameKey));
-  popup.Property("descriptionText")
-      .As<engine::Text>()
-      .SetText(LanguageUtils::GetLocaleString(info.descriptionKey));
-  popup.Property("iconImage").As<engine::Image>().SetPicture(info.picture);
-}
-
 }  // namespace
 
 void ConsumableManager::OnCreate() {
@@ -77,14 +57,16 @@ void ConsumableManager::OnDestroy() {
 
 engine::Routine ConsumableManager::LoadDescriptions() {
   co_await engine::NextFrame();
-  consumablesList.assign(kControlNode.size(), {});
-  for (std::size_t block = 0; block < kControlNode.size(); ++block) {
+  consumablesList.assign(ControlNode.size(), {});
+  for (std::size_t block = 0; block < ControlNode.size(); ++block) {
     for (const Described& described : kConsumables) {
-      if (described.category != kControlNode[block]) continue;
+      if (described.category != ControlNode[block]) continue;
       const std::string name(described.name);
-      consumablesList[block].push_back({described.id, static_cast<int>(described.category),
-                                        "Consumable_" + name, "Consumable_" + name + "_Info",
-                                        std::string(NonRetina::consumableFolder) + name});
+      consumablesList[block].push_back({.ItemID = described.id,
+                                        .Category = described.category,
+                                        .ItemName = "Consumable_" + name,
+                                        .Description = "Consumable_" + name + "_Info",
+                                        .ImageSprite = std::string(NonRetina::consumableFolder) + name});
     }
   }
   Arrived();
@@ -97,7 +79,7 @@ void ConsumableManager::SetData(std::vector<ConsumableObject> consumableObjects)
 }
 
 void ConsumableManager::Arrived() {
-  if (++currentProcess >= kDataToProcess) SetBehaviour(ManagerState::SHOWING_DATA);
+  if (++currentProcess >= DataToProcess) SetBehaviour(ManagerState::SHOWING_DATA);
 }
 
 void ConsumableManager::SetBehaviour(ManagerState newState) {
@@ -109,41 +91,70 @@ void ConsumableManager::SetBehaviour(ManagerState newState) {
     currentProcess = 0;
     return;
   }
-  std::vector<std::pair<std::string, int>> counts;
-  for (std::size_t index = 0; index < consumablesList.size(); ++index) ShowCategory(index);
-  for (const auto& block : consumablesList) {
-    for (const ConsumableInfo& info : block) {
+  // Matched by id and by the block's category.
+  for (std::size_t block = 0; block < consumablesList.size(); ++block) {
+    for (ConsumableScriptableObject& consumable : consumablesList[block]) {
       const auto owned = std::ranges::find_if(*consumableData, [&](const ConsumableObject& record) {
-        return record.consumableId == info.itemId && record.consumableType == info.category;
+        return record.consumableId == consumable.ItemID &&
+               record.consumableType == static_cast<int>(ControlNode[block]);
       });
-      counts.emplace_back(info.nameKey, owned == consumableData->end() ? 0 : owned->consumableCount);
+      if (owned != consumableData->end()) consumable.Data = *owned;
     }
+  }
+  std::vector<std::pair<std::string, int>> counts;
+  for (std::size_t block = 0; block < consumablesList.size(); ++block) {
+    const auto setter = engine::Instantiate<ConsumableCategorySetter>(categoryPrefab, categoryParent);
+    setter->GetObject().SetName(fmt::format("category{}", block));
+    setter->SetCategory(consumablesList[block], LanguageUtils::GetLocaleString(kCategoryTitles.at(block)));
+    for (const ConsumableScriptableObject& consumable : consumablesList[block])
+      counts.emplace_back(consumable.ItemName, consumable.Data ? consumable.Data->consumableCount : 0);
   }
   FirebaseUtilsUI::CustomiseEvents::SpecialShotTabEvent(counts);
 }
 
-void ConsumableManager::ShowCategory(std::size_t index) {
-  const std::vector<ConsumableInfo>& cards = consumablesList[index];
-  const engine::Object block = engine::Instantiate(categoryPrefab, categoryParent);
-  block.SetName(fmt::format("category{}", index));
-  const int rows = (static_cast<int>(cards.size()) + kColumns - 1) / kColumns;
-  const float height = kHeaderSize + static_cast<float>(rows) * kCellHeight + kBottomSize;
-  block.Set("height", cards.empty() ? kHeaderSize + 40 + kBottomSize : height);
-  block.Set("title", LanguageUtils::GetLocaleString(kCategoryTitles.at(index)));
-  const auto grid = block.Property("cards").As<engine::Object>();
-  for (const ConsumableInfo& info : cards) {
-    const auto card = engine::Instantiate(cardPrefab, grid).As<engine::Button>();
-    card.SetName(info.nameKey);
-    card.Set("title", LanguageUtils::GetLocaleString(info.nameKey));
-    card.Set("picture", info.picture);
-    // Matched by id and by the block's category.
-    const auto owned = std::ranges::find_if(*consumableData, [&](const ConsumableObject& record) {
-      return record.consumableId == info.itemId &&
-             record.consumableType == static_cast<int>(kControlNode[index]);
-    });
-    const bool known = owned != consumableData->end();
-    card.Set("count", fmt::format("X{}", known ? owned->consumableCount : 0));
-    card.Set("countColor", known ? kOwnedColor : kMissingColor);
-    card.OnClick().AddSingleEvent(this, [info] { OpenPopup(info); });
+void ConsumableCategorySetter::SetCategory(const std::vector<ConsumableScriptableObject>& cards,
+                                           const std::string& categoryName) {
+  const int rows = (static_cast<int>(cards.size()) + gridColumns - 1) / gridColumns;
+  const float height = HeaderSize + static_cast<float>(rows) * gridCellHeight + BottomSize;
+  base::log::Debug("The block {} is {} high", categoryName, height);
+  GetObject().Set("height", height);
+  categoryTitle.SetText(categoryName);
+  for (const ConsumableScriptableObject& cardData : cards) {
+    const auto card = engine::Instantiate<ConsumableCard>(cardPrefab, cardHolder);
+    card->GetObject().SetName(cardData.ItemName);
+    card->SetCard(cardData);
   }
+}
+
+void ConsumableCard::OnCreate() { cardButton.OnClick().Add(this, &ConsumableCard::OpenPopup); }
+
+void ConsumableCard::SetCard(const ConsumableScriptableObject& cardData) {
+  info = cardData;
+  titleText.SetText(LanguageUtils::GetLocaleString(info.ItemName));
+  itemImage.SetPicture(info.ImageSprite);
+  SetCount(info.Data);
+}
+
+void ConsumableCard::SetCount(const std::optional<ConsumableObject>& obj) {
+  countText.SetText(fmt::format("X{}", obj ? obj->consumableCount : 0));
+  countText.SetColor(obj ? GreenColor : RedColor);
+}
+
+void ConsumableCard::OpenPopup() {
+  Sound::Play(AudioConstants::NAVIGATION);
+  const auto popups = UI::DependencyManager::instance;
+  if (!popups) return;
+  if (const auto popup = popups->OpenPopup<ConsumablePopup>(popupPrefab, true)) popup->SetPopup(info);
+}
+
+void ConsumablePopup::SetPopup(const ConsumableScriptableObject& popupData) {
+  data = popupData;
+  titleText.SetText(LanguageUtils::GetLocaleString(data.ItemName));
+  descriptionText.SetText(LanguageUtils::GetLocaleString(data.Description));
+  iconImage.SetPicture(data.ImageSprite);
+  closeButton.OnClick().RemoveAll(this);
+  closeButton.OnClick().Add(this, [this] {
+    Sound::Play(AudioConstants::NAVIGATION_1);
+    if (const auto popups = UI::DependencyManager::instance) popups->ClosePopup(GetObject());
+  });
 }

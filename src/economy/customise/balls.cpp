@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
+#include "core/records/ownership.h"
 #include "core/session/data_manager.h"
 #include "economy/customise/attribute_widgets.h"
 #include "economy/customise/cards.h"
@@ -30,25 +31,22 @@ BallDetailsContent* OwnedBall(std::string_view id) {
 
 bool IsSelected(std::string_view id) { return UIData::playerDetails.ballDetails.selectedBall.id == id; }
 
-// Grants a ball that a rewarded ad unlocked, and wears it while the page is still open. It holds whatever
-// became of the card meanwhile; after the page is gone the ball is only owned, since no page would send the
-// choice.
+// Grants a ball that a rewarded ad unlocked, by the rule the server keeps, and wears it while the page is
+// still open. It holds whatever became of the card meanwhile; after the page is gone the ball is only owned,
+// since no page would send the choice.
 void UnlockAndEquip(BallDetailsContent ball) {
-  if (OwnedBall(ball.id)) return;
-  const bool pageIsOpen = MyAttributesManager::UpgradeEvent.HasHandlers();
-  if (pageIsOpen) {
-    UIData::hasBallChanged = true;
-    FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(ball);
-  }
-  ball.attributeCardsCount = 1;
-  UIData::playerDetails.ballDetails.ballDetailsContent.push_back(ball);
-  UIData::customisationReader.UpdateNewBallId(ball.id);
-  if (!pageIsOpen) return;
-  UIData::playerDetails.ballDetails.selectedBall = ball;
+  const std::string id = ball.id;
+  if (!Ownership::GrantBall(UIData::playerDetails, std::move(ball))) return;
+  UIData::customisationReader.UpdateNewBallId(id);
+  if (!MyAttributesManager::UpgradeEvent.HasHandlers()) return;
+  const BallDetailsContent& owned = *OwnedBall(id);
+  UIData::hasBallChanged = true;
+  FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(owned);
+  UIData::playerDetails.ballDetails.selectedBall = owned;
   // Leaving the page sends the selection; the unlock has gone on its own request.
-  UIData::customisationReader.UpdateBallId(ball.id);
+  UIData::customisationReader.UpdateBallId(id);
   FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
-  MyAttributesManager::EquipEvent.SafeInvoke(ball.id);
+  MyAttributesManager::EquipEvent.SafeInvoke(id);
   MyAttributesManager::UpgradeEvent.SafeInvoke();
 }
 

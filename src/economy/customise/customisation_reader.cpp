@@ -19,11 +19,11 @@ auto* Lookup(List& list, CostumeType type) {
 
 void CustomisationReader::SetDetails() {
   const UserDetails& player = UIData::playerDetails;
-  originalBallId = player.ballDetails.selectedBall.id;
-  originalCostumes = {
+  _originalBallID = player.ballDetails.selectedBall.id;
+  _originalCostumes = {
       {CostumeType::MALE_STRIKER, SetCostume(player.maleStriker, CostumeType::MALE_STRIKER)},
       {CostumeType::FEMALE_STRIKER, SetCostume(player.femaleStriker, CostumeType::FEMALE_STRIKER)}};
-  updatedCostumes.clear();
+  _updatedCostumes.clear();
   originalUnexplored = player.unexploredAssetList.size();
 }
 
@@ -41,9 +41,9 @@ SelectedCostumeInfo CustomisationReader::SetCostume(const PlayerKitAttributes& k
 void CustomisationReader::UpdateCostume(const std::string& id, CostumeType type) {
   const auto kit = KitTypeOf(id);
   if (!kit) return base::log::Error("Cannot record {}: it is of no outfit category", id);
-  SelectedCostumeInfo* costume = Lookup(updatedCostumes, type);
+  SelectedCostumeInfo* costume = Lookup(_updatedCostumes, type);
   if (!costume)
-    costume = &updatedCostumes.emplace_back(type, SelectedCostumeInfo::CreateCostume(type)).second;
+    costume = &_updatedCostumes.emplace_back(type, SelectedCostumeInfo::CreateCostume(type)).second;
   costume->UpdateItem(*kit, id);
 }
 
@@ -60,14 +60,14 @@ void CustomisationReader::UpdateNewBallId(const std::string& id) {
 }
 
 std::optional<std::string> CustomisationReader::GetBallDiff() const {
-  if (updatedBallId.empty() || updatedBallId == originalBallId) return std::nullopt;
-  return updatedBallId;
+  if (_updatedBallID.empty() || _updatedBallID == _originalBallID) return std::nullopt;
+  return _updatedBallID;
 }
 
 bool CustomisationReader::GetCustomisationDiff(std::vector<SelectedCostumeInfo>& changed) const {
   changed.clear();
-  for (const auto& [type, updated] : updatedCostumes) {
-    const SelectedCostumeInfo* const original = Lookup(originalCostumes, type);
+  for (const auto& [type, updated] : _updatedCostumes) {
+    const SelectedCostumeInfo* const original = Lookup(_originalCostumes, type);
     if (!original) {
       base::log::Error("Updated an Item which was originally not stored");
       return false;

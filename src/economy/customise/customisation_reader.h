@@ -29,7 +29,7 @@ class CustomisationReader {
   const std::optional<std::string>& GetNewBallInfo() const { return newBallId; }
   void ResetNewBallInfo() { newBallId.reset(); }
 
-  void UpdateBallId(const std::string& id) { updatedBallId = id; }
+  void UpdateBallId(const std::string& id) { _updatedBallID = id; }
   // The ball equipped since the snapshot, when it is another than the one worn then.
   std::optional<std::string> GetBallDiff() const;
   // The changed items of each costume; false when nothing differs from the snapshot, or when a costume was
@@ -39,10 +39,10 @@ class CustomisationReader {
   bool HasUnexploredShrunk() const;
 
  private:
-  std::vector<std::pair<CostumeType, SelectedCostumeInfo>> originalCostumes;
-  std::vector<std::pair<CostumeType, SelectedCostumeInfo>> updatedCostumes;  // In the order first changed.
-  std::string originalBallId;
-  std::string updatedBallId;  // Never cleared: after an equip it equals the next snapshot's ball.
+  std::vector<std::pair<CostumeType, SelectedCostumeInfo>> _originalCostumes;
+  std::vector<std::pair<CostumeType, SelectedCostumeInfo>> _updatedCostumes;  // In the order first changed.
+  std::string _originalBallID;
+  std::string _updatedBallID;  // Never cleared: after an equip it equals the next snapshot's ball.
   std::size_t originalUnexplored = 0;
   std::optional<SelectedCostumeInfo> newCostumeInfo;
   std::optional<std::string> newBallId;

@@ -38,24 +38,14 @@ class CustomisationManager : public engine::Behaviour {
     // The body carousel records against this.
     UIData::customisationReader.SetDetails();
     SetNotify();
-    if (const auto skills = skillsRow.Get<MySkillsManager>()) skills->GenerateCards();
+    skillsManager->GenerateCards();
     ballCardSlot.DestroyChildren();
     displayBallCard = engine::Instantiate<BallCard>(Prefabs::myBallCard, ballCardSlot);
     displayBallCard->GetObject().SetName("displayBallCard");
     displayBallCard->GetObject().As<engine::Widget>().SetLocalPosition({});
     displayBallCard->SetCardPopup(UIData::playerDetails.ballDetails.selectedBall, false);
-    myStylesImage.SetPicture(std::string(NonRetina::outfitsFolder) + "104/" +
-                             UIData::playerDetails.maleStriker.shirt.selectedId);
-    myStylesButton.OnClick().AddSingleEvent(
-        this, [] { SwitchToCustomisationSubScreens(CustomScreens::MY_STYLES); });
-    consumablesButton.OnClick().AddSingleEvent(this, [] {
-      Sound::Play(AudioConstants::NAVIGATION);
-      SwitchToCustomisationSubScreens(CustomScreens::CONSUMABLES);
-    });
-    displayBallCard->CardButtonClick([] {
-      Sound::Play(AudioConstants::NAVIGATION);
-      SwitchToCustomisationSubScreens(CustomScreens::MY_ATTRIBUTES);
-    });
+    SetButtonTShirtImage();
+    SetButtonActions();
   }
 
   // Leaving the tab, for another or for one of its pages, sends a body chosen here.
@@ -64,6 +54,27 @@ class CustomisationManager : public engine::Behaviour {
   void SetNotify() {
     ShowCount(ballsNotifyButton, static_cast<std::size_t>(UIData::GetUpdateBallsCount()));
     ShowCount(stylesNotifyButton, UIData::playerDetails.unexploredAssetList.size());
+  }
+
+  void SetButtonTShirtImage() {
+    myStylesImage.SetPicture(std::string(NonRetina::outfitsFolder) + "104/" +
+                             UIData::playerDetails.maleStriker.shirt.selectedId);
+  }
+
+  void SetButtonActions() {
+    myStylesButton.OnClick().AddSingleEvent(this, &CustomisationManager::ShowSubStyles);
+    consumablesButton.OnClick().AddSingleEvent(this, &CustomisationManager::ShowConsumables);
+    displayBallCard->CardButtonClick([] { ShowSubSkills(); });
+  }
+
+  void ShowSubStyles() { SwitchToCustomisationSubScreens(CustomScreens::MY_STYLES); }
+  static void ShowSubSkills() {
+    Sound::Play(AudioConstants::NAVIGATION);
+    SwitchToCustomisationSubScreens(CustomScreens::MY_ATTRIBUTES);
+  }
+  void ShowConsumables() {
+    Sound::Play(AudioConstants::NAVIGATION);
+    SwitchToCustomisationSubScreens(CustomScreens::CONSUMABLES);
   }
 
  public:
@@ -95,7 +106,7 @@ class CustomisationManager : public engine::Behaviour {
   engine::Image myStylesImage = Field("myStylesImage");
   engine::Object stylesNotifyButton = Field("stylesNotifyButton");
   engine::Button consumablesButton = Field("consumablesButton");
-  engine::Object skillsRow = Field("skillsRow");
+  engine::Ref<MySkillsManager> skillsManager = Field("skillsManager");
   engine::Ref<BallCard> displayBallCard;
 };
 
@@ -105,12 +116,16 @@ class ModelSelector : public engine::Behaviour {
     const UserDetails& player = UIData::playerDetails;
     enabledModelsID = player.maleStriker.model.enabledIds;
     std::ranges::copy(player.femaleStriker.model.enabledIds, std::back_inserter(enabledModelsID));
+    if (const auto home = ZureVodorDependencyManager::Instance) {
+      strikerModifier = FigureOf(home->striker);
+      keeperModifier = FigureOf(home->keeper);
+    }
     const std::string& worn =
         (player.selectedKitType != 0 ? player.femaleStriker : player.maleStriker).model.selectedId;
     const auto found = std::ranges::find(enabledModelsID, worn);
     cursor = found == enabledModelsID.end() ? 0 : static_cast<std::size_t>(found - enabledModelsID.begin());
-    leftArrow.OnClick().Add(this, [this] { Step(-1); });
-    rightArrow.OnClick().Add(this, [this] { Step(1); });
+    leftArrowButton.OnClick().Add(this, [this] { Step(-1); });
+    rightArrowButton.OnClick().Add(this, [this] { Step(1); });
     if (!enabledModelsID.empty()) FirebaseUtilsUI::CustomiseEvents::SetPreviousSkin(enabledModelsID[cursor]);
   }
 
@@ -122,15 +137,11 @@ class ModelSelector : public engine::Behaviour {
     FirebaseUtilsUI::CustomiseEvents::SkinUpdate(enabledModelsID[cursor]);
   }
 
- public:
-  static void SetModel(const std::string& id) {
+  void SetModel(const std::string& id) {
     UserDetails& player = UIData::playerDetails;
     const auto& female = player.femaleStriker.model.enabledIds;
     const bool isFemale = std::ranges::find(female, id) != female.end();
-    const auto home = ZureVodorDependencyManager::Instance;
-    const auto striker = home ? FigureOf(home->striker) : nullptr;
-    const auto keeper = home ? FigureOf(home->keeper) : nullptr;
-    for (const auto& figure : {striker, keeper}) {
+    for (const auto& figure : {strikerModifier, keeperModifier}) {
       if (figure) figure->UpdateModel(isFemale ? ModelState::FEMALE : ModelState::MALE);
     }
     UIData::customisationReader.UpdateCostume(
@@ -140,14 +151,15 @@ class ModelSelector : public engine::Behaviour {
     // The leaving request sends the new body only with this set.
     UIData::hasCostumeChanged = true;
     // The new body wears the rest of its own record.
-    for (const auto& figure : {striker, keeper}) {
+    for (const auto& figure : {strikerModifier, keeperModifier}) {
       if (figure) figure->SetPlayerMaterial();
     }
   }
 
- private:
-  engine::Button leftArrow = Field("leftArrow");
-  engine::Button rightArrow = Field("rightArrow");
+  engine::Button leftArrowButton = Field("leftArrowButton");
+  engine::Button rightArrowButton = Field("rightArrowButton");
+  engine::Ref<CharacterModifier> strikerModifier;
+  engine::Ref<CharacterModifier> keeperModifier;
   std::vector<std::string> enabledModelsID;
   std::size_t cursor = 0;
 };

@@ -155,6 +155,10 @@ Vec2 ScrollView::Progress() const {
   return Vec2(view.contentX(), view.contentY()) / glm::max(ScrollRange(view), Vec2(1));
 }
 
+bool ScrollView::IsDragging() const { return FlickableOf(*this).isDragging(); }
+
+void ScrollView::StopFlick() const { FlickableOf(*this).cancelFlick(); }
+
 void ScrollView::SetProgress(Vec2 progress) const {
   LayOutNow();
   QQuickFlickable& view = FlickableOf(*this);

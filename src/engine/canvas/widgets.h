@@ -135,6 +135,10 @@ class ScrollView : public Widget {
   Vec2 Progress() const;
   void SetProgress(Vec2 progress) const;
   Event<>& OnSettle() const { return Signal("movementEnded"); }
+  // Whether a finger is dragging the content.
+  bool IsDragging() const;
+  // Ends the glide that a released drag starts, for a caller that moves the content itself.
+  void StopFlick() const;
 };
 
 }  // namespace engine

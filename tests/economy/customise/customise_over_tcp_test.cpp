@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "core/session/data_manager.h"
 #include "server/game_server.h"
+#include "support/game/customise_flows.h"
 #include "support/game/lockstep.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
@@ -83,6 +84,7 @@ TEST_F(CustomiseOverTcp, WhatIsUpgradedAndWornOutlivesRestartsAndIsSeenByTheNext
                      WatchRewardedAd(game);
                      game.PressBack();
                      game.Tap("stylesButton");
+                     BringIntoView(game, std::string("item_") + kShirt);
                      game.Tap(std::string("item_") + kShirt);
                      WatchRewardedAd(game);
                      game.PressBack();

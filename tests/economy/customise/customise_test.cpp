@@ -3,6 +3,7 @@
 #include "core/records/consumables.h"
 #include "core/session/data_manager.h"
 #include "engine/canvas/screen.h"
+#include "support/game/customise_flows.h"
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
@@ -80,6 +81,50 @@ TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
   game.Wait(0.3f);
   EXPECT_THAT(Stored().profile.unexploredAssetList, testing::ElementsAre("107gold000000"));
   EXPECT_EQ(Stored().profile.maleStriker.shirt.selectedId, "104redstripes");
+}
+
+// The row of items brings one to its middle and magnifies it there: after a swipe it glides, without a jump
+// or a step back, to the tile nearest the middle; a tap brings that tile there and wears it.
+TEST_F(Customise, TheStylesRowSettlesOnTheTileNearestItsMiddleAndMagnifiesIt) {
+  Arrive();
+  OpenHub();
+  game.Tap("stylesButton");
+  game.WaitFor("item_104limestrike");
+  game.Wait(0.5f);
+  const engine::Widget row = game.Find("outfitRow");
+  const auto centred = [&] {
+    std::vector<std::string> found;
+    for (const KitListDetail& shirt : UIData::customisationTable.kits.shirt.listDetails) {
+      const engine::Widget tile = game.Find("item_" + shirt.id);
+      const bool middle = std::abs(tile.Position().x - row.Position().x) < 1;
+      EXPECT_FLOAT_EQ(tile.Scale().x, middle ? 1.75f : 1) << shirt.id;
+      if (middle) found.push_back(shirt.id);
+    }
+    return found;
+  };
+  EXPECT_THAT(centred(), testing::ElementsAre("104limestrike")) << "the row opens on the shirt worn";
+
+  const float height = row.Position().y / engine::CanvasSize().y;
+  std::vector<float> places;
+  game.onFrame = [&] { places.push_back(row.As<engine::ScrollView>().Progress().x); };
+  game.Swipe({{0.65f, height}, {0.35f, height}}, 0.3f);
+  places.clear();
+  game.Wait(1.5f);
+  game.onFrame = nullptr;
+  for (std::size_t frame = 1; frame < places.size(); ++frame) {
+    EXPECT_LE(std::abs(places[frame] - places[frame - 1]), 0.03f) << "frame " << frame;
+    EXPECT_GE((places[frame] - places[frame - 1]) * (places.back() - places.front()), 0) << "frame " << frame;
+  }
+  const std::vector<std::string> settled = centred();
+  ASSERT_EQ(settled.size(), 1);
+  EXPECT_NE(settled[0], "104limestrike");
+  EXPECT_EQ(player.maleStriker.shirt.selectedId, "104limestrike") << "scrolling chooses nothing";
+
+  // The owned shirt is left of the middle now: a tap brings it back and wears it.
+  game.Tap("item_104limestrike");
+  game.Wait(1.5f);
+  EXPECT_THAT(centred(), testing::ElementsAre("104limestrike"));
+  EXPECT_TRUE(UIData::hasCostumeChanged);
 }
 
 TEST_F(Customise, ABodyChosenInTheCarouselReachesTheServer) {
@@ -167,6 +212,7 @@ TEST_F(Customise, AnItemWhoseAdEndsAfterItsPageWasLeftIsStillGranted) {
        {std::pair("stylesButton", "item_104goldensash"), {"displayBallCard", "ball_777p5sunset3v8c"}}) {
     OpenHub();
     game.Tap(opener);
+    if (std::string_view(tile).starts_with("item_")) BringIntoView(game, tile);
     game.Tap(tile);
     game.WaitFor("FullScreenAd");
     TabSwitch::Instance->SwitchToLastScreen();
@@ -246,6 +292,7 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
     auto list = base::FromJson<std::vector<ConsumableObject>>(
         base::ParseJson(reply.params.GetString("inventory_list")));
     std::erase_if(list, [](const ConsumableObject& each) { return each.consumableId == 11; });
+    std::ranges::find(list, 5, &ConsumableObject::consumableId)->consumableCount = 0;
     reply.params.Put("inventory_list", base::Encode(list));
   };
   game.Server().DelayReplies(2);
@@ -262,12 +309,22 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
   const Color missing = game.Find("Consumable_wall/count").As<engine::Text>().GetColor();
   EXPECT_NEAR(missing.r, 0.89f, 0.01f);
   EXPECT_NEAR(missing.g, 0.11f, 0.01f);
-  EXPECT_NEAR(game.Find("Consumable_smoke/count").As<engine::Text>().GetColor().g, 1, 0.01f);
   EXPECT_EQ(game.TextOf("Consumable_smoke/count"), "X1");
+  // None of a kind the server lists is owned all the same, and counted in the owned colour.
+  EXPECT_EQ(game.TextOf("Consumable_hologram/count"), "X0");
+  for (const char* owned : {"Consumable_smoke/count", "Consumable_hologram/count"}) {
+    const Color color = game.Find(owned).As<engine::Text>().GetColor();
+    EXPECT_GT(color.g, 0.8f) << owned;
+    EXPECT_LT(color.r, 0.7f) << owned;
+  }
   EXPECT_THAT(game.TextOf("category1"), HasSubstr("Boosters"));
   game.Tap("Consumable_wall");
   game.WaitFor("consumablePopup");
   EXPECT_THAT(game.TextOf("consumablePopup"), HasSubstr("wall of defenders"));
+  game.Tap("consumablePopup/closeButton");
+  game.WaitUntilGone("consumablePopup");
+  game.Tap("Consumable_smoke");
+  game.WaitFor("consumablePopup");
   game.PressBack();
   game.WaitUntilGone("consumablePopup");
   game.PressBack();

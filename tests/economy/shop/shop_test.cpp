@@ -5,6 +5,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/field.h"
 #include "net/requests/shop_util.h"
+#include "support/game/customise_flows.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
@@ -130,8 +131,9 @@ TEST_F(Shop, AnOutfitItemAndABallBoughtAreOwnedOnTheCustomiseTab) {
   game.Tap("tabCustomise");
   game.Tap("stylesButton");
   game.WaitFor("stylesScreen/item_104goldensash");
-  EXPECT_FALSE(game.Find("item_104goldensash").Property("locked").As<bool>());
-  EXPECT_TRUE(game.Find("item_104nightflash").Property("locked").As<bool>());
+  EXPECT_FALSE(game.IsShown("item_104goldensash/adLayer"));
+  BringIntoView(game, "item_104nightflash");
+  EXPECT_TRUE(game.IsShown("item_104nightflash/adLayer"));
   game.Tap("stylesScreen/backButton");
   // Seen now, and the server hears so.
   game.WaitUntil([&] {

@@ -6,10 +6,6 @@ import Kit
 Pressable {
     id: toggle
 
-    property alias picture: icon.sprite
-    property alias caption: label.text
-    property alias badge: count
-
     width: 58
     height: 70
     checkable: true
@@ -26,4 +22,11 @@ Pressable {
         shadow: 0
     }
     Badge { id: count; objectName: "badge"; anchors { right: parent.right; top: parent.top; margins: -6 } visible: false }
+
+    Script {
+        type: "CosmeticCategorySetter"
+        property Item labelText: label
+        property Item labelImage: icon
+        property Item notify: count
+    }
 }

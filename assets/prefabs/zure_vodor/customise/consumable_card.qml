@@ -6,11 +6,6 @@ import Kit
 Pressable {
     id: card
 
-    property alias title: name.text
-    property alias picture: icon.sprite
-    property alias count: amount.text
-    property alias countColor: amount.color
-
     width: 108
     height: 136
 
@@ -23,5 +18,13 @@ Pressable {
         height: 26
 
         Heading { id: amount; objectName: "count"; anchors.fill: parent; size: 17; shadow: 0 }
+    }
+
+    Script {
+        type: "ConsumableCard"
+        property Item titleText: name
+        property Item itemImage: icon
+        property Item countText: amount
+        property string popupPrefab: "Prefabs/ZureVodor/Customise/ConsumablePopup"
     }
 }

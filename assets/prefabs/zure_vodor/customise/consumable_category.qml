@@ -2,17 +2,14 @@ import QtQuick
 import Engine
 import Kit
 
-// One category of consumables: a title over a grid of cards.
+// One category of consumables: a title over a grid of cards. Its behaviour makes it as high as its rows.
 Item {
     id: block
-
-    property alias title: heading.text
-    readonly property alias cards: grid
 
     width: parent ? parent.width : 390
     height: 150
 
-    Heading { id: heading; x: Theme.margin; width: parent.width - 2 * Theme.margin; height: 40; size: 22; align: Qt.AlignLeft }
+    Heading { id: heading; x: Theme.margin; width: parent.width - 2 * Theme.margin; height: 34; size: 22; align: Qt.AlignLeft }
     Grid {
         id: grid
         anchors.horizontalCenter: parent.horizontalCenter
@@ -20,5 +17,16 @@ Item {
         columns: 3
         spacing: 10
     }
-    Body { anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom } width: parent.width - 40; height: 40; key: "Consumables_Empty"; visible: grid.children.length === 0 }
+    Body { anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom } width: parent.width - 40; height: 22; key: "Consumables_Empty"; visible: grid.children.length === 0 }
+
+    Script {
+        type: "ConsumableCategorySetter"
+        property real headerSize: 44
+        property real bottomSize: 12
+        property Item categoryTitle: heading
+        property Item cardHolder: grid
+        property int gridColumns: grid.columns
+        property real gridCellHeight: 136 + grid.spacing
+        property string cardPrefab: "Prefabs/ZureVodor/Customise/ConsumableCard"
+    }
 }

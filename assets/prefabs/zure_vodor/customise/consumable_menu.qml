@@ -28,7 +28,7 @@ TabScreen {
         flickableDirection: Flickable.VerticalFlick
         clip: true
 
-        Column { id: blocks; width: scroll.width; spacing: 12 }
+        Column { id: blocks; width: scroll.width }
     }
     Spinner { id: loading; objectName: "consumablesLoading"; anchors.centerIn: scroll }
 
@@ -38,6 +38,5 @@ TabScreen {
         property Item scrollView: scroll
         property Item categoryParent: blocks
         property string categoryPrefab: "Prefabs/ZureVodor/Customise/ConsumableCategory"
-        property string cardPrefab: "Prefabs/ZureVodor/Customise/ConsumableCard"
     }
 }

@@ -40,7 +40,7 @@ TabScreen {
 
         IconButton { id: left; objectName: "modelLeft"; x: Theme.margin; glyph: "back" }
         IconButton { id: right; objectName: "modelRight"; anchors { right: parent.right; rightMargin: Theme.margin } glyph: "next" }
-        Script { type: "ModelSelector"; property Item leftArrow: left; property Item rightArrow: right }
+        Script { type: "ModelSelector"; property Item leftArrowButton: left; property Item rightArrowButton: right }
     }
 
     Column {
@@ -78,7 +78,7 @@ TabScreen {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
         spacing: 8
 
-        Script { type: "MySkillsManager"; property string myAttributeCardPrefab: "Prefabs/ZureVodor/Customise/MyAttributeCard" }
+        Script { id: skillCards; type: "MySkillsManager"; property string myAttributeCardPrefab: "Prefabs/ZureVodor/Customise/MyAttributeCard" }
         Entrance { id: skillsEntrance; offset: Qt.point(0, 30) }
     }
 
@@ -90,6 +90,6 @@ TabScreen {
         property Item myStylesImage: shirt
         property Item stylesNotifyButton: styles.badge
         property Item consumablesButton: consumables
-        property Item skillsRow: skills
+        property QtObject skillsManager: skillCards
     }
 }

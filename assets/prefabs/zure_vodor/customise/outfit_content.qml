@@ -2,35 +2,52 @@ import QtQuick
 import Engine
 import Kit
 
-// One outfit item. One not owned yet is unlocked by watching an ad; a dot marks one not looked at yet.
+// One outfit item or body of the styles page. One not owned yet is unlocked by watching an ad; a dot marks one
+// not looked at yet. The row magnifies the tile in its middle, from the feet of a body.
 Pressable {
     id: tile
 
-    property alias picture: picture.sprite
     property bool focused
-    property bool locked
-    property bool fresh
+    property real pivotY: 0.5
 
-    width: 84
-    height: 92
+    width: 64
+    height: 72
+    transformOrigin: pivotY < 0.25 ? Item.Bottom : Item.Center
 
-    Card { anchors.fill: parent; selected: tile.focused }
-    Sprite { id: picture; anchors { fill: parent; margins: 8 } fit: true }
+    Card { anchors.fill: parent; radius: 12; selected: tile.focused }
+    Sprite { id: picture; anchors { fill: parent; margins: 6 } fit: true }
     Rectangle {
-        objectName: "adLayer"
-        anchors.fill: parent
+        id: ring
+        anchors { fill: parent; margins: -3 }
         radius: 14
-        visible: tile.locked
-        color: Qt.alpha(Theme.ink, 0.55)
-
-        Glyph { anchors { right: parent.right; bottom: parent.bottom; margins: 6 } name: "video"; size: 26 }
+        color: "transparent"
+        border { width: 2; color: Theme.lime }
+        visible: false
     }
     Rectangle {
+        id: adLayer
+        objectName: "adLayer"
+        anchors.fill: parent
+        radius: 12
+        color: Qt.alpha(Theme.ink, 0.55)
+
+        Glyph { anchors { right: parent.right; bottom: parent.bottom; margins: 4 } name: "video"; size: 20 }
+    }
+    Rectangle {
+        id: newDot
         objectName: "newDot"
-        anchors { right: parent.right; top: parent.top; margins: 6 }
-        width: 14; height: 14; radius: 7
-        visible: tile.fresh
+        anchors { right: parent.right; top: parent.top; margins: 5 }
+        width: 12; height: 12; radius: 6
         color: Theme.red
         border { width: 2; color: Theme.text }
+        visible: false
+    }
+
+    Script {
+        type: "OutfitItem"
+        property Item content: picture
+        property Item rewardedAdLayer: adLayer
+        property Item ring: ring
+        property Item unusedItem: newDot
     }
 }

@@ -24,37 +24,58 @@ TabScreen {
     Panel {
         id: tray
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 224
+        height: 244
         radius: 0
         tint: Qt.alpha(Theme.ink, 0.88)
 
-        Flickable {
+        SnapRow {
             id: itemRow
             objectName: "outfitRow"
-            x: 0; y: 12
+            x: 0; y: 4
             width: parent.width
-            height: 112
-            contentWidth: items.width + 2 * Theme.margin
-            flickableDirection: Flickable.HorizontalFlick
-            clip: true
-
-            Row { id: items; x: Theme.margin; y: 10; spacing: 10 }
+            height: 140
+            tileWidth: 64
         }
-        Body { anchors.centerIn: itemRow; width: parent.width - 40; key: "Styles_Empty"; visible: items.children.length === 0 }
+        Script {
+            id: rowScroll
+            type: "ItemScrollHandler"
+            property Item scroll: itemRow
+            property real snapRate: 9
+            property real magnification: 1.75
+        }
+        Script {
+            id: rowContent
+            type: "OutfitContentGenerator"
+            property Item itemParent: itemRow.tiles
+            property QtObject scrollHandler: rowScroll
+            property string tilePrefab: "Prefabs/ZureVodor/Customise/OutfitContent"
+        }
+        // The middle of the row, where the tile in focus comes to rest.
+        Rectangle {
+            anchors { horizontalCenter: itemRow.horizontalCenter; top: itemRow.bottom; topMargin: -8 }
+            width: 28; height: 4; radius: 2
+            color: Theme.lime
+            visible: itemRow.tiles.children.length > 0
+        }
+        Body { anchors.centerIn: itemRow; width: parent.width - 40; key: "Styles_Empty"; visible: itemRow.tiles.children.length === 0 }
         Row {
             id: categories
             objectName: "categoryToggles"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
             spacing: 4
         }
+        Script {
+            id: toggles
+            type: "CreateCosmeticCategories"
+            property Item toggleParent: categories
+            property string togglePrefab: "Prefabs/ZureVodor/Customise/ClothingTypeToggle"
+            property QtObject contentGenerator: rowContent
+        }
     }
 
     Script {
         type: "StylesManager"
-        property Item categoryParent: categories
-        property Item itemParent: items
-        property Item itemScroll: itemRow
-        property string togglePrefab: "Prefabs/ZureVodor/Customise/ClothingTypeToggle"
-        property string tilePrefab: "Prefabs/ZureVodor/Customise/OutfitContent"
+        property QtObject clothingCategory: toggles
+        property QtObject contentGenerator: rowContent
     }
 }
