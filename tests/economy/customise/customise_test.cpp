@@ -202,6 +202,11 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
   EXPECT_EQ(stored.profile.ballDetails.selectedBall.id, "777p5sunset3v8c");
   ASSERT_EQ(stored.profile.ballDetails.ballDetailsContent.size(), 3);
   EXPECT_EQ(stored.profile.ballDetails.ballDetailsContent[2].attributeCardsCount, 1);
+  // The game owns it by the server's rule, counted under its type.
+  const BallDetails& own = player.ballDetails;
+  const BallDetails& kept = stored.profile.ballDetails;
+  EXPECT_EQ(std::tuple(own.standardBallsCount, own.premiumBallsCount, own.vipBallsCount),
+            std::tuple(kept.standardBallsCount, kept.premiumBallsCount, kept.vipBallsCount));
 }
 
 // The ad plays on while its page goes: the item is owned all the same, and the outfit stays as the server has
@@ -364,6 +369,9 @@ TEST_F(CustomiseTour, EveryPageAndPopup) {
   game.Tap("socks");
   game.Wait(0.5f);
   game.Screenshot("customise_styles_socks");
+  game.Tap("avatars");
+  game.Wait(0.5f);
+  game.Screenshot("customise_styles_bodies");
   game.PressBack();
 
   game.Tap("displayBallCard");

@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 // One outfit item or body of the styles page. One not owned yet is unlocked by watching an ad; a dot marks one
-// not looked at yet. The row magnifies the tile in its middle, from the feet of a body.
+// not looked at yet. A body's picture stands on the tile's foot, an item's sits in its middle.
 Pressable {
     id: tile
 
@@ -12,10 +12,18 @@ Pressable {
 
     width: 64
     height: 72
-    transformOrigin: pivotY < 0.25 ? Item.Bottom : Item.Center
 
     Card { anchors.fill: parent; radius: 12; selected: tile.focused }
-    Sprite { id: picture; anchors { fill: parent; margins: 6 } fit: true }
+    Sprite {
+        id: picture
+        readonly property real room: tile.height - 12
+        x: 6
+        width: tile.width - 12
+        // A body's picture is as wide as it is high and stands on the foot; an item's fills the tile.
+        height: tile.pivotY < 0.25 ? Math.min(room, width) : room
+        y: 6 + (room - height) * Math.max(0, 1 - 2 * tile.pivotY)
+        fit: true
+    }
     Rectangle {
         id: ring
         anchors { fill: parent; margins: -3 }
