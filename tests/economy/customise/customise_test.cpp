@@ -32,26 +32,31 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
   for (const char* card : {"skill0", "skill1", "skill2", "skill3", "displayBallCard"}) {
     EXPECT_TRUE(game.IsShown(card)) << card;
   }
-
-  game.Tap("stylesButton");
-  game.WaitFor("stylesScreen");
-  game.WaitFor("item_104limestrike");
-  game.PressBack();
-  game.WaitFor("customiseScreen");
-
-  game.Tap("displayBallCard");
-  game.WaitFor("myAttributesScreen");
-  game.WaitFor("ball_777dkg0bo2gc4qw");
-  game.Tap("myAttributesScreen/backButton");
-  game.WaitFor("customiseScreen");
-
-  game.Tap("consumablesButton");
-  game.WaitFor("consumablesScreen");
-  game.WaitFor("Consumable_rabona");
-  EXPECT_THAT(game.TextOf("Consumable_rabona"), HasSubstr("X1"));
-  game.PressBack();
-  game.WaitFor("customiseScreen");
-  EXPECT_TRUE(game.IsShown("tabBar"));
+  const struct {
+    const char* opener;
+    const char* page;
+    const char* content;
+  } pages[] = {{"stylesButton", "stylesScreen", "item_104limestrike"},
+               {"displayBallCard", "myAttributesScreen", "ball_777dkg0bo2gc4qw"},
+               {"consumablesButton", "consumablesScreen", "Consumable_rabona"}};
+  for (const auto& [opener, page, content] : pages) {
+    for (const bool byKey : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} left by the {}", page, byKey ? "key" : "button"));
+      game.Tap(opener);
+      game.WaitFor(page);
+      game.WaitFor(content);
+      EXPECT_FALSE(game.IsShown("tabBar"));
+      if (std::string_view(page) == "consumablesScreen") EXPECT_THAT(game.TextOf(content), HasSubstr("X1"));
+      if (byKey) {
+        game.PressBack();
+      } else {
+        game.Tap(fmt::format("{}/backButton", page));
+      }
+      game.WaitFor("customiseScreen");
+      game.WaitUntilGone(page);
+      EXPECT_TRUE(game.IsShown("tabBar"));
+    }
+  }
 }
 
 TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
