@@ -19,7 +19,7 @@ ProgressBar {
         name: "arrow"
         size: 20
         color: Theme.lime
-        visible: progress.ready
+        visible: false
 
         SequentialAnimation on anchors.verticalCenterOffset {
             running: upgrade.visible
@@ -27,5 +27,12 @@ ProgressBar {
             NumberAnimation { to: -2; duration: 350; easing.type: Easing.InOutSine }
             NumberAnimation { to: 2; duration: 350; easing.type: Easing.InOutSine }
         }
+    }
+
+    Script {
+        type: "CustomiseSlider"
+        property Item fill: progress.fill
+        property Item sliderText: progress.label
+        property Item upgradeIcon: upgrade
     }
 }

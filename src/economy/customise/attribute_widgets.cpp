@@ -5,30 +5,10 @@
 #include "core/session/data_manager.h"
 
 REGISTER_BEHAVIOUR(CustomiseTotalSkill);
+REGISTER_BEHAVIOUR(CustomisePopupAttribute);
+REGISTER_BEHAVIOUR(CustomiseSlider);
 
 namespace CustomiseWidgets {
-
-void SetPopupAttribute(const engine::Object& row, int current, int updated, int total, bool showDifference) {
-  const int difference = std::abs(current - updated);
-  std::string increment = std::to_string(difference);
-  if (showDifference) increment.insert(0, current < updated ? "+" : "-");
-  const float scale = total > 0 ? 1.0f / static_cast<float>(total) : 0;
-  const bool changes = current != updated;
-  row.Set("count", std::to_string(current));
-  row.Set("arrow", changes && !showDifference);
-  row.Set("falls", current > updated);
-  row.Set("increment", changes ? increment : std::string());
-  row.Set("value", static_cast<float>(std::min(current, updated)) * scale);
-  row.Set("coloured", changes ? static_cast<float>(std::max(current, updated)) * scale : 0.0f);
-  row.Set("tone", current < updated ? kUpgradeColor : kDowngradeColor);
-}
-
-void SetCardProgress(const engine::Object& bar, int current, int total) {
-  bar.Set("ready", current >= total);
-  bar.Set("value",
-          total > 0 ? std::min(1.0f, static_cast<float>(current) / static_cast<float>(total)) : 1.0f);
-  bar.Set("caption", fmt::format("{}/{}", current, total));
-}
 
 int CalculateTotalSkill(const UserDetails& player) {
   const UserPlayingAttributes& own = player.userPlayingAttributes;
@@ -54,4 +34,32 @@ void CustomiseTotalSkill::UpdateSkill() {
   arrow.SetColor(tone);
   arrow.SetRotation(now >= totalSkill ? 0 : 180);
   score.SetColor(tone);
+}
+
+void CustomisePopupAttribute::SetSlider(int current, int updated, int total, bool showDifference) {
+  const int difference = std::abs(current - updated);
+  std::string shown = std::to_string(difference);
+  if (showDifference) shown.insert(0, current < updated ? "+" : "-");
+  const float scale = total > 0 ? 1.0f / static_cast<float>(total) : 0;
+  const bool changes = current != updated;
+  incrementArrow.SetActive(changes && !showDifference);
+  GetObject().Set("falls", current > updated);
+  count.SetText(std::to_string(current));
+  increment.SetText(changes ? shown : std::string());
+  baseSlider.SetFillAmount(static_cast<float>(std::min(current, updated)) * scale);
+  GetObject().Set("coloured", changes ? static_cast<float>(std::max(current, updated)) * scale : 0.0f);
+  SetColour(!changes            ? Color{1, 1, 1, 1}
+            : current < updated ? CustomiseWidgets::kUpgradeColor
+                                : CustomiseWidgets::kDowngradeColor);
+}
+
+void CustomisePopupAttribute::SetColour(Color colour) { GetObject().Set("tone", colour); }
+
+void CustomiseSlider::SetSlider(int current, int total) {
+  const bool ready = current >= total;
+  upgradeIcon.SetActive(ready);
+  GetObject().Set("ready", ready);
+  fill.SetFillAmount(total > 0 ? std::min(1.0f, static_cast<float>(current) / static_cast<float>(total))
+                               : 1.0f);
+  sliderText.SetText(fmt::format("{}/{}", current, total));
 }

@@ -12,17 +12,36 @@ inline constexpr int kMostBallStat = 5;
 inline constexpr Color kUpgradeColor{0.44f, 0.87f, 0.29f, 1};
 inline constexpr Color kDowngradeColor{0.87f, 0.29f, 0.29f, 1};
 
-// A popup's attribute row: the level now, what a change would make of it, against `total`. With
-// `showDifference` the increment is signed; without, an arrow marks its direction.
-void SetPopupAttribute(const engine::Object& row, int current, int updated, int total, bool showDifference);
-
-// A card's progress: cards collected over cards required, ready to upgrade once there are enough.
-void SetCardProgress(const engine::Object& bar, int current, int total);
-
 // The player's levels and the equipped ball's stats, added up.
 int CalculateTotalSkill(const UserDetails& player);
 
 }  // namespace CustomiseWidgets
+
+// A popup's attribute row: the level now, what a change would make of it, against `total`. With
+// `showDifference` the increment is signed; without, an arrow marks its direction.
+class CustomisePopupAttribute : public engine::Behaviour {
+ public:
+  void SetSlider(int current, int updated, int total, bool showDifference);
+  // Of the part of the bar that a change adds or takes away, and of the increment.
+  void SetColour(Color colour);
+
+ private:
+  engine::Text count = Field("count");
+  engine::Text increment = Field("increment");
+  engine::Object incrementArrow = Field("incrementArrow");
+  engine::Image baseSlider = Field("baseSlider");
+};
+
+// A card's progress: cards collected over cards required, with a bouncing arrow once there are enough.
+class CustomiseSlider : public engine::Behaviour {
+ public:
+  void SetSlider(int current, int total);
+
+ private:
+  engine::Image fill = Field("fill");
+  engine::Text sliderText = Field("sliderText");
+  engine::Object upgradeIcon = Field("upgradeIcon");
+};
 
 // The total skill, with an arrow against what it was when the page opened.
 class CustomiseTotalSkill : public engine::Behaviour {

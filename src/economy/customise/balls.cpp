@@ -98,18 +98,21 @@ class BallCardPopup : public engine::Behaviour {
     engine::Slider* rows[] = {&power, &accuracy, &curve};
     for (int i = 0; i < 3; ++i) {
       const bool rises = content.HasCardsForUpgrade() && content.nextAttribute == i;
-      CustomiseWidgets::SetPopupAttribute(*rows[i], stats[i], stats[i] + (rises ? 1 : 0),
-                                          CustomiseWidgets::kMostBallStat, false);
+      rows[i]->Get<CustomisePopupAttribute>()->SetSlider(stats[i], stats[i] + (rises ? 1 : 0),
+                                                         CustomiseWidgets::kMostBallStat, false);
     }
   }
 
   void ShowDifference() {
     const BallStats& worn = UIData::playerDetails.ballDetails.selectedBall.stats;
     const auto& own = content.stats;
-    CustomiseWidgets::SetPopupAttribute(power, worn.power, own.power, CustomiseWidgets::kMostBallStat, true);
-    CustomiseWidgets::SetPopupAttribute(accuracy, worn.accuracy, own.accuracy,
-                                        CustomiseWidgets::kMostBallStat, true);
-    CustomiseWidgets::SetPopupAttribute(curve, worn.curve, own.curve, CustomiseWidgets::kMostBallStat, true);
+    const int worns[] = {worn.power, worn.accuracy, worn.curve};
+    const int owns[] = {own.power, own.accuracy, own.curve};
+    const engine::Slider* rows[] = {&power, &accuracy, &curve};
+    for (int i = 0; i < 3; ++i) {
+      rows[i]->Get<CustomisePopupAttribute>()->SetSlider(worns[i], owns[i], CustomiseWidgets::kMostBallStat,
+                                                         true);
+    }
   }
 
   void UpgradeCard() {
@@ -161,7 +164,7 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   data = ball;
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
-  CustomiseWidgets::SetCardProgress(cardSlider, ball.attributeCardsCount, ball.cardsRequired);
+  cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired);
   ballPicture.SetPicture(std::string(NonRetina::ballsFolder) + ball.id);
   powerText.SetText(std::to_string(ball.stats.power));
   accuracyText.SetText(std::to_string(ball.stats.accuracy));

@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "core/records/balls.h"
 #include "core/records/user_details.h"
+#include "economy/customise/attribute_widgets.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
@@ -31,7 +32,7 @@ class BallCard : public engine::Behaviour {
   engine::Text titleText = Field("titleText");
   engine::Text levelText = Field("levelText");
   engine::Image ballPicture = Field("ballPicture");
-  engine::Object cardSlider = Field("cardSlider");
+  engine::Ref<CustomiseSlider> cardSlider = Field("cardSlider");
   engine::Object selectedIcon = Field("selectedIcon");
   engine::Object rewardedAdLayer = Field("rewardedAdLayer");
   engine::Text powerText = Field("powerText");
@@ -85,7 +86,7 @@ class MySkillCard : public engine::Behaviour {
   engine::Text titleText = Field("titleText");
   engine::Text levelText = Field("levelText");
   engine::Image skillPicture = Field("skillPicture");
-  engine::Object cardSlider = Field("cardSlider");
+  engine::Ref<CustomiseSlider> cardSlider = Field("cardSlider");
   engine::Button cardButton = GetObject().As<engine::Button>();
   AttributeCardData data;
   Attributes attribute = Attributes::POWER;

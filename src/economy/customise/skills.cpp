@@ -62,8 +62,8 @@ class SkillCardPopup : public engine::Behaviour {
                                       base::WithThousands(own.coinsRequired)),
                           ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
                           [this] { UpgradeCard(); });
-    CustomiseWidgets::SetPopupAttribute(bar, own.playerLevel, own.playerLevel + (ready ? 1 : 0),
-                                        CustomiseWidgets::kMostPlayerLevel, false);
+    bar.Get<CustomisePopupAttribute>()->SetSlider(own.playerLevel, own.playerLevel + (ready ? 1 : 0),
+                                                  CustomiseWidgets::kMostPlayerLevel, false);
   }
 
   void UpgradeCard() {
@@ -122,7 +122,7 @@ void MySkillCard::Show(const AttributeCardData& shown) {
   titleText.SetText(shown.title);
   GetObject().Set("tint", kHeadingColors[static_cast<std::size_t>(attribute)]);
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), shown.content.playerLevel));
-  CustomiseWidgets::SetCardProgress(cardSlider, shown.content.cards, shown.content.cardsRequired);
+  cardSlider->SetSlider(shown.content.cards, shown.content.cardsRequired);
   skillPicture.SetPicture(shown.skillCard);
 }
 

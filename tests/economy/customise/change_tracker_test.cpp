@@ -92,7 +92,7 @@ TEST_F(ChangeTracker, AttributeBarsShowTheChangeAndItsDirection) {
   for (const Case& each :
        {Case{3, 4, 5, false, 0.6f, 0.8f, "1", true}, Case{4, 2, 5, true, 0.4f, 0.8f, "-2", false},
         Case{3, 3, 5, true, 0.6f, 0, "", false}, Case{2, 3, 6, true, 1 / 3.0f, 0.5f, "+1", false}}) {
-    CustomiseWidgets::SetPopupAttribute(row, each.current, each.updated, each.total, each.difference);
+    row.Get<CustomisePopupAttribute>()->SetSlider(each.current, each.updated, each.total, each.difference);
     SCOPED_TRACE(fmt::format("{} to {}", each.current, each.updated));
     EXPECT_NEAR(row.Value(), each.base, 1e-4);
     EXPECT_NEAR(row.Property("coloured").As<float>(), each.coloured, 1e-4);

@@ -29,7 +29,7 @@ PopupFrame {
         property color tone: Theme.lime
         property alias count: countText.text
         property alias increment: incrementText.text
-        property bool arrow
+        property alias arrow: arrowGlyph.visible
         property bool falls
 
         width: parent.width
@@ -59,8 +59,16 @@ PopupFrame {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 2
 
-            Glyph { name: "arrow"; size: 16; visible: row.arrow; color: row.tone; rotation: row.falls ? 180 : 0 }
+            Glyph { id: arrowGlyph; name: "arrow"; size: 16; visible: false; color: row.tone; rotation: row.falls ? 180 : 0 }
             Heading { id: incrementText; width: 30; height: 24; size: 16; color: row.tone; shadow: 0; visible: text !== "" }
+        }
+
+        Script {
+            type: "CustomisePopupAttribute"
+            property Item count: countText
+            property Item increment: incrementText
+            property Item incrementArrow: arrowGlyph
+            property Item baseSlider: bar.fill
         }
     }
 
