@@ -18,6 +18,7 @@
 
 REGISTER_BEHAVIOUR(BallCard);
 REGISTER_BEHAVIOUR(MyAttributesManager);
+REGISTER_BEHAVIOUR(BallManager);
 
 namespace {
 
@@ -31,25 +32,6 @@ BallDetailsContent* OwnedBall(std::string_view id) {
 
 bool IsSelected(std::string_view id) { return UIData::playerDetails.ballDetails.selectedBall.id == id; }
 
-// Grants a ball that a rewarded ad unlocked, by the rule the server keeps, and wears it while the page is
-// still open. It holds whatever became of the card meanwhile; after the page is gone the ball is only owned,
-// since no page would send the choice.
-void UnlockAndEquip(BallDetailsContent ball) {
-  const std::string id = ball.id;
-  if (!Ownership::GrantBall(UIData::playerDetails, std::move(ball))) return;
-  UIData::customisationReader.UpdateNewBallId(id);
-  if (!MyAttributesManager::UpgradeEvent.HasHandlers()) return;
-  const BallDetailsContent& owned = *OwnedBall(id);
-  UIData::hasBallChanged = true;
-  FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(owned);
-  UIData::playerDetails.ballDetails.selectedBall = owned;
-  // Leaving the page sends the selection; the unlock has gone on its own request.
-  UIData::customisationReader.UpdateBallId(id);
-  FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
-  MyAttributesManager::EquipEvent.SafeInvoke(id);
-  MyAttributesManager::UpgradeEvent.SafeInvoke();
-}
-
 AttributeCardPopupBuilder::SubHeadingStyle StyleOf(std::string_view type) {
   using enum AttributeCardPopupBuilder::SubHeadingStyle;
   return type == "VIP" ? PURPLE : type == "PREMIUM" ? ORANGE : BLUE;
@@ -61,7 +43,9 @@ class BallCardPopup : public engine::Behaviour {
   explicit BallCardPopup(BallDetailsContent ball) : content(std::move(ball)) {}
 
  private:
-  void OnStart() override {
+  void OnStart() override { SetPopupAndGetReferences(); }
+
+  void SetPopupAndGetReferences() {
     builder.SetTitle(LanguageUtils::GetBallName(content.id, content.name))
         .SetSubHeading(LanguageUtils::GetLocaleString(content.type), StyleOf(content.type))
         .SetPower(power)
@@ -160,6 +144,25 @@ class BallCardPopup : public engine::Behaviour {
 
 }  // namespace
 
+// Grants a ball that a rewarded ad unlocked, by the rule the server keeps, and wears it while the page is
+// still open. It holds whatever became of the card meanwhile; after the page is gone the ball is only owned,
+// since no page would send the choice.
+void BallCard::UnlockAndEquipCard(BallDetailsContent ball) {
+  const std::string id = ball.id;
+  if (!Ownership::GrantBall(UIData::playerDetails, std::move(ball))) return;
+  UIData::customisationReader.UpdateNewBallId(id);
+  if (!MyAttributesManager::UpgradeEvent.HasHandlers()) return;
+  const BallDetailsContent& owned = *OwnedBall(id);
+  UIData::hasBallChanged = true;
+  FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(owned);
+  UIData::playerDetails.ballDetails.selectedBall = owned;
+  // Leaving the page sends the selection; the unlock has gone on its own request.
+  UIData::customisationReader.UpdateBallId(id);
+  FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
+  MyAttributesManager::EquipEvent.SafeInvoke(id);
+  MyAttributesManager::UpgradeEvent.SafeInvoke();
+}
+
 void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   data = ball;
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
@@ -200,13 +203,13 @@ void BallCard::OpenPopup() {
     return;
   }
   if (const auto& ads = AdManager::Instance())
-    ads->GetRewardedAd().ShowRewardedAd([ball = data] { UnlockAndEquip(ball); });
+    ads->GetRewardedAd().ShowRewardedAd([ball = data] { UnlockAndEquipCard(ball); });
 }
 
 void MyAttributesManager::OnCreate() {
   equippedBall = UIData::playerDetails.ballDetails.selectedBall.id;
   UpgradeEvent.Add(this, &MyAttributesManager::RedrawMyAttributes);
-  EquipEvent.Add(this, [this](const std::string& id) { equippedBall = id; });
+  EquipEvent.Add(this, &MyAttributesManager::UpdateEquippedBall);
   UIData::customisationReader.SetDetails();
 }
 
@@ -218,16 +221,31 @@ void MyAttributesManager::OnDestroy() {
 void MyAttributesManager::GenerateBallsCard() {
   if (const BallDetailsContent* worn = OwnedBall(equippedBall))
     UIData::playerDetails.ballDetails.selectedBall = *worn;
-  ballGrid.DestroyChildren();
-  for (const BallDetailsContent& listed : UIData::customisationTable.balls) {
-    const auto card = engine::Instantiate<BallCard>(ballCardPrefab, ballGrid);
-    card->GetObject().SetName("ball_" + listed.id);
-    const BallDetailsContent* owned = OwnedBall(listed.id);
-    card->SetCard(owned ? *owned : listed, owned != nullptr, IsSelected(listed.id));
-  }
+  BallCardsContent->GenerateCards();
 }
 
 void MyAttributesManager::RedrawMyAttributes() {
   GenerateBallsCard();
-  if (const auto total = totalSkill.Get<CustomiseTotalSkill>()) total->UpdateSkill();
+  totalSkill->UpdateSkill();
+}
+
+void BallManager::GenerateCards() {
+  const BallDetails& balls = UIData::playerDetails.ballDetails;
+  selectedBall = balls.selectedBall;
+  allBalls = balls.ballDetailsContent;
+  allCustomisationBalls = UIData::customisationTable.balls;
+  for (const auto& card : allBallsCards) {
+    if (card) card->GetObject().Destroy();
+  }
+  allBallsCards.clear();
+  for (const BallDetailsContent& listed : allCustomisationBalls) GenerateCard(listed);
+}
+
+void BallManager::GenerateCard(const BallDetailsContent& listed) {
+  const auto card = engine::Instantiate<BallCard>(ballCardPrefab, ballGrid);
+  card->GetObject().SetName("ball_" + listed.id);
+  const auto owned = std::ranges::find(allBalls, listed.id, &BallDetailsContent::id);
+  const bool isOwned = owned != allBalls.end();
+  card->SetCard(isOwned ? *owned : listed, isOwned, listed.id == selectedBall.id);
+  allBallsCards.push_back(card);
 }

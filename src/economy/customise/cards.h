@@ -26,6 +26,8 @@ class BallCard : public engine::Behaviour {
   const BallDetailsContent& Data() const { return data; }
 
  private:
+  // Grants a ball that a rewarded ad unlocked; it holds whatever became of the card meanwhile.
+  static void UnlockAndEquipCard(BallDetailsContent ball);
   void Show(const BallDetailsContent& ball, bool selected);
   void OpenPopup();
 
@@ -43,7 +45,23 @@ class BallCard : public engine::Behaviour {
   bool isBallEnabled = false;
 };
 
-// The attributes page: a card for every ball of the catalogue.
+// The grid of the attributes page: a card for every ball of the catalogue, the owned ones as owned.
+class BallManager : public engine::Behaviour {
+ public:
+  void GenerateCards();
+
+ private:
+  void GenerateCard(const BallDetailsContent& listed);
+
+  engine::Object ballGrid = Field("ballGrid");
+  std::string ballCardPrefab = Field("ballCardPrefab");
+  BallDetailsContent selectedBall;
+  std::vector<BallDetailsContent> allBalls;
+  std::vector<BallDetailsContent> allCustomisationBalls;
+  std::vector<engine::Ref<BallCard>> allBallsCards;
+};
+
+// The attributes page: the ball grid and the total skill.
 class MyAttributesManager : public engine::Behaviour {
  public:
   // The page redraws after an upgrade, an equip or an unlock.
@@ -56,10 +74,10 @@ class MyAttributesManager : public engine::Behaviour {
   void OnDestroy() override;
   void GenerateBallsCard();
   void RedrawMyAttributes();
+  void UpdateEquippedBall(const std::string& uid) { equippedBall = uid; }
 
-  engine::Object ballGrid = Field("ballGrid");
-  engine::Object totalSkill = Field("totalSkill");
-  std::string ballCardPrefab = Field("ballCardPrefab");
+  engine::Ref<BallManager> BallCardsContent = Field("ballCardsContent");
+  engine::Ref<CustomiseTotalSkill> totalSkill = Field("totalSkill");
   std::string equippedBall;
 };
 

@@ -32,7 +32,7 @@ TabScreen {
         Heading { id: score; objectName: "totalSkillScore"; x: 122; width: 40; height: parent.height; size: 22; shadow: 0 }
         Glyph { id: arrow; x: 164; anchors.verticalCenter: parent.verticalCenter; name: "arrow"; size: 20; visible: false }
 
-        Script { type: "CustomiseTotalSkill"; property Item score: score; property Item arrow: arrow }
+        Script { id: totalScript; type: "CustomiseTotalSkill"; property Item score: score; property Item arrow: arrow }
     }
     Flickable {
         id: scroll
@@ -61,9 +61,14 @@ TabScreen {
     }
 
     Script {
-        type: "MyAttributesManager"
+        id: ballManager
+        type: "BallManager"
         property Item ballGrid: grid
-        property Item totalSkill: total
         property string ballCardPrefab: "Prefabs/ZureVodor/Customise/MyBallCard"
+    }
+    Script {
+        type: "MyAttributesManager"
+        property QtObject ballCardsContent: ballManager
+        property QtObject totalSkill: totalScript
     }
 }
