@@ -7,6 +7,7 @@
 REGISTER_BEHAVIOUR(CustomiseTotalSkill);
 REGISTER_BEHAVIOUR(CustomisePopupAttribute);
 REGISTER_BEHAVIOUR(CustomiseSlider);
+REGISTER_BEHAVIOUR(CustomiseCardAttribute);
 
 namespace CustomiseWidgets {
 
@@ -63,3 +64,41 @@ void CustomiseSlider::SetSlider(int current, int total) {
                                : 1.0f);
   sliderText.SetText(fmt::format("{}/{}", current, total));
 }
+
+void CustomiseCardAttribute::SetAttribute() {
+  horizontalLayoutGroup.SetActive(true);
+  SetElements(false);
+}
+
+void CustomiseCardAttribute::SetElements(bool textEnabled) {
+  for (const engine::Text& level : {powerLevel, accuracyLevel, curveLevel}) level.SetActive(textEnabled);
+  for (const engine::Widget& element : {powerLayoutElement, accuracyLayoutElement, curveLayoutElement})
+    element.Set("width", textEnabled ? EnabledWidth : DisabledWidth);
+  horizontalLayoutGroup.Set("spacing", textEnabled ? EnabledSpacing : DisabledSpacing);
+}
+
+void CustomiseCardAttribute::SetBallAttribute(int power, int accuracy, int curve) {
+  horizontalLayoutGroup.SetActive(true);
+  SetElements(true);
+  goalKeepingLayoutElement.SetActive(false);
+  for (const engine::Widget& element : {powerLayoutElement, accuracyLayoutElement, curveLayoutElement})
+    element.SetActive(true);
+  powerLevel.SetText(std::to_string(power));
+  accuracyLevel.SetText(std::to_string(accuracy));
+  curveLevel.SetText(std::to_string(curve));
+}
+
+void CustomiseCardAttribute::SetAttribute(int level, int attribute) {
+  if (attribute < 0 || attribute > 3) throw std::out_of_range(fmt::format("No attribute {}", attribute));
+  horizontalLayoutGroup.SetActive(true);
+  SetElements(true);
+  const std::array elements{powerLayoutElement, accuracyLayoutElement, curveLayoutElement,
+                            goalKeepingLayoutElement};
+  const std::array levels{powerLevel, accuracyLevel, curveLevel, goalKeepingLevel};
+  for (const engine::Widget& element : elements) element.SetActive(false);
+  elements[static_cast<std::size_t>(attribute)].SetActive(true);
+  levels[static_cast<std::size_t>(attribute)].SetActive(true);
+  levels[static_cast<std::size_t>(attribute)].SetText(std::to_string(level));
+}
+
+void CustomiseCardAttribute::HideAttributes() { horizontalLayoutGroup.SetActive(false); }

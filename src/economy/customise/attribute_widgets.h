@@ -43,6 +43,33 @@ class CustomiseSlider : public engine::Behaviour {
   engine::Object upgradeIcon = Field("upgradeIcon");
 };
 
+// The row of attribute icons on a card, with or without their numbers.
+class CustomiseCardAttribute : public engine::Behaviour {
+ public:
+  // Icons only.
+  void SetAttribute();
+  // One attribute alone, with its level; an attribute outside the four is rejected.
+  void SetAttribute(int level, int attribute);
+  void SetBallAttribute(int power, int accuracy, int curve);
+  void SetElements(bool textEnabled);
+  void HideAttributes();
+
+ private:
+  engine::Object horizontalLayoutGroup = Field("horizontalLayoutGroup");
+  engine::Widget powerLayoutElement = Field("powerLayoutElement");
+  engine::Widget accuracyLayoutElement = Field("accuracyLayoutElement");
+  engine::Widget curveLayoutElement = Field("curveLayoutElement");
+  engine::Widget goalKeepingLayoutElement = Field("goalKeepingLayoutElement");
+  engine::Text powerLevel = Field("powerLevel");
+  engine::Text accuracyLevel = Field("accuracyLevel");
+  engine::Text curveLevel = Field("curveLevel");
+  engine::Text goalKeepingLevel = Field("goalKeepingLevel");
+  float DisabledWidth = Field("disabledWidth");
+  float EnabledWidth = Field("enabledWidth");
+  float DisabledSpacing = Field("disabledSpacing");
+  float EnabledSpacing = Field("enabledSpacing");
+};
+
 // The total skill, with an arrow against what it was when the page opened.
 class CustomiseTotalSkill : public engine::Behaviour {
  public:

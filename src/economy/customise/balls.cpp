@@ -169,9 +169,7 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
   cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired);
   ballPicture.SetPicture(std::string(NonRetina::ballsFolder) + ball.id);
-  powerText.SetText(std::to_string(ball.stats.power));
-  accuracyText.SetText(std::to_string(ball.stats.accuracy));
-  curveText.SetText(std::to_string(ball.stats.curve));
+  customiseCardAttribute->SetBallAttribute(ball.stats.power, ball.stats.accuracy, ball.stats.curve);
   selectedIcon.SetActive(selected);
 }
 

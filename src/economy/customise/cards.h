@@ -37,9 +37,7 @@ class BallCard : public engine::Behaviour {
   engine::Ref<CustomiseSlider> cardSlider = Field("cardSlider");
   engine::Object selectedIcon = Field("selectedIcon");
   engine::Object rewardedAdLayer = Field("rewardedAdLayer");
-  engine::Text powerText = Field("powerText");
-  engine::Text accuracyText = Field("accuracyText");
-  engine::Text curveText = Field("curveText");
+  engine::Ref<CustomiseCardAttribute> customiseCardAttribute = Field("customiseCardAttribute");
   engine::Button cardButton = GetObject().As<engine::Button>();
   BallDetailsContent data;
   bool isBallEnabled = false;

@@ -14,6 +14,7 @@ Pressable {
         property string attribute
         property alias text: number.text
         property alias color: number.color
+        readonly property alias number: number
         spacing: 1
 
         Sprite { width: 14; height: 14; fit: true; sprite: "Sprites/NonRetina/Common/AttributeIcons/" + attribute }
@@ -27,12 +28,15 @@ Pressable {
         x: 6; y: 88; width: parent.width - 12; height: 20
 
         Row {
+            id: stats
             anchors.centerIn: parent
             spacing: 6
 
             Stat { id: powerStat; attribute: "power" }
             Stat { id: accuracyStat; attribute: "accuracy" }
             Stat { id: curveStat; attribute: "curve" }
+            Stat { id: goalkeepingStat; attribute: "goalkeeping"; visible: false }
+
         }
     }
     Heading { id: level; x: 6; y: 108; width: parent.width - 12; height: 16; size: 12; color: Theme.lime; shadow: 0 }
@@ -66,6 +70,24 @@ Pressable {
     }
 
     Script {
+        id: attributeRow
+        type: "CustomiseCardAttribute"
+        property Item horizontalLayoutGroup: stats
+        property Item powerLayoutElement: powerStat
+        property Item accuracyLayoutElement: accuracyStat
+        property Item curveLayoutElement: curveStat
+        property Item goalKeepingLayoutElement: goalkeepingStat
+        property Item powerLevel: powerStat.number
+        property Item accuracyLevel: accuracyStat.number
+        property Item curveLevel: curveStat.number
+        property Item goalKeepingLevel: goalkeepingStat.number
+        // An icon alone, or an icon with its number; the gaps between them.
+        property real disabledWidth: 14
+        property real enabledWidth: 25
+        property real disabledSpacing: 12
+        property real enabledSpacing: 6
+    }
+    Script {
         type: "BallCard"
         property Item titleText: title
         property Item levelText: level
@@ -73,8 +95,6 @@ Pressable {
         property Item cardSlider: slider
         property Item selectedIcon: selectedMark
         property Item rewardedAdLayer: adLayer
-        property Item powerText: powerStat
-        property Item accuracyText: accuracyStat
-        property Item curveText: curveStat
+        property QtObject customiseCardAttribute: attributeRow
     }
 }
