@@ -46,7 +46,7 @@ class BallCardPopup : public engine::Behaviour {
   void OnStart() override { SetPopupAndGetReferences(); }
 
   void SetPopupAndGetReferences() {
-    builder.SetTitle(LanguageUtils::GetBallName(content.id, content.name))
+    attributeBuilder.SetTitle(LanguageUtils::GetBallName(content.id, content.name))
         .SetSubHeading(LanguageUtils::GetLocaleString(content.type), StyleOf(content.type))
         .SetPower(power)
         .SetAccuracy(accuracy)
@@ -55,26 +55,28 @@ class BallCardPopup : public engine::Behaviour {
         .OnClose([popup = GetObject()] { UI::DependencyManager::instance->ClosePopup(popup); });
     compare->OnPointerDownEvent.Add(this, &BallCardPopup::ShowDifference);
     compare->OnPointerUpEvent.Add(this, &BallCardPopup::ShowUpgrade);
-    card = engine::Instantiate<BallCard>(Prefabs::myBallCard);
-    builder.SetCard(card->GetObject().As<engine::Widget>());
+    ballCard = engine::Instantiate<BallCard>(Prefabs::myBallCard);
+    attributeBuilder.SetCard(ballCard->GetObject().As<engine::Widget>());
     Refresh();
   }
 
   void Refresh() {
-    card->SetCardPopup(content, IsSelected(content.id));
+    ballCard->SetCardPopup(content, IsSelected(content.id));
     SetButtons();
     ShowUpgrade();
   }
 
   void SetButtons() {
     const bool selected = IsSelected(content.id);
-    builder.SetRightButton(LanguageUtils::GetLocaleString(selected ? "Equipped" : "Equip"),
-                           selected ? ButtonState::GREY : ButtonState::ORANGE, [this] { EquipCard(); });
+    attributeBuilder.SetRightButton(LanguageUtils::GetLocaleString(selected ? "Equipped" : "Equip"),
+                                    selected ? ButtonState::GREY : ButtonState::ORANGE,
+                                    [this] { EquipCard(); });
     compare->GetObject().SetActive(!selected);
     const bool canUpgrade = content.HasCardsForUpgrade() && !waiting;
-    builder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
-                                      base::WithThousands(content.coinsRequired)),
-                          canUpgrade ? ButtonState::GREEN : ButtonState::GREY, [this] { UpgradeCard(); });
+    attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
+                                               base::WithThousands(content.coinsRequired)),
+                                   canUpgrade ? ButtonState::GREEN : ButtonState::GREY,
+                                   [this] { UpgradeCard(); });
   }
 
   void ShowUpgrade() {
@@ -135,10 +137,10 @@ class BallCardPopup : public engine::Behaviour {
   }
 
   BallDetailsContent content;
-  AttributeCardPopupBuilder builder{GetObject()};
+  AttributeCardPopupBuilder attributeBuilder{GetObject()};
   engine::Slider power, accuracy, curve;
   engine::Ref<HoldButton> compare;
-  engine::Ref<BallCard> card;
+  engine::Ref<BallCard> ballCard;
   bool waiting = false;
 };
 

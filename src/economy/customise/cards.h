@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -89,6 +90,11 @@ class MySkillCard : public engine::Behaviour {
     UserPlayingAttributesContent content;
   };
 
+  // The colour of each attribute's heading, in card order.
+  static constexpr std::array<Color, 4> attributeHeadingColor{
+      Color{0.36f, 0.31f, 0.67f, 1}, Color{0.05f, 0.35f, 0.58f, 1}, Color{0.66f, 0.27f, 0.14f, 1},
+      Color{0.05f, 0.35f, 0.58f, 1}};
+
   static AttributeCardData GenerateData(Attributes attribute);
   static Attributes GetAttribute(std::string_view id);
 
@@ -120,4 +126,5 @@ class MySkillsManager : public engine::Behaviour {
   void OnDestroy() override { UpgradeEvent.Remove(this, &MySkillsManager::GenerateCards); }
 
   std::string myAttributeCardPrefab = Field("myAttributeCardPrefab");
+  std::vector<engine::Ref<MySkillCard>> allAttributeCards;
 };

@@ -23,8 +23,6 @@ namespace UIData = DataManager::UIData;
 
 constexpr std::array<std::string_view, 4> kTitles{"POWER", "ACCURACY", "CURVE", "GOALKEEPING"};
 constexpr std::array<std::string_view, 4> kPictures{"power", "accuracy", "curve", "goalkeeping"};
-constexpr std::array<Color, 4> kHeadingColors{Color{0.36f, 0.31f, 0.67f, 1}, Color{0.05f, 0.35f, 0.58f, 1},
-                                              Color{0.66f, 0.27f, 0.14f, 1}, Color{0.05f, 0.35f, 0.58f, 1}};
 
 UserPlayingAttributesContent& RecordOf(Attributes attribute) {
   UserPlayingAttributes& all = UIData::playerDetails.userPlayingAttributes;
@@ -39,29 +37,31 @@ class SkillCardPopup : public engine::Behaviour {
       : data(std::move(data)), currentAttribute(attribute) {}
 
  private:
-  void OnStart() override {
-    builder.SetTitle(data.title).OnClose([popup = GetObject()] {
+  void OnStart() override { SetSkillDetails(); }
+
+  void SetSkillDetails() {
+    attributeBuilder.SetTitle(data.title).OnClose([popup = GetObject()] {
       UI::DependencyManager::instance->ClosePopup(popup);
     });
     switch (currentAttribute) {
-      case Attributes::POWER: builder.SetPower(bar); break;
-      case Attributes::ACCURACY: builder.SetAccuracy(bar); break;
-      case Attributes::CURVE: builder.SetCurve(bar); break;
-      case Attributes::GOALKEEPING: builder.SetGoalkeeping(bar); break;
+      case Attributes::POWER: attributeBuilder.SetPower(bar); break;
+      case Attributes::ACCURACY: attributeBuilder.SetAccuracy(bar); break;
+      case Attributes::CURVE: attributeBuilder.SetCurve(bar); break;
+      case Attributes::GOALKEEPING: attributeBuilder.SetGoalkeeping(bar); break;
     }
-    card = engine::Instantiate<MySkillCard>(Prefabs::myAttributeCard);
-    builder.SetCard(card->GetObject().As<engine::Widget>());
+    ballCard = engine::Instantiate<MySkillCard>(Prefabs::myAttributeCard);
+    attributeBuilder.SetCard(ballCard->GetObject().As<engine::Widget>());
     Refresh();
   }
 
   void Refresh() {
-    card->SetCardPopup(data);
+    ballCard->SetCardPopup(data);
     const UserPlayingAttributesContent& own = data.content;
     const bool ready = own.cards >= own.cardsRequired;
-    builder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
-                                      base::WithThousands(own.coinsRequired)),
-                          ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
-                          [this] { UpgradeCard(); });
+    attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
+                                               base::WithThousands(own.coinsRequired)),
+                                   ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
+                                   [this] { UpgradeCard(); });
     bar.Get<CustomisePopupAttribute>()->SetSlider(own.playerLevel, own.playerLevel + (ready ? 1 : 0),
                                                   CustomiseWidgets::kMostPlayerLevel, false);
   }
@@ -93,9 +93,9 @@ class SkillCardPopup : public engine::Behaviour {
 
   MySkillCard::AttributeCardData data;
   Attributes currentAttribute;
-  AttributeCardPopupBuilder builder{GetObject()};
+  AttributeCardPopupBuilder attributeBuilder{GetObject()};
   engine::Slider bar;
-  engine::Ref<MySkillCard> card;
+  engine::Ref<MySkillCard> ballCard;
   bool waiting = false;
 };
 
@@ -120,7 +120,7 @@ void MySkillCard::Show(const AttributeCardData& shown) {
   data = shown;
   attribute = GetAttribute(shown.id);
   titleText.SetText(shown.title);
-  GetObject().Set("tint", kHeadingColors[static_cast<std::size_t>(attribute)]);
+  GetObject().Set("tint", attributeHeadingColor[static_cast<std::size_t>(attribute)]);
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), shown.content.playerLevel));
   cardSlider->SetSlider(shown.content.cards, shown.content.cardsRequired);
   skillPicture.SetPicture(shown.skillCard);
@@ -145,11 +145,15 @@ void MySkillCard::OpenPopup() {
 }
 
 void MySkillsManager::GenerateCards() {
-  GetObject().DestroyChildren();
+  for (const auto& card : allAttributeCards) {
+    if (card) card->GetObject().Destroy();
+  }
+  allAttributeCards.clear();
   for (const Attributes attribute :
        {Attributes::POWER, Attributes::ACCURACY, Attributes::CURVE, Attributes::GOALKEEPING}) {
     const auto card = engine::Instantiate<MySkillCard>(myAttributeCardPrefab, GetObject());
     card->GetObject().SetName(fmt::format("skill{}", static_cast<int>(attribute)));
     card->SetCard(MySkillCard::GenerateData(attribute));
+    allAttributeCards.push_back(card);
   }
 }
