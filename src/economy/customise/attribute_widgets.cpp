@@ -33,7 +33,7 @@ void CustomiseTotalSkill::UpdateSkill() {
                      : now < totalSkill ? CustomiseWidgets::kDowngradeColor
                                         : Color{};
   arrow.SetColor(tone);
-  arrow.SetRotation(now >= totalSkill ? 0 : 180);
+  arrowTransform.SetRotation(now >= totalSkill ? upgradeRotation : downgradeRotation);
   score.SetColor(tone);
 }
 
@@ -54,7 +54,10 @@ void CustomisePopupAttribute::SetSlider(int current, int updated, int total, boo
                                 : CustomiseWidgets::kDowngradeColor);
 }
 
-void CustomisePopupAttribute::SetColour(Color colour) { GetObject().Set("tone", colour); }
+void CustomisePopupAttribute::SetColour(Color colour) {
+  colouredSlider.SetColor(colour);
+  GetObject().Set("tone", colour);
+}
 
 void CustomiseSlider::SetSlider(int current, int total) {
   const bool ready = current >= total;

@@ -30,6 +30,7 @@ class CustomisePopupAttribute : public engine::Behaviour {
   engine::Text increment = Field("increment");
   engine::Object incrementArrow = Field("incrementArrow");
   engine::Image baseSlider = Field("baseSlider");
+  engine::Graphic colouredSlider = Field("colouredSlider");
 };
 
 // A card's progress: cards collected over cards required, with a bouncing arrow once there are enough.
@@ -80,5 +81,8 @@ class CustomiseTotalSkill : public engine::Behaviour {
 
   engine::Text score = Field("score");
   engine::Graphic arrow = Field("arrow");
+  engine::Widget arrowTransform = arrow;
+  float upgradeRotation = Field("upgradeRotation");
+  float downgradeRotation = Field("downgradeRotation");
   int totalSkill = 0;
 };

@@ -45,6 +45,7 @@ PopupFrame {
             width: parent.width - x - 56
 
             Rectangle {
+                id: colouredBar
                 readonly property real inner: bar.width - 6 - height
                 x: 3 + height / 2 + inner * Math.min(1, bar.value)
                 y: 3
@@ -52,7 +53,6 @@ PopupFrame {
                 height: bar.height - 6
                 visible: row.coloured > bar.value
                 radius: 3
-                color: row.tone
             }
         }
         Row {
@@ -69,6 +69,7 @@ PopupFrame {
             property Item increment: incrementText
             property Item incrementArrow: arrowGlyph
             property Item baseSlider: bar.fill
+            property Item colouredSlider: colouredBar
         }
     }
 

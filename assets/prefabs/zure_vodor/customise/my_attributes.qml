@@ -32,7 +32,15 @@ TabScreen {
         Heading { id: score; objectName: "totalSkillScore"; x: 122; width: 40; height: parent.height; size: 22; shadow: 0 }
         Glyph { id: arrow; x: 164; anchors.verticalCenter: parent.verticalCenter; name: "arrow"; size: 20; visible: false }
 
-        Script { id: totalScript; type: "CustomiseTotalSkill"; property Item score: score; property Item arrow: arrow }
+        Script {
+            id: totalScript
+            type: "CustomiseTotalSkill"
+            property Item score: score
+            property Item arrow: arrow
+            // The glyph points up.
+            property real upgradeRotation: 0
+            property real downgradeRotation: 180
+        }
     }
     Flickable {
         id: scroll
