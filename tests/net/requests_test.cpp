@@ -167,7 +167,7 @@ TEST_F(LobbyRequests, ABagIsUnlockedReadiedAndOpenedOnTheServerAndEachReplyIsHea
   HomeScreen::BagsManager::Instance()->GetObject().Destroy();
   game.Frames(1);
   BagReplies replies;
-  CurrentBagOperation& operation = UIData::GetBagOperationData;
+  CurrentBagOperation& operation = UIData::bagOperationData;
 
   operation.bagId = "first";
   Send(UNLOCK_BAG);

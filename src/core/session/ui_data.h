@@ -192,7 +192,7 @@ inline std::optional<LeaderRewardClaim> leaderRewardClaim;
 
 // ---- Bags and the shop
 
-inline CurrentBagOperation GetBagOperationData;
+inline CurrentBagOperation bagOperationData;
 inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
 inline ShopTable shopTable;                            // For the card shop, which nothing fills yet.

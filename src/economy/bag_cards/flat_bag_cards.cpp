@@ -86,6 +86,11 @@ void AssetBagCard::OnStart() {
 void AssetBagCard::SetAssetBagCard(const CardDetailsContent& card, bool valueOn, bool premiumCurrencyCall) {
   cardDetailsContent = card;
   isCoinUpdate = !premiumCurrencyCall;
+  int prefix = 0;
+  const bool hasPrefix =
+      card.cardId.size() >= 3 &&
+      std::from_chars(card.cardId.data(), card.cardId.data() + 3, prefix).ec == std::errc();
+  oType = hasPrefix ? std::optional(static_cast<UIConstants::OutfitTypes>(prefix)) : std::nullopt;
   titleField.SetText(valueOn ? base::ToUpper(card.cardType) : card.value);
   std::string picture;
   if (card.cardType == UIConstants::BAG_CARD_COIN) {
@@ -109,11 +114,11 @@ void AssetBagCard::OnTurned() const {
 
 void AssetBagCard::UpdateOutfits() const {
   const std::string& id = cardDetailsContent.cardId;
-  int prefix = 0;
-  if (id.size() < 3 || std::from_chars(id.data(), id.data() + 3, prefix).ec != std::errc()) return;
+  if (!oType) return;
+  const int prefix = static_cast<int>(*oType);
   PlayerKitAttributes& kit = UIData::playerDetails.maleStriker;
   SelectedAndEnabledIds* category = nullptr;
-  switch (static_cast<UIConstants::OutfitTypes>(prefix)) {
+  switch (*oType) {
     using enum UIConstants::OutfitTypes;
     case HAIR: category = &kit.hair; break;
     case MODEL: category = &kit.model; break;
@@ -163,8 +168,10 @@ void BallBagCard::SetBallCard(const CardDetailsContent& card) {
   const auto byId = [&](const BallDetailsContent& ball) { return ball.id == card.cardId; };
   const auto& owned = UIData::playerDetails.ballDetails.ballDetailsContent;
   const auto& catalogue = UIData::customisationTable.balls;
-  if (const auto mine = std::ranges::find_if(owned, byId); mine != owned.end()) {
-    currentBall = *mine;
+  const auto mine = std::ranges::find_if(owned, byId);
+  ballInPlayerDetails = mine != owned.end() ? std::optional(*mine) : std::nullopt;
+  if (ballInPlayerDetails) {
+    currentBall = *ballInPlayerDetails;
   } else if (const auto known = std::ranges::find_if(catalogue, byId); known != catalogue.end()) {
     base::log::Debug("didn't find ball {} among the player's", card.cardId);
     currentBall = *known;

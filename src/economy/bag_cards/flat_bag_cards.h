@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/records/bags.h"
 #include "core/records/balls.h"
+#include "core/records/ui_constants.h"
 #include "core/records/user_details.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
@@ -55,6 +57,8 @@ class AssetBagCard : public engine::Behaviour {
   engine::Image contentImage = Field("contentImage");
   engine::Ref<CardAnims> cardAnims = Field("cardAnims").Or(engine::Ref<CardAnims>());
   CardDetailsContent cardDetailsContent;
+  // The kind of outfit item that the card's id names, if it names one.
+  std::optional<UIConstants::OutfitTypes> oType;
   bool isCoinUpdate = false;
 };
 
@@ -86,6 +90,8 @@ class BallBagCard : public engine::Behaviour {
   engine::Text Curve = Field("curveText");
   engine::Text cardsUnlockedText = Field("cardsUnlockedText");
   BallDetailsContent currentBall;
+  // The player's own copy of the ball, when he has one.
+  std::optional<BallDetailsContent> ballInPlayerDetails;
   CardDetailsContent cdContent;
 };
 

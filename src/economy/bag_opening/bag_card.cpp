@@ -154,18 +154,24 @@ const UserPlayingAttributesContent& Attribute(int index) {
 
 }  // namespace
 
+void AttributeCardBag::SetBg() {
+  userPlayingAttributesContent = Attribute(Index());
+  BagCard::SetBg();
+}
+
 void AttributeCardBag::SetHeader() {
   face->headerText.SetText(Upper(engine::Localise(UIConstants::attributesLocaliseKey[Index()])));
 }
 
 void AttributeCardBag::SetLevel() {
-  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), Attribute(Index()).playerLevel));
+  face->levelText.SetText(
+      fmt::format("{} {}", engine::Localise("Level"), userPlayingAttributesContent.playerLevel));
 }
 
 void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(kAttributeIcons[Index()]); }
 
 void AttributeCardBag::SetBottomText() {
-  const auto& attribute = Attribute(Index());
+  const auto& attribute = userPlayingAttributesContent;
   face->bottomText.SetText(engine::Localise(
       "Bag_Card_Progress",
       {{"cards", std::to_string(attribute.cards)}, {"required", std::to_string(attribute.cardsRequired)}}));
@@ -184,15 +190,19 @@ std::string BallCardBag::TextureKey() const {
   return std::string(kCardTextures) + name;
 }
 
+void BallCardBag::SetBg() {
+  const BallDetailsContent* own = OwnBall(cardDetailsContent.cardId);
+  ballData = own ? std::optional(*own) : std::nullopt;
+  BagCard::SetBg();
+}
+
 void BallCardBag::SetHeader() {
-  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
-  if (!ball) ball = CatalogueBall(cardDetailsContent.cardId);
+  const BallDetailsContent* ball = ballData ? &*ballData : CatalogueBall(cardDetailsContent.cardId);
   face->headerText.SetLiteral(ball ? ball->name : engine::Localise("Bag_Card_New_Ball"));
 }
 
 void BallCardBag::SetLevel() {
-  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
-  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), ball ? ball->level : 1));
+  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), ballData ? ballData->level : 1));
 }
 
 void BallCardBag::SetTitleImage() {
@@ -201,7 +211,7 @@ void BallCardBag::SetTitleImage() {
 }
 
 void BallCardBag::SetBottomText() {
-  const BallDetailsContent* ball = OwnBall(cardDetailsContent.cardId);
+  const auto& ball = ballData;
   if (!ball) return face->bottomText.SetText(engine::Localise("Bag_Card_Unlocked"));
   face->bottomText.SetText(
       engine::Localise("Bag_Card_Progress", {{"cards", std::to_string(ball->attributeCardsCount)},

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/records/bags.h"
+#include "core/records/balls.h"
+#include "core/records/user_details.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "engine/node.h"
@@ -65,11 +68,15 @@ class AttributeCardBag : public BagCard {
   std::string TextureKey() const override;
 
  private:
+  // Reads the player's record of the attribute, which the reply has brought up to date, for the whole face.
+  void SetBg() override;
   void SetBottomText() override;
   void SetHeader() override;
   void SetLevel() override;
   void SetTitleImage() override;
   int Index() const;
+
+  UserPlayingAttributesContent userPlayingAttributesContent;
 };
 
 class BallCardBag : public BagCard {
@@ -78,10 +85,14 @@ class BallCardBag : public BagCard {
   std::string TextureKey() const override;
 
  private:
+  // Takes the player's own copy of the ball, if he has one yet, for the whole face.
+  void SetBg() override;
   void SetBottomText() override;
   void SetHeader() override;
   void SetLevel() override;
   void SetTitleImage() override;
+
+  std::optional<BallDetailsContent> ballData;
 };
 
 class ConsumableCardBag : public BagCard {

@@ -76,12 +76,16 @@ void BagOpenSceneManager::OnStart() {
   LogOpening(handOver.Source, bagType, cardsData);
   handOver.ClearOpenBagDetails();
 
-  if (backgroundImage && backgroundImage.HasProperty("texture"))
-    backgroundImage.Set("texture", std::string(kBackgrounds[bagType]));
+  SetBagBackground(bagType);
   SetBagTexture();
   cards3D.clear();
   if (const auto& sounds = AudioManager::Instance()) sounds->SetBackgroundMusicVolume(0.5f);
   if (bagAnimation) bagAnimation->StartAnimation(static_cast<int>(cardsData.size()), bagType);
+}
+
+void BagOpenSceneManager::SetBagBackground(int type) const {
+  if (!backgroundImage || !backgroundImage.HasProperty("texture")) return;
+  backgroundImage.Set("texture", std::string(kBackgrounds[type == 1 || type == 2 ? type : 0]));
 }
 
 void BagOpenSceneManager::SetBagTexture() {
@@ -143,10 +147,6 @@ const CardDetailsContent* BagOpenSceneManager::GetLatestCardType() const {
   const int index = static_cast<int>(cards3D.size()) - 1;
   if (index < 0 || index >= static_cast<int>(cardsData.size())) return nullptr;
   return &cardsData[index];
-}
-
-void BagOpenSceneManager::PlayLatestCardSound() {
-  if (const CardDetailsContent* card = GetLatestCardType(); card && bagAudio) bagAudio->PlayCardReveal(*card);
 }
 
 engine::Node BagOpenSceneManager::GetLatestCard() const {

@@ -20,8 +20,6 @@ class BagOpenSceneManager : public engine::Behaviour {
   void SetCardData();
   // Fills the face of the next card in line.
   void ReadCardData();
-  // Plays the reveal of the card whose face was filled last.
-  void PlayLatestCardSound();
 
   engine::Node GetLatestCard() const;
   void SetCardActive(bool active) const;
@@ -49,6 +47,8 @@ class BagOpenSceneManager : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Node GenerateSequenceCard();
+  // The backdrop of a bag type: pro, advance, and basic for any other.
+  void SetBagBackground(int type) const;
   void SetBagTexture();
 
   // The bag of each type; their surfaces take the bag texture.

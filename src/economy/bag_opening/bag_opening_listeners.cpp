@@ -11,13 +11,19 @@ REGISTER_BEHAVIOUR(BagOpening::BagRayAnimation);
 namespace BagOpening {
 
 void BagOpeningListeners::OnCreate() {
+  if (const auto& scene = BagOpenSceneManager::Instance) {
+    bagOpeningAnimation = scene->bagAnimation;
+    bagAnimationAudio = scene->bagAudio;
+  }
   timeline->On("TriggerAudio").Add(this, &BagOpeningListeners::TriggerAudio);
   timeline->On("FillDetails").Add(this, &BagOpeningListeners::FillDetails);
   timeline->On("SetBreathingState").Add(this, &BagOpeningListeners::SetBreathingState);
 }
 
 void BagOpeningListeners::TriggerAudio() {
-  if (const auto& scene = BagOpenSceneManager::Instance) scene->PlayLatestCardSound();
+  const auto& scene = BagOpenSceneManager::Instance;
+  if (!scene || !bagAnimationAudio) return;
+  if (const CardDetailsContent* card = scene->GetLatestCardType()) bagAnimationAudio->PlayCardReveal(*card);
 }
 
 void BagOpeningListeners::FillDetails() {
@@ -26,8 +32,7 @@ void BagOpeningListeners::FillDetails() {
 }
 
 void BagOpeningListeners::SetBreathingState() {
-  const auto& scene = BagOpenSceneManager::Instance;
-  if (scene && scene->bagAnimation) scene->bagAnimation->SetBreathingState();
+  if (bagOpeningAnimation) bagOpeningAnimation->SetBreathingState();
 }
 
 void SequenceAnimationState::OnCreate() { animator->clipEntered.Add(this, &SequenceAnimationState::Entered); }
@@ -35,8 +40,11 @@ void SequenceAnimationState::OnCreate() { animator->clipEntered.Add(this, &Seque
 void SequenceAnimationState::Entered(const std::string& clip) {
   base::log::Debug("Bag Animation: {} entered", clip);
   if (std::ranges::find(kRestingClips, clip) == kRestingClips.end()) return;
-  const auto& scene = BagOpenSceneManager::Instance;
-  if (scene && scene->bagAnimation) scene->bagAnimation->SetBreathingState();
+  if (firstCall) {
+    if (const auto& scene = BagOpenSceneManager::Instance) bagOpeningAnimation = scene->bagAnimation;
+    firstCall = !bagOpeningAnimation;
+  }
+  if (bagOpeningAnimation) bagOpeningAnimation->SetBreathingState();
 }
 
 void BagRayAnimation::OnUpdate() {

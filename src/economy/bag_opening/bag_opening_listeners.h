@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "economy/bag_opening/bag_animation_audio.h"
+#include "economy/bag_opening/bag_opening_animation.h"
 #include "engine/animation/animator.h"
 #include "engine/node.h"
 
@@ -19,6 +21,9 @@ class BagOpeningListeners : public engine::Behaviour {
 
   engine::Ref<engine::Animator> timeline = Field("timeline");
   engine::Object cardCanvas = Field("cardCanvas");
+  // The scene's, taken when the card is made.
+  engine::Ref<BagOpeningAnimation> bagOpeningAnimation;
+  engine::Ref<BagAnimationAudio> bagAnimationAudio;
 };
 
 // Tells the opening that the bag has come to rest whenever its animator enters a closed breathing clip.
@@ -32,6 +37,9 @@ class SequenceAnimationState : public engine::Behaviour {
   void Entered(const std::string& clip);
 
   engine::Ref<engine::Animator> animator = Field("animator");
+  // The opening is found when the bag first rests: the scene's controller may start after this.
+  engine::Ref<BagOpeningAnimation> bagOpeningAnimation;
+  bool firstCall = true;
 };
 
 // Turns the light rays behind the bag, each a little slower than the one before.

@@ -229,38 +229,44 @@ void RewardPopup::GoHome(bool isClosing) {
 
 // ---- The manager
 
-engine::Ref<RewardPopup> RewardPopUpManager::Show(PopUpRewardParams params, PopUpTypeEnum type,
-                                                  Actions actions, std::string sprite) {
-  params.RewardImage = std::move(sprite);
-  params.PopUpTypeEnum = type;
-  if (type == PopUpTypeEnum::FREE_REWARDS)
+engine::Ref<RewardPopup> RewardPopUpManager::Show(PopUpRewardParams params, PopUpTypeEnum popUpTypeEnum,
+                                                  Actions popUpActionsParams, std::string rewardSprite) {
+  params.RewardImage = std::move(rewardSprite);
+  params.PopUpTypeEnum = popUpTypeEnum;
+  if (popUpTypeEnum == PopUpTypeEnum::FREE_REWARDS)
     params.ButtonText = PopUpRewardConstants::Get().FREE_REWARD_BUTTON_TEXT;
-  return ShowPopup(std::move(params), std::move(actions));
+  return ShowPopup(std::move(params), std::move(popUpActionsParams));
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowCurrency(PopUpRewardParams params, PopUpTypeEnum type,
-                                                          Actions actions, std::string sprite, int amount) {
+engine::Ref<RewardPopup> RewardPopUpManager::ShowCurrency(PopUpRewardParams params,
+                                                          PopUpTypeEnum popUpTypeEnum,
+                                                          Actions popUpActionsParams,
+                                                          std::string rewardSprite, int amount) {
   params.Amount = amount;
   params.RewardText = PopUpRewardConstants::Format(params.RewardText, std::to_string(amount));
   params.ButtonText =
       PopUpRewardConstants::Format(params.ButtonText, std::to_string(amount * params.RewardMultiplier));
-  return Show(std::move(params), type, std::move(actions), std::move(sprite));
+  return Show(std::move(params), popUpTypeEnum, std::move(popUpActionsParams), std::move(rewardSprite));
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowCoinsPopup(PopUpTypeEnum type, Actions actions,
-                                                            std::string sprite, int amount) {
-  return ShowCurrency(PopUpRewardConstants::Get().COINS_PARAMS, type, std::move(actions), std::move(sprite),
-                      amount);
+engine::Ref<RewardPopup> RewardPopUpManager::ShowCoinsPopup(PopUpTypeEnum popUpTypeEnum,
+                                                            Actions popUpActionsParams,
+                                                            std::string rewardSprite, int amount) {
+  return ShowCurrency(PopUpRewardConstants::Get().COINS_PARAMS, popUpTypeEnum, std::move(popUpActionsParams),
+                      std::move(rewardSprite), amount);
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowGemsPopup(PopUpTypeEnum type, Actions actions,
-                                                           std::string sprite, int amount) {
-  return ShowCurrency(PopUpRewardConstants::Get().GEM_PARAMS, type, std::move(actions), std::move(sprite),
-                      amount);
+engine::Ref<RewardPopup> RewardPopUpManager::ShowGemsPopup(PopUpTypeEnum popUpTypeEnum,
+                                                           Actions popUpActionsParams,
+                                                           std::string rewardSprite, int amount) {
+  return ShowCurrency(PopUpRewardConstants::Get().GEM_PARAMS, popUpTypeEnum, std::move(popUpActionsParams),
+                      std::move(rewardSprite), amount);
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowBagsPopup(PopUpTypeEnum type, Actions actions,
-                                                           std::string sprite, std::string_view bagType) {
+engine::Ref<RewardPopup> RewardPopUpManager::ShowBagsPopup(PopUpTypeEnum popUpTypeEnum,
+                                                           Actions popUpActionsParams,
+                                                           std::string rewardSprite,
+                                                           std::string_view bagType) {
   const auto& presets = PopUpRewardConstants::Get();
   const PopUpRewardParams* preset = bagType == BagConstants::BagType::BASIC     ? &presets.BASIC_BAG_PARAMS
                                     : bagType == BagConstants::BagType::ADVANCE ? &presets.ADVANCE_BAG_PARAMS
@@ -270,7 +276,7 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowBagsPopup(PopUpTypeEnum type, A
     base::log::Warning("No reward popup for the bag type \"{}\"", bagType);
     return {};
   }
-  return Show(*preset, type, std::move(actions), std::move(sprite));
+  return Show(*preset, popUpTypeEnum, std::move(popUpActionsParams), std::move(rewardSprite));
 }
 
 namespace {
@@ -280,30 +286,35 @@ PopUpRewardParams Named(PopUpRewardParams params, std::string_view itemName) {
 }
 }  // namespace
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowAttributeCardPopup(PopUpTypeEnum type, Actions actions,
-                                                                    std::string sprite,
+engine::Ref<RewardPopup> RewardPopUpManager::ShowAttributeCardPopup(PopUpTypeEnum popUpTypeEnum,
+                                                                    Actions popUpActionsParams,
+                                                                    std::string rewardSprite,
                                                                     std::string_view itemName) {
-  return Show(Named(PopUpRewardConstants::Get().ATTRIBUTE_CARD_PARAMS, itemName), type, std::move(actions),
-              std::move(sprite));
+  return Show(Named(PopUpRewardConstants::Get().ATTRIBUTE_CARD_PARAMS, itemName), popUpTypeEnum,
+              std::move(popUpActionsParams), std::move(rewardSprite));
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowBallCardPopup(PopUpTypeEnum type, Actions actions,
-                                                               std::string sprite,
+engine::Ref<RewardPopup> RewardPopUpManager::ShowBallCardPopup(PopUpTypeEnum popUpTypeEnum,
+                                                               Actions popUpActionsParams,
+                                                               std::string rewardSprite,
                                                                std::string_view itemName) {
-  return Show(Named(PopUpRewardConstants::Get().BALL_CARD_PARAMS, itemName), type, std::move(actions),
-              std::move(sprite));
+  return Show(Named(PopUpRewardConstants::Get().BALL_CARD_PARAMS, itemName), popUpTypeEnum,
+              std::move(popUpActionsParams), std::move(rewardSprite));
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowVirtualItemPopup(PopUpTypeEnum type, Actions actions,
-                                                                  std::string sprite,
+engine::Ref<RewardPopup> RewardPopUpManager::ShowVirtualItemPopup(PopUpTypeEnum popUpTypeEnum,
+                                                                  Actions popUpActionsParams,
+                                                                  std::string rewardSprite,
                                                                   std::string_view itemName) {
-  return Show(Named(PopUpRewardConstants::Get().COSTUME_CARD_PARAMS, itemName), type, std::move(actions),
-              std::move(sprite));
+  return Show(Named(PopUpRewardConstants::Get().COSTUME_CARD_PARAMS, itemName), popUpTypeEnum,
+              std::move(popUpActionsParams), std::move(rewardSprite));
 }
 
-engine::Ref<RewardPopup> RewardPopUpManager::ShowSpinWheelCardPopup(PopUpTypeEnum type, Actions actions,
-                                                                    std::string sprite) {
-  return Show(PopUpRewardConstants::Get().SPIN_WHEEL_PARAMS, type, std::move(actions), std::move(sprite));
+engine::Ref<RewardPopup> RewardPopUpManager::ShowSpinWheelCardPopup(PopUpTypeEnum popUpTypeEnum,
+                                                                    Actions popUpActionsParams,
+                                                                    std::string rewardSprite) {
+  return Show(PopUpRewardConstants::Get().SPIN_WHEEL_PARAMS, popUpTypeEnum, std::move(popUpActionsParams),
+              std::move(rewardSprite));
 }
 
 engine::Ref<RewardPopup> RewardPopUpManager::ShowPopup(PopUpRewardParams params, Actions actions) {

@@ -71,26 +71,30 @@ class RewardPopUpManager {
   using Actions = std::shared_ptr<IPopUpActionsParams>;
   using PopUpTypeEnum = PopUpType::PopUpTypeEnum;
 
-  static engine::Ref<RewardPopup> ShowCoinsPopup(PopUpTypeEnum type, Actions actions, std::string sprite,
-                                                 int amount);
-  static engine::Ref<RewardPopup> ShowGemsPopup(PopUpTypeEnum type, Actions actions, std::string sprite,
-                                                int amount);
+  static engine::Ref<RewardPopup> ShowCoinsPopup(PopUpTypeEnum popUpTypeEnum, Actions popUpActionsParams,
+                                                 std::string rewardSprite, int amount);
+  static engine::Ref<RewardPopup> ShowGemsPopup(PopUpTypeEnum popUpTypeEnum, Actions popUpActionsParams,
+                                                std::string rewardSprite, int amount);
   // Nothing opens for a bag type other than "BASIC", "ADVANCE" and "PRO".
-  static engine::Ref<RewardPopup> ShowBagsPopup(PopUpTypeEnum type, Actions actions, std::string sprite,
-                                                std::string_view bagType);
-  static engine::Ref<RewardPopup> ShowAttributeCardPopup(PopUpTypeEnum type, Actions actions,
-                                                         std::string sprite, std::string_view itemName);
-  static engine::Ref<RewardPopup> ShowBallCardPopup(PopUpTypeEnum type, Actions actions, std::string sprite,
-                                                    std::string_view itemName);
-  static engine::Ref<RewardPopup> ShowVirtualItemPopup(PopUpTypeEnum type, Actions actions,
-                                                       std::string sprite, std::string_view itemName);
-  static engine::Ref<RewardPopup> ShowSpinWheelCardPopup(PopUpTypeEnum type, Actions actions,
-                                                         std::string sprite);
+  static engine::Ref<RewardPopup> ShowBagsPopup(PopUpTypeEnum popUpTypeEnum, Actions popUpActionsParams,
+                                                std::string rewardSprite, std::string_view bagType);
+  static engine::Ref<RewardPopup> ShowAttributeCardPopup(PopUpTypeEnum popUpTypeEnum,
+                                                         Actions popUpActionsParams, std::string rewardSprite,
+                                                         std::string_view itemName);
+  static engine::Ref<RewardPopup> ShowBallCardPopup(PopUpTypeEnum popUpTypeEnum, Actions popUpActionsParams,
+                                                    std::string rewardSprite, std::string_view itemName);
+  static engine::Ref<RewardPopup> ShowVirtualItemPopup(PopUpTypeEnum popUpTypeEnum,
+                                                       Actions popUpActionsParams, std::string rewardSprite,
+                                                       std::string_view itemName);
+  static engine::Ref<RewardPopup> ShowSpinWheelCardPopup(PopUpTypeEnum popUpTypeEnum,
+                                                         Actions popUpActionsParams,
+                                                         std::string rewardSprite);
   static engine::Ref<RewardPopup> ShowPopup(PopUpRewardParams params, Actions actions);
 
  private:
-  static engine::Ref<RewardPopup> Show(PopUpRewardParams params, PopUpTypeEnum type, Actions actions,
-                                       std::string sprite);
-  static engine::Ref<RewardPopup> ShowCurrency(PopUpRewardParams params, PopUpTypeEnum type, Actions actions,
-                                               std::string sprite, int amount);
+  static engine::Ref<RewardPopup> Show(PopUpRewardParams params, PopUpTypeEnum popUpTypeEnum,
+                                       Actions popUpActionsParams, std::string rewardSprite);
+  static engine::Ref<RewardPopup> ShowCurrency(PopUpRewardParams params, PopUpTypeEnum popUpTypeEnum,
+                                               Actions popUpActionsParams, std::string rewardSprite,
+                                               int amount);
 };

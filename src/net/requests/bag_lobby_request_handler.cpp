@@ -86,7 +86,7 @@ void ReadCardDetailsResponse(const wire::Object& data) {
 }  // namespace
 
 void BagLobbyRequestHandler::SendRequest(std::string_view request) {
-  const CurrentBagOperation& bag = UIData::GetBagOperationData;
+  const CurrentBagOperation& bag = UIData::bagOperationData;
   UserDetails& player = UIData::playerDetails;
   if (request == UNLOCK_BAG) {
     Envelope::Send(CARD_DETAILS, USER_OPERATION, request, {{BAG_ID, bag.bagId}});

@@ -5,7 +5,7 @@
 
 // Unlocking a bag's timer, readying a bag at once (for gems or a rewarded ad), and opening a ready bag, whose
 // cards the server draws. One object serves both directions. The requests read
-// DataManager::UIData::GetBagOperationData.
+// DataManager::UIData::bagOperationData.
 class BagLobbyRequestHandler final : public IProcessing {
  public:
   void SendRequest(std::string_view request) override;

@@ -1,11 +1,22 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/record.h"
+#include "base/text.h"
 #include "core/session/data_manager.h"
 #include "support/game/home_fixture.h"
+#include "support/game/match_flows.h"
+#include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
+#include "support/game/result_flows.h"
 #include "support/log_capture.h"
+#include "support/temporary_folder.h"
 #include "ui/home/bags/bag_state.h"
 #include "ui/home/bags/bags_manager.h"
 #include "ui/home/bags/skip_button.h"
@@ -176,7 +187,7 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
   EXPECT_FALSE(game.CanTap("bagPrompt/featureButton"));
   EXPECT_FALSE(game.CanTap("bagPrompt/skipButton"));
   EXPECT_EQ(log.Count(kUnlockSent), 1);
-  EXPECT_EQ(UIData::GetBagOperationData.bagId, "first");
+  EXPECT_EQ(UIData::bagOperationData.bagId, "first");
 
   ServerSays({Bag("first", "BASIC", 1, 5s, 1), Empty(), Empty(), Empty()},
              &BagsManager::ReceiveBagUnlockResponse);
@@ -237,9 +248,9 @@ TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   game.Tap("bagPrompt/featureButton");
   EXPECT_FALSE(game.CanTap("bagPrompt/featureButton"));
   EXPECT_EQ(log.Count(kReadySent), 1);
-  EXPECT_EQ(UIData::GetBagOperationData.bagId, "b");
-  EXPECT_FALSE(UIData::GetBagOperationData.rewardedBad);
-  EXPECT_EQ(UIData::GetBagOperationData.cost, 0) << "the request carries the server's own cost";
+  EXPECT_EQ(UIData::bagOperationData.bagId, "b");
+  EXPECT_FALSE(UIData::bagOperationData.rewardedBad);
+  EXPECT_EQ(UIData::bagOperationData.cost, 0) << "the request carries the server's own cost";
 }
 
 TEST_F(BagSlots, TheCountdownAsksOnceAndBacksOffWhileTheServerDisagrees) {
@@ -249,7 +260,7 @@ TEST_F(BagSlots, TheCountdownAsksOnceAndBacksOffWhileTheServerDisagrees) {
   LogCapture log;
   game.Wait(4);
   EXPECT_EQ(log.Count(kReadySent), 1);
-  EXPECT_EQ(UIData::GetBagOperationData.cost, 4);
+  EXPECT_EQ(UIData::bagOperationData.cost, 4);
   game.WaitFor("readySlot");
 
   // The server's bag has an hour to go, and the player has no gems to open it early: each of its refusals
@@ -277,8 +288,8 @@ TEST_F(BagSlots, AReadyBagOpensAndARefusalLetsThePlayerTryAgain) {
   game.Tap("readySlot");
   EXPECT_EQ(log.Count(kOpenSent), 1);
   EXPECT_FALSE(game.CanTap("readySlot"));
-  EXPECT_EQ(UIData::GetBagOperationData.bagId, "r");
-  EXPECT_EQ(UIData::GetBagOperationData.tier, 2);
+  EXPECT_EQ(UIData::bagOperationData.bagId, "r");
+  EXPECT_EQ(UIData::bagOperationData.tier, 2);
   EXPECT_EQ(UIData::openBagData.BagType, 1);
   EXPECT_EQ(UIData::openBagData.Source, OpenBagData::BagSource::DEFAULT);
   EXPECT_EQ(UIData::CurrentOpenBagContent.uid, "r");
@@ -302,39 +313,173 @@ TEST_F(BagSlots, ASkipEarnedByAnAdIsPaidEvenWhenItsPromptIsGone) {
   ASSERT_FALSE(game.IsShown("bagPrompt"));
   WatchRewardedAd(game);
   EXPECT_EQ(log.Count(kReadySent), 1);
-  EXPECT_EQ(UIData::GetBagOperationData.bagId, "a");
-  EXPECT_TRUE(UIData::GetBagOperationData.rewardedBad);
-  EXPECT_EQ(UIData::GetBagOperationData.cost, 0);
+  EXPECT_EQ(UIData::bagOperationData.bagId, "a");
+  EXPECT_TRUE(UIData::bagOperationData.rewardedBad);
+  EXPECT_EQ(UIData::bagOperationData.cost, 0);
 }
 
-TEST_F(BagSlots, TheFirstBagIsUnlockedOpenedAndPaidOnce) {
-  ArriveWith({Bag("first", "BASIC", 0, 0s, 1), Empty(), Empty(), Empty()});
+// As assets/server/bags.json has them.
+struct Kind {
+  int cards;
+  std::int64_t unlockHours;
+};
+Kind KindOf(const BagDetailsContent& bag) {
+  if (bag.bagType == "BASIC") return {3, 3};
+  if (bag.bagType == "ADVANCE") return {4, 8};
+  return {4, 12};
+}
+
+// From launch, as a new player: the first win's bag is his in seconds, and the next ones are skipped by an
+// ad and bought out for gems.
+TEST_F(BagSlots, ANewPlayersBagsAreUnlockedOpenedSkippedAndBoughtOnceEach) {
+  ReachHomeAsNewPlayer(game);
+  const auto win = [&] {
+    EnterMatch(game);
+    PlayMatch(game, Outcome::Win);
+    GoHomeFromResult(game);
+    game.WaitFor("lockedSlot");
+  };
+  win();
+  EXPECT_EQ(game.TextOf("lockedSlot"), "Tier 1 5s");
+  const std::string first = player.bagDetails.bags[0].bagId;
   game.Tap("lockedSlot");
   game.Tap("bagPrompt/featureButton");
   game.WaitFor("unlockingSlot");
   // Its few seconds run out, and the countdown asks for it on its own.
   game.WaitFor("readySlot", 10);
+  const int cards = KindOf(ProfileOnServer(game).bagDetails.bags[0]).cards;
   game.Tap("readySlot");
   game.WaitFor("bagOpenScene");
   const UserDetails onServer = ProfileOnServer(game);
-  EXPECT_EQ(onServer.bagDetails.cards.size(), 3u);
+  EXPECT_EQ(onServer.bagDetails.cards.size(), static_cast<std::size_t>(cards));
   EXPECT_EQ(onServer.bagDetails.bags[0].bagId, "");
+  EXPECT_EQ(base::Encode(player.bagDetails.cards), base::Encode(onServer.bagDetails.cards));
   for (int tap = 0; tap < 12 && !game.Shows("Tap to Continue!"); ++tap) {
     if (game.CanTap("bagOpenTapArea")) game.Tap("bagOpenTapArea");
     game.Wait(3);
   }
   EXPECT_TRUE(game.Shows("Tap to Continue!"));
   game.Tap("bagOpenTapArea");
+  // A new player sees ads, and the way out of the scene may bring one.
+  game.WaitUntil([&] { return game.IsShown("homeScreen") || game.IsShown("FullScreenAd"); });
+  if (game.IsShown("FullScreenAd")) game.Tap("FullScreenAd/Close");
   game.WaitFor("homeScreen");
+  WaitForHome(game);
   game.WaitFor("emptySlot");
   EXPECT_FALSE(game.IsShown("readySlot"));
 
   // The same bag again is refused, and pays nothing.
-  LogCapture log;
-  BagsManager::SendBagOpenRequest(2, "first");
-  game.Wait(1);
-  EXPECT_EQ(base::Encode(ProfileOnServer(game).bagDetails), base::Encode(onServer.bagDetails));
-  EXPECT_EQ(game.Server().CountRequests("read_cards_details"), 2);
+  {
+    LogCapture log;
+    BagsManager::SendBagOpenRequest(1, first);
+    game.Wait(1);
+    EXPECT_EQ(base::Encode(ProfileOnServer(game).bagDetails), base::Encode(onServer.bagDetails));
+    EXPECT_EQ(game.Server().CountRequests("read_cards_details"), 2);
+  }
+
+  // The next bag takes hours. An ad starts its unlocking with the skip already taken off.
+  win();
+  const BagDetailsContent second = player.bagDetails.bags[0];
+  const std::int64_t hours = KindOf(second).unlockHours;
+  game.Tap("lockedSlot");
+  game.Tap("bagPrompt/skipButton");
+  WatchRewardedAd(game);
+  game.WaitFor("unlockingSlot");
+  const std::int64_t skippedAt = base::ToUnixSeconds(game.Clock().Now());
+  const std::int64_t end = ProfileOnServer(game).bagDetails.bags[0].timeDuration;
+  EXPECT_NEAR(end, skippedAt + hours * 3600 - 30 * 60, 3);
+
+  // The player comes back with less than an hour to go, and pays what the prompt says, once.
+  game.SkipTime(std::chrono::seconds(end - skippedAt - 45 * 60 - 30));
+  game.Wait(1.1f);
+  const int gems = ProfileOnServer(game).cash;
+  ASSERT_EQ(player.cash, gems);
+  game.Tap("unlockingSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_TRUE(game.Shows("Open Now 5"));
+  const int opens = game.Server().CountRequests("open_bag");
+  game.Tap("bagPrompt/featureButton");
+  game.TapAt(game.Find("bagPrompt/featureButton").Position() / game.Find("homeScreen").Size());
+  game.WaitFor("readySlot");
+  EXPECT_EQ(ProfileOnServer(game).cash, gems - 5);
+  EXPECT_EQ(player.cash, gems - 5);
+  EXPECT_EQ(game.Server().CountRequests("open_bag"), opens + 1);
+  game.Tap("readySlot");
+  game.WaitFor("bagOpenScene");
+  EXPECT_EQ(ProfileOnServer(game).bagDetails.cards.size(), static_cast<std::size_t>(KindOf(second).cards));
+}
+
+// ---- Across restarts, on the calendar
+
+// Ends the game as a kill does: nothing is destroyed, saved or said on the way out.
+[[noreturn]] void Kill() {
+  std::fflush(nullptr);
+  _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+// What a bag's cards paid into the account.
+std::string PaidFor(const UserDetails& profile) {
+  return fmt::format("{} {} {} {} {} {} {}", profile.currentCoins, profile.totalCoins, profile.cash,
+                     base::Encode(profile.userPlayingAttributes), base::Encode(profile.ballDetails),
+                     base::Encode(profile.maleStriker), base::Encode(profile.bagDetails));
+}
+
+TEST(BagsAcrossRestarts, AnUnlockKeepsItsTimeAndPriceAndAKilledOpeningKeepsItsCards) {
+  const TemporaryFolder data, notes;
+  const base::Path paid = notes.Path() / "paid.json";
+  const auto startAfter = [&](std::chrono::seconds time, const std::function<void(GameDriver&)>& body) {
+    RunInOwnProcess([&] {
+      GameDriver game({.dataFolder = data.Path(), .startTime = base::ManualClock::kDefaultStart + time});
+      body(game);
+    });
+  };
+  startAfter(0s, [](GameDriver& game) {
+    ReachHome(game, [](server::Player& server) {
+      server.profile.isAdDisabled = true;
+      server.profile.cash = 100;
+      server.profile.bagDetails.bags = {Bag("long", "ADVANCE", 0), Empty(), Empty(), Empty()};
+    });
+    game.Tap("lockedSlot");
+    game.Tap("bagPrompt/featureButton");
+    game.WaitFor("unlockingSlot");
+    EXPECT_EQ(ProfileOnServer(game).bagDetails.bags[0].timeDuration,
+              base::ToUnixSeconds(game.Clock().Now() + 8h));
+    Kill();
+  });
+  // Five hours and ten minutes later, with half a minute over so that no reading falls on a minute's edge.
+  startAfter(5h + 10min + 30s, [&](GameDriver& game) {
+    WaitForHome(game);
+    game.WaitFor("unlockingSlot");
+    EXPECT_EQ(base::Trim(game.TextOf("unlockingSlot")), "2h 49min Open 17");
+    game.Tap("unlockingSlot");
+    game.WaitFor("bagPrompt");
+    EXPECT_TRUE(game.Shows("Time left: 2h 49min"));
+    EXPECT_TRUE(game.Shows("Open Now 17"));
+    game.Tap("bagPrompt/featureButton");
+    game.WaitFor("readySlot");
+    EXPECT_EQ(ProfileOnServer(game).cash, 83);
+    EXPECT_EQ(UIData::playerDetails.cash, 83);
+
+    game.Tap("readySlot");
+    game.WaitFor("bagOpenScene");
+    game.Tap("bagOpenTapArea");
+    game.Wait(1);
+    const UserDetails onServer = ProfileOnServer(game);
+    EXPECT_EQ(onServer.bagDetails.cards.size(), 4u);
+    EXPECT_TRUE(base::WriteFile(paid, PaidFor(onServer)));
+    Kill();
+  });
+  startAfter(5h + 20min, [&](GameDriver& game) {
+    WaitForHome(game);
+    game.WaitFor("emptySlot");
+    EXPECT_FALSE(game.IsShown("readySlot"));
+    EXPECT_FALSE(game.IsShown("unlockingSlot"));
+    const UserDetails onServer = ProfileOnServer(game);
+    EXPECT_EQ(onServer.bagDetails.bags[0].bagId, "");
+    EXPECT_EQ(PaidFor(onServer), base::ReadFile(paid));
+    EXPECT_EQ(UIData::playerDetails.currentCoins, onServer.currentCoins);
+    EXPECT_EQ(UIData::playerDetails.cash, onServer.cash);
+  });
 }
 
 using BagSlotsTour = BagSlots;

@@ -52,16 +52,34 @@ std::string_view BagPopUp::GetBackgroundImage(int type) {
 }
 
 void BagPopUp::SetData() {
+  SetBagInfo();
+  SetBagImage();
+  SetCardsCount();
+  SetCloseButton();
+  SetUnlockText();
+}
+
+void BagPopUp::SetBagInfo() const {
   view->background.SetPicture(GetBackgroundImage(data.type));
   view->tierText.SetText(GetTierNum(data.tier));
   view->bagTypeText.SetText(GetBagTypeName(data.type));
-  view->bagImage.SetPicture(GetBagSprite(data.type));
+}
+
+void BagPopUp::SetBagImage() const { view->bagImage.SetPicture(GetBagSprite(data.type)); }
+
+void BagPopUp::SetCardsCount() const {
   view->cardCountText.SetText(
       LanguageUtils::GetSmartString("Bag_Card_Count", {{"count", std::to_string(data.type == 0 ? 3 : 4)}}));
+}
+
+void BagPopUp::SetCloseButton() {
   view->closeButton.OnClick().Add(this, [this] {
     Sound::Play(AudioConstants::BACK);
     if (UI::DependencyManager::instance) UI::DependencyManager::instance->ClosePopup(view->root);
   });
+}
+
+void BagPopUp::SetUnlockText() const {
   view->unlockTimeText.SetText(
       data.isLocked
           ? LanguageUtils::GetSmartString("Bag_Unlock_Takes", {{"time", GetUnlockTime(data)}})
@@ -89,15 +107,17 @@ void BagPopUp::Freeze() const {
 
 void LockedBagPopUp::SetData(BagSlotData record) {
   data = std::move(record);
+  skipButton = view->skipButton;
+  startUnlockingButton = view->featureButton;
   BagPopUp::SetData();
-  skip = SkipButton(view->skipButton, view->skipText, view->skipIcon);
+  skip = SkipButton(skipButton, view->skipText, view->skipIcon);
   skip.SetSkip(UIData::bagSkipTimeInMinutes);
   OnFeatureButtonClicked();
 }
 
 void LockedBagPopUp::OnFeatureButtonClicked() {
-  view->featureButton.OnClick().Add(this, &LockedBagPopUp::StartUnlocking);
-  view->skipButton.OnClick().Add(this, &LockedBagPopUp::WatchAdToSkip);
+  startUnlockingButton.OnClick().Add(this, &LockedBagPopUp::StartUnlocking);
+  skipButton.OnClick().Add(this, &LockedBagPopUp::WatchAdToSkip);
 }
 
 void LockedBagPopUp::StartUnlocking() {
@@ -111,11 +131,13 @@ void LockedBagPopUp::StartUnlocking() {
 
 void UnlockedBagpopUp::SetData(BagSlotData record) {
   data = std::move(record);
+  _adButton = view->skipButton;
+  _openNowButton = view->featureButton;
   BagPopUp::SetData();
-  _skip = SkipButton(view->skipButton, view->skipText, view->skipIcon);
+  _skip = SkipButton(_adButton, view->skipText, view->skipIcon);
   SetSkipButton(data);
   OnFeatureButtonClicked();
-  view->featureButton.Set("tone", std::string("orange"));
+  _openNowButton.Set("tone", std::string("orange"));
   SetButtonText(data.isLocked);
   // The price falls as the bag unlocks, and what the prompt shows is what the server will charge.
   if (!data.isLocked) Every(1, 1, [this] { Tick(); });
@@ -130,8 +152,8 @@ void UnlockedBagpopUp::SetSkipButton(const BagSlotData& record) const {
 }
 
 void UnlockedBagpopUp::OnFeatureButtonClicked() {
-  view->featureButton.OnClick().Add(this, &UnlockedBagpopUp::OpenNow);
-  if (data.canSkip) view->skipButton.OnClick().Add(this, &UnlockedBagpopUp::WatchAdToSkip);
+  _openNowButton.OnClick().Add(this, &UnlockedBagpopUp::OpenNow);
+  if (data.canSkip) _adButton.OnClick().Add(this, &UnlockedBagpopUp::WatchAdToSkip);
 }
 
 int UnlockedBagpopUp::GetGemsToOpen() const {

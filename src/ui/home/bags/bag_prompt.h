@@ -36,8 +36,13 @@ class BagPopUp : public BagState {
  protected:
   void OnCreate() override { view = GetObject().Get<BagPromptView>(); }
   using BagState::SetData;
-  // Fills what both prompts show.
+  // Fills what both prompts show, part by part in this order.
   void SetData();
+  void SetBagInfo() const;
+  void SetBagImage() const;
+  void SetCardsCount() const;
+  void SetCloseButton();
+  void SetUnlockText() const;
   // Plays the ad, and skips the wait of this prompt's bag once it has paid out, even when the prompt or the
   // home screen has gone meanwhile.
   void WatchAdToSkip();
@@ -58,6 +63,8 @@ class LockedBagPopUp final : public BagPopUp {
   void StartUnlocking();
 
   SkipButton skip;
+  engine::Button skipButton;
+  engine::Button startUnlockingButton;
 };
 
 // For an unlocking bag, or a locked one while another unlocks: open now for gems, or skip by an ad.
@@ -74,4 +81,6 @@ class UnlockedBagpopUp final : public BagPopUp {
   void Tick();
 
   SkipButton _skip;
+  engine::Button _adButton;
+  engine::Button _openNowButton;
 };

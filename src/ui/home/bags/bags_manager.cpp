@@ -173,13 +173,13 @@ void BagsManager::ShowBags(bool show) const {
 
 void BagsManager::SendBagUnlockRequest(const std::string& uid) {
   base::log::Debug("Send bag unlock request");
-  UIData::GetBagOperationData.bagId = uid;
+  UIData::bagOperationData.bagId = uid;
   RequestHandlerManager::SendRequest(NetworkConstants::UNLOCK_BAG);
 }
 
 void BagsManager::SendReadyBagRequest(const std::string& uid, int cost, bool rewardedBag) {
   base::log::Debug("Send bag ready request");
-  CurrentBagOperation& operation = UIData::GetBagOperationData;
+  CurrentBagOperation& operation = UIData::bagOperationData;
   operation.bagId = uid;
   operation.cost = cost;
   operation.rewardedBad = rewardedBag;
@@ -188,7 +188,7 @@ void BagsManager::SendReadyBagRequest(const std::string& uid, int cost, bool rew
 
 void BagsManager::SendBagOpenRequest(int tier, const std::string& uid) {
   base::log::Debug("Send bag open request");
-  CurrentBagOperation& operation = UIData::GetBagOperationData;
+  CurrentBagOperation& operation = UIData::bagOperationData;
   operation.tier = tier;
   operation.bagId = uid;
   RequestHandlerManager::SendRequest(NetworkConstants::READ_CARDS_DETAILS);
