@@ -346,7 +346,10 @@ Scene {
             property string cardTemplate: "Prefabs/ZureVodor/Home/BagCard"
             property Node cardParent: cards
             property Item faceLayer: faces
-            property var faceTemplates: ["Prefabs/ZureVodor/Home/BagAssetCard", "Prefabs/ZureVodor/Home/BagAttributeCard", "Prefabs/ZureVodor/Home/BagBallCard"]
+            property string bagAssetCard: "Prefabs/ZureVodor/Home/BagAssetCard"
+            property string bagAttributeCard: "Prefabs/ZureVodor/Home/BagAttributeCard"
+            property string bagBallCard: "Prefabs/ZureVodor/Home/BagBallCard"
+            property string consumableCard: "Prefabs/ZureVodor/Home/BagAssetCard"
         }
     }
 }

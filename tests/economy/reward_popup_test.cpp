@@ -7,6 +7,7 @@
 #include "economy/rewards/reward_popup.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
+#include "ui/language/language_utils.h"
 
 namespace {
 
@@ -186,7 +187,9 @@ TEST_F(RewardPopupsTour, EachKindOfReward) {
        }},
       {"reward_ball_card",
        [&] {
-         return Popup::ShowBallCardPopup(PopUpTypeEnum::SPIN_WHEEL, opener, "Sprites/Icons/ball", "Volt");
+         // Whoever hands a ball over names it in the player's language.
+         return Popup::ShowBallCardPopup(PopUpTypeEnum::SPIN_WHEEL, opener, "Sprites/Icons/ball",
+                                         LanguageUtils::GetBallName("777v4volt8q3hwk", "Volt"));
        }},
   };
   for (const auto& [name, show] : popups) {

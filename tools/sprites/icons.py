@@ -216,7 +216,8 @@ _PILES = {
     "large": ((38, 2, 0.42), (14, 26, 0.42), (62, 26, 0.42), (-1, 58, 0.42), (76, 58, 0.42), (38, 36, 0.42),
               (15, 70, 0.44), (56, 70, 0.44)),
 }
-_BAGS = ((BLUE, SILVER, 1), (ORANGE, SILVER, 2), (PURPLE, GOLD, 3), (GREEN, GOLD, 0))
+# In the colours of the bags themselves (tools/world/bags.py): basic blue, advance purple, pro orange.
+_BAGS = ((BLUE, SILVER, 1), (PURPLE, GOLD, 2), (ORANGE, SILVER, 3), (GREEN, GOLD, 0))
 _ATTRIBUTES = (power, accuracy, curve, goalkeeping)
 _GREY = ("#66739F", "#46527D", "#2C365C")
 

@@ -21,6 +21,7 @@ SIDES = 28
 # Texture regions, in v: the body's wrap above, the lid's top below.
 BODY_V, LID_V = (0.0, 0.62), (0.66, 1.0)
 PLAIN_UV = (0.02, 0.64)  # A strip of trim colour between the two.
+LINING_UV = (0.12, 0.7)  # The lid's top beside its trim cross: the bag's main colour.
 
 
 def _outline(width, depth, t):
@@ -91,8 +92,10 @@ def _lid(width, height, depth):
             quad = [low[i], low[j], high[j], high[i]]
             mesh.face(quad, WHITE, np.mean(quad, 0) - middle, uvs=[uv_of(p) for p in quad])
     mesh.face(rings[-1], WHITE, vec(0, 1, 0), uvs=[uv_of(p) for p in rings[-1]])
-    # The satin lining underneath, seen while the lid stands open.
-    mesh.face(rings[0], vec(0.78, 0.76, 0.84), vec(0, -1, 0), uvs=[PLAIN_UV] * SIDES)
+    # The lining underneath, seen while the lid stands open: the bag's own colour in the lid's shade, darkest at
+    # the hinge and catching a little light towards the front edge.
+    lining = [mix(0.34, 0.62, 0.5 - (p[2] + hinge[2]) / (depth * 1.02)) for p in rings[0]]
+    mesh.face(rings[0], [vec(t, t, t) for t in lining], vec(0, -1, 0), uvs=[LINING_UV] * SIDES, lit=False)
     # The handle on top.
     top = rise * 1.0
     for x in (-0.14, 0.14):

@@ -11,6 +11,7 @@
 #include "engine/assets/picture.h"
 #include "engine/canvas/screen.h"
 #include "engine/world/camera.h"
+#include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(BagFace);
 
@@ -198,7 +199,8 @@ void BallCardBag::SetBg() {
 
 void BallCardBag::SetHeader() {
   const BallDetailsContent* ball = ballData ? &*ballData : CatalogueBall(cardDetailsContent.cardId);
-  face->headerText.SetLiteral(ball ? ball->name : engine::Localise("Bag_Card_New_Ball"));
+  face->headerText.SetLiteral(ball ? LanguageUtils::GetBallName(ball->id, ball->name)
+                                   : engine::Localise("Bag_Card_New_Ball"));
 }
 
 void BallCardBag::SetLevel() {

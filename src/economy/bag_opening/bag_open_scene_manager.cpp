@@ -29,13 +29,6 @@ std::unique_ptr<BagCard> FaceFor(const std::string& cardType, engine::Node card,
   return std::make_unique<AssetCardBag>(std::move(card), std::move(face));
 }
 
-// Which face template a kind of card takes: 0 outfits, coins, gems and consumables, 1 attributes, 2 balls.
-int FaceTemplateOf(const std::string& cardType) {
-  if (cardType == UIConstants::BAG_CARD_PLAYER_ATTRIBUTE) return 1;
-  if (cardType == UIConstants::BAG_CARD_BALL_ATTRIBUTE) return 2;
-  return 0;
-}
-
 // Names the bag for analytics and reports its cards, by where it came from. A bag from a home slot is named
 // by the slot as it is tapped; the other sources log nothing here.
 void LogOpening(OpenBagData::BagSource source, int bagType, const std::vector<CardDetailsContent>& cards) {
@@ -71,6 +64,7 @@ void BagOpenSceneManager::OnStart() {
   if (Instance.Get() != this) return;
   OpenBagData& handOver = DataManager::UIData::openBagData;
   bagType = std::clamp(handOver.BagType, 0, 2);
+  bagModel = bagModels[bagType];
   cardsData = handOver.Cards();
   if (cardsData.empty()) base::log::Error("The bag to open holds no card");
   LogOpening(handOver.Source, bagType, cardsData);
@@ -100,8 +94,7 @@ void BagOpenSceneManager::SetBagTexture() {
     base::log::Error("Couldn't load the bag texture.");
     return;
   }
-  const engine::Object& model = bagModels[bagType];
-  if (model && model.HasProperty("texture")) model.Set("texture", key);
+  if (bagModel && bagModel.HasProperty("texture")) bagModel.Set("texture", key);
 }
 
 void BagOpenSceneManager::OnDestroy() {
@@ -114,11 +107,18 @@ void BagOpenSceneManager::OnDestroy() {
   if (Instance.Get() == this) Instance = {};
 }
 
+const engine::Template& BagOpenSceneManager::FaceTemplateOf(const std::string& cardType) const {
+  if (cardType == UIConstants::BAG_CARD_PLAYER_ATTRIBUTE) return bagAttributeCard;
+  if (cardType == UIConstants::BAG_CARD_BALL_ATTRIBUTE) return bagBallCard;
+  if (cardType == UIConstants::BAG_CARD_CONSUMABLE) return consumableCard;
+  return bagAssetCard;
+}
+
 engine::Node BagOpenSceneManager::GenerateSequenceCard() {
   const std::string type =
       currentCard < static_cast<int>(cardsData.size()) ? cardsData[currentCard].cardType : "";
   const auto card = engine::Instantiate(cardTemplate, cardParent).As<engine::Node>();
-  const auto face = engine::Instantiate<BagFace>(faceTemplates[FaceTemplateOf(type)], faceLayer);
+  const auto face = engine::Instantiate<BagFace>(FaceTemplateOf(type), faceLayer);
   face->face.SetActive(false);
   card.Add<BagFacePlacer>(card.Children().at(2).As<engine::Node>(), face->face.As<engine::Widget>());
   bagCardState = FaceFor(type, card, face);

@@ -33,7 +33,7 @@ class BagOpenSceneManager : public engine::Behaviour {
   // The face of each card made so far, in order.
   const std::vector<std::shared_ptr<BagCard>>& Faces() const { return bagCards; }
   // The bag that is being opened.
-  const engine::Object& BagModel() const { return bagModels[bagType]; }
+  const engine::Object& BagModel() const { return bagModel; }
 
   // Leaves for home, once, after an interstitial where one is due.
   void LoadHomeScreen();
@@ -47,19 +47,26 @@ class BagOpenSceneManager : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Node GenerateSequenceCard();
+  const engine::Template& FaceTemplateOf(const std::string& cardType) const;
   // The backdrop of a bag type: pro, advance, and basic for any other.
   void SetBagBackground(int type) const;
   void SetBagTexture();
 
   // The bag of each type; their surfaces take the bag texture.
   std::array<engine::Object, 3> bagModels = Field("bagModels");
+  // The one of the bag being opened.
+  engine::Object bagModel;
   // A 3D backdrop whose surface takes the picture of the bag type.
   engine::Object backgroundImage = Field("backgroundImage");
   engine::Template cardTemplate = Field("cardTemplate");
   engine::Node cardParent = Field("cardParent");
   // Where the cards' faces are drawn, over the world.
   engine::Widget faceLayer = Field("faceLayer");
-  std::array<engine::Template, 3> faceTemplates = Field("faceTemplates");
+  // The face of each kind of card.
+  engine::Template bagAssetCard = Field("bagAssetCard");
+  engine::Template bagAttributeCard = Field("bagAttributeCard");
+  engine::Template bagBallCard = Field("bagBallCard");
+  engine::Template consumableCard = Field("consumableCard");
 
   std::vector<engine::Node> cards3D;
   std::vector<std::shared_ptr<BagCard>> bagCards;

@@ -243,6 +243,7 @@ TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   game.Tap("lockedSlot");
   game.WaitFor("bagPrompt");
   EXPECT_FALSE(game.CanTap("bagPrompt/skipButton"));
+  EXPECT_EQ(game.TextOf("bagPrompt/skipButton"), "Another bag is unlocking");
   EXPECT_TRUE(game.Shows("Open Now 18"));
   LogCapture log;
   game.Tap("bagPrompt/featureButton");

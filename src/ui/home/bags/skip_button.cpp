@@ -13,7 +13,8 @@ void SkipButton::SetSkip(int timeInMinutes) const {
 
 void SkipButton::SetAnotherBagUnlocking() const {
   _targetButton.SetInteractable(false);
-  _text.SetText(LanguageUtils::GetFirstCapitalizedLocaleString("Another_bag_unlocking"));
+  // Every language's text starts with its capital already; a capital on every word would misspell German.
+  _text.SetText(LanguageUtils::GetLocaleString("Another_bag_unlocking"));
   _text.SetColor(GetWhiteWithOpacity(0.5f));
   _skipIcon.SetColor(GetWhiteWithOpacity(0.5f));
 }
