@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
-// Two helpers for trying out the look of bag cards on a lab scene; the bag-open scene does not use them.
+// Two components for trying out the look of bag cards on a lab scene; the bag-open scene does not use them.
 namespace BagOpening {
 
 // Fills the card face that it sits on with fixed sample texts and a black or white picture, chosen at random
