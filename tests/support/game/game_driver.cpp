@@ -257,6 +257,12 @@ engine::Widget GameDriver::Find(std::string_view name) const {
 
 bool GameDriver::CanTap(std::string_view name) const { return ReachableItem(name) != nullptr; }
 
+Vec2 GameDriver::PointOf(std::string_view name) const {
+  QQuickItem* const item = ReachableItem(name);
+  if (!item) Fail(fmt::format("{} cannot be tapped", name));
+  return FromWindow(screen_reader::CentreOf(*item));
+}
+
 std::string GameDriver::TextOf(std::string_view name) const {
   const engine::Widget widget = Find(name);
   if (!widget) Fail(fmt::format("{} is not shown", name));

@@ -78,6 +78,8 @@ class GameDriver {
   engine::Widget Find(std::string_view name) const;
   bool IsShown(std::string_view name) const { return static_cast<bool>(Find(name)); }
   bool CanTap(std::string_view name) const;
+  // Where a tap on the control lands now, for tapping there again once it may have stopped taking taps.
+  Vec2 PointOf(std::string_view name) const;
   // The visible texts in and under it, without their tags, joined by spaces.
   std::string TextOf(std::string_view name) const;
   std::vector<std::string> VisibleTexts() const;

@@ -399,8 +399,13 @@ TEST_F(BagSlots, ANewPlayersBagsAreUnlockedOpenedSkippedAndBoughtOnceEach) {
   game.WaitFor("bagPrompt");
   EXPECT_TRUE(game.Shows("Open Now 5"));
   const int opens = game.Server().CountRequests("open_bag");
-  game.Tap("bagPrompt/featureButton");
-  game.TapAt(game.Find("bagPrompt/featureButton").Position() / game.Find("homeScreen").Size());
+  // A thumb that taps twice while the answer is on its way: the first tap asks, and the second finds the
+  // button asleep.
+  const Vec2 openNow = game.PointOf("bagPrompt/featureButton");
+  game.Server().DelayReplies(0.5);
+  game.TapAt(openNow);
+  game.TapAt(openNow);
+  game.Server().DelayReplies(0);
   game.WaitFor("readySlot");
   EXPECT_EQ(ProfileOnServer(game).cash, gems - 5);
   EXPECT_EQ(player.cash, gems - 5);
