@@ -448,8 +448,9 @@ TEST(BagsAcrossRestarts, AnUnlockKeepsItsTimeAndPriceAndAKilledOpeningKeepsItsCa
     game.Tap("lockedSlot");
     game.Tap("bagPrompt/featureButton");
     game.WaitFor("unlockingSlot");
-    EXPECT_EQ(ProfileOnServer(game).bagDetails.bags[0].timeDuration,
-              base::ToUnixSeconds(game.Clock().Now() + 8h));
+    // Eight hours from the unlock, which was a frame or two before the reply arrived.
+    EXPECT_NEAR(ProfileOnServer(game).bagDetails.bags[0].timeDuration,
+                base::ToUnixSeconds(game.Clock().Now() + 8h), 1);
     Kill();
   });
   // Five hours and ten minutes later, with half a minute over so that no reading falls on a minute's edge.
