@@ -8,6 +8,7 @@ import chat
 import chrome
 import glyphs
 import icons
+import leaderboard
 import logo
 import match_art
 import outfit_icons
@@ -22,7 +23,7 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 
 def main():
-    for family in (challenges, chat, chrome, glyphs, icons, logo, match_art, outfit_icons, portraits, result, scenery,
+    for family in (challenges, chat, chrome, glyphs, icons, leaderboard, logo, match_art, outfit_icons, portraits, result, scenery,
                    shop, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"

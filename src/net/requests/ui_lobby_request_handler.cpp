@@ -16,6 +16,7 @@
 #include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_button.h"
+#include "progression/leaderboard/leaderboard_manager.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
@@ -360,8 +361,9 @@ void ReceivedLeaderBoardList(const wire::Object& data, std::string_view board) {
   content.NumberOfPlayers = Envelope::Count<std::int64_t>(data, TOTAL_PLAYERS);
   content.TimeDifference = Envelope::Count<std::int64_t>(data, LEADERBOARD_RESET_TIME);
   content.UserCurrentXP = Envelope::Count(data, LEADER_USER_XP);
-  (board == GET_WEEKLY_LEADER_BOARD_LIST ? UIData::weeklyLeaderboard : UIData::dailyLeaderboard) =
-      std::move(content);
+  auto& stored = board == GET_WEEKLY_LEADER_BOARD_LIST ? UIData::weeklyLeaderboard : UIData::dailyLeaderboard;
+  stored = std::move(content);
+  if (const auto screen = Leaderboard::LeaderboardManager::Instance) screen->ReceiveData(*stored);
 }
 
 void SendClaimLeaderReward() {

@@ -1,6 +1,7 @@
 #include "ui/popups/server_notifications.h"
 
 #include "core/session/data_manager.h"
+#include "progression/leaderboard/leaderboard_reward_popup.h"
 
 using DataManager::UIData::friendsData;
 
@@ -20,16 +21,19 @@ void FriendDeleteNotification(std::string_view userId) {
     std::erase_if(friendsData->friends, [&](const FriendInfo& info) { return info.userId == userId; });
 }
 
-// The game has no leaderboards to claim a prize from, so a sound one stays on the server.
-void LeaderboardRewardNotification(std::string_view content) {
+// A sound prize waits in the popup queue for its turn at home.
+void LeaderboardRewardNotification(const std::string& notificationId, std::string_view content) {
   const auto reward = base::Decode<LeaderRewardBag>(content, "a leaderboard reward");
   if (!reward) return;
   const bool isKnownBag =
       reward->bagName == "BASIC" || reward->bagName == "ADVANCE" || reward->bagName == "PRO";
   if (!isKnownBag || reward->leaderBoardType < 0 || reward->leaderBoardType > 1) {
-    base::log::Error("Skipped a reward of the bag \"{}\" from the board {}", reward->bagName,
-                     reward->leaderBoardType);
+    return base::log::Error("Skipped a reward of the bag \"{}\" from the board {}", reward->bagName,
+                            reward->leaderBoardType);
   }
+  // A prize is won at the first place or below it; anything else is not shown, and stays on the server.
+  if (reward->rank < 1) return base::log::Warning("Skipped a board's prize at rank {}", reward->rank);
+  Leaderboard::LeaderboardRewardPopup::Schedule(notificationId, *reward);
 }
 
 }  // namespace
@@ -39,7 +43,8 @@ void SetNotification(const NotificationClass& notification) {
   switch (notification.notificationType) {
     case NotificationType::REQUEST_ACCEPTED: return FriendRequestNotification(content);
     case NotificationType::DELETE_FRIEND: return FriendDeleteNotification(content);
-    case NotificationType::LEADERBOARD_REWARD: return LeaderboardRewardNotification(content);
+    case NotificationType::LEADERBOARD_REWARD:
+      return LeaderboardRewardNotification(notification.notificationId, content);
     default: return;
   }
 }

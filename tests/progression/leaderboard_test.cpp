@@ -1,0 +1,285 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/session/data_manager.h"
+#include "progression/leaderboard/leaderboard_layout.h"
+#include "progression/leaderboard/leaderboard_manager.h"
+#include "progression/leaderboard/leaderboard_scroll_manager.h"
+#include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using namespace Leaderboard;
+using Kind = ListEntry::Kind;
+using testing::ElementsAre;
+
+std::vector<LeaderDetails> Rows(int count, std::string_view prefix = "bot") {
+  std::vector<LeaderDetails> rows;
+  for (int i = 0; i < count; ++i)
+    rows.push_back({.userId = fmt::format("{}{}", prefix, i), .xp = 1000 - i, .rank = 77});
+  return rows;
+}
+
+// What a planned list comes to: "rank:N", "own:N", "above:N players", "below:N players".
+std::vector<std::string> Outline(const std::vector<ListEntry>& list) {
+  std::vector<std::string> outline;
+  for (const ListEntry& entry : list) {
+    switch (entry.kind) {
+      case Kind::RANK:
+        outline.push_back(fmt::format("{}:{}", entry.own ? "own" : "rank", entry.details.rank));
+        break;
+      case Kind::PLAYERS_AFTER_TOP_100: outline.push_back(fmt::format("above:{}", entry.players)); break;
+      case Kind::BOTTOM_PLAYERS: outline.push_back(fmt::format("below:{}", entry.players)); break;
+    }
+  }
+  return outline;
+}
+
+TEST(LeaderboardList, NumbersRowsByPlaceAndCountsThePlayersAroundTheOwnRow) {
+  // Far below the top hundred: the gap above, the player, the rest below.
+  LeaderboardContent far{.Top100 = Rows(100), .UserRank = 250, .NumberOfPlayers = 1000};
+  auto outline = Outline(PlanList(far, "me"));
+  ASSERT_EQ(outline.size(), 103u);
+  EXPECT_EQ(outline.front(), "rank:1");
+  EXPECT_EQ(outline[99], "rank:100");
+  EXPECT_THAT(std::vector(outline.end() - 3, outline.end()),
+              ElementsAre("above:149", "own:250", "below:750"));
+
+  // Among the top rows: no gap above, and the player's own row is the one the server listed.
+  LeaderboardContent near{.Top100 = Rows(50), .UserRank = 40, .NumberOfPlayers = 50};
+  near.Top100[39].userId = "me";
+  outline = Outline(PlanList(near, "me"));
+  ASSERT_EQ(outline.size(), 51u);
+  EXPECT_EQ(outline[39], "own:40");
+  EXPECT_EQ(outline.back(), "below:10");
+  EXPECT_EQ(std::ranges::count_if(outline, [](const std::string& line) { return line.starts_with("own"); }),
+            1);
+
+  // The last of a board that the player tops the count of; a rank below 1 still gives a row at the top.
+  EXPECT_THAT(Outline(PlanList({.UserRank = 1, .NumberOfPlayers = 1}, "me")), ElementsAre("own:1"));
+  EXPECT_THAT(Outline(PlanList({.UserRank = 0, .NumberOfPlayers = 3}, "me")),
+              ElementsAre("own:1", "below:2"));
+}
+
+TEST(LeaderboardList, CentringKeepsToTheContentAndNeverDividesByNothing) {
+  struct Case {
+    float top, height, viewport, content, want;
+  };
+  const Case cases[] = {
+      {470, 60, 400, 1000, 0.5f},  // The row's middle, 500, in the view's middle.
+      {0, 60, 400, 1000, 0},       // At the top, clamped.
+      {940, 60, 400, 1000, 1},     // At the bottom, clamped.
+      {100, 60, 400, 400, 0},      // Content exactly as tall as the view.
+      {100, 60, 400, 300, 0},      // Content shorter than the view.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row at " << c.top << " of " << c.content << " in " << c.viewport);
+    const float progress = CentredProgress(c.top, c.height, c.viewport, c.content);
+    EXPECT_FALSE(std::isnan(progress));
+    EXPECT_FLOAT_EQ(progress, c.want);
+  }
+}
+
+TEST(LeaderboardList, TheEntryPlaysEightRowsEachSideOfThePlayerAndNoneForNoRows) {
+  struct Case {
+    int own, rows, first, last;
+  };
+  const Case cases[] = {{39, 100, 31, 47}, {2, 100, 0, 10}, {5, 7, 0, 7},
+                        {7, 7, 0, 7},      {0, 0, 0, 0},    {-1, 0, 0, 0}};
+  for (const Case& c : cases) {
+    const EntryRange range = EntryRows(c.own, c.rows);
+    EXPECT_EQ(range.first, c.first) << c.own << " of " << c.rows;
+    EXPECT_EQ(range.last, c.last) << c.own << " of " << c.rows;
+    EXPECT_GE(range.first, 0);
+  }
+}
+
+TEST(LeaderboardRows, ThePodiumHasItsBordersAndPrizesFollowTheBoard) {
+  using enum LeaderBoardState;
+  struct Case {
+    std::int64_t rank;
+    std::string_view border, daily, weekly;
+  };
+  const Case cases[] = {{1, "rank_1_border", "3", "3"},   {2, "rank_2_border", "2", "2"},
+                        {3, "rank_3_border", "1", "1"},   {4, "regular_border", "", "1"},
+                        {100, "regular_border", "", "1"}, {101, "regular_border", "", ""},
+                        {0, "regular_border", "", ""},    {-4, "regular_border", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rank);
+    EXPECT_TRUE(RankBorder(c.rank).ends_with(c.border)) << RankBorder(c.rank);
+    EXPECT_EQ(PrizeIcon(SHOWING_DAILY, c.rank), c.daily);
+    EXPECT_EQ(PrizeIcon(SHOWING_WEEKLY, c.rank), c.weekly);
+    EXPECT_EQ(PrizeIcon(LOADING_DATA, c.rank), "");
+  }
+}
+
+TEST(LeaderboardCountdown, ShowsTwoPartsAtMostLargestFirstAndSkipsZeros) {
+  using P = TimePart;
+  EXPECT_THAT(TimeLeftParts(90061), ElementsAre(P{P::DAYS, 1}, P{P::HOURS, 1}));
+  EXPECT_THAT(TimeLeftParts(86400 + 300), ElementsAre(P{P::DAYS, 1}, P{P::MINUTES, 5}));
+  EXPECT_THAT(TimeLeftParts(3599), ElementsAre(P{P::MINUTES, 59}, P{P::SECONDS, 59}));
+  EXPECT_THAT(TimeLeftParts(59), ElementsAre(P{P::SECONDS, 59}));
+  EXPECT_THAT(TimeLeftParts(0), testing::IsEmpty());
+  EXPECT_THAT(TimeLeftParts(-5), testing::IsEmpty());
+}
+
+// A player who has played, on the leaderboard tab of a server with its bots.
+class Leaderboards : public HomeFixture {
+ protected:
+  void ArriveWith(const std::function<void(server::Player&)>& edit = {}) {
+    ReachHome(game, [&](server::Player& server) {
+      server.profile.isAdDisabled = true;
+      server.profile.totalMatchPlayed = 4;
+      if (edit) edit(server);
+    });
+    game.WaitFor("homeScreen");
+  }
+  void OpenTab() {
+    game.Tap("tabLeaderboard");
+    game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+    game.Wait(2);
+  }
+  static Leaderboard::LeaderboardScrollManager& List() {
+    return *engine::Find<Leaderboard::LeaderboardScrollManager>();
+  }
+};
+
+TEST_F(Leaderboards, TheDailyBoardListsTheBotsAndThePlayerWithTheResetCountdown) {
+  ArriveWith();
+  OpenTab();
+  const auto& board = UIData::dailyLeaderboard;
+  ASSERT_TRUE(board);
+  EXPECT_GT(List().Rows().size(), 10u);
+  const std::string own = fmt::format("leaderboardList/{}", UIData::user_id);
+  EXPECT_EQ(game.TextOf(own + "/rank"), std::to_string(board->UserRank));
+  EXPECT_EQ(game.TextOf(own + "/name"), player.userName);
+  EXPECT_THAT(game.TextOf("leaderboardScreen/timer"), testing::MatchesRegex("[0-9]+h [0-9]+m "));
+  EXPECT_FALSE(game.IsShown("leaderboardLoading"));
+  EXPECT_EQ(game.Server().CountRequests("get_daily_leader_board_list"), 1);
+  EXPECT_EQ(game.Server().CountRequests("get_pending_sent_request"), 1);
+
+  // The newcomer stands last, in view; scrolled up past, the row is pinned to the bottom edge.
+  EXPECT_FALSE(List().IsPinnedShown(false));
+  game.Swipe({{0.5f, 0.7f}, {0.5f, 0.25f}}, 0.3f);
+  game.Wait(1);
+  EXPECT_TRUE(List().IsPinnedShown(false));
+  EXPECT_FALSE(List().IsPinnedShown(true));
+  EXPECT_TRUE(game.IsShown("leaderboardScreen/pinnedBottom"));
+}
+
+TEST_F(Leaderboards, EventsNameTheBoardOnScreenNotTheIndexOfItsState) {
+  ArriveWith();
+  OpenTab();
+  game.Tap("weeklyTab");
+  game.WaitUntil([] {
+    return Leaderboard::LeaderboardManager::Instance->GetState() == LeaderBoardState::SHOWING_WEEKLY;
+  });
+  game.Wait(1);
+  EXPECT_EQ(game.Server().CountRequests("get_weekly_leader_board_list"), 1);
+  const auto& daily = *UIData::dailyLeaderboard;
+  const auto& weekly = Leaderboard::LeaderboardManager::Instance->GetLeaderboardContent();
+  EXPECT_THAT(
+      LoggedEvents("lb_rank_event"),
+      ElementsAre(
+          fmt::format("lb_name=\"daily\" rank={} lb_score={}", daily.UserRank, daily.UserCurrentXP),
+          fmt::format("lb_name=\"weekly\" rank={} lb_score={}", weekly.UserRank, weekly.UserCurrentXP)));
+}
+
+// A prize of yesterday's board, waiting on the server as the player arrives.
+class BoardPrizes : public Leaderboards {
+ protected:
+  void ArriveWithPrize(int rank, int board = 0) {
+    ArriveWith([&](server::Player& server) {
+      server.progress.boardRewards = {
+          {.id = "prize-1", .board = board, .period = "2026-12-28", .rank = rank, .xp = 480, .bag = "BASIC"}};
+    });
+  }
+  static std::vector<server::BoardReward> PrizesOnServer(GameDriver& game) {
+    return game.Server()->FindPlayer(UIData::user_id).value().progress.boardRewards;
+  }
+};
+
+TEST_F(BoardPrizes, APrizeOpensThroughTheQueueAndIsCollectedOnceIntoItsBag) {
+  ArriveWithPrize(2);
+  game.WaitFor("leaderboardReward");
+  EXPECT_EQ(game.TextOf("leaderboardReward/crownRank"), "2");
+  EXPECT_EQ(game.TextOf("leaderboardReward/boardHeader"), "Daily rank");
+  EXPECT_EQ(game.TextOf("leaderboardReward/description"),
+            "You finished #2 on the daily board. Your prize is waiting!");
+  // Taps on the dimmed screen beside it leave it open.
+  game.TapAt({0.5f, 0.04f});
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("leaderboardReward"));
+
+  game.Tap("leaderboardReward/collectButton");
+  game.TapAt({0.5f, 0.3f});
+  game.WaitFor("bagOpenScene");
+  EXPECT_EQ(game.Server().CountRequests("claim_leader_reward"), 1);
+  EXPECT_THAT(PrizesOnServer(game), testing::IsEmpty());
+  EXPECT_THAT(
+      LoggedEvents("lb_reward_event"),
+      ElementsAre(fmt::format("user_id=\"{}\" lb_rank=2 user_score=480 lb_name=\"daily\"", UIData::user_id)));
+}
+
+TEST_F(BoardPrizes, EveryAskForNotificationsQueuesAPrizeOnlyOnce) {
+  ArriveWithPrize(57, 1);
+  game.WaitFor("leaderboardReward");
+  EXPECT_EQ(game.TextOf("leaderboardReward/boardHeader"), "Weekly rank");
+  EXPECT_EQ(game.TextOf("leaderboardReward/crownRank"), "57");
+  // The leaderboard tab and home again each ask the server, which names the prize again.
+  game.PressBack();
+  game.WaitUntilGone("leaderboardReward");
+  game.Tap("tabLeaderboard");
+  game.Wait(1);
+  game.Tap("tabHome");
+  game.Wait(2);
+  EXPECT_GE(game.Server().CountRequests("get_notifications"), 2);
+  EXPECT_FALSE(game.IsShown("leaderboardReward"));
+  EXPECT_EQ(PrizesOnServer(game).size(), 1u);
+}
+
+TEST_F(BoardPrizes, APrizeBelowTheFirstPlaceIsNotShown) {
+  ArriveWithPrize(0);
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("leaderboardReward"));
+  EXPECT_EQ(game.Server().CountRequests("claim_leader_reward"), 0);
+}
+
+// The pictures: the daily board around the player, the pinned row after a scroll, the weekly board, and the
+// prize popups of the podium and of a place further down.
+class LeaderboardTour : public BoardPrizes {};
+
+TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
+  ArriveWithPrize(1);
+  game.WaitFor("leaderboardReward");
+  game.Wait(0.8f);
+  game.Screenshot("leaderboard_prize_first");
+  game.PressBack();
+  game.WaitUntilGone("leaderboardReward");
+  game.Server().DelayReplies(1.5);
+  game.Tap("tabLeaderboard");
+  game.Wait(0.5f);
+  game.Screenshot("leaderboard_loading");
+  game.Server().DelayReplies(0);
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  game.Wait(2.5f);
+  game.Screenshot("leaderboard_daily");
+  game.Swipe({{0.5f, 0.7f}, {0.5f, 0.25f}}, 0.3f);
+  game.Wait(1.5f);
+  game.Screenshot("leaderboard_daily_scrolled");
+  game.Tap("weeklyTab");
+  game.Wait(2.5f);
+  game.Screenshot("leaderboard_weekly");
+}
+
+TEST_F(LeaderboardTour, APrizeFurtherDown) {
+  ArriveWithPrize(57, 1);
+  game.WaitFor("leaderboardReward");
+  game.Wait(0.8f);
+  game.Screenshot("leaderboard_prize_weekly");
+}
+
+}  // namespace
