@@ -86,8 +86,5 @@ def pictures():
     for number, look in ((1, (BLUE, SILVER, 1)), (2, (PURPLE, SILVER, 2)), (3, (ORANGE, GOLD, 3))):
         yield f"{_FOLDER}/{number}", drawn(partial(_prize, *look))
     yield "inline/4", drawn(partial(bevelled_star, BLUE))
-    bands = (("beginner", ("#F8F8F8", "#C9D2E6", "#8A96B8"), SILVER), ("novice", PURPLE, SILVER),
-             ("rookie", BLUE, GOLD), ("expert", GREEN, GOLD), ("legend", RED, GOLD), ("champion", LIME, GOLD))
-    for name, field, metal in bands:
-        for points in (1, 2, 3):
-            yield f"{_FOLDER}/league_{name}_{points}", drawn(partial(_emblem, field, metal, points))
+    # One emblem for every league, drawn pale so that the league's colour tints it.
+    yield f"{_FOLDER}/league_emblem", drawn(partial(_emblem, ("#FFFFFF", "#E6ECF7", "#B7C3DB"), SILVER, 3))

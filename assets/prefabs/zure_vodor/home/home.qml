@@ -33,6 +33,7 @@ TabScreen {
 
             ChallengesButton {}
         }
+        LeagueButton {}
     }
     Column {
         anchors { right: parent.right; rightMargin: 12 }

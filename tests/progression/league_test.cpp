@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/session/data_manager.h"
+#include "progression/leagues/league_ladder.h"
+#include "progression/leagues/leagues_manager.h"
+#include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using Leagues::Move;
+
+TEST(LeagueLadder, ReadsHtmlColoursAndRefusesAnythingElse) {
+  EXPECT_EQ(Leagues::ParseHtmlColour("#51AAF3"), Color::FromRgb(0x51AAF3));
+  EXPECT_EQ(Leagues::ParseHtmlColour("#51AAF380"), Color::FromRgb(0x51AAF3, 128 / 255.f));
+  for (const char* bad : {"", "#", "51AAF3", "#51AAF", "#51AAFG", "#51AAF3C", "red", "#+1AAF3"})
+    EXPECT_FALSE(Leagues::ParseHtmlColour(bad)) << bad;
+}
+
+TEST(LeagueLadder, ScrollsToTheLeagueUnlessItIsAmongTheTopThree) {
+  EXPECT_FLOAT_EQ(Leagues::LadderProgress(2, 21), 1 - 2 / 21.f);
+  EXPECT_FLOAT_EQ(Leagues::LadderProgress(10, 21), 1 - 10 / 21.f);
+  for (const int top : {18, 19, 20}) EXPECT_FLOAT_EQ(Leagues::LadderProgress(top, 21), 0) << top;
+  EXPECT_FLOAT_EQ(Leagues::LadderProgress(0, 0), 0);
+  EXPECT_EQ(Leagues::MoveBetween(3, 6), Move::PROMOTED);
+  EXPECT_EQ(Leagues::MoveBetween(10, 9), Move::DEMOTED);
+  EXPECT_EQ(Leagues::MoveBetween(2, 2), Move::NONE);
+}
+
+// A player whom the server last showed the lowest league, and whose rating has since climbed two.
+void ArriveClimbedTwoLeagues(GameDriver& game) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 6;
+    server.profile.rankingForMatchMaking = 1160;
+    server.progress.leagueShown = 0;
+  });
+}
+
+void WaitForTheLadderToSettle(GameDriver& game) {
+  game.WaitUntil([] { return LeaguesManager::Instance && LeaguesManager::Instance->IsIdle(); });
+  // The result fades in.
+  game.Wait(0.6f);
+}
+
+class Leagues : public HomeFixture {};
+
+TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNewLeague) {
+  ArriveClimbedTwoLeagues(game);
+  game.WaitFor("leaguePanel");
+  WaitForTheLadderToSettle(game);
+  EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
+  EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Promoted!");
+  EXPECT_TRUE(game.Find("leaguePanel/league2").Property("reached").As<bool>());
+  EXPECT_FALSE(game.Find("leaguePanel/league3").Property("reached").As<bool>());
+  EXPECT_THAT(LoggedEvents("league_event"),
+              testing::ElementsAre(
+                  R"(current_league="Silver" prev_league="Beginner" total_game_played=6 ELO_rating=1160)"));
+
+  game.PressBack();
+  game.WaitUntilGone("leaguePanel");
+  EXPECT_EQ(UIData::oldLeagueIndex, 2);
+  EXPECT_EQ(game.TextOf("leagueButton/leagueName"), "Silver");
+  // Another visit of the Home tab sets the button up again, and queues nothing.
+  game.Tap("tabShop");
+  game.Wait(0.5f);
+  game.Tap("tabHome");
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("leaguePanel"));
+
+  // Opened by hand, the ladder stands on the new league and plays nothing.
+  game.Tap("leagueButton");
+  WaitForTheLadderToSettle(game);
+  EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::NONE);
+  EXPECT_FALSE(game.IsShown("leaguePanel/leagueResult"));
+}
+
+TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {
+  ArriveClimbedTwoLeagues(game);
+  game.WaitFor("leaguePanel");
+  WaitForTheLadderToSettle(game);
+  game.Tap("leaguePanel/backButton");
+  game.WaitUntilGone("leaguePanel");
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("leaguePanel"));
+  EXPECT_EQ(LoggedEvents("league_event").size(), 1u);
+}
+
+TEST_F(Leagues, APlayerWithNoMatchSeesNoButton) {
+  Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 0; });
+  game.Frames(5);
+  EXPECT_FALSE(game.IsShown("leagueButton"));
+}
+
+TEST(LeaguesAcrossARestart, APromotionShownOnceIsNotShownAgain) {
+  const TemporaryFolder data;
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = data.Path()});
+    ArriveClimbedTwoLeagues(game);
+    game.WaitFor("leaguePanel");
+    WaitForTheLadderToSettle(game);
+    EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
+  });
+  GameDriver game({.dataFolder = data.Path()});
+  WaitForHome(game);
+  game.WaitFor("leagueButton");
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("leaguePanel"));
+  EXPECT_EQ(UIData::oldLeagueIndex, 2);
+  EXPECT_EQ(UIData::newLeagueIndex, 2);
+  EXPECT_EQ(game.TextOf("leagueButton/leagueName"), "Silver");
+}
+
+// The pictures of the ladder: the button, the climb as it plays and the settled ladder.
+class LeagueTour : public HomeFixture {};
+
+TEST_F(LeagueTour, TheButtonAndAPromotion) {
+  ArriveClimbedTwoLeagues(game);
+  game.WaitFor("leaguePanel");
+  for (int frame = 0; frame < 3; ++frame) {
+    game.Wait(0.7f);
+    game.Screenshot(fmt::format("league_ladder_{}", frame));
+  }
+  WaitForTheLadderToSettle(game);
+  game.Wait(0.6f);
+  game.Screenshot("league_promoted");
+  game.PressBack();
+  game.WaitFor("leagueButton");
+  game.Wait(0.8f);
+  game.Screenshot("league_home_button");
+}
+
+}  // namespace
