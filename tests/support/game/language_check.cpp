@@ -28,6 +28,10 @@ bool IsFixed(const std::string& text) {
 // A player's name is written as its owner wrote it, and a language's in that language.
 bool IsAName(const std::string& text) {
   if (text == DataManager::UIData::playerDetails.userName || text == DataManager::UIData::OName) return true;
+  // Those of the players and bots on the boards.
+  for (const auto& board : {DataManager::UIData::dailyLeaderboard, DataManager::UIData::weeklyLeaderboard}) {
+    if (board && std::ranges::count(board->Top100, text, &LeaderDetails::name) > 0) return true;
+  }
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 
