@@ -337,6 +337,10 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
   game.WaitFor("consumablePopup");
   game.PressBack();
   game.WaitUntilGone("consumablePopup");
+  // Its close button closes it too.
+  game.Tap("Consumable_wall");
+  game.Tap("consumablePopup/closeButton");
+  game.WaitUntilGone("consumablePopup");
   game.PressBack();
   game.WaitFor("customiseScreen");
 }
