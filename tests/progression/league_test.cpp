@@ -89,6 +89,24 @@ TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {
   EXPECT_EQ(LoggedEvents("league_event").size(), 1u);
 }
 
+TEST_F(Leagues, ADemotionEmptiesTheBarsDownToTheNewLeague) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 9;
+    server.profile.rankingForMatchMaking = 1160;
+    server.progress.leagueShown = 4;
+  });
+  game.WaitFor("leaguePanel");
+  WaitForTheLadderToSettle(game);
+  EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::DEMOTED);
+  EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Demoted");
+  EXPECT_TRUE(game.Find("leaguePanel/league2").Property("reached").As<bool>());
+  for (const char* above : {"leaguePanel/league3", "leaguePanel/league4"}) {
+    EXPECT_FALSE(game.Find(above).Property("reached").As<bool>()) << above;
+    EXPECT_FALSE(game.Find(above).Property("filled").As<bool>()) << above;
+  }
+}
+
 TEST_F(Leagues, APlayerWithNoMatchSeesNoButton) {
   Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 0; });
   game.Frames(5);
