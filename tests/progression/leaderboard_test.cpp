@@ -241,6 +241,22 @@ TEST_F(BoardPrizes, EveryAskForNotificationsQueuesAPrizeOnlyOnce) {
   EXPECT_EQ(PrizesOnServer(game).size(), 1u);
 }
 
+TEST_F(BoardPrizes, ARefusedClaimLeavesNoPopupWaitingAndPaysNothing) {
+  ArriveWithPrize(3);
+  game.WaitFor("leaderboardReward");
+  // Collected meanwhile on another device.
+  game.Server()->EditPlayer(UIData::user_id,
+                            [](server::Player& server) { server.progress.boardRewards.clear(); });
+  const UserDetails before = ProfileOnServer(game);
+  game.Tap("leaderboardReward/collectButton");
+  game.WaitUntilGone("leaderboardReward");
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShown("bagOpenScene"));
+  EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
+  EXPECT_EQ(ProfileOnServer(game).currentCoins, before.currentCoins);
+  EXPECT_EQ(ProfileOnServer(game).cash, before.cash);
+}
+
 TEST_F(BoardPrizes, APrizeBelowTheFirstPlaceIsNotShown) {
   ArriveWithPrize(0);
   game.Wait(3);

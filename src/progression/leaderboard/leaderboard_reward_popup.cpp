@@ -63,6 +63,9 @@ void LeaderboardRewardPopup::Collect() {
   if (std::exchange(collected, true)) return;
   button.SetInteractable(false);
   if (action) action();
+  // The reply opens the bag. A refused claim must not leave a popup that only waits, so it goes now; the
+  // prize stays on the server until it is collected.
+  if (const auto popups = UI::DependencyManager::instance) popups->ClosePopup(GetObject());
 }
 
 void LeaderboardRewardPopup::Schedule(const std::string& notificationId, const LeaderRewardBag& reward) {
