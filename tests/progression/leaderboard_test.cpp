@@ -286,6 +286,9 @@ TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
   game.Swipe({{0.5f, 0.7f}, {0.5f, 0.25f}}, 0.3f);
   game.Wait(1.5f);
   game.Screenshot("leaderboard_daily_scrolled");
+  for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
+  game.Wait(1.5f);
+  game.Screenshot("leaderboard_daily_podium");
   game.Tap("weeklyTab");
   game.Wait(2.5f);
   game.Screenshot("leaderboard_weekly");
