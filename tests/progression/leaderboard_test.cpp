@@ -188,6 +188,34 @@ TEST_F(Leaderboards, EventsNameTheBoardOnScreenNotTheIndexOfItsState) {
           fmt::format("lb_name=\"weekly\" rank={} lb_score={}", weekly.UserRank, weekly.UserCurrentXP)));
 }
 
+TEST_F(Leaderboards, ARowsAddFriendButtonSendsOneRequestAndShowsItSent) {
+  ArriveWith();
+  OpenTab();
+  const std::string first = UIData::dailyLeaderboard->Top100.at(0).userId;
+  const std::string second = UIData::dailyLeaderboard->Top100.at(1).userId;
+  // The second is a friend already; the list of friends comes with the friends screen.
+  UIData::friendsData = FriendsDetails{.userId = UIData::user_id, .friends = {{.userId = second}}};
+  game.Tap("weeklyTab");
+  game.Wait(1);
+  game.Tap("dailyTab");
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  game.Wait(2);
+  for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
+  game.Wait(1.5f);
+
+  const auto button = [](const std::string& id) { return fmt::format("leaderboardList/{}/addFriend", id); };
+  EXPECT_TRUE(game.CanTap(button(first)));
+  EXPECT_TRUE(game.IsShown(button(second)));
+  EXPECT_FALSE(game.CanTap(button(second)));
+  EXPECT_FALSE(game.IsShown(button(UIData::user_id)));
+  game.Tap(button(first));
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap(button(first)));
+  EXPECT_EQ(game.TextOf(button(first)), "Sent");
+  EXPECT_EQ(game.Server().CountRequests("send_friend_request"), 1);
+  EXPECT_EQ(LoggedEvents("lb_add_friend_event").size(), 1u);
+}
+
 // A prize of yesterday's board, waiting on the server as the player arrives.
 class BoardPrizes : public Leaderboards {
  protected:

@@ -49,8 +49,10 @@ void FriendChallengeAcceptedResponse(const wire::Object& data) {
 
 // The players to whom this one has sent a friend request that they have not answered.
 void GetSentList(const wire::Object& data) {
+  // No list is no request waiting: the screens that wait for the list hear of it all the same.
   if (data.GetString(GET_SENT_LIST).empty()) {
     UIData::pendingSentRequests.clear();
+    UIData::PendingSentRequest.SafeInvoke(UIData::pendingSentRequests);
     return;
   }
   auto ids = Envelope::Parse<std::vector<std::string>>(data, GET_SENT_LIST);

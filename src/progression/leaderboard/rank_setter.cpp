@@ -110,7 +110,7 @@ void LeaderboardRankSetter::SetFriendButton(std::optional<FriendType> type) cons
   if (IsOwn() || !type) return friendButton.SetActive(false);
   friendButton.SetActive(true);
   friendButton.SetInteractable(*type == FriendType::CAN_SEND);
-  friendButton.Set("sent", *type != FriendType::CAN_SEND);
+  GetObject().Set("sent", *type != FriendType::CAN_SEND);
   friendLabel.SetColor(*type == FriendType::CAN_SEND ? kEnabledLabel : kDisabledLabel);
   friendLabel.SetText(LanguageUtils::GetLocaleString(kFriendKeys[static_cast<int>(*type)]));
 }
