@@ -303,6 +303,8 @@ TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
   game.Screenshot("leaderboard_prize_first");
   game.PressBack();
   game.WaitUntilGone("leaderboardReward");
+  // The rows offer their add-friend buttons once the friends are known.
+  UIData::friendsData = FriendsDetails{.userId = UIData::user_id};
   game.Server().DelayReplies(1.5);
   game.Tap("tabLeaderboard");
   game.Wait(0.5f);
