@@ -15,6 +15,12 @@ Scene {
     Item { Script { type: "AdManager" } }
     Item { Script { type: "AdMob"; property bool startsAds: false } }
     Item { Script { type: "Ping" } }
+    Item { Script { type: "AndroidAppProcesses" } }
+    Item { Script { type: "IntentDataReceiver" } }
+    Item { Script { type: "FirebaseMessaging" } }
+    Item { Script { type: "FirebaseFcmToken" } }
+    Item { Script { type: "ExternalNotificationManager" } }
+    Item { Script { type: "EngagementService"; property bool debugMode: false } }
     Item { Script { type: "LivesManager" } }
     Item { Script { type: "MatchMaking::SmartFoxLobby" } }
     Item {

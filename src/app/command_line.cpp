@@ -62,10 +62,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption scene("scene", "Open a developer scene, such as simulation.", "NAME");
   const QCommandLineOption server("server", "Play on this game server instead of the built-in one.",
                                   "HOST[:PORT]");
+  const QCommandLineOption pushData("notification-json-data",
+                                    "Start as a tap on a push notification that carries this JSON.", "JSON");
+  const QCommandLineOption pushId("notification-id", "The id of that push notification.", "ID");
+  const QCommandLineOption localId("local-notification", "Start as a tap on this local notification.", "ID");
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Brellix Football: swipe to shoot, swipe to dive.");
-  parser.addOptions({help, size, dataDir, server, scene});
+  parser.addOptions({help, size, dataDir, server, scene, pushData, pushId, localId});
 
   QStringList words;
   std::ranges::transform(arguments, std::back_inserter(words), base::ToQString);
@@ -82,6 +86,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   options.cloudFolder = CloudFolderOf(options.dataFolder);
   if (parser.isSet(server)) options.server = ParseServerAddress(parser.value(server).toStdString());
   if (parser.isSet(size)) options.windowSize = ParseWindowSize(parser.value(size).toStdString());
+  const auto id = [&](const QCommandLineOption& option) -> std::optional<int> {
+    if (!parser.isSet(option)) return std::nullopt;
+    const auto number = base::ParseNumber<int>(parser.value(option).toStdString());
+    if (!number || *number < 0)
+      throw std::invalid_argument("\"" + parser.value(option).toStdString() + "\" is no notification id.");
+    return number;
+  };
+  options.arguments = arguments;
+  options.notificationJsonData = parser.value(pushData).toStdString();
+  options.notificationId = id(pushId);
+  options.localNotificationId = id(localId);
   if (parser.isSet(scene) && !engine::SceneExists(options.scene)) {
     throw std::invalid_argument("There is no scene '" + options.scene + "'.");
   }

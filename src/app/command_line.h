@@ -22,8 +22,15 @@ struct LaunchOptions {
   base::Path cloudFolder;
   // In place of the setting.
   std::optional<wire::Address> server;
+  // What a tapped notification hands the game, as an Android launch intent carries it: the push
+  // notification's extras, and the id of the local notification.
+  std::string notificationJsonData;
+  std::optional<int> notificationId;
+  std::optional<int> localNotificationId;
   // In place of any address: for tests, which join the game to a server in memory.
   std::function<std::unique_ptr<wire::Transport>()> dialer;
+  // The program and its arguments as they were given, to start the game again with.
+  std::vector<std::string> arguments;
 };
 
 struct CommandLine {

@@ -33,7 +33,7 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .windowSize = options.windowSize,
                .headless = headless}),
       serverLink(options, clock) {
-  InstallLocalServices(options.cloudFolder);
+  InstallLocalServices(options);
   engine::StartRoutine(nullptr, Open(options.scene.empty() ? std::string(kFirstScene) : options.scene));
 }
 

@@ -1,14 +1,19 @@
 #include "app/local_services.h"
 
+#include "engine/application.h"
 #include "engine/assets/asset_index.h"
 #include "platform/ads/local/local_consent.h"
 #include "platform/ads/local/local_max_sdk.h"
 #include "platform/ads/local/local_mobile_ads.h"
 #include "platform/analytics/local_analytics.h"
+#include "platform/device/app_process.h"
 #include "platform/device/local_device.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
+#include "platform/notifications/desktop_notification_centre.h"
+#include "platform/notifications/local_notification_plugin.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/notifications/local_push_messaging.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
@@ -32,7 +37,8 @@ engine::Picture BotPicture(const std::string& key) {
 
 }  // namespace
 
-void InstallLocalServices(const base::Path& cloudFolder) {
+void InstallLocalServices(const LaunchOptions& options) {
+  const base::Path& cloudFolder = options.cloudFolder;
   platform::Install(std::make_unique<platform::LocalAuthentication>());
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
@@ -49,6 +55,14 @@ void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
   platform::Install(std::make_unique<platform::RecordedLocalNotifications>());
+  auto centre = std::make_unique<platform::DesktopNotificationCentre>(engine::DataFolder(),
+                                                                      options.localNotificationId);
+  platform::Install(std::make_unique<platform::LocalNotificationPlugin>(engine::DataFolder(), *centre));
+  platform::Install(std::move(centre));
+  platform::Install(std::make_unique<platform::LocalPushMessaging>(engine::DataFolder()));
+  platform::Install(std::make_unique<platform::LocalAppProcess>(
+      platform::LocalAppProcess::Extras{options.notificationJsonData, options.notificationId},
+      options.arguments));
 }
 
 }  // namespace app

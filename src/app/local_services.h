@@ -1,10 +1,11 @@
 #pragma once
 
-#include "base/files.h"
+#include "app/command_line.h"
 
 namespace app {
 
 // Installs the implementation of each outside service that does its job on this machine.
-void InstallLocalServices(const base::Path& cloudFolder);
+// The data folder is made by then.
+void InstallLocalServices(const LaunchOptions& options);
 
 }  // namespace app

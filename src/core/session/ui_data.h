@@ -33,6 +33,15 @@ struct CurrentBagOperation {
   bool rewardedBad = false;  // Opened by watching an ad.
 };
 
+// What a tapped push notification carried into the game's start; read by the home scene's challenge popups.
+struct IntentResponse {
+  std::optional<std::string> sender_user_id;
+  std::optional<std::string> sender_user_name;
+  std::optional<std::string> click_action;
+  std::optional<std::string> challenge_key;
+  RECORD_FIELDS(sender_user_id, sender_user_name, click_action, challenge_key)
+};
+
 // All that the client knows outside the match in progress. It carries the server's data to the screens, and
 // the player's choices to the requests. Nothing here resets itself: a feature that needs a fresh value clears
 // it.
@@ -43,6 +52,8 @@ namespace DataManager::UIData {
 inline std::string user_id;
 inline std::string guest_userId;  // Kept when a Facebook sign-in replaces the guest.
 inline std::string fcmID;         // The push token.
+// Set at most once a run, from the launch intent; cleared by whoever handles it.
+inline std::optional<::IntentResponse> IntentResponse;
 inline std::string PName;
 inline std::string PimageUrl;
 inline engine::Picture playerProfile;

@@ -30,6 +30,8 @@ class Attribution : public Service {
  public:
   virtual void Start(const AttributionConfig& config) = 0;
   virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
+  // So that campaigns can reach the device by push.
+  virtual void SetPushToken(const std::string& token) = 0;
 };
 
 }  // namespace platform

@@ -56,6 +56,10 @@ void LocalAttribution::Start(const AttributionConfig& config) {
                   {"costDataInAttribution", config.costDataInAttribution}});
 }
 
+void LocalAttribution::SetPushToken(const std::string& token) {
+  journal.Append({{"event", "push_token"}, {"length", token.size()}});
+}
+
 void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
   journal.Append({{"event", "ad_revenue"},
                   {"source", revenue.source},

@@ -50,6 +50,8 @@ class LocalAttribution final : public Attribution {
  public:
   void Start(const AttributionConfig& config) override;
   void TrackAdRevenue(const AdRevenue& revenue) override;
+  // The journal says only that a token came: the token itself is the key to the device.
+  void SetPushToken(const std::string& token) override;
 
   const Journal journal{"attribution.jsonl"};
 };

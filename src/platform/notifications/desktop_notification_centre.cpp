@@ -1,0 +1,137 @@
+#include "platform/notifications/desktop_notification_centre.h"
+
+#include "base/log.h"
+#include "engine/application.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+
+namespace platform {
+namespace {
+
+constexpr float kPollInterval = 0.25f;
+// Android asks no more once the player has refused twice.
+constexpr int kRefusalsBeforeSilence = 2;
+
+}  // namespace
+
+base::Path NotificationIcon(std::string_view name) {
+  if (name.empty()) return {};
+  const base::Path path = base::AssetsFolder() / "notifications" / (std::string(name) + ".png");
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? path : base::Path();
+}
+
+DesktopNotificationCentre::DesktopNotificationCentre(const base::Path& dataFolder,
+                                                     std::optional<int> launchedBy)
+    : store(dataFolder) {
+  if (launchedBy) {
+    launch = store.FindShown(*launchedBy);
+    if (!launch) base::log::Warning("The notification {} that started the game is gone", *launchedBy);
+  }
+}
+
+DesktopNotificationCentre::~DesktopNotificationCentre() = default;
+
+void DesktopNotificationCentre::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  bus.onAction = [this](int id, const std::string& key) {
+    auto notification = store.FindShown(id);
+    if (!notification) return;
+    notification->clicked = key;
+    store.Remove(id);
+    bus.Close(id);
+    if (delivered) delivered(*notification);
+  };
+  Poll();
+}
+
+void DesktopNotificationCentre::Poll() {
+  for (auto& notification : store.TakeDue(base::ToUnixMilliseconds(engine::Now())))
+    Deliver(std::move(notification));
+  engine::AfterRealSeconds(this, kPollInterval, [this] { Poll(); });
+}
+
+void DesktopNotificationCentre::Deliver(SystemNotification notification) {
+  if (engine::IsFocused() && delivered) {
+    store.Remove(notification.id);
+    delivered(notification);
+    return;
+  }
+  ShowOnDesktop(bus, notification);
+}
+
+bool DesktopNotificationCentre::ShowOnDesktop(DesktopBus& bus, const SystemNotification& notification) {
+  std::vector<DesktopBus::Button> buttons{{"default", ""}};
+  for (const auto& button : notification.buttons) {
+    if (button.key != "default") buttons.push_back({button.key, button.label});
+  }
+  const std::string& icon = notification.largeIcon.empty() ? notification.smallIcon : notification.largeIcon;
+  return bus.Show(notification.id, notification.title, notification.text, NotificationIcon(icon), buttons);
+}
+
+void DesktopNotificationCentre::RegisterChannel(const NotificationChannel& channel) {
+  base::log::Debug("Notification channel {} ({})", channel.id, channel.name);
+}
+
+void DesktopNotificationCentre::SetDeliveredHandler(std::function<void(const SystemNotification&)> handler) {
+  delivered = std::move(handler);
+}
+
+void DesktopNotificationCentre::Send(const SystemNotification& notification) {
+  bus.Close(notification.id);
+  store.AddPending(notification);
+}
+
+void DesktopNotificationCentre::Cancel(int id) {
+  bus.Close(id);
+  store.Remove(id);
+}
+
+void DesktopNotificationCentre::CancelAll() {
+  for (const auto& notification : store.Shown()) bus.Close(notification.id);
+  store.RemoveAll();
+}
+
+bool DesktopNotificationCentre::MayPost() const { return IsAllowed() && bus.IsAvailable(); }
+
+bool DesktopNotificationCentre::IsPermissionGranted(std::string_view permission) const {
+  return permission == kPostNotifications && MayPost();
+}
+
+void DesktopNotificationCentre::RequestPermission(std::string_view permission,
+                                                  std::function<void(PermissionAnswer)> answer) {
+  if (permission != kPostNotifications) return;
+  if (IsPermissionGranted(permission)) {
+    engine::AfterRealSeconds(this, 0, [answer] { answer({.granted = true}); });
+    return;
+  }
+  const auto settings = store.Settings();
+  if (settings.refusals >= kRefusalsBeforeSilence || !askForPermission || !bus.IsAvailable()) {
+    engine::AfterRealSeconds(this, 0, [answer] { answer({.granted = false, .canAskAgain = false}); });
+    return;
+  }
+  askForPermission([this, answer](bool allow) {
+    auto settings = store.Settings();
+    settings.allowed = allow;
+    if (!allow) settings.refusals += 1;
+    store.SetSettings(settings);
+    answer(
+        {.granted = allow && bus.IsAvailable(), .canAskAgain = settings.refusals < kRefusalsBeforeSilence});
+  });
+}
+
+void DesktopNotificationCentre::OpenNotificationSettings() {
+  if (showSettings)
+    showSettings();
+  else
+    base::log::Warning("There is no settings page to open");
+}
+
+void DesktopNotificationCentre::SetAllowed(bool allowed) const {
+  auto settings = store.Settings();
+  settings.allowed = allowed;
+  store.SetSettings(settings);
+}
+
+}  // namespace platform
