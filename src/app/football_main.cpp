@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "app/local_services.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     const base::SystemClock clock;
     base::Random random = base::Random::FromEntropy();
     app::Game(command.options, clock, random).Runtime().Run();
+    app::HandOverNotifications(command.options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "football: {}\n", error.what());

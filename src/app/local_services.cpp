@@ -1,5 +1,11 @@
 #include "app/local_services.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+
+#include "base/qt_strings.h"
+#include "platform/notifications/notification_store.h"
+
 #include "engine/application.h"
 #include "engine/assets/asset_index.h"
 #include "platform/ads/local/local_consent.h"
@@ -63,6 +69,22 @@ void InstallLocalServices(const LaunchOptions& options) {
   platform::Install(std::make_unique<platform::LocalAppProcess>(
       platform::LocalAppProcess::Extras{options.notificationJsonData, options.notificationId},
       options.arguments));
+}
+
+void HandOverNotifications(const LaunchOptions& options, base::Path game) {
+  if (game.empty()) game = base::ProgramFolder() / "football";
+  const platform::NotificationStore store(options.dataFolder);
+  if (!store.Settings().allowed || store.Pending().empty()) return;
+  QStringList arguments{"--data-dir",
+                        QString::fromStdString(std::filesystem::absolute(options.dataFolder).native()),
+                        "--game", QString::fromStdString(game.native()), "--"};
+  if (options.server)
+    arguments << "--server"
+              << QString("%1:%2").arg(base::ToQString(options.server->host)).arg(options.server->port);
+  if (options.windowSize)
+    arguments << "--size" << QString("%1x%2").arg(options.windowSize->x).arg(options.windowSize->y);
+  const auto notifier = QString::fromStdString((base::ProgramFolder() / "football-notifier").native());
+  if (!QProcess::startDetached(notifier, arguments)) base::log::Error("Cannot start football-notifier");
 }
 
 }  // namespace app

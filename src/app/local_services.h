@@ -8,4 +8,9 @@ namespace app {
 // The data folder is made by then.
 void InstallLocalServices(const LaunchOptions& options);
 
+// Once the game has ended: starts football-notifier to show the notifications still pending, unless
+// notifications are off or none are pending.
+// `game` is the program that a click starts, by default this one.
+void HandOverNotifications(const LaunchOptions& options, base::Path game = {});
+
 }  // namespace app

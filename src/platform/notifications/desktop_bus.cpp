@@ -69,7 +69,13 @@ DesktopBus::DesktopBus(std::string appName) : parts(std::make_unique<Parts>()) {
     }
   };
   parts->listener.closed = [this](quint32 serviceId) {
-    std::erase_if(parts->shown, [&](const auto& entry) { return entry.second == serviceId; });
+    for (auto entry = parts->shown.begin(); entry != parts->shown.end(); ++entry) {
+      if (entry->second != serviceId) continue;
+      const int id = entry->first;
+      parts->shown.erase(entry);
+      if (onClosed) onClosed(id);
+      return;
+    }
   };
   parts->bus.connect(kService, kPath, kService, "ActionInvoked", &parts->listener,
                      SLOT(OnActionInvoked(quint32, QString)));
@@ -81,9 +87,9 @@ DesktopBus::~DesktopBus() = default;
 
 bool DesktopBus::IsAvailable() const { return parts->available; }
 
-bool DesktopBus::Show(int id, std::string_view title, std::string_view body, const base::Path& icon,
-                      const std::vector<Button>& buttons) {
-  if (!parts->available) return false;
+std::int64_t DesktopBus::Show(int id, std::string_view title, std::string_view body, const base::Path& icon,
+                              const std::vector<Button>& buttons) {
+  if (!parts->available) return 0;
   QStringList actions;
   for (const Button& button : buttons)
     actions << base::ToQString(button.key) << base::ToQString(button.label);
@@ -98,10 +104,16 @@ bool DesktopBus::Show(int id, std::string_view title, std::string_view body, con
   if (!reply.isValid()) {
     base::log::Error("The desktop did not show notification {}: {}", id,
                      reply.error().message().toStdString());
-    return false;
+    return 0;
   }
   parts->shown[id] = reply.value();
-  return true;
+  return reply.value();
+}
+
+void DesktopBus::CloseDesktopId(std::int64_t desktopId) {
+  if (!parts->available || desktopId <= 0) return;
+  std::erase_if(parts->shown, [&](const auto& entry) { return entry.second == desktopId; });
+  parts->service->call("CloseNotification", static_cast<quint32>(desktopId));
 }
 
 void DesktopBus::Close(int id) {

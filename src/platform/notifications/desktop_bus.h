@@ -24,12 +24,17 @@ class DesktopBus {
 
   bool IsAvailable() const;
   // Shows it, in place of the one shown before under the same id.
-  bool Show(int id, std::string_view title, std::string_view body, const base::Path& icon,
-            const std::vector<Button>& buttons);
+  // Gives the desktop's own id for it, or 0.
+  std::int64_t Show(int id, std::string_view title, std::string_view body, const base::Path& icon,
+                    const std::vector<Button>& buttons);
   void Close(int id);
+  // One that another program showed.
+  void CloseDesktopId(std::int64_t desktopId);
 
   // On the main thread: the id that Show was given, and the key of the button.
   std::function<void(int id, const std::string& key)> onAction;
+  // When the desktop took it away: dismissed, expired or closed.
+  std::function<void(int id)> onClosed;
 
  private:
   struct Parts;

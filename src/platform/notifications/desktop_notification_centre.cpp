@@ -23,7 +23,7 @@ base::Path NotificationIcon(std::string_view name) {
 
 DesktopNotificationCentre::DesktopNotificationCentre(const base::Path& dataFolder,
                                                      std::optional<int> launchedBy)
-    : store(dataFolder) {
+    : store(dataFolder), gameLock(dataFolder, NotificationLock::Holder::Game) {
   if (launchedBy) {
     launch = store.FindShown(*launchedBy);
     if (!launch) base::log::Warning("The notification {} that started the game is gone", *launchedBy);
@@ -40,7 +40,6 @@ void DesktopNotificationCentre::Initialize() {
     if (!notification) return;
     notification->clicked = key;
     store.Remove(id);
-    bus.Close(id);
     if (delivered) delivered(*notification);
   };
   Poll();
@@ -58,16 +57,21 @@ void DesktopNotificationCentre::Deliver(SystemNotification notification) {
     delivered(notification);
     return;
   }
-  ShowOnDesktop(bus, notification);
+  ShowOnDesktop(bus, store, notification);
 }
 
-bool DesktopNotificationCentre::ShowOnDesktop(DesktopBus& bus, const SystemNotification& notification) {
+bool DesktopNotificationCentre::ShowOnDesktop(DesktopBus& bus, const NotificationStore& store,
+                                              const SystemNotification& notification) {
   std::vector<DesktopBus::Button> buttons{{"default", ""}};
   for (const auto& button : notification.buttons) {
     if (button.key != "default") buttons.push_back({button.key, button.label});
   }
   const std::string& icon = notification.largeIcon.empty() ? notification.smallIcon : notification.largeIcon;
-  return bus.Show(notification.id, notification.title, notification.text, NotificationIcon(icon), buttons);
+  const std::int64_t desktopId =
+      bus.Show(notification.id, notification.title, notification.text, NotificationIcon(icon), buttons);
+  if (desktopId == 0) return false;
+  store.SetDesktopId(notification.id, desktopId);
+  return true;
 }
 
 void DesktopNotificationCentre::RegisterChannel(const NotificationChannel& channel) {
@@ -79,17 +83,17 @@ void DesktopNotificationCentre::SetDeliveredHandler(std::function<void(const Sys
 }
 
 void DesktopNotificationCentre::Send(const SystemNotification& notification) {
-  bus.Close(notification.id);
+  if (const auto shown = store.FindShown(notification.id)) bus.CloseDesktopId(shown->desktopId);
   store.AddPending(notification);
 }
 
 void DesktopNotificationCentre::Cancel(int id) {
-  bus.Close(id);
+  if (const auto shown = store.FindShown(id)) bus.CloseDesktopId(shown->desktopId);
   store.Remove(id);
 }
 
 void DesktopNotificationCentre::CancelAll() {
-  for (const auto& notification : store.Shown()) bus.Close(notification.id);
+  for (const auto& notification : store.Shown()) bus.CloseDesktopId(notification.desktopId);
   store.RemoveAll();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/notifications/desktop_bus.h"
 #include "platform/notifications/notification_centre.h"
+#include "platform/notifications/notification_locks.h"
 #include "platform/notifications/notification_store.h"
 
 namespace platform {
@@ -44,13 +45,16 @@ class DesktopNotificationCentre final : public NotificationCentre {
   std::function<void()> showSettings;
 
   // Shows one on the desktop now; the notifier does the same with what it took over.
-  static bool ShowOnDesktop(DesktopBus& bus, const SystemNotification& notification);
+  static bool ShowOnDesktop(DesktopBus& bus, const NotificationStore& store,
+                            const SystemNotification& notification);
 
  private:
   void Poll();
   void Deliver(SystemNotification notification);
 
   NotificationStore store;
+  // While the game runs, the notifier leaves its notifications to it.
+  NotificationLock gameLock;
   DesktopBus bus{"Brellix Football"};
   std::optional<SystemNotification> launch;
   std::function<void(const SystemNotification&)> delivered;

@@ -39,7 +39,10 @@ struct SystemNotification {
   std::vector<NotificationButton> buttons;
   // The button that the player clicked, in a notification that comes back.
   std::string clicked;
-  RECORD_FIELDS(id, title, text, smallIcon, largeIcon, channelId, intentData, fireTime, buttons, clicked)
+  // The desktop's own id of it while it is shown there, whichever program showed it.
+  std::int64_t desktopId = 0;
+  RECORD_FIELDS(id, title, text, smallIcon, largeIcon, channelId, intentData, fireTime, buttons, clicked,
+                desktopId)
 };
 
 // The system's local notifications and its permission to post them, as a phone has them.

@@ -96,6 +96,14 @@ void NotificationStore::Remove(int id) const {
   Write(lists);
 }
 
+void NotificationStore::SetDesktopId(int id, std::int64_t desktopId) const {
+  Lists lists = Read();
+  for (auto& notification : lists.shown) {
+    if (notification.id == id) notification.desktopId = desktopId;
+  }
+  Write(lists);
+}
+
 void NotificationStore::RemoveAll() const { Write({}); }
 
 NotificationStore::SystemSettings NotificationStore::Settings() const {

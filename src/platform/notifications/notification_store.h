@@ -30,6 +30,7 @@ class NotificationStore {
   std::vector<SystemNotification> TakeDue(std::int64_t now) const;
   std::optional<SystemNotification> FindShown(int id) const;
   void Remove(int id) const;
+  void SetDesktopId(int id, std::int64_t desktopId) const;
   void RemoveAll() const;
 
   // The system's own notification settings for the game, which the player changes on its settings page.

@@ -47,6 +47,14 @@ app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const ba
       .windowSize = app::ParseWindowSize(size ? size : "540x960"),
       .scene = options.scene,
       .cloudFolder = options.cloudFolder.empty() ? dataFolder / "cloud" : options.cloudFolder};
+  if (!options.arguments.empty()) {
+    std::vector<std::string> words{"football"};
+    words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+    const app::LaunchOptions parsed = app::ParseCommandLine(words).options;
+    launch.notificationJsonData = parsed.notificationJsonData;
+    launch.notificationId = parsed.notificationId;
+    launch.localNotificationId = parsed.localNotificationId;
+  }
   if (options.serverAddress.empty()) {
     launch.dialer = [&server] { return server.Connect(); };
   } else {
