@@ -75,6 +75,7 @@ Scene {
     Script { id: cameras; type: "UI::CameraManager"; property var virtualCameras: set.cameras }
     Script { id: background; type: "BackgroundManager"; property Item bg: picture; property QtObject cam: set.cameraRig }
     Script { type: "NotificationManager" }
+    Script { type: "PermissionManager" }
     Script { type: "ResetOnHome" }
     Script { type: "TransactionHandler" }
 

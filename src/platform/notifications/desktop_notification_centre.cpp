@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 #include "engine/application.h"
+#include "engine/assets/templates.h"
+#include "engine/field.h"
 #include "engine/routine.h"
+#include "engine/scenes.h"
 #include "engine/time.h"
 
 namespace platform {
@@ -111,11 +114,15 @@ void DesktopNotificationCentre::RequestPermission(std::string_view permission,
     return;
   }
   const auto settings = store.Settings();
-  if (settings.refusals >= kRefusalsBeforeSilence || !askForPermission || !bus.IsAvailable()) {
+  if (settings.refusals >= kRefusalsBeforeSilence || !bus.IsAvailable()) {
     engine::AfterRealSeconds(this, 0, [answer] { answer({.granted = false, .canAskAgain = false}); });
     return;
   }
-  askForPermission([this, answer](bool allow) {
+  const engine::Object dialog = engine::Instantiate("Prefabs/Platform/NotificationPermissionDialog");
+  engine::KeepAcrossScenes(dialog);
+  dialog.Signal("answered").Add(this, [this, dialog, answer] {
+    const bool allow = dialog.Property("lastAnswer").Or(false);
+    dialog.Destroy();
     auto settings = store.Settings();
     settings.allowed = allow;
     if (!allow) settings.refusals += 1;
@@ -126,10 +133,13 @@ void DesktopNotificationCentre::RequestPermission(std::string_view permission,
 }
 
 void DesktopNotificationCentre::OpenNotificationSettings() {
-  if (showSettings)
-    showSettings();
-  else
-    base::log::Warning("There is no settings page to open");
+  const engine::Object sheet = engine::Instantiate("Prefabs/Platform/NotificationSettingsSheet");
+  engine::KeepAcrossScenes(sheet);
+  sheet.Set("allowed", IsAllowed());
+  sheet.Signal("closed").Add(this, [this, sheet] {
+    SetAllowed(sheet.Property("allowed").Or(false));
+    sheet.Destroy();
+  });
 }
 
 void DesktopNotificationCentre::SetAllowed(bool allowed) const {

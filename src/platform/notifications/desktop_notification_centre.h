@@ -12,8 +12,8 @@ namespace platform {
 
 // The phone's notification centre on a desktop. Scheduled notifications wait in the data folder; while the
 // game runs they come due on its clock, as the delivered event when the game is in front and on the desktop
-// when it is not. The permission is kept in the data folder too, and the game draws the system's dialog and
-// settings page, which it hooks in here.
+// when it is not. The permission is kept in the data folder too; the system's question and its settings page
+// are drawn over the game.
 class DesktopNotificationCentre final : public NotificationCentre {
  public:
   // `launchedBy`: the id of the notification whose click started the game.
@@ -39,10 +39,6 @@ class DesktopNotificationCentre final : public NotificationCentre {
   // Whether the desktop can show anything at all.
   bool HasDesktop() const { return bus.IsAvailable(); }
   const NotificationStore& Store() const { return store; }
-
-  // Drawn by the game: the dialog that asks (and answers true for Allow), and the settings page.
-  std::function<void(std::function<void(bool allow)>)> askForPermission;
-  std::function<void()> showSettings;
 
   // Shows one on the desktop now; the notifier does the same with what it took over.
   static bool ShowOnDesktop(DesktopBus& bus, const NotificationStore& store,
