@@ -9,6 +9,7 @@
 #include "support/game/login_flows.h"
 #include "support/game/notification_bus.h"
 #include "support/temporary_folder.h"
+#include "ui/language/language_utils.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(PermissionPromptTour, ThePromptLeadsToTheSettingsAndAfterTwoAnswersNeverR
     engine::prefs::SetInt(SESSION_COUNT, 1);
     ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
     game.WaitFor("genericPopup");
-    EXPECT_TRUE(game.Shows("Turn on notifications"));
+    EXPECT_TRUE(game.Shows(LanguageUtils::GetLocaleString("Turn_on_notif_desc")));
     game.Screenshot("notification_prompt");
     game.Tap("genericPopup/leftButton");
     game.WaitFor("notificationSettings");
