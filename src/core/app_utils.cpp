@@ -3,12 +3,14 @@
 #include "ads_analytics/analytics/loading_screen_events.h"
 #include "base/log.h"
 #include "core/scenes/game_scene_manager.h"
+#include "identity/push/push_components.h"
 #include "platform/device/device.h"
 #include "ui/loading/loading_dependency_manager.h"
 
 void Utils::GameRestartOnConnectionLost() {
   if (const auto& scenes = GameSceneManager::Instance()) return scenes->LoadBootStrapScene();
-  base::log::Error("The game cannot restart without its scene manager");
+  // Without its scenes, the game starts its whole program again.
+  AndroidAppProcesses::RestartApplication();
 }
 
 bool Utils::InternetAvailabe() {

@@ -57,6 +57,7 @@ TEST(DesktopNotifications, FocusLostLeavesTwoPendingAndTheFirstReachesTheDesktop
   EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune!");
   EXPECT_EQ(shown[0]["app"], "Brellix Football");
   EXPECT_EQ(shown[0]["desktopEntry"], "brellix-football");
+  EXPECT_THAT(shown[0]["icon"].get<std::string>(), testing::EndsWith("notifications/ic_spin_wheel.svg"));
   EXPECT_THAT(shown[0]["actions"].get<std::vector<std::string>>(), ElementsAre("default", ""));
   EXPECT_EQ(PendingIds(), std::vector<int>{ids[1]});
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_analytics/remote_config/remote_config_preferences.h"
+#include "core/app_utils.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
 #include "engine/preferences.h"

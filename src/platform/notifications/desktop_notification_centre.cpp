@@ -19,7 +19,7 @@ constexpr int kRefusalsBeforeSilence = 2;
 
 base::Path NotificationIcon(std::string_view name) {
   if (name.empty()) return {};
-  const base::Path path = base::AssetsFolder() / "notifications" / (std::string(name) + ".png");
+  const base::Path path = base::AssetsFolder() / "notifications" / (std::string(name) + ".svg");
   std::error_code error;
   return std::filesystem::exists(path, error) ? path : base::Path();
 }
