@@ -37,6 +37,10 @@ struct Notifier {
   }
 
   void Tick() {
+    if (!bus.IsAvailable()) {
+      base::log::Info("The desktop's notification service is gone");
+      return QCoreApplication::quit();
+    }
     if (platform::NotificationLock::IsTaken(dataFolder, platform::NotificationLock::Holder::Game)) {
       base::log::Info("The game runs again and takes its notifications back");
       return QCoreApplication::quit();

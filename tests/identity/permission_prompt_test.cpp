@@ -30,7 +30,7 @@ class PermissionPromptTour : public testing::Test {
 
 TEST_F(PermissionPromptTour, ThePromptLeadsToTheSettingsAndAfterTwoAnswersNeverReturns) {
   RunInOwnProcess([&] {
-    GameDriver game({.dataFolder = data.Path()});
+    GameDriver game({.dataFolder = data.Path(), .asksForNotifications = true});
     engine::prefs::SetInt(SESSION_COUNT, 1);
     ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
     game.WaitFor("genericPopup");
@@ -67,7 +67,7 @@ TEST_F(PermissionPromptTour, ThePromptLeadsToTheSettingsAndAfterTwoAnswersNeverR
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("genericPopup"));
   });
-  GameDriver game({.dataFolder = data.Path()});
+  GameDriver game({.dataFolder = data.Path(), .asksForNotifications = true});
   engine::prefs::SetInt(SESSION_COUNT, 1);
   WaitForHome(game);
   game.Wait(2);

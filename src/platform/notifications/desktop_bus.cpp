@@ -85,7 +85,7 @@ DesktopBus::DesktopBus(std::string appName) : parts(std::make_unique<Parts>()) {
 
 DesktopBus::~DesktopBus() = default;
 
-bool DesktopBus::IsAvailable() const { return parts->available; }
+bool DesktopBus::IsAvailable() const { return parts->available && parts->bus.isConnected(); }
 
 std::int64_t DesktopBus::Show(int id, std::string_view title, std::string_view body, const base::Path& icon,
                               const std::vector<Button>& buttons) {

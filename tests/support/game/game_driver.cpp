@@ -1,5 +1,8 @@
 #include "support/game/game_driver.h"
 
+#include "core/records/player_prefs_constant.h"
+#include "engine/preferences.h"
+
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -134,6 +137,9 @@ GameDriver::GameDriver(Options options) {
   if (PictureFolder()) options.hasWindow = true;
   parts = std::make_unique<Parts>(options);
   if (options.hasConsented) platform::LocalConsent::StoreAnswer(platform::LocalConsent::Answer::Personalised);
+  if (!options.asksForNotifications &&
+      !engine::prefs::HasKey(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT))
+    engine::prefs::SetInt(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT, 2);
   if (const char* language = std::getenv("FOOTBALL_LANGUAGE")) CurrentLanguage::SetCode(language);
   Window().requestActivate();
   if (options.hasWindow && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");

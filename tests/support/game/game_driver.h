@@ -35,6 +35,9 @@ class GameDriver {
     base::TimePoint startTime = base::ManualClock::kDefaultStart;
     // Otherwise the consent form, "ConsentForm", comes up at the first entry into home.
     bool hasConsented = true;
+    // Otherwise the player counts as having answered the notification prompt twice: on a desktop without
+    // a notification service notifications are off, and the prompt would come up at home on the second start.
+    bool asksForNotifications = false;
     // What stands for the cloud and holds the server's players. By default it lies in the data folder, so
     // give one to play a fresh install.
     base::Path cloudFolder;
