@@ -71,6 +71,8 @@ TEST(DesktopNotifications, FocusLostLeavesTwoPendingAndTheFirstReachesTheDesktop
 }
 
 TEST(DesktopNotifications, WithoutANotificationServiceTheyCountAsOffAndNothingElseFails) {
+  // A bus that is not there, whatever desktop the tests run on.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
   LogCapture log;
   GameDriver game;
   Centre().SetAllowed(true);
