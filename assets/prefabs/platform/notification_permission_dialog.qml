@@ -13,7 +13,7 @@ Sprite {
     objectName: "notificationPermissionDialog"
     anchors.fill: parent
     z: 1000
-    color: "#99000000"
+    color: Qt.rgba(0, 0, 0, 0.6)
 
     MouseArea { anchors.fill: parent }
     Rectangle {
