@@ -62,10 +62,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption scene("scene", "Open a developer scene, such as simulation.", "NAME");
   const QCommandLineOption server("server", "Play on this game server instead of the built-in one.",
                                   "HOST[:PORT]");
+  const QCommandLineOption openLink(
+      "open-link", "Open an invite link; a game already running on the data folder takes it.", "URL");
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Brellix Football: swipe to shoot, swipe to dive.");
-  parser.addOptions({help, size, dataDir, server, scene});
+  parser.addOptions({help, size, dataDir, server, scene, openLink});
 
   QStringList words;
   std::ranges::transform(arguments, std::back_inserter(words), base::ToQString);
@@ -81,6 +83,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (options.dataFolder.empty()) throw std::invalid_argument("The data folder needs a name.");
   options.cloudFolder = CloudFolderOf(options.dataFolder);
   if (parser.isSet(server)) options.server = ParseServerAddress(parser.value(server).toStdString());
+  if (parser.isSet(openLink)) {
+    options.openLink = parser.value(openLink).toStdString();
+    if (!options.openLink.starts_with("https://") && !options.openLink.starts_with("http://")) {
+      throw std::invalid_argument(fmt::format("\"{}\" is no link: give a web address.", options.openLink));
+    }
+  }
   if (parser.isSet(size)) options.windowSize = ParseWindowSize(parser.value(size).toStdString());
   if (parser.isSet(scene) && !engine::SceneExists(options.scene)) {
     throw std::invalid_argument("There is no scene '" + options.scene + "'.");

@@ -24,6 +24,8 @@ struct LaunchOptions {
   std::optional<wire::Address> server;
   // In place of any address: for tests, which join the game to a server in memory.
   std::function<std::unique_ptr<wire::Transport>()> dialer;
+  // An invite link that the game is opened with.
+  std::string openLink;
 };
 
 struct CommandLine {

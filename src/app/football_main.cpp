@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "platform/sharing/local_sharing.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     const app::CommandLine command = app::ParseCommandLine({argv, argv + argc});
     if (!command.help.empty()) {
       fmt::print("{}", command.help);
+      return EXIT_SUCCESS;
+    }
+    if (!command.options.openLink.empty() &&
+        platform::LocalInviteLinks::HandToRunningGame(command.options.dataFolder, command.options.openLink)) {
       return EXIT_SUCCESS;
     }
     RequireDisplay();

@@ -13,16 +13,21 @@
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
 #include "platform/service.h"
+#include "platform/settings.h"
+#include "platform/sharing/local_sharing.h"
 #include "server/content/bot_roster.h"
 
 namespace app {
 namespace {
 
-// The stand-in server's bots have their pictures in the storage from the start.
+// The stand-in server's bots have their pictures in the storage from the start: an opponent's under his name,
+// a friend's under his id, as his profile names it.
 engine::Picture BotPicture(const std::string& key) {
   for (const auto& body : engine::LoadData<server::BotRoster>("Server/Bots").bodies) {
     for (std::size_t i = 0; i < std::min(body.names.size(), body.portraits.size()); ++i) {
-      if (key == "bot-profile-names/" + body.names[i] + ".jpg") {
+      const std::string& name = body.names[i];
+      if (key == "bot-profile-names/" + name + ".jpg" ||
+          key == "user-profile-images/" + server::BotId(name)) {
         return engine::Picture::Load("Sprites/Atlases/Matchmaking/" + std::to_string(body.portraits[i]));
       }
     }
@@ -32,7 +37,7 @@ engine::Picture BotPicture(const std::string& key) {
 
 }  // namespace
 
-void InstallLocalServices(const base::Path& cloudFolder) {
+void InstallLocalServices(const base::Path& cloudFolder, const base::Path& dataFolder) {
   platform::Install(std::make_unique<platform::LocalAuthentication>());
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
@@ -49,6 +54,12 @@ void InstallLocalServices(const base::Path& cloudFolder) {
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
   platform::Install(std::make_unique<platform::RecordedLocalNotifications>());
+  platform::Install(std::make_unique<platform::ClipboardSharing>());
+  // The games of this machine keep their data folders side by side, and share the links beside them.
+  const base::Path ownFolder = dataFolder.lexically_normal();
+  const base::Path dataRoot = (ownFolder.has_filename() ? ownFolder : ownFolder.parent_path()).parent_path();
+  platform::Install(std::make_unique<platform::LocalInviteLinks>(dataRoot, dataFolder,
+                                                                 platform::Setting("invite_link_prefix")));
 }
 
 }  // namespace app
