@@ -8,6 +8,7 @@
 #include "platform/device/local_device.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
+#include "platform/identity/local_social_login.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
@@ -38,7 +39,15 @@ engine::Picture BotPicture(const std::string& key) {
 }  // namespace
 
 void InstallLocalServices(const base::Path& cloudFolder, const base::Path& dataFolder) {
-  platform::Install(std::make_unique<platform::LocalAuthentication>());
+  // The social network's accounts are the machine's, as the cloud is: its file lies beside the cloud folder.
+  const base::Path cloud = cloudFolder.lexically_normal();
+  auto& accounts =
+      static_cast<platform::LocalSocialLogin&>(platform::Install(std::make_unique<platform::LocalSocialLogin>(
+          (cloud.has_filename() ? cloud : cloud.parent_path()).parent_path() /
+              "brellix-football-accounts.json",
+          dataFolder / "social_login.json")));
+  platform::Install(std::make_unique<platform::LocalAuthentication>(
+      [&accounts](const std::string& token) { return accounts.UserOf(token); }));
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());

@@ -10,20 +10,6 @@ namespace {
 
 using platform::LocalInviteLinks;
 
-TEST(InviteLinks, NameTheirSenderOnlyAfterTheSenderMarker) {
-  const std::string prefix = "https://example.com/invite";
-  EXPECT_EQ(platform::InviteLink(prefix, "abc", 2), prefix + "/sender_id=abc/source=2");
-  const struct {
-    std::string link;
-    std::optional<std::string> sender;
-  } cases[] = {
-      {prefix + "/sender_id=abc/source=2", "abc"},     {prefix + "/sender_id=abc", "abc"},
-      {prefix + "/source=2/sender_id=abc", "abc"},     {prefix + "/source=2", std::nullopt},
-      {prefix + "/sender_id=/source=2", std::nullopt}, {prefix, std::nullopt},
-  };
-  for (const auto& [link, sender] : cases) EXPECT_EQ(platform::SenderOfInviteLink(link), sender) << link;
-}
-
 // Two games of one machine, each on its own data folder beside the other.
 class LinksOfTwoGames : public testing::Test {
  protected:
@@ -48,7 +34,7 @@ class LinksOfTwoGames : public testing::Test {
 };
 
 TEST_F(LinksOfTwoGames, AShortLinkOfOneGameOpensInTheOtherAndAnUnknownOneInNeither) {
-  const std::string invite = platform::InviteLink(platform::Setting("invite_link_prefix"), "abc", 2);
+  const std::string invite = platform::Setting("invite_link_prefix") + "/sender_id=abc/source=2";
   const std::string link = ShortLinkOf(other, invite);
   EXPECT_THAT(link, testing::StartsWith(platform::Setting("invite_link_prefix") + "/"));
   EXPECT_EQ(link.find("abc"), std::string::npos);
@@ -63,7 +49,7 @@ TEST_F(LinksOfTwoGames, AShortLinkOfOneGameOpensInTheOtherAndAnUnknownOneInNeith
 }
 
 TEST_F(LinksOfTwoGames, ALaterStartHandsItsLinkToTheGameRunningOnItsFolder) {
-  const std::string invite = platform::InviteLink("https://elsewhere.example", "abc", 2);
+  const std::string invite = std::string("https://elsewhere.example/sender_id=abc/source=2");
   EXPECT_TRUE(LocalInviteLinks::HandToRunningGame(folder.Path() / "first", invite));
   EXPECT_TRUE(LocalInviteLinks::HandToRunningGame(folder.Path() / "second", invite + "0"));
   EXPECT_FALSE(LocalInviteLinks::HandToRunningGame(folder.Path() / "third", invite));

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/service.h"
 
@@ -34,11 +32,5 @@ class InviteLinks : public Service {
   // before anybody listened.
   virtual void OnLinkReceived(std::function<void(const std::string& link)> handler) = 0;
 };
-
-// The long link of an invite: the prefix, "/sender_id=", the sender, "/source=" and the source.
-std::string InviteLink(std::string_view prefix, std::string_view senderId, int source);
-// The sender that an invite link names: what follows "/sender_id=", up to "/source=" or the end. Nothing
-// when the link names no sender.
-std::optional<std::string> SenderOfInviteLink(std::string_view link);
 
 }  // namespace platform
