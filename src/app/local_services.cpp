@@ -1,5 +1,7 @@
 #include "app/local_services.h"
 
+#include <QStandardPaths>
+
 #include "engine/assets/asset_index.h"
 #include "platform/ads/local/local_consent.h"
 #include "platform/ads/local/local_max_sdk.h"
@@ -10,6 +12,7 @@
 #include "platform/identity/local_games_services.h"
 #include "platform/identity/local_social_login.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/pictures/local_gallery_picker.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
@@ -63,6 +66,9 @@ void InstallLocalServices(const base::Path& cloudFolder, const base::Path& dataF
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
   platform::Install(std::make_unique<platform::RecordedLocalNotifications>());
+  platform::Install(std::make_unique<platform::LocalGalleryPicker>(std::vector<base::Path>{
+      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString(),
+      dataFolder / "gallery"}));
   platform::Install(std::make_unique<platform::ClipboardSharing>());
   // The games of this machine keep their data folders side by side, and share the links beside them.
   const base::Path ownFolder = dataFolder.lexically_normal();

@@ -65,9 +65,9 @@ TEST(Sharing, CopiesTheMessageWithItsLinkAndSharesNothingWithoutOne) {
   const auto share = [&](std::string link) {
     sharing.ShareLink({.subject = "Invite", .text = "Play with me", .link = std::move(link)},
                       [&](bool shared) { outcomes.push_back(shared); });
-    game.WaitFor("ShareNotice");
-    const std::string said = game.TextOf("ShareNotice/message");
-    game.WaitUntilGone("ShareNotice");
+    game.WaitFor("PlatformNotice");
+    const std::string said = game.TextOf("PlatformNotice/message");
+    game.WaitUntilGone("PlatformNotice");
     return said;
   };
   EXPECT_EQ(share(""), engine::Localise("Share_No_Link"));

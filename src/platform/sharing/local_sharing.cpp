@@ -16,6 +16,7 @@
 #include "engine/assets/templates.h"
 #include "engine/routine.h"
 #include "engine/scenes.h"
+#include "platform/notice.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,6 @@ constexpr std::string_view kStoreName = "brellix-football-links.json";
 constexpr std::string_view kInboxName = "opened_links.txt";
 constexpr std::string_view kRunningName = "running.lock";
 constexpr int kTokenLength = 17;  // Long enough that nobody guesses another player's link.
-constexpr float kNoticeSeconds = 2.5f;
 constexpr float kInboxPeriod = 0.5f;
 
 // A file lock, held as long as this lives. flock() keeps two processes apart, and two games of one
@@ -71,15 +71,6 @@ std::optional<std::map<std::string, std::string>> ReadStore(const base::Path& fi
   return links;
 }
 
-void ShowNotice(std::string_view key) {
-  const engine::Object notice = engine::Instantiate("Prefabs/Platform/ShareNotice");
-  engine::KeepAcrossScenes(notice);
-  notice.Set("key", std::string(key));
-  engine::AfterRealSeconds(nullptr, kNoticeSeconds, [notice] {
-    if (notice) notice.Destroy();
-  });
-}
-
 }  // namespace
 
 void ClipboardSharing::ShareLink(Share share, std::function<void(bool)> done) {
@@ -87,12 +78,12 @@ void ClipboardSharing::ShareLink(Share share, std::function<void(bool)> done) {
     if (share.link.empty() || !succeeds) {
       base::log::Warning("Nothing was shared: {}",
                          share.link.empty() ? "there is no link" : "no app took it");
-      ShowNotice(share.link.empty() ? "Share_No_Link" : "Share_Failed");
+      ShowNotice(share.link.empty() ? "Share_No_Link" : "Share_Failed", true);
       return done(false);
     }
     lastShared = share.text.empty() ? share.link : share.text + " \n " + share.link;
     if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(base::ToQString(lastShared));
-    ShowNotice("Share_Copied");
+    ShowNotice("Share_Copied", false);
     done(true);
   });
 }

@@ -2,14 +2,14 @@ import QtQuick
 import Engine
 import Kit
 
-// What the local share sheet says once it has copied a message, or could not share one.
+// What a local stand-in says in passing: a message shared, or why nothing happened.
 Item {
     id: notice
 
-    property string key: "Share_Copied"
-    readonly property bool failed: key !== "Share_Copied"
+    property string key
+    property bool failed
 
-    objectName: "ShareNotice"
+    objectName: "PlatformNotice"
     anchors.fill: parent
     z: 1000
 
