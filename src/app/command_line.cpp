@@ -66,10 +66,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                     "Start as a tap on a push notification that carries this JSON.", "JSON");
   const QCommandLineOption pushId("notification-id", "The id of that push notification.", "ID");
   const QCommandLineOption localId("local-notification", "Start as a tap on this local notification.", "ID");
+  const QCommandLineOption openLink(
+      "open-link", "Open an invite link; a game already running on the data folder takes it.", "URL");
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Brellix Football: swipe to shoot, swipe to dive.");
-  parser.addOptions({help, size, dataDir, server, scene, pushData, pushId, localId});
+  parser.addOptions({help, size, dataDir, server, scene, pushData, pushId, localId, openLink});
 
   QStringList words;
   std::ranges::transform(arguments, std::back_inserter(words), base::ToQString);
@@ -85,6 +87,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (options.dataFolder.empty()) throw std::invalid_argument("The data folder needs a name.");
   options.cloudFolder = CloudFolderOf(options.dataFolder);
   if (parser.isSet(server)) options.server = ParseServerAddress(parser.value(server).toStdString());
+  if (parser.isSet(openLink)) {
+    options.openLink = parser.value(openLink).toStdString();
+    if (!options.openLink.starts_with("https://") && !options.openLink.starts_with("http://")) {
+      throw std::invalid_argument(fmt::format("\"{}\" is no link: give a web address.", options.openLink));
+    }
+  }
   if (parser.isSet(size)) options.windowSize = ParseWindowSize(parser.value(size).toStdString());
   const auto id = [&](const QCommandLineOption& option) -> std::optional<int> {
     if (!parser.isSet(option)) return std::nullopt;

@@ -31,6 +31,8 @@ struct LaunchOptions {
   std::function<std::unique_ptr<wire::Transport>()> dialer;
   // The program and its arguments as they were given, to start the game again with.
   std::vector<std::string> arguments;
+  // An invite link that the game is opened with.
+  std::string openLink;
 };
 
 struct CommandLine {

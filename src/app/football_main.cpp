@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/local_services.h"
+#include "platform/sharing/local_sharing.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     const app::CommandLine command = app::ParseCommandLine({argv, argv + argc});
     if (!command.help.empty()) {
       fmt::print("{}", command.help);
+      return EXIT_SUCCESS;
+    }
+    if (!command.options.openLink.empty() &&
+        platform::LocalInviteLinks::HandToRunningGame(command.options.dataFolder, command.options.openLink)) {
       return EXIT_SUCCESS;
     }
     RequireDisplay();

@@ -1,8 +1,10 @@
 #include "app/game.h"
 
 #include "app/local_services.h"
+#include "engine/application.h"
 #include "engine/scenes.h"
 #include "platform/service.h"
+#include "platform/sharing/local_sharing.h"
 
 namespace app {
 namespace {
@@ -34,6 +36,7 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .headless = headless}),
       serverLink(options, clock) {
   InstallLocalServices(options);
+  if (!options.openLink.empty()) platform::Get<platform::LocalInviteLinks>().Open(options.openLink);
   engine::StartRoutine(nullptr, Open(options.scene.empty() ? std::string(kFirstScene) : options.scene));
 }
 

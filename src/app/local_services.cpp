@@ -1,11 +1,10 @@
 #include "app/local_services.h"
 
+#include <QStandardPaths>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
 
 #include "base/qt_strings.h"
-#include "platform/notifications/notification_store.h"
-
 #include "engine/application.h"
 #include "engine/assets/asset_index.h"
 #include "platform/ads/local/local_consent.h"
@@ -16,24 +15,32 @@
 #include "platform/device/local_device.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
+#include "platform/identity/local_social_login.h"
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/notifications/local_notification_plugin.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/notifications/local_push_messaging.h"
+#include "platform/notifications/notification_store.h"
+#include "platform/pictures/local_gallery_picker.h"
 #include "platform/pictures/local_picture_services.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/review/local_store_review.h"
 #include "platform/service.h"
+#include "platform/settings.h"
+#include "platform/sharing/local_sharing.h"
 #include "server/content/bot_roster.h"
 
 namespace app {
 namespace {
 
-// The stand-in server's bots have their pictures in the storage from the start.
+// The stand-in server's bots have their pictures in the storage from the start: an opponent's under his name,
+// a friend's under his id, as his profile names it.
 engine::Picture BotPicture(const std::string& key) {
   for (const auto& body : engine::LoadData<server::BotRoster>("Server/Bots").bodies) {
     for (std::size_t i = 0; i < std::min(body.names.size(), body.portraits.size()); ++i) {
-      if (key == "bot-profile-names/" + body.names[i] + ".jpg") {
+      const std::string& name = body.names[i];
+      if (key == "bot-profile-names/" + name + ".jpg" ||
+          key == "user-profile-images/" + server::BotId(name)) {
         return engine::Picture::Load("Sprites/Atlases/Matchmaking/" + std::to_string(body.portraits[i]));
       }
     }
@@ -45,7 +52,16 @@ engine::Picture BotPicture(const std::string& key) {
 
 void InstallLocalServices(const LaunchOptions& options) {
   const base::Path& cloudFolder = options.cloudFolder;
-  platform::Install(std::make_unique<platform::LocalAuthentication>());
+  const base::Path dataFolder = engine::DataFolder();
+  // The social network's accounts are the machine's, as the cloud is: its file lies beside the cloud folder.
+  const base::Path cloud = cloudFolder.lexically_normal();
+  auto& accounts =
+      static_cast<platform::LocalSocialLogin&>(platform::Install(std::make_unique<platform::LocalSocialLogin>(
+          (cloud.has_filename() ? cloud : cloud.parent_path()).parent_path() /
+              "brellix-football-accounts.json",
+          dataFolder / "social_login.json")));
+  platform::Install(std::make_unique<platform::LocalAuthentication>(
+      [&accounts](const std::string& token) { return accounts.UserOf(token); }));
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
   platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());
@@ -61,6 +77,15 @@ void InstallLocalServices(const LaunchOptions& options) {
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
   platform::Install(std::make_unique<platform::RecordedLocalNotifications>());
+  platform::Install(std::make_unique<platform::LocalGalleryPicker>(std::vector<base::Path>{
+      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString(),
+      dataFolder / "gallery"}));
+  platform::Install(std::make_unique<platform::ClipboardSharing>());
+  // The games of this machine keep their data folders side by side, and share the links beside them.
+  const base::Path ownFolder = dataFolder.lexically_normal();
+  const base::Path dataRoot = (ownFolder.has_filename() ? ownFolder : ownFolder.parent_path()).parent_path();
+  platform::Install(std::make_unique<platform::LocalInviteLinks>(dataRoot, dataFolder,
+                                                                 platform::Setting("invite_link_prefix")));
   auto centre = std::make_unique<platform::DesktopNotificationCentre>(engine::DataFolder(),
                                                                       options.localNotificationId);
   platform::Install(std::make_unique<platform::LocalNotificationPlugin>(engine::DataFolder(), *centre));

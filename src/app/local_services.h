@@ -5,7 +5,8 @@
 namespace app {
 
 // Installs the implementation of each outside service that does its job on this machine.
-// The data folder is made by then.
+// The data folder is made by then. The links that the games of this machine share lie in the folder that
+// holds it.
 void InstallLocalServices(const LaunchOptions& options);
 
 // Once the game has ended: starts football-notifier to show the notifications still pending, unless

@@ -11,7 +11,7 @@ std::vector<std::unique_ptr<Service>> services;
 
 }  // namespace
 
-void Install(std::unique_ptr<Service> service) { services.push_back(std::move(service)); }
+Service& Install(std::unique_ptr<Service> service) { return *services.emplace_back(std::move(service)); }
 
 void UninstallAll() {
   while (!services.empty()) services.pop_back();

@@ -12,7 +12,8 @@ namespace platform {
 class Service : public base::Tracked {};
 
 // The newest service that implements an interface is the one in use.
-void Install(std::unique_ptr<Service> service);
+// Returns the service, which lives until UninstallAll.
+Service& Install(std::unique_ptr<Service> service);
 void UninstallAll();
 std::span<const std::unique_ptr<Service>> Installed();
 

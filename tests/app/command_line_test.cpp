@@ -11,6 +11,8 @@ TEST(CommandLine, ReadsItsOptions) {
   EXPECT_EQ(options.windowSize, glm::ivec2(390, 844));
   EXPECT_EQ(options.dataFolder, "here");
   EXPECT_THAT(app::ParseCommandLine({"football", "--help"}).help, HasSubstr("--scene"));
+  EXPECT_EQ(app::ParseCommandLine({"football", "--open-link", "https://x.example/a"}).options.openLink,
+            "https://x.example/a");
 }
 
 TEST(CommandLine, NamesAServerAndGivesEachDataFolderACloudBesideIt) {
@@ -22,7 +24,7 @@ TEST(CommandLine, NamesAServerAndGivesEachDataFolderACloudBesideIt) {
 
 TEST(CommandLine, ABadOptionGetsOneLineThatNamesIt) {
   for (const std::string bad : {"--fast", "--size=big", "--size=10x10", "--size=400x800x2", "--scene=../x",
-                                "--server=host:x", "stray"}) {
+                                "--server=host:x", "--open-link=nolink", "stray"}) {
     const std::string culprit = bad.substr(bad.find_last_of("=-") + 1);
     EXPECT_THAT(
         [&] {

@@ -71,6 +71,15 @@ TEST_F(ProfilePictures, ABotIsFoundByItsNameUnlessItStandsInForAFriend) {
   EXPECT_FALSE(Finds("anything", true));
 }
 
+TEST_F(ProfilePictures, AStockBotIsFoundByHisNameAsAnOpponentAndByHisIdAsAFriend) {
+  DataManager::GamePlayData::IsBotGame = true;
+  UIData::OName = "El Zurdo";
+  EXPECT_TRUE(Finds("anything", true));
+  DataManager::GamePlayData::IsBotGame = false;
+  for (const char* id : {"bot-el-zurdo", "bot-sora"}) EXPECT_TRUE(Finds(id)) << id;
+  EXPECT_FALSE(Finds("bot-nobody"));
+}
+
 TEST_F(ProfilePictures, KeysCannotLeaveTheStoreAndDamagedPicturesAreFailedFetches) {
   Store("user-profile-images/torn", {0xff, 0xd8, 0xff, 1, 2, 3});
   EXPECT_FALSE(Finds("torn"));

@@ -1,5 +1,9 @@
 #include "net/session/ui_login.h"
 
+#include "net/requests/account_link_request.h"
+#include "platform/identity/social_login.h"
+#include "platform/service.h"
+
 #include "ads_analytics/analytics/loading_screen_events.h"
 #include "ads_analytics/analytics/screen_events.h"
 #include "core/app_utils.h"
@@ -240,6 +244,12 @@ void UILogin::MoveToHomeScreen() {
   StopAllRoutines();
   engine::prefs::SetString(PlayerPrefsConstant::UserID, UIData::user_id);
   engine::prefs::SetString(PlayerPrefsConstant::GuestUserID, UIData::guest_userId);
+  if (platform::Get<platform::SocialLogin>().IsLoggedIn() &&
+      engine::prefs::GetInt(PlayerPrefsConstant::FBLogin) == 1) {
+    SendAccountLinkRequest();
+    engine::prefs::SetString(PlayerPrefsConstant::FBUserName, UIData::PName);
+    engine::prefs::SetString(PlayerPrefsConstant::FBImgURL, UIData::PimageUrl);
+  }
   StartRoutine(KeepAlive());
   // The answer to a repeated request must not cut the name entry short.
   if (const auto canvas = LoadingCanvas(); canvas && canvas->IsAskingForName()) return;

@@ -27,4 +27,15 @@ void LocalAuthentication::SignInAnonymously(std::function<void(Result)> done) {
   });
 }
 
+void LocalAuthentication::SignInWithCredential(const std::string& accessToken,
+                                               std::function<void(Result)> done) {
+  signIn.Respond([this, accessToken, done = std::move(done)](bool succeeds) {
+    if (!succeeds) return done({.status = Result::kFailed, .error = "the service did not answer"});
+    const auto found = credentials ? credentials(accessToken) : std::nullopt;
+    if (!found) return done({.status = Result::kFailed, .error = "the credential is not valid"});
+    user = found;
+    done({.status = Result::kSignedIn, .userId = found->userId});
+  });
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/record.h"
@@ -32,5 +33,9 @@ struct BotRoster {
 
   RECORD_FIELDS(bodies, kits)
 };
+
+// The id that a bot of the roster has as a stored player, and as his picture's name: "bot-" and the name in
+// small letters, a hyphen for each run of other characters.
+std::string BotId(std::string_view name);
 
 }  // namespace server

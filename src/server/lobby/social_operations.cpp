@@ -19,19 +19,6 @@ bool Lists(const List& list, const Value& value) {
   return std::ranges::find(list, value) != list.end();
 }
 
-std::string BotId(std::string_view name) {
-  std::string id = "bot-";
-  for (const char letter : name) {
-    const bool isPlain = (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
-    if (isPlain || (letter >= 'A' && letter <= 'Z')) {
-      id += static_cast<char>(letter | 0x20);
-    } else if (id.back() != '-') {
-      id += '-';
-    }
-  }
-  return id;
-}
-
 }  // namespace
 
 FriendInfo Describe(const Player& player, int category) {

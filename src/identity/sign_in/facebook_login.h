@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/ref.h"
+#include "platform/identity/authentication.h"
+#include "platform/identity/social_login.h"
+
+// Links the player's game to his social network account, and unlinks it: `FBlogin` toggles. Either way the
+// game starts again from the loading screen, as the linked player or as the device's guest.
+class FacebookLogin final : public base::Tracked {
+ public:
+  // The one of the game, made at the first call.
+  static FacebookLogin& Instance();
+
+  // A given callback replaces the one given before; it hears whether a link succeeded, and nothing of an
+  // unlink or a declined login.
+  void FBlogin(std::function<void(bool)> callBack = {});
+
+ private:
+  void Unlink();
+  void AuthCallback(const platform::SocialLogin::Login& login);
+  void OnSignedIn(const platform::Authentication::Result& result);
+  void ResetPlayerPrefs();
+  static void ClearData();
+  static void ChooseFirstGameMode();
+  bool GetProfileData();
+
+  std::function<void(bool)> loginCallBack;
+};
