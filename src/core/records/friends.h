@@ -51,3 +51,13 @@ struct UserStatusInfo {
 
   RECORD_FIELDS(userId, availibilityStatus)
 };
+
+// A tapped push notification about a friendly challenge, as it reached the game.
+struct IntentResponse {
+  std::string sender_user_id;
+  std::string sender_user_name;
+  std::string click_action;
+  std::string challenge_key;
+
+  RECORD_FIELDS(sender_user_id, sender_user_name, click_action, challenge_key)
+};

@@ -112,6 +112,8 @@ inline std::string addFriendID;                // Whose invite link opened the g
 inline base::Event<const std::vector<FriendInfo>&> ProfileViewedListUpdated;
 inline base::Event<const std::vector<std::string>&> PendingSentRequest;
 inline std::vector<std::string> pendingSentRequests;  // Ids that this player's friend requests wait on.
+// The friends whose removal was asked for and is not yet confirmed, oldest first.
+inline std::deque<std::string> friendsBeingRemoved;
 
 // ---- Friendly matches
 
@@ -124,6 +126,8 @@ inline std::string challengedPlayerID;
 inline int challengedFriendCategory = 0;
 inline std::string challengeInitiatedID;  // The challenge that is being answered.
 inline std::map<std::string, base::TimePoint> friendLastChallengedTime;
+// The challenge notification that opened the game, until the home screen has acted on it.
+inline std::optional<::IntentResponse> IntentResponse;
 
 // ---- Daily challenges, achievements and medals
 

@@ -25,7 +25,13 @@ bool IsFixed(const std::string& text) {
 
 // A player's name is written as its owner wrote it, and a language's in that language.
 bool IsAName(const std::string& text) {
-  if (text == DataManager::UIData::playerDetails.userName || text == DataManager::UIData::OName) return true;
+  namespace UIData = DataManager::UIData;
+  if (text == UIData::playerDetails.userName || text == UIData::OName) return true;
+  const auto names = [&](const std::vector<FriendInfo>& players) {
+    return std::ranges::count(players, text, &FriendInfo::userName) > 0;
+  };
+  if (UIData::friendsData && names(UIData::friendsData->friends)) return true;
+  if (names(UIData::pendingFriendRequest)) return true;
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 

@@ -21,11 +21,19 @@ PopupFrame {
                 Heading {
                     id: name
                     x: 106
-                    width: parent.width - x
+                    width: parent.width - x - 52
                     height: 84
                     size: 30
                     caps: false
                     align: Qt.AlignLeft
+                }
+                IconButton {
+                    id: editButton
+                    objectName: "editUserDetailsButton"
+                    x: parent.width - width
+                    y: 20
+                    tone: "blue"
+                    glyph: "edit"
                 }
             }
             StatRow { id: medalsRow; key: "Profile_Medals" }
@@ -41,6 +49,8 @@ PopupFrame {
                 property Item medals: medalsRow.label
                 property Item lifetimeCoins: lifetimeRow.label
                 property Item balance: balanceRow.label
+                property Item editUserDetailsButton: editButton
+                property string changeProfilePanel: "Prefabs/ZureVodor/Home/ChangeProfileImageNamePanel"
             }
         },
         Heading { width: frame.contentWidth; height: 22; key: "Profile_Career"; size: 20 },
