@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/assets/picture.h"
 #include "engine/preferences.h"
+#include "social/profile/skills.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 
@@ -101,6 +102,51 @@ TEST_F(ProfileEditing, DeletingTheAccountForgetsItsCache) {
   game.Server().Push(DELETE_PROFILE, {{ACK_MESSAGE, 200}});
   game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); });
   EXPECT_FALSE(std::filesystem::exists(cached));
+}
+
+// The profile's skills add the selected ball to the player's levels; a bar neither divides by an empty bar
+// nor pulses past a full one.
+TEST_F(ProfileEditing, TheSkillsShowLevelsAndBallAndTheirSum) {
+  Arrive([](UserDetails& profile) {
+    profile.userPlayingAttributes.power.playerLevel = 3;
+    profile.userPlayingAttributes.accuracy.playerLevel = 0;
+    profile.userPlayingAttributes.curve.playerLevel = 0;
+    profile.userPlayingAttributes.goalKeeping.playerLevel = 6;
+    profile.ballDetails.selectedBall.stats = {.power = 2, .accuracy = 1, .curve = 0};
+  });
+  game.Tap("profileButton");
+  game.WaitFor("profilePage");
+  EXPECT_EQ(game.TextOf("overallRating"), "12");
+  const auto bars = game.Find("profilePage").GetAllInChildren<AttributeBarFill>();
+  ASSERT_EQ(bars.size(), 4u);
+  EXPECT_EQ(bars[0]->StatTotal(), 5);
+
+  const struct {
+    int total, player, ball, shown;
+    bool pulses;
+  } cases[] = {{11, 3, 2, 5, true}, {6, 6, 0, 6, false}, {0, 0, 0, 0, false}, {11, 9, 5, 11, false}};
+  for (const auto& [total, player, ball, shown, pulses] : cases) {
+    bars[0]->ShowBar(total, player, ball);
+    bars[0]->ShowUpgrade();
+    EXPECT_EQ(bars[0]->StatTotal(), shown) << total << " " << player << " " << ball;
+    EXPECT_EQ(bars[0]->GetObject().Property("pulsed").Or(-2) >= 0, pulses) << total << " " << player;
+  }
+}
+
+TEST_F(ProfileEditing, TheSettingsTabKeepsTheSwitches) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  EXPECT_FALSE(game.IsShown("profilePage"));
+  EXPECT_TRUE(game.Shows(kKnownUserId));
+  EXPECT_EQ(engine::prefs::GetInt("music"), 1);
+  game.Tap("musicToggle");
+  EXPECT_EQ(engine::prefs::GetInt("music"), 0);
+  EXPECT_EQ(engine::prefs::GetInt("soundEffect"), 1);
+  ASSERT_EQ(LoggedEvents("setting_page_event").size(), 1u);
+  game.Tap("profileTab");
+  game.WaitFor("profilePage");
 }
 
 }  // namespace
