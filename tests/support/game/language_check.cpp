@@ -23,20 +23,38 @@ bool IsFixed(const std::string& text) {
                              [&](std::string_view fixed) { return text.find(fixed) != text.npos; });
 }
 
+// The players' names that the game may show: they are written as their owners wrote them.
+std::vector<std::string> PlayerNames() {
+  namespace UIData = DataManager::UIData;
+  std::vector<std::string> names{UIData::playerDetails.userName, UIData::OName};
+  if (UIData::friendsData) {
+    for (const FriendInfo& other : UIData::friendsData->friends) names.push_back(other.userName);
+  }
+  for (const FriendInfo& other : UIData::pendingFriendRequest) names.push_back(other.userName);
+  std::erase(names, "");
+  return names;
+}
+
 // A player's name is written as its owner wrote it, and a language's in that language.
 bool IsAName(const std::string& text) {
-  namespace UIData = DataManager::UIData;
-  if (text == UIData::playerDetails.userName || text == UIData::OName) return true;
-  const auto names = [&](const std::vector<FriendInfo>& players) {
-    return std::ranges::count(players, text, &FriendInfo::userName) > 0;
-  };
-  if (UIData::friendsData && names(UIData::friendsData->friends)) return true;
-  if (names(UIData::pendingFriendRequest)) return true;
+  if (std::ranges::count(PlayerNames(), text) > 0) return true;
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 
-// The splash says "Loading" in every language.
-bool IsFixedItem(const QQuickItem& item) { return item.objectName() == "splashLoadingText"; }
+// A sentence that names a player, without his name.
+std::string WithoutNames(std::string text) {
+  for (const std::string& name : PlayerNames()) {
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name)) text.erase(at, name.size());
+  }
+  return text;
+}
+
+// The splash says "Loading" in every language; a player's name and ids are his own.
+bool IsFixedItem(const QQuickItem& item) {
+  static const QStringList kFixed{"splashLoadingText", "requesterName", "friendName", "profileName",
+                                  "playerIdValue", "deviceIdValue"};
+  return kFixed.contains(item.objectName());
+}
 
 // While the notice of a change of language shows, the screen under it still speaks the old one.
 bool IsChangingLanguage(QQuickItem& root) {
@@ -100,7 +118,7 @@ void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
     if (item->property("rich").toBool()) text = engine::PlainText(text);
     if (text.empty() || IsFixed(text) || IsAName(text)) continue;
     const bool isEnglish = englishOnly[locale].contains(text) ||
-                           (IsWrittenWithoutLatin(locale) && HasForeignLatin(text, ownLatin[locale]));
+                           (IsWrittenWithoutLatin(locale) && HasForeignLatin(WithoutNames(text), ownLatin[locale]));
     EXPECT_FALSE(isEnglish) << where << " shows \"" << text << "\" in English ("
                             << item->objectName().toStdString() << ") while the game speaks " << locale;
   }

@@ -22,6 +22,7 @@ Column {
     }
     component IdRow: Well {
         property alias key: name.key
+        property alias valueName: value.objectName
         readonly property alias value: value
 
         width: page.width
@@ -33,8 +34,8 @@ Column {
 
     SwitchRow { id: music; toggleName: "musicToggle"; key: "Settings_Music" }
     SwitchRow { id: sounds; toggleName: "soundToggle"; key: "Settings_Sound" }
-    IdRow { id: userId; objectName: "userIdRow"; key: "Settings_User_Id" }
-    IdRow { id: deviceId; key: "Settings_Device_Id" }
+    IdRow { id: userId; valueName: "playerIdValue"; key: "Settings_User_Id" }
+    IdRow { id: deviceId; valueName: "deviceIdValue"; key: "Settings_Device_Id" }
     IdRow { id: language; key: "Settings_Language" }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
