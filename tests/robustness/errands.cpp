@@ -20,9 +20,9 @@ constexpr double kPatience = 120;
 constexpr float kThinkingTime = 0.4f;
 
 constexpr const char* kWaysToGiveUp[] = {"pauseMenu/quitButton", "giveUpButton"};
-constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close", "ConsentForm/Accept",
-                                                  "quitPanel/keepPlayingButton", "levelUp/collectButton",
-                                                  "closeButton"};
+constexpr const char* kWaysPastInterruptions[] = {
+    "FullScreenAd/Close",    "ConsentForm/Accept", "quitPanel/keepPlayingButton",
+    "levelUp/collectButton", "closeButton",        "rejectChallenge"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton",
                                      "tabHome",        "bagOpenTapArea"};

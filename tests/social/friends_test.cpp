@@ -6,6 +6,7 @@
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
 #include "social/friends/friend_request_manager.h"
+#include "social/friends/friend_suggestions.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/gifts_manager.h"
 #include "social/friends/in_app_notification_manager.h"
@@ -38,6 +39,10 @@ class Friends : public HomeFixture {
         player.friends.push_back(kKnownUserId);
       });
     }
+    int lists = 0;
+    game.Server().onReply = [&](wire::Extension& reply) {
+      lists += reply.command == UPDATE_FB_FRIENDS_AND_GET_LATEST;
+    };
     Arrive([&](UserDetails&) {});
     game.Server()->EditPlayer(kKnownUserId, [&](server::Player& player) {
       for (const Friend& other : friends) player.friends.push_back(other.id);
@@ -243,6 +248,25 @@ TEST_F(Friends, GiftsFollowTheServersAnswers) {
   EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREY);
   // Claimed: a gift can go back to him now, and none waits to be claimed again.
   EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREEN);
+}
+
+TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
+  ArriveWith({});
+  OpenTab();
+  UIData::suggestedFriendsData =
+      FriendsDetails{.friends = {{.userName = "<b>x", .userId = "s1"}, {.userName = "Cy", .userId = "s2"}}};
+  game.Tap("tabHome");
+  game.Tap("tabFriends");
+  game.WaitFor("suggestedFriend");
+  EXPECT_TRUE(game.Shows("<b>x"));
+  game.Tap("suggestedFriend/addSuggestedFriend");
+  EXPECT_TRUE(game.Shows("Asked"));
+  game.Frames(2);
+  const auto sent = game.Server().Requests(SEND_FRIEND_REQUEST);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(UIData::suggestedFriendsData->friends.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(RECEIVER_ID) == "s1" ? "s2" : "s1",
+            UIData::suggestedFriendsData->friends[0].userId);
 }
 
 class FriendlyChallenges : public Friends {

@@ -35,7 +35,10 @@ TEST_P(FriendsTour, EveryScreen) {
   const struct {
     const char *id, *name;
     int level, status;
-  } friends[] = {{"t1", "Marta", 12, 1}, {"t2", "Kenji", 7, 3}, {"t3", "Aleksandra Wiśniewska", 31, 2}, {"t4", "Lu", 3, 2}};
+  } friends[] = {{"t1", "Marta", 12, 1},
+                 {"t2", "Kenji", 7, 3},
+                 {"t3", "Aleksandra Wiśniewska", 31, 2},
+                 {"t4", "Lu", 3, 2}};
   for (const auto& other : friends) {
     game.Server()->EditPlayer(other.id, [&](server::Player& player) {
       player.profile.userName = other.name;
@@ -51,6 +54,11 @@ TEST_P(FriendsTour, EveryScreen) {
   RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
   game.WaitUntil([] { return UIData::friendsData && UIData::friendsData->friends.size() == 4; });
 
+  UIData::suggestedFriendsData =
+      FriendsDetails{.friends = {{.level = 9, .userName = "Sofía", .userId = "s1"},
+                                 {.level = 22, .userName = "Bram", .userId = "s2"},
+                                 {.level = 4, .userName = "Yusuf", .userId = "s3"},
+                                 {.level = 15, .userName = "Ines", .userId = "s4"}}};
   game.Tap("tabFriends");
   Shoot("friendsList", "loading");
   std::vector<UserStatusInfo> statuses;
@@ -78,8 +86,13 @@ TEST_P(FriendsTour, EveryScreen) {
   Shoot("profileLoading", "profile_loading");
   HomeScreen::ProfileData record;
   record.userId = FriendProfileManager::Instance->GetProfileUserID();
-  record.profileInfoData = {.level = 12, .totalCoins = 48200, .currentCoins = 3150, .medalsEarned = 64, .name = "Marta"};
-  record.profileStatsData = {.totalMatches = 140, .winRatio = 57, .streak = 4, .matchesWon = 80, .highestLevel = 12,
+  record.profileInfoData = {
+      .level = 12, .totalCoins = 48200, .currentCoins = 3150, .medalsEarned = 64, .name = "Marta"};
+  record.profileStatsData = {.totalMatches = 140,
+                             .winRatio = 57,
+                             .streak = 4,
+                             .matchesWon = 80,
+                             .highestLevel = 12,
                              .totalCoinsWon = 61000};
   record.skillsData = {{.title = "POWER", .playerAttr = 5, .ballAttr = 3, .totalAttr = 11},
                        {.title = "ACCURACY", .playerAttr = 4, .ballAttr = 2, .totalAttr = 11},
@@ -91,7 +104,8 @@ TEST_P(FriendsTour, EveryScreen) {
   Shoot("genericPopup", "remove");
   game.Tap("genericPopup/rightButton");
 
-  InAppNotificationManager::Instance->AddNotification(NotificationPopup::NotificationType::CHALLENGE_REQUEST, "t2");
+  InAppNotificationManager::Instance->AddNotification(NotificationPopup::NotificationType::CHALLENGE_REQUEST,
+                                                      "t2");
   Shoot("challengePopup", "challenge");
   game.Tap("rejectChallenge");
 
@@ -116,11 +130,11 @@ TEST_P(FriendsTour, NoFriendsYet) {
   Arrive();
   game.Tap("tabFriends");
   game.WaitUntil([] { return static_cast<bool>(FriendsManager::Instance); });
-  Answer(GET_AVAILIBILITY_STATUS_OF_FRIENDS, {{GET_NOTIFICATION, ""},
-                                              {GET_SENT_GIFT_IDS, "[]"},
-                                              {GET_RECEIVED_GIFT_IDS, "[]"},
-                                              {FRIENDS_AVAILIBILITY_STATUS_STRING,
-                                               ByteConverter::Compress(std::vector<UserStatusInfo>{})}});
+  Answer(GET_AVAILIBILITY_STATUS_OF_FRIENDS,
+         {{GET_NOTIFICATION, ""},
+          {GET_SENT_GIFT_IDS, "[]"},
+          {GET_RECEIVED_GIFT_IDS, "[]"},
+          {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(std::vector<UserStatusInfo>{})}});
   Shoot("noFriendsPanel", "none");
   EXPECT_FALSE(game.CanTap("requestButton"));
 }

@@ -30,6 +30,9 @@ std::vector<std::string> PlayerNames() {
   if (UIData::friendsData) {
     for (const FriendInfo& other : UIData::friendsData->friends) names.push_back(other.userName);
   }
+  if (UIData::suggestedFriendsData) {
+    for (const FriendInfo& other : UIData::suggestedFriendsData->friends) names.push_back(other.userName);
+  }
   for (const FriendInfo& other : UIData::pendingFriendRequest) names.push_back(other.userName);
   std::erase(names, "");
   return names;
@@ -44,15 +47,16 @@ bool IsAName(const std::string& text) {
 // A sentence that names a player, without his name.
 std::string WithoutNames(std::string text) {
   for (const std::string& name : PlayerNames()) {
-    for (auto at = text.find(name); at != std::string::npos; at = text.find(name)) text.erase(at, name.size());
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+      text.erase(at, name.size());
   }
   return text;
 }
 
 // The splash says "Loading" in every language; a player's name and ids are his own.
 bool IsFixedItem(const QQuickItem& item) {
-  static const QStringList kFixed{"splashLoadingText", "requesterName", "friendName", "profileName",
-                                  "playerIdValue", "deviceIdValue"};
+  static const QStringList kFixed{"splashLoadingText", "requesterName", "friendName",
+                                  "profileName",       "playerIdValue", "deviceIdValue"};
   return kFixed.contains(item.objectName());
 }
 
@@ -117,8 +121,9 @@ void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
     std::string text = item->property("text").toString().toStdString();
     if (item->property("rich").toBool()) text = engine::PlainText(text);
     if (text.empty() || IsFixed(text) || IsAName(text)) continue;
-    const bool isEnglish = englishOnly[locale].contains(text) ||
-                           (IsWrittenWithoutLatin(locale) && HasForeignLatin(WithoutNames(text), ownLatin[locale]));
+    const bool isEnglish =
+        englishOnly[locale].contains(text) ||
+        (IsWrittenWithoutLatin(locale) && HasForeignLatin(WithoutNames(text), ownLatin[locale]));
     EXPECT_FALSE(isEnglish) << where << " shows \"" << text << "\" in English ("
                             << item->objectName().toStdString() << ") while the game speaks " << locale;
   }

@@ -60,7 +60,7 @@ TabScreen {
 
     Item {
         id: content
-        anchors { fill: parent; topMargin: 164; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: 8 }
+        anchors { fill: parent; topMargin: 164; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: suggestions.visible ? suggestions.height + 16 : 8 }
 
         ScrollList {
             id: list
@@ -102,6 +102,33 @@ TabScreen {
                 glyph: "share"
                 key: "Invite_Friends"
             }
+        }
+    }
+
+    // Players whom the server suggests, in a row along the bottom.
+    Panel {
+        id: suggestions
+        objectName: "suggestedFriends"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 8 }
+        height: 176
+        tint: Theme.navy
+
+        Heading { x: 14; y: 6; width: parent.width - 28; height: 26; key: "Suggested_Friends"; size: 17; align: Qt.AlignLeft }
+        Flickable {
+            x: 10; y: 36
+            width: parent.width - 20
+            height: 132
+            contentWidth: strip.width
+            flickableDirection: Flickable.HorizontalFlick
+            clip: true
+
+            Row { id: strip; spacing: 8 }
+        }
+        Script {
+            type: "FriendSuggestCardManager"
+            property string suggestFriendCard: "Prefabs/ZureVodor/FriendsAndGift/SuggestedFriendCard"
+            property Item content: strip
+            property Item heading: suggestions
         }
     }
 
