@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/records/byte_converter.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/picture.h"
@@ -47,23 +49,32 @@ class Friends : public HomeFixture {
     game.Server()->EditPlayer(kKnownUserId, [&](server::Player& player) {
       for (const Friend& other : friends) player.friends.push_back(other.id);
     });
-    // The friends list comes with every home load.
+    // The friends list comes with every home load; this asks again for the friends added since.
+    game.WaitUntil([&] { return lists == 1; });
     RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
-    game.WaitUntil(
-        [&] { return UIData::friendsData && UIData::friendsData->friends.size() == friends.size(); });
+    game.WaitUntil([&] { return lists == 2; });
+    game.Wait(1);
+    ASSERT_EQ(UIData::friendsData->friends.size(), friends.size());
     statuses.clear();
     for (const Friend& other : friends) statuses.push_back({other.id, other.status});
+    // The friends are stored players who never come online: the test says how available they are, and
+    // answers for them.
+    game.Server().onReply = [this](wire::Extension& reply) {
+      if (dropped.contains(reply.command)) reply.command = "dropped_by_the_test";
+      if (reply.command != GET_AVAILIBILITY_STATUS_OF_FRIENDS) return;
+      reply.params.Put(GET_SENT_GIFT_IDS, base::Encode(sentGifts));
+      reply.params.Put(GET_RECEIVED_GIFT_IDS, base::Encode(receivedGifts));
+      reply.params.Put(FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses));
+    };
   }
 
   void OpenTab() {
     game.Tap("tabFriends");
     game.WaitFor("friendsScreen");
-    game.WaitUntil([] { return static_cast<bool>(FriendsManager::Instance); });
-    Answer(GET_AVAILIBILITY_STATUS_OF_FRIENDS,
-           {{GET_NOTIFICATION, ""},
-            {GET_SENT_GIFT_IDS, base::Encode(sentGifts)},
-            {GET_RECEIVED_GIFT_IDS, base::Encode(receivedGifts)},
-            {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}});
+    game.WaitUntil([] {
+      return FriendsManager::Instance &&
+             FriendsManager::Instance->State() != FriendsManager::FriendStates::LOADING;
+    });
   }
 
   void Answer(std::string command, wire::Object params) {
@@ -87,6 +98,7 @@ class Friends : public HomeFixture {
 
   std::vector<UserStatusInfo> statuses;
   std::vector<std::string> sentGifts, receivedGifts;
+  std::set<std::string> dropped;
 };
 
 TEST_F(Friends, TheTabListsOnlineFriendsFirstAndCountsThemInItsHeader) {
@@ -114,6 +126,8 @@ TEST_F(Friends, WithoutFriendsTheTabAsksForSome) {
 // The cool-down is written at the tap, so a list rebuilt in the same frame keeps PLAY asleep.
 TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
   ArriveWith({{"f1", "Otto", 1}});
+  // The server would say that a friend who is not there cannot be challenged.
+  dropped = {FRIEND_CHALLENGED};
   OpenTab();
   game.Tap("friendCard/playFriend");
   FriendsManager::Instance->DisplayFriends();
@@ -132,6 +146,7 @@ TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
 
 TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
   ArriveWith({{"f1", "Otto", 1}, {"f2", "<b>x", 1}});
+  dropped = {GET_FRIEND_PROFILE};
   OpenTab();
   game.Tap("friendCard");
   game.WaitFor("opponentProfilePanel");
@@ -271,6 +286,9 @@ TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
 
 class FriendlyChallenges : public Friends {
  protected:
+  // The challenges are the test's own, and the server knows none of them.
+  FriendlyChallenges() { dropped = {CHALLENGE_ACCEPTED, CHALLENGE_REJECTED}; }
+
   void Challenge(const char* from) {
     Answer(FRIEND_CHALLENGED, {{CHALLENGE_INITIATED_ID, from},
                                {CHALLENGED_ID, kKnownUserId},
@@ -314,13 +332,11 @@ TEST_F(FriendlyChallenges, AnUnansweredChallengeIsRejectedAtExpiry) {
 // A failed acceptance leaves no friendly match behind for the next tier match.
 TEST_F(FriendlyChallenges, AFailedAcceptanceEndsTheFriendlyMatch) {
   ArriveWith({{"f1", "Otto", 1}});
+  // The server holds no such challenge, and says so.
+  dropped.clear();
   Challenge("f1");
   game.Tap("acceptChallenge");
-  Answer(CHALLENGE_ACCEPTED, {{CHALLENGE_INITIATED_ID, "f1"},
-                              {CHALLENGED_ID, kKnownUserId},
-                              {CHALLENGE_ACCEPTED_STATUS, false},
-                              {CHALLENGED_STATUS, 3}});
-  EXPECT_FALSE(UIData::isFriendlyMatch);
+  game.WaitUntil([&] { return !UIData::isFriendlyMatch; });
   EXPECT_FALSE(game.IsShown("challengePopup"));
 }
 

@@ -99,9 +99,12 @@ TEST_F(ProfileEditing, DeletingTheAccountForgetsItsCache) {
   game.Tap("confirmDelete");
   game.WaitUntil([&] { return game.Server().CountRequests(DELETE_PROFILE) == 1; });
   EXPECT_EQ(game.Server().Requests(DELETE_PROFILE)[0].GetString(USER_ID), kKnownUserId);
-  game.Server().Push(DELETE_PROFILE, {{ACK_MESSAGE, 200}});
   game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); });
   EXPECT_FALSE(std::filesystem::exists(cached));
+  EXPECT_FALSE(game.Server()->FindPlayer(kKnownUserId));
+  // A new guest, who starts by choosing his name.
+  game.WaitFor("nameInput", 30);
+  EXPECT_NE(UIData::playerDetails.userId, kKnownUserId);
 }
 
 // The profile's skills add the selected ball to the player's levels; a bar neither divides by an empty bar
