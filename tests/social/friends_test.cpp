@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/records/byte_converter.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/picture.h"
 #include "net/requests/request_handler_manager.h"
@@ -15,6 +16,7 @@
 #include "social/invites/share.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
+#include "support/game/match_flows.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 
@@ -282,6 +284,29 @@ TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
   ASSERT_EQ(UIData::suggestedFriendsData->friends.size(), 1u);
   EXPECT_EQ(sent[0].GetString(RECEIVER_ID) == "s1" ? "s2" : "s1",
             UIData::suggestedFriendsData->friends[0].userId);
+}
+
+// The server's bots are stored players who befriend at once and take every challenge; one plays a friendly
+// by real swipes, for no coins.
+TEST(BotFriends, ABotFriendPlaysAFriendly) {
+  GameDriver game;
+  ReachHomeAsNewPlayer(game, "Robin");
+  game.Tap("tabFriends");
+  game.Tap("suggestedFriend/addSuggestedFriend");
+  game.WaitUntil([&] {
+    if (UIData::friendsData && !UIData::friendsData->friends.empty()) return true;
+    RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+    return false;
+  });
+  EXPECT_EQ(UIData::friendsData->friends[0].friendCategory, FriendInfo::kBotCategory);
+  game.Tap("tabHome");
+  game.Tap("tabFriends");
+  const std::int64_t coins = UIData::playerDetails.currentCoins;
+  game.Tap("friendCard/playFriend");
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 40);
+  EXPECT_TRUE(UIData::isFriendlyMatch);
+  PlayMatch(game, Outcome::Win);
+  EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
 }
 
 class FriendlyChallenges : public Friends {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "core/session/last_match.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/gifts_manager.h"
@@ -55,7 +58,7 @@ class FriendsOverTcp : public testing::Test {
 };
 
 // A request sent from another's card, accepted; a gift sent, claimed, and refused the second time that day; a
-// friendly challenge from a friend card, accepted and played by real swipes for no coins.
+// friendly challenge from a friend card, accepted and played by real swipes for no coins, and a rematch.
 TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
   const auto ann = [this] {
     GameDriver game(DeviceOf("Ann"));
@@ -83,6 +86,12 @@ TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
     game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
     PlayMatch(game, Outcome::Win);
     EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
+    // A rematch from the result screen starts another.
+    game.Tap("rematchButton", 40);
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
+    PlayMatch(game, Outcome::Win);
+    EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
+    std::ofstream(folder.Path() / "Ann" / "played") << LastMatch::GameResult;
   };
   const auto bob = [this] {
     GameDriver game(DeviceOf("Bob"));
@@ -118,8 +127,21 @@ TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
     game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
     PlayMatch(game, Outcome::Lose);
     EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
+    game.WaitFor("opponentBubble/balloon", 60);
+    game.Tap("rematchButton");
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
+    PlayMatch(game, Outcome::Lose);
+    EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
+    std::ofstream(folder.Path() / "Bob" / "played") << LastMatch::GameResult;
   };
-  lockstep::Play(server, {ann, bob});
+  ASSERT_NO_FATAL_FAILURE(lockstep::Play(server, {ann, bob}));
+  const auto resultOf = [&](const char* name) {
+    std::string result;
+    std::ifstream(folder.Path() / name / "played") >> result;
+    return result;
+  };
+  EXPECT_EQ(resultOf("Ann"), "1");
+  EXPECT_EQ(resultOf("Bob"), "-1");
 }
 
 }  // namespace
