@@ -54,15 +54,20 @@ TEST_P(FriendsTour, EveryScreen) {
   RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
   game.WaitUntil([] { return UIData::friendsData && UIData::friendsData->friends.size() == 4; });
 
-  UIData::suggestedFriendsData =
-      FriendsDetails{.friends = {{.level = 9, .userName = "Sofía", .userId = "s1"},
-                                 {.level = 22, .userName = "Bram", .userId = "s2"},
-                                 {.level = 4, .userName = "Yusuf", .userId = "s3"},
-                                 {.level = 15, .userName = "Ines", .userId = "s4"}}};
-  game.Tap("tabFriends");
-  Shoot("friendsList", "loading");
   std::vector<UserStatusInfo> statuses;
   for (const auto& other : friends) statuses.push_back({other.id, other.status});
+  // The friends are stored players who never come online: the tour says how available they are.
+  bool answering = false;
+  game.Server().onReply = [&](wire::Extension& reply) {
+    if (reply.command != GET_AVAILIBILITY_STATUS_OF_FRIENDS) return;
+    if (!answering) reply.command = "held_by_the_tour";
+    reply.params.Put(GET_SENT_GIFT_IDS, base::Encode(std::vector<std::string>{"t3"}));
+    reply.params.Put(GET_RECEIVED_GIFT_IDS, base::Encode(std::vector<std::string>{"t1"}));
+    reply.params.Put(FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses));
+  };
+  game.Tap("tabFriends");
+  Shoot("friendsList", "loading");
+  answering = true;
   const std::vector<FriendInfo> pending{{.level = 5, .userName = "Noor", .userId = "r1"},
                                         {.level = 18, .userName = "Jean-Baptiste", .userId = "r2"}};
   Answer(GET_PENDING_RECEIVED_REQUEST, {{GET_RECEIVED_REQUEST, base::Encode(pending)}});
