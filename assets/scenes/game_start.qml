@@ -80,4 +80,15 @@ Scene {
     Script { type: "TransactionHandler" }
 
     PopupLayer {}
+
+    // Friends' challenges come in over everything else.
+    SafeArea {
+        Script { type: "SafeArea" }
+        Item {
+            objectName: "challengePopups"
+            anchors.fill: parent
+
+            Script { type: "InAppNotificationManager"; property string popupTemplate: "Prefabs/ZureVodor/Common/NotificationPopUp" }
+        }
+    }
 }

@@ -25,7 +25,8 @@ constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close",
                                                   "quitPanel/keepPlayingButton",
                                                   "levelUp/collectButton",
                                                   "leaderboardReward/collectButton",
-                                                  "closeButton"};
+                                                  "closeButton",
+                                                  "rejectChallenge"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton",
                                      "tabHome",        "bagOpenTapArea"};

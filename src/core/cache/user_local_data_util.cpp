@@ -1,10 +1,12 @@
 #include "core/cache/user_local_data_util.h"
 
 #include <chrono>
+#include <filesystem>
 #include <type_traits>
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "core/cache/brellix_save.h"
 #include "core/cache/local_data_manager.h"
 #include "core/session/ui_data.h"
 #include "engine/time.h"
@@ -70,6 +72,14 @@ std::string NextStamp() {
 }
 
 }  // namespace
+
+void DeleteCachedUser() {
+  std::error_code ignored;
+  for (const char* file : {USER_DETAILS_DATA_JSON, SERVER_EXTRA_DATA_JSON, USER_CURRENCY_DATA_JSON}) {
+    std::filesystem::remove(LocalDataManager::GetFilePath(file), ignored);
+  }
+  std::filesystem::remove_all(BrellixSave::SaveDirectory(), ignored);
+}
 
 void UpdateUserDetails() {
   DataWrapper<UserDetails> file{.Version = kVersion, .Data = UIData::playerDetails};

@@ -23,6 +23,9 @@ bool LoadExtraDataFromUserLogin();
 // Applies the balances only when they were written after the profile.
 bool LoadCurrencyAndMatchesData(std::string_view userUpdateTime);
 
+// Forgets the signed-in player: his profile, flags and balances, and what the save store holds of him.
+void DeleteCachedUser();
+
 // Such as "2026-03-02T12:00:00.0000000+00:00".
 std::string GetCurrentTimeInString();
 // True when both are times and `time1` is the later.

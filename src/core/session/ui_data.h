@@ -123,6 +123,8 @@ inline std::string addFriendID;                // Whose invite link opened the g
 inline base::Event<const std::vector<FriendInfo>&> ProfileViewedListUpdated;
 inline base::Event<const std::vector<std::string>&> PendingSentRequest;
 inline std::vector<std::string> pendingSentRequests;  // Ids that this player's friend requests wait on.
+// The friends whose removal was asked for and is not yet confirmed, oldest first.
+inline std::deque<std::string> friendsBeingRemoved;
 
 // ---- Friendly matches
 

@@ -53,6 +53,30 @@ Picture Picture::Decode(base::ByteView bytes) {
   return Picture(std::move(data));
 }
 
+Picture Picture::DecodeSquare(base::ByteView bytes, int side) {
+  // Far beyond any camera, and far below what the reader's arithmetic could overflow.
+  constexpr int kMostSourceSide = 1 << 16;
+  QBuffer buffer;
+  buffer.setData(base::AsText(bytes).data(), static_cast<int>(bytes.size()));
+  QImageReader reader(&buffer);
+  if (reader.format() != "jpeg" && reader.format() != "png") return {};
+  const QSize source = reader.size();
+  if (source.isEmpty() || std::max(source.width(), source.height()) > kMostSourceSide) return {};
+  const int square = std::min(source.width(), source.height());
+  reader.setClipRect(QRect((source.width() - square) / 2, (source.height() - square) / 2, square, square));
+  reader.setScaledSize(QSize(side, side));
+  QImage bitmap = reader.read();
+  if (bitmap.isNull()) return {};
+  if (bitmap.size() != QSize(side, side)) bitmap = bitmap.scaled(side, side);
+
+  static int squareCount = 0;
+  auto data = std::make_shared<PictureData>(fmt::format("square:{}", ++squareCount),
+                                            bitmap.convertToFormat(QImage::Format_RGBA8888));
+  std::erase_if(inUse, [](const auto& entry) { return entry.second.expired(); });
+  inUse[data->Key()] = data;
+  return Picture(std::move(data));
+}
+
 PictureData& Picture::Data() const {
   if (!data) base::ThrowAbsent(typeid(Picture));
   return *data;

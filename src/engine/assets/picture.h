@@ -27,6 +27,9 @@ class Picture {
                         std::function<void(Picture)> loaded);
   // A JPEG or PNG from outside. Empty when it is neither, or more than 4096 pixels wide or high.
   static Picture Decode(base::ByteView bytes);
+  // The centred square of a JPEG or PNG, `side` pixels a side. Only that square is decoded, so however long
+  // the picture, no more than the square is held. Empty when it is no such picture.
+  static Picture DecodeSquare(base::ByteView bytes, int side);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Picture&) const = default;

@@ -1,26 +1,164 @@
+#include "ads_analytics/analytics/game_end_events.h"
+#include "ads_analytics/analytics/social_events.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 #include "net/requests/friends_handlers.h"
 #include "online_match/result/rematch_logic.h"
+#include "social/friends/friend_profile_manager.h"
+#include "social/friends/friend_request_manager.h"
+#include "social/friends/friends_manager.h"
+#include "social/friends/gifts_manager.h"
+#include "social/friends/in_app_notification_manager.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/notification_manager.h"
+#include "ui/popups/server_notifications.h"
 
 using namespace NetworkConstants;
 namespace UIData = DataManager::UIData;
 
 namespace {
 
+constexpr int kMostFriends = 1000;
+
+void RequireSoundFriends(const FriendsDetails& friends) {
+  Envelope::RequireInRange("friends", std::ssize(friends.friends), 0, kMostFriends);
+  for (const FriendInfo& info : friends.friends) {
+    if (info.userId.empty()) throw wire::Error("a friend without an id");
+    Envelope::RequireInRange("level", info.level, 0);
+  }
+}
+
+std::vector<UserStatusInfo> UnpackAvailability(const wire::Object& data) {
+  auto availability = Envelope::Unpack<std::vector<UserStatusInfo>>(data, FRIENDS_AVAILIBILITY_STATUS_STRING);
+  Envelope::RequireInRange("availability", std::ssize(availability), 0, kMostFriends);
+  return availability;
+}
+
+void Toast(std::string_view key) {
+  if (const auto popups = UI::DependencyManager::instance)
+    popups->ShowFadingFeedback({.infoText = LanguageUtils::GetLocaleString(key), .delay = 2});
+}
+
+// Shows another status for one friend, and redraws the list when it is shown.
+void SetStatus(const std::string& userId, int status) {
+  if (!FriendsManager::Instance) return;
+  for (UserStatusInfo& entry : UIData::availability) {
+    if (entry.userId == userId) {
+      entry.availibilityStatus = status;
+      break;
+    }
+  }
+  FriendsManager::Instance->DisplayFriends();
+}
+
 void ReceiveFriendsResponse(const wire::Object& data) {
   auto friends = Envelope::Unpack<FriendsDetails>(data);
-  auto availability = Envelope::Unpack<std::vector<UserStatusInfo>>(data, FRIENDS_AVAILIBILITY_STATUS_STRING);
+  RequireSoundFriends(friends);
+  auto availability = UnpackAvailability(data);
   if (!data.GetString(SUGGESTED_FRIENDS_LIST).empty()) {
-    UIData::suggestedFriendsData = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
+    auto suggested = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
+    RequireSoundFriends(suggested);
+    UIData::suggestedFriendsData = std::move(suggested);
   }
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
 }
 
+void UpdateFriendList(const wire::Object& data) {
+  auto friends = Envelope::Unpack<FriendsDetails>(data);
+  RequireSoundFriends(friends);
+  auto availability = UnpackAvailability(data);
+  UIData::friendsData = std::move(friends);
+  UIData::availability = std::move(availability);
+  if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
+}
+
+void AvailabilityStatusReceived(const wire::Object& data) {
+  std::optional<std::vector<NotificationClass>> notifications;
+  if (!data.GetString(GET_NOTIFICATION).empty())
+    notifications = Envelope::Parse<std::vector<NotificationClass>>(data, GET_NOTIFICATION);
+  std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> gifts;
+  if (data.GetString(GET_SENT_GIFT_IDS).empty() || data.GetString(GET_RECEIVED_GIFT_IDS).empty()) {
+    if (GiftsManager::Instance) base::log::Warning("Sent List json is Null or empty");
+  } else {
+    gifts.emplace(Envelope::Parse<std::vector<std::string>>(data, GET_SENT_GIFT_IDS),
+                  Envelope::Parse<std::vector<std::string>>(data, GET_RECEIVED_GIFT_IDS));
+  }
+  auto availability = UnpackAvailability(data);
+
+  if (notifications && NotificationManager::Instance)
+    NotificationManager::Instance->ShowNotifications(*notifications);
+  if (gifts && GiftsManager::Instance) GiftsManager::Instance->SetRequestList(gifts->first, gifts->second);
+  UIData::availability = std::move(availability);
+  if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
+}
+
+void GetPendingRequest(const wire::Object& data) {
+  if (data.GetString(GET_RECEIVED_REQUEST).empty()) {
+    if (FriendsManager::Instance) FriendsManager::Instance->ReceivePendingRequest(nullptr);
+    return;
+  }
+  auto pending = Envelope::Parse<std::vector<FriendInfo>>(data, GET_RECEIVED_REQUEST);
+  RequireSoundFriends({.friends = pending});
+  UIData::pendingFriendRequest = std::move(pending);
+  if (FriendsManager::Instance)
+    FriendsManager::Instance->ReceivePendingRequest(&UIData::pendingFriendRequest);
+}
+
+// A record that arrives after its popup moved on to another player is not his, and is dropped.
+void GetFriendProfile(const wire::Object& data) {
+  const std::string text = data.GetString(LEADER_PROFILE);
+  if (text.empty()) return;
+  const base::Json json = base::ParseJson(text);
+  std::optional<HomeScreen::ProfileData> record;
+  if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
+  const auto& popup = FriendProfileManager::Instance;
+  if (!popup) return;
+  if (record && record->userId != popup->GetProfileUserID()) {
+    return base::log::Info("A profile for {} came after its popup had moved on", record->userId);
+  }
+  popup->ReceiveData(record);
+}
+
+void GetViewedUserList(const wire::Object& data) {
+  if (data.GetString(VIEWED_USER_LIST).empty()) return;
+  auto viewers = Envelope::Parse<std::vector<FriendInfo>>(data, VIEWED_USER_LIST);
+  RequireSoundFriends({.friends = viewers});
+  UIData::ProfileViewedListUpdated.SafeInvoke(viewers);
+}
+
+// The reply names no one: it confirms the oldest removal still waiting.
+void RemoveFriend() {
+  if (UIData::friendsBeingRemoved.empty()) return base::log::Warning("A removal that nobody asked for");
+  const std::string removed = UIData::friendsBeingRemoved.front();
+  UIData::friendsBeingRemoved.pop_front();
+  RemoveFriendPopup::RemoveFriend(removed);
+}
+
+void SendGiftResponse(const wire::Object& data) {
+  const std::string receiver = data.GetString(RECEIVER_ID);
+  const bool sent = data.GetBool(IS_GIFT_SENT);
+  if (GiftsManager::Instance) GiftsManager::Instance->ResponseSendGift(receiver, sent);
+}
+
+void ClaimGiftResponse(const wire::Object& data) {
+  const std::string receiver = data.GetString(RECEIVER_ID);
+  const bool returned = data.GetBool(IS_RETURN_GIFT_SENT);
+  if (data.GetString(CLAIMED_GIFT).empty())
+    return base::log::Warning("consumableObjectString is null or empty");
+  const base::Json json = base::ParseJson(data.GetString(CLAIMED_GIFT));
+  if (json.is_null()) return base::log::Warning("ConsumableObject is null");
+  const auto gift = base::FromJson<ConsumableObject>(json);
+  Envelope::RequireInRange("consumableCount", gift.consumableCount, 0, 1000);
+  if (GiftsManager::Instance) GiftsManager::Instance->ResponseClaimGift(receiver, returned, gift);
+}
+
 // Both players of a challenge get the same command; the challenger's id tells them apart.
 void FriendChallenged(const wire::Object& data) {
   const std::string challenger = data.GetString(CHALLENGE_INITIATED_ID);
+  const std::string challenged = data.GetString(CHALLENGED_ID);
   const bool delivered = data.GetBool(CHALLENGE_INITIATED_STATUS);
   UIData::challengeKey = data.GetString(CHALLENGE_KEY);
   UIData::friendlyChallengerId = challenger;
@@ -29,9 +167,14 @@ void FriendChallenged(const wire::Object& data) {
   const auto& rematch = RematchLogic::Instance;
   if (UIData::isChallenger && !delivered) {
     base::log::Info("Friend already in Match");
-    if (rematch) rematch->RejectRequest();
-  } else if (!UIData::isChallenger && delivered && rematch && challenger == UIData::OUserId) {
-    rematch->OnRequestReceived();
+    if (rematch) return rematch->RejectRequest();
+    SetStatus(challenged, UserStatusInfo::kInMatch);
+    Toast("Player_has_just_entered_a_match");
+  } else if (!UIData::isChallenger && delivered) {
+    if (rematch && challenger == UIData::OUserId) return rematch->OnRequestReceived();
+    if (InAppNotificationManager::Instance)
+      InAppNotificationManager::Instance->AddNotification(
+          NotificationPopup::NotificationType::CHALLENGE_REQUEST, challenger);
   }
 }
 
@@ -40,11 +183,33 @@ void FriendChallengeAcceptedResponse(const wire::Object& data) {
   const std::string challenged = data.GetString(CHALLENGED_ID);
   const bool accepted = data.GetBool(CHALLENGE_ACCEPTED_STATUS);
   const bool againstBot = data.GetBool(IS_ASYNC_BOT_CHALLENGING);
+  const int status = data.Contains(CHALLENGED_STATUS) ? data.GetInt(CHALLENGED_STATUS) : 2;
   UIData::challengeKey = data.GetString(CHALLENGE_KEY);
   UIData::friendlyChallengerId = challenged;
   UIData::isAsyncBotMatch = againstBot;
   UIData::isChallenger = challenger == UIData::playerDetails.userId;
-  if (!accepted && !UIData::isChallenger && RematchLogic::Instance) RematchLogic::Instance->RejectRequest();
+
+  const auto& rematch = RematchLogic::Instance;
+  if (accepted && UIData::isChallenger && UIData::canEnterMatchmaking) {
+    UIData::isFriendlyMatch = true;
+    if (GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_END)) {
+      FirebaseUtils::RematchSendRequest(challenged, UIData::OName, 1);
+    } else {
+      FirebaseUtilsUI::SocialScreenEvents::FriendlyMatchEntered(
+          FirebaseUtilsUI::SocialScreenEvents::FriendlyMatchReceiverAction::ACCEPTED);
+    }
+    if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadMatchMaking(true);
+  } else if (accepted && !UIData::isChallenger) {
+    if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadMatchMaking(true);
+  } else if (!accepted && !UIData::isChallenger) {
+    // The acceptance failed: the next match is no friendly one.
+    UIData::isFriendlyMatch = false;
+    if (rematch) return rematch->RejectRequest();
+    Toast("User_ currently_unavailable");
+    if (InAppNotificationManager::Instance)
+      InAppNotificationManager::Instance->RemoveNotification(challenger);
+    SetStatus(challenger, status);
+  }
 }
 
 // The players to whom this one has sent a friend request that they have not answered.
@@ -67,6 +232,22 @@ void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::stri
     ReceiveFriendsResponse(data);
   } else if (response == ADD_FRIEND_TWO_WAY_BY_CATEGORY) {
     FriendsRequestHandler().SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+  } else if (response == GET_AVAILIBILITY_STATUS_OF_FRIENDS) {
+    AvailabilityStatusReceived(data);
+  } else if (response == GET_PENDING_RECEIVED_REQUEST) {
+    GetPendingRequest(data);
+  } else if (response == ACCEPT_FRIEND_REQUEST || response == ACCEPT_ALL_REQUEST) {
+    UpdateFriendList(data);
+  } else if (response == GET_FRIEND_PROFILE) {
+    GetFriendProfile(data);
+  } else if (response == GET_VIEWED_USER_LIST) {
+    GetViewedUserList(data);
+  } else if (response == DELETE_FRIENDS_BY_ID) {
+    RemoveFriend();
+  } else if (response == SEND_GIFT) {
+    SendGiftResponse(data);
+  } else if (response == CLAIM_GIFT) {
+    ClaimGiftResponse(data);
   } else if (response == FRIEND_CHALLENGED) {
     FriendChallenged(data);
   } else if (response == CHALLENGE_ACCEPTED) {

@@ -62,6 +62,19 @@ void DailyRewardDetailsResponse(const wire::Object& data) {
   }
 }
 
+// Nothing of the account stays behind: not its settings, and not the copy of its profile that a slow login
+// would start from.
+void DeleteAccountResponse() {
+  engine::prefs::DeleteAll();
+  engine::prefs::Save();
+  UserLocalDataUtil::DeleteCachedUser();
+  UIData::playerDetails = {};
+  UIData::friendsData.reset();
+  UIData::pendingFriendRequest.clear();
+  UIData::availability.clear();
+  if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadLoadingScene();
+}
+
 void OnlinePlayersResponse(const wire::Object& data) {
   std::vector<int> byTier = data.GetInts(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE);
   for (const int count : byTier) Envelope::RequireInRange(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, count, 0);
@@ -427,7 +440,9 @@ void ClaimedBagDetails(const wire::Object& data) {
 
 void UILobbyRequestHandler::SendRequest(std::string_view request) {
   UserDetails& player = UIData::playerDetails;
-  if (request == ONLINE_PLAYERS_COUNT) {
+  if (request == DELETE_PROFILE) {
+    Envelope::Send(request, USER_OPERATION, request);
+  } else if (request == ONLINE_PLAYERS_COUNT) {
     SmartFoxConnection::Send(request);
   } else if (request == GET_NOTIFICATIONS) {
     Envelope::Send(request, GET_NOTIFICATION_MODULE, request,
@@ -498,7 +513,9 @@ void UILobbyRequestHandler::SendRequest(std::string_view request) {
 }
 
 void UILobbyRequestHandler::ReceiveResponse(const wire::Object& data, std::string_view response) {
-  if (response == ONLINE_PLAYERS_COUNT) {
+  if (response == DELETE_PROFILE) {
+    DeleteAccountResponse();
+  } else if (response == ONLINE_PLAYERS_COUNT) {
     OnlinePlayersResponse(data);
   } else if (response == GET_NOTIFICATIONS) {
     GetNotification(data);

@@ -25,9 +25,24 @@ bool IsFixed(const std::string& text) {
                              [&](std::string_view fixed) { return text.find(fixed) != text.npos; });
 }
 
+// The players' names that the game may show: they are written as their owners wrote them.
+std::vector<std::string> PlayerNames() {
+  namespace UIData = DataManager::UIData;
+  std::vector<std::string> names{UIData::playerDetails.userName, UIData::OName};
+  if (UIData::friendsData) {
+    for (const FriendInfo& other : UIData::friendsData->friends) names.push_back(other.userName);
+  }
+  if (UIData::suggestedFriendsData) {
+    for (const FriendInfo& other : UIData::suggestedFriendsData->friends) names.push_back(other.userName);
+  }
+  for (const FriendInfo& other : UIData::pendingFriendRequest) names.push_back(other.userName);
+  std::erase(names, "");
+  return names;
+}
+
 // A player's name is written as its owner wrote it, and a language's in that language.
 bool IsAName(const std::string& text) {
-  if (text == DataManager::UIData::playerDetails.userName || text == DataManager::UIData::OName) return true;
+  if (std::ranges::count(PlayerNames(), text) > 0) return true;
   // Those of the players and bots on the boards.
   for (const auto& board : {DataManager::UIData::dailyLeaderboard, DataManager::UIData::weeklyLeaderboard}) {
     if (board && std::ranges::count(board->Top100, text, &LeaderDetails::name) > 0) return true;
@@ -35,8 +50,21 @@ bool IsAName(const std::string& text) {
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 
-// The splash says "Loading" in every language.
-bool IsFixedItem(const QQuickItem& item) { return item.objectName() == "splashLoadingText"; }
+// A sentence that names a player, without his name.
+std::string WithoutNames(std::string text) {
+  for (const std::string& name : PlayerNames()) {
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+      text.erase(at, name.size());
+  }
+  return text;
+}
+
+// The splash says "Loading" in every language; a player's name and ids are his own.
+bool IsFixedItem(const QQuickItem& item) {
+  static const QStringList kFixed{"splashLoadingText", "requesterName", "friendName",
+                                  "profileName",       "playerIdValue", "deviceIdValue"};
+  return kFixed.contains(item.objectName());
+}
 
 // While the notice of a change of language shows, the screen under it still speaks the old one.
 bool IsChangingLanguage(QQuickItem& root) {
@@ -99,8 +127,9 @@ void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
     std::string text = item->property("text").toString().toStdString();
     if (item->property("rich").toBool()) text = engine::PlainText(text);
     if (text.empty() || IsFixed(text) || IsAName(text)) continue;
-    const bool isEnglish = englishOnly[locale].contains(text) ||
-                           (IsWrittenWithoutLatin(locale) && HasForeignLatin(text, ownLatin[locale]));
+    const bool isEnglish =
+        englishOnly[locale].contains(text) ||
+        (IsWrittenWithoutLatin(locale) && HasForeignLatin(WithoutNames(text), ownLatin[locale]));
     EXPECT_FALSE(isEnglish) << where << " shows \"" << text << "\" in English ("
                             << item->objectName().toStdString() << ") while the game speaks " << locale;
   }

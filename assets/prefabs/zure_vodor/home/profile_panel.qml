@@ -3,71 +3,29 @@ import Engine
 import Kit
 import Home
 
-// The player's own profile page.
+// The popup of the top bar's picture: the player's profile, and the settings.
 PopupFrame {
     id: frame
     objectName: "profilePanel"
     key: "Profile_Title"
     content: [
-        Column {
-            width: frame.contentWidth
-            spacing: 6
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
 
-            Item {
-                width: parent.width
-                height: 96
-
-                Avatar { id: avatar; width: 84 }
-                Heading {
-                    id: name
-                    x: 106
-                    width: parent.width - x
-                    height: 84
-                    size: 30
-                    caps: false
-                    align: Qt.AlignLeft
-                }
-            }
-            StatRow { id: medalsRow; key: "Profile_Medals" }
-            StatRow { id: lifetimeRow; key: "Profile_Lifetime_Coins" }
-            StatRow { id: balanceRow; key: "Profile_Balance" }
-            Entrance {}
-            Script {
-                id: info
-                type: "ProfileInfo"
-                property Item profile: avatar.picture
-                property Item playerName: name
-                property Item playerLevel: avatar.levelLabel
-                property Item medals: medalsRow.label
-                property Item lifetimeCoins: lifetimeRow.label
-                property Item balance: balanceRow.label
-            }
+            Tab { id: profileTab; objectName: "profileTab"; width: 140; key: "Profile_Tab" }
+            Tab { id: settingsTab; objectName: "settingsTab"; width: 140; key: "Settings_Tab" }
         },
-        Heading { width: frame.contentWidth; height: 22; key: "Profile_Career"; size: 20 },
-        Grid {
-            columns: 3
-            spacing: 6
-
-            StatTile { id: matches; key: "Profile_Matches" }
-            StatTile { id: ratio; objectName: "winRatio"; key: "Profile_Win_Ratio" }
-            StatTile { id: streak; key: "Profile_Win_Streak" }
-            StatTile { id: wins; key: "Profile_Matches_Won" }
-            StatTile { id: coinsWon; objectName: "coinsWon"; key: "Profile_Coins_Won" }
-            StatTile { id: level; key: "Profile_Highest_Level" }
-            Entrance {}
-            Script {
-                id: stats
-                type: "ProfileStats"
-                property Item totalMatches: matches.label
-                property Item winRatio: ratio.label
-                property Item winStreak: streak.label
-                property Item matchesWon: wins.label
-                property Item totalCoinsWon: coinsWon.label
-                property Item highestLevel: level.label
-            }
-        }
+        Item { id: pages; width: frame.contentWidth; height: 560 }
     ]
 
-    Script { type: "Profile"; property QtObject playerProfile: info; property QtObject career: stats }
     Script { type: "ProfilePopup"; property Item closeButton: frame.closeButton }
+    Script {
+        type: "ProfileSettings"
+        property string profilePrefab: "Prefabs/ZureVodor/Home/ProfilePage"
+        property string settingPrefab: "Prefabs/ZureVodor/Home/SettingsPage"
+        property Item prefabSpawner: pages
+        property Item profileToggle: profileTab
+        property Item settingToggle: settingsTab
+    }
 }

@@ -1,7 +1,11 @@
 #include "ui/home/profile/profile.h"
 
 #include "core/session/data_manager.h"
+#include "social/profile/change_user_name_image.h"
 #include "ui/home/home_data.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
 
 namespace HomeScreen {
 
@@ -9,6 +13,15 @@ REGISTER_BEHAVIOUR(ProfileInfo);
 REGISTER_BEHAVIOUR(ProfileStats);
 REGISTER_BEHAVIOUR(ProfileSkills);
 REGISTER_BEHAVIOUR(Profile);
+
+void ProfileInfo::OnCreate() { editUserDetailsButton.OnClick().Add(this, &ProfileInfo::EditUserDetails); }
+
+void ProfileInfo::EditUserDetails() {
+  const auto editor =
+      UI::DependencyManager::instance->OpenPopup<ChangeUserNameImage>(changeProfilePanel, true);
+  if (editor) editor->SetProfileUserImageAndName(profile, playerName);
+  Sound::Play(AudioConstants::NAVIGATION_1);
+}
 
 void ProfileInfo::UpdateProfileInfo(const ProfileInfoData& data) {
   if (DataManager::UIData::playerProfile) profile.SetPicture(DataManager::UIData::playerProfile);

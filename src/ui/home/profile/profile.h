@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "ui/animations/screen_animations.h"
@@ -15,6 +16,12 @@ class ProfileInfo : public engine::Behaviour {
   void UpdateProfileInfo(const ProfileInfoData& data);
 
  private:
+  void OnCreate() override;
+  // Opens the editor of the name and the picture.
+  void EditUserDetails();
+
+  engine::Button editUserDetailsButton = Field("editUserDetailsButton");
+  engine::Template changeProfilePanel = Field("changeProfilePanel");
   engine::Image profile = Field("profile");
   engine::Text playerName = Field("playerName");
   engine::Text playerLevel = Field("playerLevel");

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "core/records/friends.h"
+#include "engine/assets/templates.h"
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+#include "social/pictures/profile_image_setter.h"
+
+// A player whom the server suggests, with the button that asks him to be a friend.
+class FriendSuggestedCard : public engine::Behaviour {
+ public:
+  void SetData(const FriendInfo& info);
+  const FriendInfo& Data() const { return data; }
+
+ private:
+  void SendFriendRequest();
+  void ShowProfileButton();
+
+  FriendInfo data;
+
+  engine::Ref<ProfileImageLevelSetter> picture = Field("picture");
+  engine::Text userName = Field("userName");
+  engine::Button profileButton = Field("profileButton");
+  engine::Button cardButton = Field("cardButton");
+  engine::Text cardButtonText = Field("cardButtonText");
+  engine::Template profilePopup = Field("profilePopup");
+};
+
+// The players whom the server suggests, under the friends. Those asked already are left out of the next
+// build.
+class FriendSuggestCardManager : public engine::Behaviour {
+ public:
+  const std::vector<engine::Ref<FriendSuggestedCard>>& Cards() const { return cards; }
+
+ private:
+  void OnEnable() override;
+
+  std::vector<engine::Ref<FriendSuggestedCard>> cards;
+
+  engine::Template suggestFriendCard = Field("suggestFriendCard");
+  engine::Object content = Field("content");
+  engine::Widget heading = Field("heading");
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+class Tracked;
+}
+
+// Invite links: the inviting player's id and where the link was made, after the game's link prefix.
+namespace Invites {
+
+enum class Source { WHATSAPP = 2, FACEBOOK = 3 };
+
+// prefix + "/sender_id=" + id + "/source=" + number.
+std::string InviteLink(std::string_view prefix, std::string_view senderId, Source source);
+// The inviting player's id: what follows "/sender_id=", up to the next marker. Nothing when the link names
+// nobody, as one with only a source does.
+std::optional<std::string> SenderOf(std::string_view link);
+
+// Makes the player's link and offers it to be shared. A link that cannot be made shares nothing, and the
+// player is told so.
+void ShareInvite(const base::Tracked* owner);
+// An invite link that opened the game: its sender becomes a friend once the lobby login is done.
+void ReceiveInvite(std::string_view link);
+
+}  // namespace Invites

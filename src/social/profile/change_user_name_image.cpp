@@ -1,0 +1,203 @@
+#include "social/profile/change_user_name_image.h"
+
+#include "ads_analytics/analytics/home_screen_events.h"
+#include "ads_analytics/analytics/social_events.h"
+#include "core/records/protocol/network_constants.h"
+#include "core/session/data_manager.h"
+#include "identity/games_services/gaming_services_manager.h"
+#include "net/requests/request_handler_manager.h"
+#include "net/session/ui_login.h"
+#include "platform/identity/authentication.h"
+#include "platform/service.h"
+#include "social/pictures/aws_image_rekognition.h"
+#include "social/pictures/profile_picture.h"
+#include "social/pictures/s3_profile_image_manager.h"
+#include "ui/home/top_bar/top_panel.h"
+#include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/generic_popup_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
+
+REGISTER_BEHAVIOUR(ChangeUserNameImage);
+REGISTER_BEHAVIOUR(DeleteAccount);
+
+namespace {
+
+namespace UIData = DataManager::UIData;
+using Type = ChangeUserNameImage::UserDetailUpdateType;
+
+// Letters, not bytes, so that a name in Chinese is measured as it reads.
+int LetterCount(std::string_view text) {
+  int letters = 0;
+  for (const char byte : text) letters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return letters;
+}
+
+void ShowFeedback(const FadingFeedback::Values& values) {
+  if (const auto popups = UI::DependencyManager::instance) popups->ShowFadingFeedback(values);
+}
+
+}  // namespace
+
+void ChangeUserNameImage::OnCreate() {
+  previousName = UIData::playerDetails.userName;
+  filling = true;
+  changeNameInputField.SetText(UIData::playerDetails.userName);
+  filling = false;
+  if (UIData::playerProfile) userImage.SetPicture(UIData::playerProfile);
+  closeButton.OnClick().Add(this, &ChangeUserNameImage::CloseButtonFunction);
+  changeNameInputField.OnChange().Add(this, &ChangeUserNameImage::OnInputFieldValueChange);
+  saveButton.OnClick().Add(this, &ChangeUserNameImage::SaveButtonFunction);
+  deleteAccountButton.OnClick().Add(this, [this] {
+    Sound::Play(AudioConstants::NAVIGATION);
+    UI::DependencyManager::instance->OpenPopup(deleteAccountPopup, true);
+    FirebaseUtilsUI::SettingsPageEvents::SettingsInfoPageEvent(
+        FirebaseUtilsUI::SettingsPageEvents::InfoTabs::DELETE_ACCOUNT);
+  });
+  SetSaveButtonState(false);
+}
+
+void ChangeUserNameImage::SetProfileUserImageAndName(const engine::Image& image, const engine::Text& name) {
+  profileUserImage = image;
+  profileUserName = name;
+}
+
+void ChangeUserNameImage::OnInputFieldValueChange() {
+  if (filling) return;
+  if (!hasInputTextColorUpdated) {
+    hasInputTextColorUpdated = true;
+    userDetailUpdateType =
+        userDetailUpdateType == Type::NoChange || userDetailUpdateType == Type::OnlyNameUpdate
+            ? Type::OnlyNameUpdate
+            : Type::BothNameAndImageUpdate;
+  }
+  SetSaveButtonState(false);
+}
+
+void ChangeUserNameImage::SetSaveButtonState(bool isImageChanged) {
+  if (isImageChanged) {
+    if (userDetailUpdateType == Type::NoChange) userDetailUpdateType = Type::OnlyProfileImageUpdate;
+    if (userDetailUpdateType == Type::OnlyNameUpdate) userDetailUpdateType = Type::BothNameAndImageUpdate;
+  }
+  const bool longEnough = LetterCount(changeNameInputField.GetText()) >= kShortestName;
+  saveButton.SetActive(longEnough);
+  disabledSaveButton.SetActive(!longEnough);
+}
+
+void ChangeUserNameImage::OnImagePicked(base::ByteView file) {
+  const engine::Picture picture = engine::Picture::DecodeSquare(file, AvatarSize);
+  if (!picture) return ShowInvalidFormatPopup();
+  ShowFeedback({.animText = LanguageUtils::GetLocaleString("Verifying_Image"),
+                .isAnimating = true,
+                .isFading = false});
+  AWSImageRekognition::VerifyImage(picture, base::WhileAlive(this, [this, picture](bool accepted) {
+                                     ImageVerificationCallback(accepted, picture);
+                                   }));
+}
+
+void ChangeUserNameImage::ShowInvalidFormatPopup() {
+  const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
+  GenericPopupManager::PopupBasicBuilder(popup)
+      .SetHeading(LanguageUtils::GetLocaleString("File_not_supported"))
+      .SetDescription(LanguageUtils::GetLocaleString("Try_Uploading_another_Image_warning"))
+      .SetRightButton(LanguageUtils::GetLocaleString("Ok"), ButtonState::BLUE,
+                      [] { UI::DependencyManager::instance->ClosePopup(); });
+}
+
+void ChangeUserNameImage::ImageVerificationCallback(bool verification, const engine::Picture& picture) {
+  if (verification) {
+    ShowFeedback({.infoText = LanguageUtils::GetLocaleString("Verification_complete"), .delay = 0.5f});
+    chosenPicture = picture;
+    userImage.SetPicture(picture);
+    return SetSaveButtonState(true);
+  }
+  ShowFeedback({.infoText = LanguageUtils::GetLocaleString("Error"), .delay = 0});
+  const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
+  GenericPopupManager::PopupBasicBuilder(popup)
+      .SetHeading(LanguageUtils::GetLocaleString("Whoops"))
+      .SetDescription(LanguageUtils::GetLocaleString("Picture_Violates_Terms"))
+      .SetRightButton(LanguageUtils::GetLocaleString("Ok"), ButtonState::BLUE,
+                      [] { UI::DependencyManager::instance->ClosePopup(); });
+}
+
+void ChangeUserNameImage::SaveButtonFunction() {
+  const std::string name = changeNameInputField.GetText();
+  if (LetterCount(name) < kShortestName) return;
+  UIData::playerDetails.userName = name;
+  if (chosenPicture) UIData::playerProfile = chosenPicture;
+  UpdateNameAndImage();
+  saveLabel.SetText(LanguageUtils::GetLocaleString("Saving"));
+  saveButton.SetInteractable(false);
+
+  const bool sendsPicture = userDetailUpdateType != Type::OnlyNameUpdate && UIData::playerProfile;
+  const bool sendsName = userDetailUpdateType != Type::OnlyProfileImageUpdate;
+  if (sendsPicture) {
+    S3ProfileImageManager::Instance()->UploadProfileImageToS3(ProfilePicture::Encode(UIData::playerProfile),
+                                                              S3ProfileImageManager::ProfileType::S3);
+  }
+  if (sendsName) {
+    currentName = name;
+    if (const auto& login = UILogin::Instance()) login->UpdateName();
+  } else {
+    currentName.clear();
+    previousName.clear();
+  }
+  FirebaseUtilsUI::ProfilePageEvents::UserProfileChanged(static_cast<int>(userDetailUpdateType), currentName,
+                                                         previousName);
+  CloseButtonFunction();
+}
+
+void ChangeUserNameImage::UpdateNameAndImage() {
+  if (const auto top = TopPanel::instance) top->topPanelUserSetter->UpdateUserImageSpriteAndName();
+  if (profileUserName) profileUserName.SetLiteral(UIData::playerDetails.userName);
+  if (profileUserImage && UIData::playerProfile) profileUserImage.SetPicture(UIData::playerProfile);
+}
+
+void ChangeUserNameImage::CloseButtonFunction() {
+  Sound::Play(AudioConstants::BACK);
+  UI::DependencyManager::instance->ClosePopup(GetObject());
+}
+
+// ---- Deleting the account
+
+void DeleteAccount::OnCreate() {
+  deleteButton.OnClick().Add(this, &DeleteAccount::DeleteAccountButtonFunction);
+  keepAccountButton.OnClick().Add(this, &DeleteAccount::KeepAccountButtonFunction);
+  closeButton.OnClick().Add(this, &DeleteAccount::CloseButtonFunction);
+  alertIcon.SetActive(false);
+}
+
+void DeleteAccount::DeleteAccountButtonFunction() {
+  using namespace FirebaseUtilsUI::HomeScreenEvents;
+  Sound::Play(AudioConstants::BACK);
+  if (state == DeletePopUpState::InitialConfirmation) {
+    state = DeletePopUpState::FinalConfirmation;
+    titleText.SetText(LanguageUtils::GetLocaleString("Are_You_Sure"));
+    descText.SetText(LanguageUtils::GetLocaleString("All_your_progress_will_be_permanently_lost"));
+    keepAccountButton.Set("tone", "green");
+    alertIcon.SetActive(true);
+    L1ProfileDeleteEvent(0);
+    return;
+  }
+  // Signed out first, so that nothing signs in again as the account that is going.
+  platform::Get<platform::Authentication>().SignOut();
+  L2ProfileDeleteEvent(0);
+  deleteButton.SetInteractable(false);
+  UIData::playerProfile = {};
+  UIData::isProfilePicUpdated = false;
+  RequestHandlerManager::SendRequest(NetworkConstants::DELETE_PROFILE);
+  Brellix::SignInServices::GamingServicesManager::Instance().DeleteAllSlotsData();
+}
+
+void DeleteAccount::KeepAccountButtonFunction() {
+  using namespace FirebaseUtilsUI::HomeScreenEvents;
+  (state == DeletePopUpState::InitialConfirmation ? L1ProfileDeleteEvent : L2ProfileDeleteEvent)(1);
+  Sound::Play(AudioConstants::PLAYER_SELECTED);
+  UI::DependencyManager::instance->ClosePopup();
+}
+
+void DeleteAccount::CloseButtonFunction() {
+  Sound::Play(AudioConstants::BACK);
+  UI::DependencyManager::instance->ClosePopup();
+}

@@ -1,0 +1,386 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/records/byte_converter.h"
+#include "core/scenes/game_scene_manager.h"
+#include "core/session/data_manager.h"
+#include "engine/assets/picture.h"
+#include "net/requests/request_handler_manager.h"
+#include "social/friends/friend_profile_manager.h"
+#include "social/friends/friend_request_manager.h"
+#include "social/friends/friend_suggestions.h"
+#include "social/friends/friends_manager.h"
+#include "social/friends/gifts_manager.h"
+#include "social/friends/in_app_notification_manager.h"
+#include "social/invites/share.h"
+#include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
+#include "support/game/match_flows.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/generic_popup_manager.h"
+
+namespace {
+
+using namespace NetworkConstants;
+using testing::ElementsAre;
+namespace UIData = DataManager::UIData;
+
+struct Friend {
+  const char* id;
+  const char* name;
+  int status;
+};
+
+// A player at home with friends whom the server knows, and whose availability the test gives.
+class Friends : public HomeFixture {
+ protected:
+  void ArriveWith(const std::vector<Friend>& friends) {
+    for (const Friend& other : friends) {
+      game.Server()->EditPlayer(other.id, [&](server::Player& player) {
+        player.profile.userName = other.name;
+        player.profile.level = 4;
+        player.friends.push_back(kKnownUserId);
+      });
+    }
+    int lists = 0;
+    game.Server().onReply = [&](wire::Extension& reply) {
+      lists += reply.command == UPDATE_FB_FRIENDS_AND_GET_LATEST;
+    };
+    Arrive([&](UserDetails&) {});
+    game.Server()->EditPlayer(kKnownUserId, [&](server::Player& player) {
+      for (const Friend& other : friends) player.friends.push_back(other.id);
+    });
+    // The friends list comes with every home load; this asks again for the friends added since.
+    game.WaitUntil([&] { return lists == 1; });
+    RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+    game.WaitUntil([&] { return lists == 2; });
+    game.Wait(1);
+    ASSERT_EQ(UIData::friendsData->friends.size(), friends.size());
+    statuses.clear();
+    for (const Friend& other : friends) statuses.push_back({other.id, other.status});
+    // The friends are stored players who never come online: the test says how available they are, and
+    // answers for them.
+    game.Server().onReply = [this](wire::Extension& reply) {
+      if (dropped.contains(reply.command)) reply.command = "dropped_by_the_test";
+      if (reply.command != GET_AVAILIBILITY_STATUS_OF_FRIENDS) return;
+      reply.params.Put(GET_SENT_GIFT_IDS, base::Encode(sentGifts));
+      reply.params.Put(GET_RECEIVED_GIFT_IDS, base::Encode(receivedGifts));
+      reply.params.Put(FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses));
+    };
+  }
+
+  void OpenTab() {
+    game.Tap("tabFriends");
+    game.WaitFor("friendsScreen");
+    game.WaitUntil([] {
+      return FriendsManager::Instance &&
+             FriendsManager::Instance->State() != FriendsManager::FriendStates::LOADING;
+    });
+  }
+
+  void Answer(std::string command, wire::Object params) {
+    game.Server().Push(std::move(command), params.Put(ACK_MESSAGE, 200));
+    game.Frames(3);
+  }
+
+  std::vector<std::string> CardNames() const {
+    std::vector<std::string> names;
+    for (const auto& card : FriendsManager::Instance->Cards())
+      names.push_back(card->GetFriendInfo().userName);
+    return names;
+  }
+
+  engine::Ref<FriendCard> CardOf(std::string_view id) const {
+    for (const auto& card : FriendsManager::Instance->Cards()) {
+      if (card->GetFriendInfo().uid == id) return card;
+    }
+    return {};
+  }
+
+  std::vector<UserStatusInfo> statuses;
+  std::vector<std::string> sentGifts, receivedGifts;
+  std::set<std::string> dropped;
+};
+
+TEST_F(Friends, TheTabListsOnlineFriendsFirstAndCountsThemInItsHeader) {
+  ArriveWith({{"f1", "Offline Olga", 2}, {"f2", "Online Otto", 1}, {"f3", "Busy Bea", 3}, {"f4", "<b>x", 2}});
+  OpenTab();
+  EXPECT_EQ(FriendsManager::Instance->State(), FriendsManager::FriendStates::FRIENDS);
+  const auto names = CardNames();
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], "Online Otto");
+  EXPECT_EQ(names[1], "Busy Bea");
+  EXPECT_TRUE(game.Shows("(2/4)")) << game.TextOf("friendsScreen");
+  // Another player's name is his own text, never markup.
+  EXPECT_TRUE(game.Shows("<b>x"));
+  EXPECT_EQ(CardOf("f3")->Challenge(), FriendCard::ChallengeStatus::DISABLED);
+  EXPECT_EQ(LoggedEvents("total_friend_event").size(), 1u);
+}
+
+TEST_F(Friends, WithoutFriendsTheTabAsksForSome) {
+  ArriveWith({});
+  OpenTab();
+  EXPECT_EQ(FriendsManager::Instance->State(), FriendsManager::FriendStates::NO_FRIENDS);
+  EXPECT_TRUE(game.IsShown("inviteFriendButton"));
+}
+
+// The cool-down is written at the tap, so a list rebuilt in the same frame keeps PLAY asleep.
+TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
+  ArriveWith({{"f1", "Otto", 1}});
+  // The server would say that a friend who is not there cannot be challenged.
+  dropped = {FRIEND_CHALLENGED};
+  OpenTab();
+  game.Tap("friendCard/playFriend");
+  FriendsManager::Instance->DisplayFriends();
+  EXPECT_EQ(CardOf("f1")->Challenge(), FriendCard::ChallengeStatus::WAITING);
+  EXPECT_FALSE(game.CanTap("friendCard/playFriend"));
+
+  const auto sent = game.Server().Requests(FRIEND_CHALLENGED);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(CHALLENGE_INITIATED_ID), kKnownUserId);
+  EXPECT_EQ(sent[0].GetString(CHALLENGED_ID), "f1");
+  EXPECT_FALSE(sent[0].Contains(USER_ID));
+
+  game.Wait(FriendCard::kCoolDown + 1.5f);
+  EXPECT_EQ(CardOf("f1")->Challenge(), FriendCard::ChallengeStatus::ENABLED);
+}
+
+TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
+  ArriveWith({{"f1", "Otto", 1}, {"f2", "<b>x", 1}});
+  dropped = {GET_FRIEND_PROFILE};
+  OpenTab();
+  game.Tap("friendCard");
+  game.WaitFor("opponentProfilePanel");
+  const auto popup = FriendProfileManager::Instance;
+  ASSERT_TRUE(popup);
+  const std::string shown = popup->GetProfileUserID();
+  const auto request = game.Server().Requests(GET_FRIEND_PROFILE).back();
+  EXPECT_EQ(request.GetString(USER_ID), shown);
+  EXPECT_EQ(request.GetString(VIEWER_ID), kKnownUserId);
+
+  const auto answer = [&](const std::string& id, const std::string& name) {
+    HomeScreen::ProfileData record;
+    record.userId = id;
+    record.profileInfoData.name = name;
+    Answer(GET_FRIEND_PROFILE, {{LEADER_PROFILE, base::Encode(record)}});
+  };
+  answer(shown == "f1" ? "f2" : "f1", "Somebody else");
+  EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::LOADING);
+  answer(shown, "<b>x");
+  EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::DATA_RECEIVED);
+  EXPECT_TRUE(game.Shows("<b>x"));
+  EXPECT_TRUE(game.IsShown("removeFriend"));
+
+  Answer(GET_FRIEND_PROFILE, {{LEADER_PROFILE, "null"}});
+  EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::DELETED_PROFILE);
+}
+
+// The confirmation names nobody: it removes the friend whose removal was sent, whatever popup is live.
+TEST_F(Friends, ARemovalTakesOutTheFriendThatWasSent) {
+  ArriveWith({{"f1", "Otto", 1}, {"f2", "Bea", 2}});
+  OpenTab();
+  game.Tap("friendCard");
+  game.WaitFor("opponentProfilePanel");
+  const std::string removed = FriendProfileManager::Instance->GetProfileUserID();
+  HomeScreen::ProfileData record;
+  record.userId = removed;
+  Answer(GET_FRIEND_PROFILE, {{LEADER_PROFILE, base::Encode(record)}});
+  game.Tap("removeFriend");
+  game.Tap("genericPopup/leftButton");
+  ASSERT_EQ(game.Server().CountRequests(DELETE_FRIENDS_BY_ID), 1);
+  EXPECT_EQ(game.Server().Requests(DELETE_FRIENDS_BY_ID)[0].GetString(FRIENDS_IDS_STRING), removed);
+
+  // Another removal popup is open when the answer comes.
+  game.PressBack();
+  const std::string kept = removed == "f1" ? "f2" : "f1";
+  game.Frames(2);
+  UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true)
+      .Add<RemoveFriendPopup>()
+      ->SetDetails(kept);
+  Answer(DELETE_FRIENDS_BY_ID, {});
+  ASSERT_EQ(UIData::friendsData->friends.size(), 1u);
+  EXPECT_EQ(UIData::friendsData->friends[0].userId, kept);
+  EXPECT_TRUE(RemoveFriendPopup::Instance);
+  EXPECT_EQ(CardNames().size(), 1u);
+}
+
+TEST_F(Friends, RequestsAreAnsweredOneByOneOrAllAtOnce) {
+  ArriveWith({});
+  OpenTab();
+  const std::vector<FriendInfo> pending{{.userName = "Ann", .userId = "r1"},
+                                        {.userName = "<b>x", .userId = "r2"},
+                                        {.userName = "Cy", .userId = "r3"}};
+  Answer(GET_PENDING_RECEIVED_REQUEST, {{GET_RECEIVED_REQUEST, base::Encode(pending)}});
+  EXPECT_EQ(game.TextOf("requestBadge"), "3");
+  game.Tap("requestButton");
+  game.WaitFor("friendRequestPopup");
+  EXPECT_TRUE(game.Shows("<b>x"));
+
+  game.Tap("friendRequest/acceptRequest");
+  EXPECT_EQ(FriendRequestManager::Instance->RequestCount(), 2);
+  EXPECT_EQ(game.TextOf("requestBadge"), "2");
+  game.Tap("friendRequest/rejectRequest");
+  game.Tap("rejectAll");
+  EXPECT_EQ(FriendRequestManager::Instance->RequestCount(), 0);
+  EXPECT_FALSE(game.IsShown("requestBadge"));
+
+  const auto accepted = game.Server().Requests(ACCEPT_FRIEND_REQUEST);
+  const auto rejected = game.Server().Requests(REJECT_FRIEND_REQUEST);
+  ASSERT_EQ(accepted.size(), 1u);
+  ASSERT_EQ(rejected.size(), 1u);
+  EXPECT_EQ(accepted[0].GetString(RECEIVER_ID), "r1");
+  EXPECT_NE(rejected[0].GetString(RECEIVER_ID), "r1");
+  EXPECT_EQ(game.Server().CountRequests(REJECT_ALL_REQUEST), 1);
+  EXPECT_TRUE(game.IsShown("requestList"));
+}
+
+// The answers keep the gift lists, so a rebuilt list offers a claimed gift no more.
+TEST_F(Friends, GiftsFollowTheServersAnswers) {
+  receivedGifts = {"f2"};
+  ArriveWith({{"f1", "Otto", 1}, {"f2", "Bea", 1}});
+  OpenTab();
+  EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREEN);
+  EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::PURPLE);
+
+  ASSERT_TRUE(GiftsManager::Instance);
+  GiftsManager::Instance->RequestSendGift("f1");
+  game.Frames(2);
+  const auto sent = game.Server().Requests(SEND_GIFT);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(RECEIVER_ID), "f1");
+  Answer(SEND_GIFT, {{RECEIVER_ID, "f1"}, {IS_GIFT_SENT, false}});
+  EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREEN);
+  Answer(SEND_GIFT, {{RECEIVER_ID, "f1"}, {IS_GIFT_SENT, true}});
+
+  // A consumable id beyond the table of names is claimed without a name.
+  for (const int id : {99, -1, 7}) {
+    Answer(CLAIM_GIFT,
+           {{RECEIVER_ID, "f2"},
+            {IS_RETURN_GIFT_SENT, false},
+            {CLAIMED_GIFT, base::Encode(ConsumableObject{.consumableId = id, .consumableCount = 1})}});
+  }
+  EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREY);
+  FriendsManager::Instance->DisplayFriends();
+  EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREY);
+  // Claimed: a gift can go back to him now, and none waits to be claimed again.
+  EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREEN);
+}
+
+TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
+  ArriveWith({});
+  OpenTab();
+  UIData::suggestedFriendsData =
+      FriendsDetails{.friends = {{.userName = "<b>x", .userId = "s1"}, {.userName = "Cy", .userId = "s2"}}};
+  game.Tap("tabHome");
+  game.Tap("tabFriends");
+  game.WaitFor("suggestedFriend");
+  EXPECT_TRUE(game.Shows("<b>x"));
+  game.Tap("suggestedFriend/addSuggestedFriend");
+  EXPECT_TRUE(game.Shows("Asked"));
+  game.Frames(2);
+  const auto sent = game.Server().Requests(SEND_FRIEND_REQUEST);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(UIData::suggestedFriendsData->friends.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(RECEIVER_ID) == "s1" ? "s2" : "s1",
+            UIData::suggestedFriendsData->friends[0].userId);
+}
+
+// The server's bots are stored players who befriend at once and take every challenge; one plays a friendly
+// by real swipes, for no coins.
+TEST(BotFriends, ABotFriendPlaysAFriendly) {
+  GameDriver game;
+  ReachHomeAsNewPlayer(game, "Robin");
+  game.Tap("tabFriends");
+  game.Tap("suggestedFriend/addSuggestedFriend");
+  game.WaitUntil([&] {
+    if (UIData::friendsData && !UIData::friendsData->friends.empty()) return true;
+    RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+    return false;
+  });
+  EXPECT_EQ(UIData::friendsData->friends[0].friendCategory, FriendInfo::kBotCategory);
+  game.Tap("tabHome");
+  game.Tap("tabFriends");
+  const std::int64_t coins = UIData::playerDetails.currentCoins;
+  game.Tap("friendCard/playFriend");
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 40);
+  EXPECT_TRUE(UIData::isFriendlyMatch);
+  PlayMatch(game, Outcome::Win);
+  EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
+}
+
+class FriendlyChallenges : public Friends {
+ protected:
+  // The challenges are the test's own, and the server knows none of them.
+  FriendlyChallenges() { dropped = {CHALLENGE_ACCEPTED, CHALLENGE_REJECTED}; }
+
+  void Challenge(const char* from) {
+    Answer(FRIEND_CHALLENGED, {{CHALLENGE_INITIATED_ID, from},
+                               {CHALLENGED_ID, kKnownUserId},
+                               {CHALLENGE_INITIATED_STATUS, true},
+                               {CHALLENGE_KEY, "key1"}});
+  }
+};
+
+TEST_F(FriendlyChallenges, TheChallengedSeesTheNameAsWrittenAndCanAnswer) {
+  ArriveWith({{"f1", "<b>x", 1}});
+  Challenge("f1");
+  game.WaitFor("challengePopup");
+  EXPECT_THAT(game.TextOf("challengeMessage"), testing::HasSubstr("<b>x"));
+  game.Tap("rejectChallenge");
+  EXPECT_FALSE(game.IsShown("challengePopup"));
+  EXPECT_EQ(game.Server().Requests(CHALLENGE_REJECTED).back().GetString(CHALLENGE_INITIATED_ID), "f1");
+}
+
+// After an accept the countdown only closes the popup: it rejects nothing behind the player's back.
+TEST_F(FriendlyChallenges, AnAcceptedChallengeIsNotRejectedAtExpiry) {
+  ArriveWith({{"f1", "Otto", 1}});
+  Challenge("f1");
+  game.Tap("acceptChallenge");
+  EXPECT_TRUE(UIData::isFriendlyMatch);
+  game.Wait(NotificationPopup::notificaionExpire + 1);
+  EXPECT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 0);
+  EXPECT_EQ(game.Server().CountRequests(CHALLENGE_ACCEPTED), 1);
+}
+
+TEST_F(FriendlyChallenges, AnUnansweredChallengeIsRejectedAtExpiry) {
+  ArriveWith({{"f1", "Otto", 1}});
+  InAppNotificationManager::Instance->AddNotification(NotificationPopup::NotificationType::CHALLENGED, "f1");
+  // A popup from a push can be answered like any other.
+  game.WaitFor("acceptChallenge");
+  game.Wait(NotificationPopup::notificaionExpire + 1);
+  EXPECT_FALSE(game.IsShown("challengePopup"));
+  EXPECT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 1);
+  EXPECT_EQ(LoggedEvents("friendly_match_receiver_action_event").size(), 1u);
+}
+
+// A failed acceptance leaves no friendly match behind for the next tier match.
+TEST_F(FriendlyChallenges, AFailedAcceptanceEndsTheFriendlyMatch) {
+  ArriveWith({{"f1", "Otto", 1}});
+  // The server holds no such challenge, and says so.
+  dropped.clear();
+  Challenge("f1");
+  game.Tap("acceptChallenge");
+  game.WaitUntil([&] { return !UIData::isFriendlyMatch; });
+  EXPECT_FALSE(game.IsShown("challengePopup"));
+}
+
+TEST(InviteLinks, NameTheirSenderOnly) {
+  EXPECT_EQ(Invites::InviteLink("https://brellix.example/invite", "abc", Invites::Source::WHATSAPP),
+            "https://brellix.example/invite/sender_id=abc/source=2");
+  const struct {
+    const char* link;
+    std::optional<std::string> sender;
+  } cases[] = {
+      {"https://brellix.example/invite/sender_id=abc/source=2", "abc"},
+      {"https://brellix.example/invite/source=2/sender_id=abc", "abc"},
+      {"https://brellix.example/invite/sender_id=abc", "abc"},
+      // A link with only a source befriends nobody, least of all player "2".
+      {"https://brellix.example/invite/source=2", std::nullopt},
+      {"https://brellix.example/invite/sender_id=/source=2", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [link, sender] : cases) EXPECT_EQ(Invites::SenderOf(link), sender) << link;
+}
+
+}  // namespace

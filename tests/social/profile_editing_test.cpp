@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "core/cache/local_data_manager.h"
+#include "core/records/protocol/network_constants.h"
+#include "core/scenes/game_scene_manager.h"
+#include "core/session/data_manager.h"
+#include "engine/application.h"
+#include "engine/assets/picture.h"
+#include "engine/preferences.h"
+#include "social/profile/skills.h"
+#include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
+
+namespace {
+
+using namespace NetworkConstants;
+namespace UIData = DataManager::UIData;
+
+void PutBigEndian(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift & 0xFF);
+}
+
+void PutChunk(std::string& out, std::string_view type, const std::string& data) {
+  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+  const std::string body = std::string(type) + data;
+  out += body;
+  PutBigEndian(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+}
+
+// A grey PNG of that size.
+std::string Png(int width, int height) {
+  std::string header;
+  PutBigEndian(header, width);
+  PutBigEndian(header, height);
+  header += std::string{8, 0, 0, 0, 0};  // Eight bits of grey, no interlace.
+  std::string rows;
+  for (int row = 0; row < height; ++row) rows += '\0' + std::string(width, '\x80');
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(size, '\0');
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+           static_cast<uLong>(rows.size()));
+  packed.resize(size);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+// The centred square is cut before anything is scaled, so a long thin picture costs no more than its square.
+TEST(ProfilePictureCrop, TheCentredSquareBecomesTheAvatar) {
+  const struct {
+    int width, height;
+  } cases[] = {{1000, 500}, {200, 100}, {256, 256}, {1, 20000}, {20000, 1}, {3000, 4000}};
+  for (const auto& [width, height] : cases) {
+    const engine::Picture avatar = engine::Picture::DecodeSquare(base::AsBytes(Png(width, height)), 256);
+    ASSERT_TRUE(avatar) << width << "x" << height;
+    EXPECT_EQ(avatar.Size(), Vec2(256, 256)) << width << "x" << height;
+  }
+  const std::string notAPicture = "GIF89a";
+  EXPECT_FALSE(engine::Picture::DecodeSquare(base::AsBytes(notAPicture), 256));
+}
+
+using ProfileEditing = HomeFixture;
+
+TEST_F(ProfileEditing, TheNameNeedsThreeLettersAndReachesTheServer) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  EXPECT_EQ(LoggedEvents("user_profile_change_event").size(), 0u);
+  game.Tap("nameField");
+  for (int letter = 0; letter < 12; ++letter) game.PressKey('\b');
+  game.Type("Jo");
+  EXPECT_FALSE(game.IsShown("saveProfile"));
+  game.Type("y");
+  game.Tap("saveProfile");
+  game.WaitUntilGone("changeProfilePanel");
+  EXPECT_EQ(UIData::playerDetails.userName, "Joy");
+  game.WaitUntil([&] { return ProfileOnServer(game).userName == "Joy"; });
+  const auto changed = LoggedEvents("user_profile_change_event");
+  ASSERT_EQ(changed.size(), 1u);
+}
+
+// Deleting the account leaves no copy of the profile for a slow login to start from.
+TEST_F(ProfileEditing, DeletingTheAccountForgetsItsCache) {
+  Arrive();
+  const auto cached = LocalDataManager::GetFilePath(LocalDataConstants::USER_DETAILS_DATA_JSON);
+  ASSERT_TRUE(std::filesystem::exists(cached));
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.Tap("deleteAccountButton");
+  game.Tap("confirmDelete");
+  EXPECT_EQ(game.Server().CountRequests(DELETE_PROFILE), 0);
+  game.Tap("confirmDelete");
+  game.WaitUntil([&] { return game.Server().CountRequests(DELETE_PROFILE) == 1; });
+  EXPECT_EQ(game.Server().Requests(DELETE_PROFILE)[0].GetString(USER_ID), kKnownUserId);
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); });
+  EXPECT_FALSE(std::filesystem::exists(cached));
+  EXPECT_FALSE(game.Server()->FindPlayer(kKnownUserId));
+  // A new guest, who starts by choosing his name.
+  game.WaitFor("nameInput", 30);
+  EXPECT_NE(UIData::playerDetails.userId, kKnownUserId);
+}
+
+// The profile's skills add the selected ball to the player's levels; a bar neither divides by an empty bar
+// nor pulses past a full one.
+TEST_F(ProfileEditing, TheSkillsShowLevelsAndBallAndTheirSum) {
+  Arrive([](UserDetails& profile) {
+    profile.userPlayingAttributes.power.playerLevel = 3;
+    profile.userPlayingAttributes.accuracy.playerLevel = 0;
+    profile.userPlayingAttributes.curve.playerLevel = 0;
+    profile.userPlayingAttributes.goalKeeping.playerLevel = 6;
+    profile.ballDetails.selectedBall.stats = {.power = 2, .accuracy = 1, .curve = 0};
+  });
+  game.Tap("profileButton");
+  game.WaitFor("profilePage");
+  EXPECT_EQ(game.TextOf("overallRating"), "12");
+  const auto bars = game.Find("profilePage").GetAllInChildren<AttributeBarFill>();
+  ASSERT_EQ(bars.size(), 4u);
+  EXPECT_EQ(bars[0]->StatTotal(), 5);
+
+  const struct {
+    int total, player, ball, shown;
+    bool pulses;
+  } cases[] = {{11, 3, 2, 5, true}, {6, 6, 0, 6, false}, {0, 0, 0, 0, false}, {11, 9, 5, 11, false}};
+  for (const auto& [total, player, ball, shown, pulses] : cases) {
+    bars[0]->ShowBar(total, player, ball);
+    bars[0]->ShowUpgrade();
+    EXPECT_EQ(bars[0]->StatTotal(), shown) << total << " " << player << " " << ball;
+    EXPECT_EQ(bars[0]->GetObject().Property("pulsed").Or(-2) >= 0, pulses) << total << " " << player;
+  }
+}
+
+TEST_F(ProfileEditing, TheSettingsTabKeepsTheSwitches) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  EXPECT_FALSE(game.IsShown("profilePage"));
+  EXPECT_TRUE(game.Shows(kKnownUserId));
+  EXPECT_EQ(engine::prefs::GetInt("music"), 1);
+  game.Tap("musicToggle");
+  EXPECT_EQ(engine::prefs::GetInt("music"), 0);
+  EXPECT_EQ(engine::prefs::GetInt("soundEffect"), 1);
+  ASSERT_EQ(LoggedEvents("setting_page_event").size(), 1u);
+  game.Tap("profileTab");
+  game.WaitFor("profilePage");
+}
+
+}  // namespace
