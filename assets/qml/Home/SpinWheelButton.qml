@@ -50,7 +50,7 @@ Pressable {
         visible: false
 
         Rectangle { anchors.fill: parent; radius: 11; color: Qt.alpha(Theme.ink, 0.7) }
-        Heading { id: timerText; objectName: "timerText"; anchors { fill: parent; margins: 3 } size: 13; shadow: 0 }
+        Heading { id: timerText; objectName: "timerText"; anchors { fill: parent; margins: 3 } size: 13; shadow: 0; caps: false }
     }
     Item {
         id: spinNow
@@ -64,16 +64,16 @@ Pressable {
         Badge { x: parent.width - 16; y: -60; caption: "!" }
     }
 
-    // The note of the time left, to the button's left.
+    // The note of the time left, under the button.
     Item {
         id: note
         objectName: "spinTimeLeftNote"
-        anchors { right: parent.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        width: 200
-        height: 52
+        anchors { right: parent.right; top: parent.bottom; topMargin: 8 }
+        width: 184
+        height: 56
         visible: false
 
-        Sprite { id: noteBackdrop; anchors.fill: parent; radius: 14; color: Qt.rgba(0, 0, 0, 0.6) }
+        Sprite { id: noteBackdrop; anchors.fill: parent; sprite: "Sprites/Effects/rounded"; slice: 14; color: Qt.rgba(0, 0, 0, 0.6) }
         Sprite {
             id: noteBall
             x: 8; anchors.verticalCenter: parent.verticalCenter
@@ -101,7 +101,7 @@ Pressable {
         property Item popUpBackdrop: noteBackdrop
         property Item popUpBallImage: noteBall
         property Item popUpText: noteText
-        property real timeLeftPopUpInitialAlpha: 0.6
+        property real timeLeftPopUpInitialAlpha: 0.78
         property real popUpFadeDuration: 1
         property string spinWheelScreen: "Prefabs/ZureVodor/SpinWheel/SpinWheelPanel"
     }

@@ -215,7 +215,7 @@ engine::Ref<RewardPopup> FreeRewardClaimProcessor::Show() {
                                                   NonRetina::curveIcon, NonRetina::goalkeepingIcon};
       return Open({type, 1, "", std::string(key)}, [&](Actions actions) {
         return RewardPopUpManager::ShowAttributeCardPopup(kType, actions, std::string(icons[index]),
-                                                          LanguageUtils::GetLocaleString(key));
+                                                          base::ToUpper(LanguageUtils::GetLocaleString(key)));
       });
     }
     case BALL_CARD: {

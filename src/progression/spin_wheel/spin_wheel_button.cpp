@@ -144,7 +144,8 @@ void SpinWheelButton::ShowTimeLeftNote() {
   spinTimeLeftPopUp.SetActive(true);
   popUpBackdrop.SetColor(Color{0, 0, 0, alpha});
   noteStartAlpha = alpha;
-  popUpText.SetText(LanguageUtils::GetLocaleString("Lucky_Wheel_Opens_in") + " " + timerText.GetText());
+  // The time on a line of its own, so that no language breaks it in two.
+  popUpText.SetText(LanguageUtils::GetLocaleString("Lucky_Wheel_Opens_in") + "\n" + timerText.GetText());
   noteDelay = After(kNoteFadeDelay, [this] {
     noteElapsed = 0;
     noteFading = true;

@@ -48,7 +48,7 @@ Item {
                 id: overlay
                 anchors.fill: parent
                 visible: false
-                Sprite { anchors.fill: parent; radius: 16; color: Qt.alpha(Theme.ink, 0.6) }
+                Sprite { anchors.fill: parent; anchors.margins: 3; sprite: "Sprites/Effects/rounded"; slice: 12; color: Qt.alpha(Theme.ink, 0.6) }
                 Sprite { id: tick; anchors.horizontalCenter: parent.horizontalCenter; y: 32; width: 48; height: 48; sprite: "Sprites/NonRetina/ZureVodor/DailyLogin/tick" }
             }
         }
@@ -134,7 +134,7 @@ Item {
                     id: seventhOverlay
                     anchors.fill: parent
                     visible: false
-                    Sprite { anchors.fill: parent; radius: 16; color: Qt.alpha(Theme.ink, 0.6) }
+                    Sprite { anchors.fill: parent; anchors.margins: 3; sprite: "Sprites/Effects/rounded"; slice: 12; color: Qt.alpha(Theme.ink, 0.6) }
                 }
                 Heading {
                     id: seventhBottom

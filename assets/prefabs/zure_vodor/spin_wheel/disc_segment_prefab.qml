@@ -43,17 +43,17 @@ Item {
     Sprite {
         id: frame
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.17
-        width: 60; height: 60
-        radius: 30
-        color: Qt.alpha(Theme.ink, 0.35)
+        y: parent.height * 0.135
+        width: 54; height: 54
+        sprite: "Sprites/Effects/disc"
+        color: Qt.alpha(Theme.ink, 0.3)
     }
     Sprite {
         id: icon
         objectName: "prizeIcon"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.17 + 4
-        width: 52; height: 52
+        y: parent.height * 0.135 + 4
+        width: 46; height: 46
         fit: true
     }
 

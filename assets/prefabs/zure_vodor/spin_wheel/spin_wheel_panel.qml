@@ -26,7 +26,7 @@ Item {
     Item {
         id: wheel
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 96
+        y: 112
         width: 340
         height: 340
 
@@ -110,10 +110,12 @@ Item {
         height: 40
         key: "Spin_Hint"
         color: Theme.text
+        // Only before the spin: the prize's popup comes up over this part of the screen.
+        visible: spinButton.visible
     }
 
     Item {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 72 }
         width: 230
         height: 64
 
