@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/records/byte_converter.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/records/progression_rewards.h"
 #include "core/session/data_manager.h"
+#include "engine/preferences.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
 #include "support/game/login_flows.h"
@@ -151,6 +153,7 @@ TEST_F(ProgressionRequests, AChallengeWithoutPartsIsLeftOut) {
 }
 
 TEST_F(ProgressionRequests, TheWheelTheBoardsAndTheCalendarRoundTheServer) {
+  engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 1);
   ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 3; });
 
   Send(GET_SPIN_LIST);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/byte_converter.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
 #include "engine/preferences.h"
@@ -240,6 +241,7 @@ TEST_F(LobbyRequests, AMalformedBagReplyChangesNothingAndIsHeardAsARefusal) {
 }
 
 TEST_F(LobbyRequests, TheDailyRewardIsAskedForFromTheThirdMatchOnAndOnceADay) {
+  engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 1);
   ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 2; });
   const auto isSent = [this] {
     const int before = game.Server().CountRequests(GET_DAILY_REWARD_DETAILS);

@@ -8,6 +8,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "net/session/ui_login.h"
+#include "progression/spin_wheel/spin_wheel_manager.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/notification_manager.h"
 
@@ -26,7 +27,9 @@ constexpr const char* kWaysPastInterruptions[] = {"FullScreenAd/Close",
                                                   "levelUp/collectButton",
                                                   "leaderboardReward/collectButton",
                                                   "closeButton",
-                                                  "rejectChallenge"};
+                                                  "rejectChallenge",
+                                                  "rewardPopup/tapToClaim",
+                                                  "dailyRewards/claimArea"};
 constexpr const char* kWaysHome[] = {"tryAgainButton", "continueAsGuestButton", "pauseButton",
                                      "homeButton",     "cancelSearchButton",    "backButton",
                                      "tabHome",        "bagOpenTapArea"};
@@ -69,8 +72,15 @@ bool IsAtHome(const GameDriver& game) {
          game.CanTap("homeScreen/playButton");
 }
 
+bool IsWheelTurning() {
+  const auto& wheel = SpinWheelManager::Instance;
+  return wheel && wheel->isSpinning;
+}
+
 void StepHomewards(GameDriver& game) {
   if (IsAtHome(game) || TapFirstOf(game, kWaysToGiveUp)) return;
+  // A turning wheel cannot be left: the player watches it come to rest on the prize.
+  if (IsWheelTurning()) return game.WaitUntil([] { return !IsWheelTurning(); }, 20);
   if (TapFirstOf(game, kWaysPastInterruptions) || TapFirstOf(game, kWaysHome)) return;
   if (game.CanTap("nameInput")) return EnterName(game);
   game.PressBack();

@@ -10,7 +10,10 @@
 namespace {
 
 GameDriver::Options OptionsFor(int seed) {
-  return {.seed = static_cast<std::uint64_t>(seed), .hasConsented = seed % 3 != 0};
+  return {.seed = static_cast<std::uint64_t>(seed),
+          .hasConsented = seed % 3 != 0,
+          .offersFreeRewards = seed % 2 == 0,
+          .offersDailyRewards = seed % 2 == 1};
 }
 
 TEST(Monkey, AlwaysFindsItsWayHome) {

@@ -16,6 +16,7 @@ import portraits
 import result
 import scenery
 import shop
+import spin_wheel
 import tab_bar
 import tiers
 
@@ -24,7 +25,7 @@ SPRITES = Path(__file__).resolve().parents[2] / "assets" / "sprites"
 
 def main():
     for family in (challenges, chat, chrome, glyphs, icons, leaderboard, logo, match_art, outfit_icons, portraits, result, scenery,
-                   shop, tab_bar, tiers):
+                   shop, spin_wheel, tab_bar, tiers):
         for name, picture in family.pictures():
             path = SPRITES / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

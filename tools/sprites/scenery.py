@@ -16,6 +16,7 @@ _MENUS = {
     "non_retina/back_grounds/light_blue_bg": ("#1E56C8", BLUE[0]),
     "non_retina/back_grounds/shop_bg": ("#45209A", "#C06BFF"),
     "non_retina/back_grounds/tier_bg": ("#16287F", "#4F7BFF"),
+    "non_retina/back_grounds/spin_wheel_bg": ("#7A1E6E", "#FF7AC8"),
 }
 
 

@@ -320,7 +320,10 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowSpinWheelCardPopup(PopUpTypeEnu
 engine::Ref<RewardPopup> RewardPopUpManager::ShowPopup(PopUpRewardParams params, Actions actions) {
   auto& popups = UI::DependencyManager::instance;
   if (!popups || !actions) return {};
-  const auto popup = popups->OpenPopup<RewardPopup>(Prefabs::REWARD_POPUP_PREFAB, true);
+  // The wheel's prize is taken by its buttons only: a tap beside it would leave the wheel unclaimed and
+  // locked.
+  const bool canClose = params.PopUpTypeEnum != PopUpTypeEnum::SPIN_WHEEL;
+  const auto popup = popups->OpenPopup<RewardPopup>(Prefabs::REWARD_POPUP_PREFAB, canClose);
   popup->ShowPopup(std::move(params), std::move(actions));
   return popup;
 }

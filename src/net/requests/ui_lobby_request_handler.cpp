@@ -16,7 +16,9 @@
 #include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_button.h"
+#include "progression/daily_login/daily_reward_manager.h"
 #include "progression/leaderboard/leaderboard_manager.h"
+#include "progression/spin_wheel/spin_wheel_button.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
@@ -58,7 +60,8 @@ void DailyRewardDetailsResponse(const wire::Object& data) {
     Envelope::RequireInRange("dailyRewardObjectList", std::ssize(offer.dailyRewardObjectList), kCalendarDays,
                              kCalendarDays);
     Envelope::RequireInRange("index", offer.index, 0, kCalendarDays - 1);
-    UIData::dailyRewardOffer = std::move(offer);
+    UIData::dailyRewardOffer = offer;
+    DailyRewardManager::Schedule(std::move(offer));
   }
 }
 
@@ -200,6 +203,8 @@ void ProcessSpinData(const wire::Object& data) {
   if (!stop) throw wire::Error(fmt::format("the wheel has no prize at slot {}", drawn));
   UIData::spinRewards = std::move(wheel);
   UIData::spinRewardFinalIndex = *stop;
+  // Only at home: the button is there while its screen is.
+  if (const auto& button = SpinWheelButton::Instance) button->OpenSpinWheelPanel();
 }
 
 void SpinWheelRewardsResponse(const wire::Object& data) { ProcessSpinData(data); }
@@ -261,6 +266,7 @@ void SpinRewardClaimResponse(const wire::Object& data) {
   if (profile) UIData::playerDetails = std::move(*profile);
   UIData::playerDetails.timerForSpinList = nextSpin;
   UserLocalDataUtil::UpdateUserDetails();
+  if (const auto& button = SpinWheelButton::Instance) button->Refresh();
   if (wonBag) {
     UIData::openSpinBag = true;
     UIData::openBagData.SetBagCards(std::move(cards));
@@ -337,9 +343,11 @@ void SeasonEndedResponse(const wire::Object& data) {
 
 void ClaimDailyRewardResponse(const wire::Object& data) {
   auto claimed = Envelope::Parse<std::vector<ClaimDailyRewardObject>>(data, CLAIMED_DAILY_REWARD_DETAILS);
-  if (claimed.empty()) return;
-  UIData::claimedDailyRewards = std::move(claimed);
-  UIData::dailyRewardOffer.reset();
+  if (!claimed.empty()) {
+    UIData::claimedDailyRewards = claimed;
+    UIData::dailyRewardOffer.reset();
+  }
+  if (const auto& calendar = DailyRewardManager::Instance) calendar->ClaimResponse(std::move(claimed));
 }
 
 void ClaimFreeRewardResponse(const wire::Object& data) {

@@ -14,10 +14,13 @@
 
 #include "app/game.h"
 #include "base/qt_strings.h"
+#include "core/records/player_prefs_constant.h"
 #include "engine/assets/asset_index.h"
 #include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
+#include "engine/preferences.h"
 #include "platform/ads/local/local_consent.h"
+#include "progression/free_reward/daily_free_reward_manager.h"
 #include "support/game/driven_server.h"
 #include "support/game/language_check.h"
 #include "support/game/lockstep.h"
@@ -140,6 +143,9 @@ GameDriver::GameDriver(Options options) {
   if (!options.asksForNotifications &&
       !engine::prefs::HasKey(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT))
     engine::prefs::SetInt(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT, 2);
+  if (!options.offersFreeRewards)
+    DailyFreeRewardManager::StoreLastFreeRewardShownTime(options.startTime + std::chrono::years(10));
+  if (!options.offersDailyRewards) engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 0);
   if (const char* language = std::getenv("FOOTBALL_LANGUAGE")) CurrentLanguage::SetCode(language);
   Window().requestActivate();
   if (options.hasWindow && !QTest::qWaitForWindowExposed(&Window())) Fail("The window did not open");

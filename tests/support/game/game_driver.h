@@ -38,6 +38,11 @@ class GameDriver {
     // Otherwise the player counts as having answered the notification prompt twice: on a desktop without
     // a notification service notifications are off, and the prompt would come up at home on the second start.
     bool asksForNotifications = false;
+    // Otherwise no free reward is offered at home: the offer comes by chance, and would get in the way of
+    // taps.
+    bool offersFreeRewards = false;
+    // Otherwise the login calendar is not asked for: it would come up at home for a player of three matches.
+    bool offersDailyRewards = false;
     // What stands for the cloud and holds the server's players. By default it lies in the data folder, so
     // give one to play a fresh install.
     base::Path cloudFolder;

@@ -62,6 +62,12 @@ TabScreen {
                 property real startX: 70
             }
         }
+        Item {
+            width: 44
+            height: 92
+
+            SpinWheelButton { anchors { right: parent.right; top: parent.top; topMargin: 8 } }
+        }
         Entrance { id: railEntrance; offset: Qt.point(-40, 0) }
     }
 
@@ -125,4 +131,5 @@ TabScreen {
         }
     }
     Script { type: "HomeData"; property Item challengesButton: challenges }
+    Script { type: "FreeRewardHomeTrigger" }
 }
