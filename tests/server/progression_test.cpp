@@ -209,6 +209,42 @@ TEST(ServerChallenges, TitlesComeInThePlayersLanguage) {
   }
 }
 
+TEST(ServerChallenges, TitlesAgreeWithTheirCountInEachLanguage) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const struct {
+    const char *id, *language, *title;
+  } cases[] = {{"win_1", "en", "Win 1 match"},       {"win_3", "en", "Win 3 matches"},
+               {"win_1", "ru", "Выиграй 1 матч"},    {"win_3", "ru", "Выиграй 3 матча"},
+               {"goals_5", "ru", "Забей 5 голов"},   {"play_5", "uk", "Зіграй 5 матчів"},
+               {"saves_4", "uk", "Зроби 4 сейви"},   {"win_1", "fr", "Gagne 1 match"},
+               {"saves_4", "de", "Halte 4 Schüsse"}, {"win_1", "de", "Gewinne 1 Match"},
+               {"win_1", "tr", "1 maç kazan"},       {"spin_1", "en", "Spin the wheel once"},
+               {"goals_12", "ru", "Забей 12 голов"}, {"play_3", "zh-Hans", "进行 3 场比赛"}};
+  for (const auto& c : cases) {
+    server->EditPlayer("ann", [&](Player& player) {
+      player.progress.challengeDay = "2026-03-02";
+      player.progress.challenges = {{.id = c.id}};
+    });
+    const auto today = Unpack<std::vector<ChallengeObject>>(
+        ann.Ask("get_season_details", {{"language", c.language}}), "daily_challenges_for_today");
+    ASSERT_FALSE(today.empty());
+    EXPECT_EQ(today.front().challengeHeading, c.title) << c.id << " in " << c.language;
+  }
+}
+
+TEST(PluralCategory, FollowsEachLanguagesGrammar) {
+  const struct {
+    const char* language;
+    int n;
+    const char* category;
+  } cases[] = {{"en", 1, "one"},       {"en", 0, "other"}, {"fr", 0, "one"},   {"pt", 1, "one"},
+               {"ru", 1, "one"},       {"ru", 11, "many"}, {"ru", 21, "one"},  {"ru", 3, "few"},
+               {"ru", 13, "many"},     {"uk", 24, "few"},  {"uk", 25, "many"}, {"tr", 1, "other"},
+               {"zh-Hant", 1, "other"}};
+  for (const auto& c : cases) EXPECT_EQ(PluralCategory(c.language, c.n), c.category) << c.language << c.n;
+}
+
 TEST(ServerChallenges, AFreshSetCostsGemsAndIsLimitedToADay) {
   TestServer server;
   TestClient& ann = server.InLobby("ann");

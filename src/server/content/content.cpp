@@ -7,6 +7,18 @@
 #include "match/rules/shot_records.h"
 
 namespace server {
+
+std::string_view PluralCategory(std::string_view language, int n) {
+  if (language == "ru" || language == "uk") {
+    if (n % 10 == 1 && n % 100 != 11) return "one";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "few";
+    return "many";
+  }
+  // French and Brazilian Portuguese count nought as one; Turkish and Chinese nouns do not change.
+  if (language == "fr" || language == "pt") return n == 0 || n == 1 ? "one" : "other";
+  if (language == "tr" || language.starts_with("zh")) return "other";
+  return n == 1 ? "one" : "other";
+}
 namespace {
 
 using std::ranges::all_of;
@@ -220,14 +232,26 @@ bool MakesSense(const ProgressionRules& rules) {
   const auto speaksAll = [&](const auto& entry) {
     return entry.second.size() == rules.titles.begin()->second.size();
   };
+  // Forms only of known titles and languages, each a category that the language has.
+  const auto hasFormsOfItsOwn = [&](const auto& entry) {
+    const auto title = rules.titles.find(entry.first);
+    return title != rules.titles.end() && all_of(entry.second, [&](const auto& language) {
+             return title->second.contains(language.first) && all_of(language.second, [&](const auto& form) {
+                      return !form.second.empty() && form.first != "other" &&
+                             std::ranges::any_of(std::array{1, 2, 5, 21, 0}, [&](int n) {
+                               return PluralCategory(language.first, n) == form.first;
+                             });
+                    });
+           });
+  };
   return rules.medalsPerLevel > 0 && isTrack(rules.freeTrack) && isTrack(rules.premiumTrack) &&
          rules.challengesPerDay > 0 && rules.unlockGems > 0 && rules.unlocksPerDay >= 0 &&
          !rules.titles.empty() && all_of(rules.titles, speaksAll) &&
-         IsFilledWith(rules.gameplay, isChallenge) && all_of(rules.interface, isChallenge) &&
-         all_of(rules.achievements, isChallenge) && BagConstants::IndexOf(rules.achievementBag) &&
-         rules.bots >= 0 && rules.botDailyXp >= 0 && all_of(rules.dailyPrizes, isRankPrize) &&
-         all_of(rules.weeklyPrizes, isRankPrize) && rules.spinHours > 0 &&
-         IsFilledWith(rules.spinPrizes, isSpinPrize) && rules.adMultiplier >= 1 &&
+         all_of(rules.titleForms, hasFormsOfItsOwn) && IsFilledWith(rules.gameplay, isChallenge) &&
+         all_of(rules.interface, isChallenge) && all_of(rules.achievements, isChallenge) &&
+         BagConstants::IndexOf(rules.achievementBag) && rules.bots >= 0 && rules.botDailyXp >= 0 &&
+         all_of(rules.dailyPrizes, isRankPrize) && all_of(rules.weeklyPrizes, isRankPrize) &&
+         rules.spinHours > 0 && IsFilledWith(rules.spinPrizes, isSpinPrize) && rules.adMultiplier >= 1 &&
          std::ssize(rules.calendar) == kCalendarDays && all_of(rules.calendar, isDay) &&
          rules.freeRewardSeconds > 0 && rules.freeCoins.start > 0 && rules.freeGems.start > 0;
 }

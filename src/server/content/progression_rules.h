@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/record.h"
@@ -72,6 +73,9 @@ struct ProgressionRules {
   std::string achievementBag;
   // By title key, then by language code.
   std::map<std::string, std::map<std::string, std::string>> titles;
+  // Where a language words a title by its count: by title key, language code, then the count's plural
+  // category ("one", "few", "many"; see PluralCategory). The title above serves every other count.
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> titleForms;
 
   // The boards.
   int bots = 0;
@@ -89,9 +93,12 @@ struct ProgressionRules {
   Scale freeCoins, freeGems;
 
   RECORD_FIELDS(medalsPerLevel, freeTrack, premiumTrack, challengesPerDay, unlockGems, unlocksPerDay,
-                gameplay, interface, achievements, achievementBag, titles, bots, botDailyXp, dailyPrizes,
-                weeklyPrizes, spinHours, spinPrizes, adMultiplier, calendar, freeRewardSeconds, freeCoins,
-                freeGems)
+                gameplay, interface, achievements, achievementBag, titles, titleForms, bots, botDailyXp,
+                dailyPrizes, weeklyPrizes, spinHours, spinPrizes, adMultiplier, calendar, freeRewardSeconds,
+                freeCoins, freeGems)
 };
+
+// How `language` words a count of `n`: "one", "few", "many" or "other", as its grammar has them.
+std::string_view PluralCategory(std::string_view language, int n);
 
 }  // namespace server

@@ -20,13 +20,25 @@ std::uint64_t Fingerprint(std::string_view text) {
   return hash;
 }
 
+// The title's wording for this count, when its language has one.
+std::optional<std::string> FormOf(const ProgressionRules& rules, const ChallengeRule& rule,
+                                  const std::string& language) {
+  const auto forms = rules.titleForms.find(rule.kind);
+  if (forms == rules.titleForms.end()) return std::nullopt;
+  const auto ofLanguage = forms->second.find(language);
+  if (ofLanguage == forms->second.end()) return std::nullopt;
+  const auto form = ofLanguage->second.find(std::string(PluralCategory(language, rule.parts)));
+  if (form == ofLanguage->second.end()) return std::nullopt;
+  return form->second;
+}
+
 std::string Title(const ProgressionRules& rules, const ChallengeRule& rule, std::string_view language) {
   const auto texts = rules.titles.find(rule.kind);
   if (texts == rules.titles.end()) return rule.id;
   auto text = texts->second.find(std::string(language));
   if (text == texts->second.end()) text = texts->second.find(kEnglish);
   if (text == texts->second.end()) return rule.id;
-  std::string title = text->second;
+  std::string title = FormOf(rules, rule, text->first).value_or(text->second);
   if (const auto mark = title.find("{n}"); mark != std::string::npos) {
     title.replace(mark, 3, std::to_string(rule.parts));
   }
