@@ -79,6 +79,25 @@ TEST_F(MatchTour, AGoalAndASaveInMotion) {
   Film("saving", 5, 0.2f);
 }
 
+// The first match's keeper lesson swipes with the real ball, the clock counts its last seconds over the
+// picture, and a late dive is told by how much it missed and when the moment was.
+TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
+  engine::prefs::SetInt("current_tutorial", 3);
+  Enter();
+  WaitForOwnShot(game);
+  game.Wait(6.2f);
+  EXPECT_FALSE(game.TextOf("seconds").empty());
+  Look("clock_last_seconds");
+  game.WaitUntil(CanDive, 30);
+  Look("keeper_lesson_wait", 0.1f);
+  WaitForKick(game);
+  Look("keeper_lesson_now", 0.05f);
+  DiveCorrectly(game, 0, 0.45f);
+  LookAtBanner("too_late");
+  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr(" s too late."));
+  Look("too_late_note", 0.6f);
+}
+
 TEST_F(MatchTour, ADefeat) {
   SkipTutorials();
   game.Server()->Settings().botSkill = 1;

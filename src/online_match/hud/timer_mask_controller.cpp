@@ -31,6 +31,17 @@ void TimerMaskController::ExitTrigger() {
 void TimerMaskController::ClearTimer() {
   ExitTrigger();
   timerImage.SetFillAmount(0);
+  if (secondsText) secondsText.SetActive(false);
+}
+
+void TimerMaskController::ShowSeconds(float left, bool hurry) const {
+  if (!secondsText) return;
+  secondsText.SetActive(left > 0);
+  secondsText.SetText(std::to_string(static_cast<int>(std::ceil(left))));
+  // Over the last seconds it beats once a second, in the ring's warning colour.
+  const float beat = left - std::floor(left);
+  secondsText.SetColor(hurry ? timerGradient.At(1) : Color{1, 1, 1, 1});
+  secondsText.SetScale(hurry ? 1 + 0.35f * beat * beat : 1);
 }
 
 engine::Routine TimerMaskController::CountDown(float elapsed) {
@@ -40,8 +51,10 @@ engine::Routine TimerMaskController::CountDown(float elapsed) {
     timerImage.SetFillAmount(share);
     timerImage.SetColor(timerGradient.At(share));
     if (share >= kTickingFrom) timeOutTrigger.Fire();
+    ShowSeconds(turnTime - elapsed, share >= kTickingFrom);
     co_await engine::NextFrame();
   }
   if (DataManager::GamePlayData::IsMyTurn) GamePlay::DependencyManager::Instance()->striker->SetIdle();
   timerImage.SetActive(false);
+  ShowSeconds(0, false);
 }
