@@ -6,8 +6,9 @@ import Kit
 Well {
     id: hint
     objectName: "diveHint"
-    width: 332
-    height: 52
+    // Clear of the chat and pause buttons in the bottom corners.
+    width: 262
+    height: 62
     radius: height / 2
 
     Script { type: "DiveHint"; property Item text: line; property Item warning: mistimed }
@@ -27,7 +28,7 @@ Well {
         id: line
         objectName: "diveHintText"
         anchors { fill: parent; leftMargin: 50; rightMargin: 16; topMargin: 4; bottomMargin: 4 }
-        size: 15
+        size: 14
         caps: false
         wrap: true
     }
