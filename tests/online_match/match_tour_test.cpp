@@ -94,7 +94,7 @@ TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
   Look("keeper_lesson_now", 0.05f);
   DiveCorrectly(game, 0, 0.45f);
   LookAtBanner("too_late");
-  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr(" s too late."));
+  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too late. Swipe within"));
   Look("too_late_note", 0.6f);
 }
 
