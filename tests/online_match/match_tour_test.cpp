@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "match_fixture.h"
 #include "online_match/client/football_game.h"
@@ -87,11 +88,13 @@ TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
   WaitForOwnShot(game);
   game.Wait(6.2f);
   EXPECT_FALSE(game.TextOf("seconds").empty());
+  EXPECT_TRUE(game.IsShown("hurryGlow"));
   Look("clock_last_seconds");
   game.WaitUntil(CanDive, 30);
   Look("keeper_lesson_wait", 0.1f);
-  WaitForKick(game);
-  Look("keeper_lesson_now", 0.05f);
+  // The hand swipes at the moment that would save this ball, and the title says so.
+  game.WaitUntil([this] { return game.TextOf("tutorialTitle") == engine::Localise("KEEPER_TUTORIAL_NOW"); });
+  Look("keeper_lesson_now", 0.08f);
   DiveCorrectly(game, 0, 0.45f);
   LookAtBanner("too_late");
   EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too late. Swipe within"));

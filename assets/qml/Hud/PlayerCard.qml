@@ -7,6 +7,8 @@ Item {
     id: card
 
     property bool opponent: false
+    // See TimerMaskController.
+    property Item hurryGlow: null
     readonly property color tint: opponent ? Theme.red : Theme.blue
 
     LayoutMirroring.enabled: opponent
@@ -32,6 +34,7 @@ Item {
 
         property Item timerImage: avatar.ring
         property Item secondsText: seconds
+        property Item hurryGlow: card.hurryGlow
         property color calmColor: Theme.lime
         property color hurryColor: Theme.gold
         property color lateColor: Theme.red

@@ -26,6 +26,7 @@ void TimerMaskController::SetHealth(float timeLeft) {
 void TimerMaskController::ExitTrigger() {
   StopAllRoutines();
   timeOutTrigger.Reset();
+  if (hurryGlow) hurryGlow.SetActive(false);
 }
 
 void TimerMaskController::ClearTimer() {
@@ -37,11 +38,16 @@ void TimerMaskController::ClearTimer() {
 void TimerMaskController::ShowSeconds(float left, bool hurry) const {
   if (!secondsText) return;
   secondsText.SetActive(left > 0);
+  hurry = hurry && left > 0;
   secondsText.SetText(std::to_string(static_cast<int>(std::ceil(left))));
   // Over the last seconds it beats once a second, in the ring's warning colour.
   const float beat = left - std::floor(left);
   secondsText.SetColor(hurry ? timerGradient.At(1) : Color{1, 1, 1, 1});
   secondsText.SetScale(hurry ? 1 + 0.35f * beat * beat : 1);
+  if (hurryGlow) {
+    hurryGlow.SetActive(hurry && left > 0);
+    hurryGlow.SetAlpha(0.45f + 0.55f * beat * beat);
+  }
 }
 
 engine::Routine TimerMaskController::CountDown(float elapsed) {
