@@ -46,6 +46,8 @@ class MatchTour : public MatchFixture {
     Look("keeper", 0.5f);
     DiveCorrectly(game);
     LookAtBanner("save");
+    // The whole match is played in the window, shooting and keeping, with this save among its turns.
+    EXPECT_EQ(CurrentTurn().keeperOutputValues.save, SaveType::SAVE);
     WaitForOwnShot(game);
     Look("curve_lesson", 1);
     PlayMatch(game, Outcome::Win);

@@ -16,7 +16,11 @@ constexpr float kShortestShown = 0.1f;
 // much the swipe missed the moment, and when that moment was.
 class DiveHint : public engine::Behaviour {
   void OnStart() override {
-    if (const auto match = GameManager::Instance()) match->OnKeeperMistimed.Add(this, &DiveHint::Mistimed);
+    const auto match = GameManager::Instance();
+    if (!match) return;
+    match->OnKeeperMistimed.Add(this, &DiveHint::Mistimed);
+    // The last banner speaks for itself.
+    match->OnGameOver.Add(this, [this](bool) { GetObject().SetActive(false); });
   }
 
   void OnEnable() override {
