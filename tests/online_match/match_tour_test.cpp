@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "match_fixture.h"
 #include "online_match/client/football_game.h"
@@ -45,6 +46,8 @@ class MatchTour : public MatchFixture {
     Look("keeper", 0.5f);
     DiveCorrectly(game);
     LookAtBanner("save");
+    // The whole match is played in the window, shooting and keeping, with this save among its turns.
+    EXPECT_EQ(CurrentTurn().keeperOutputValues.save, SaveType::SAVE);
     WaitForOwnShot(game);
     Look("curve_lesson", 1);
     PlayMatch(game, Outcome::Win);
@@ -77,6 +80,27 @@ TEST_F(MatchTour, AGoalAndASaveInMotion) {
   Look("saving", 0.5f);
   DiveCorrectly(game);
   Film("saving", 5, 0.2f);
+}
+
+// The first match's keeper lesson swipes with the real ball, the clock counts its last seconds over the
+// picture, and a late dive is told by how much it missed and when the moment was.
+TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
+  engine::prefs::SetInt("current_tutorial", 3);
+  Enter();
+  WaitForOwnShot(game);
+  game.Wait(6.2f);
+  EXPECT_FALSE(game.TextOf("seconds").empty());
+  EXPECT_TRUE(game.IsShown("hurryGlow"));
+  Look("clock_last_seconds");
+  game.WaitUntil(CanDive, 30);
+  Look("keeper_lesson_wait", 0.1f);
+  // The hand swipes at the moment that would save this ball, and the title says so.
+  game.WaitUntil([this] { return game.TextOf("tutorialTitle") == engine::Localise("KEEPER_TUTORIAL_NOW"); });
+  Look("keeper_lesson_now", 0.08f);
+  DiveCorrectly(game, 0, 0.45f);
+  LookAtBanner("too_late");
+  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too late. Swipe within"));
+  Look("too_late_note", 0.6f);
 }
 
 TEST_F(MatchTour, ADefeat) {

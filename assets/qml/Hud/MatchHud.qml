@@ -43,7 +43,8 @@ Item {
     WindPanel { id: windPanel; parkedOffset: Qt.point(0, hud.height / 2 - 258) }
     TransitScreen { id: black; duration: 0.9 }
 
-    Scoreboard { id: scoreboard; anchors.horizontalCenter: parent.horizontalCenter; y: 12; wind: windPanel }
+    HurryGlow { id: glow }
+    Scoreboard { id: scoreboard; anchors.horizontalCenter: parent.horizontalCenter; y: 12; wind: windPanel; hurryGlow: glow }
     SpeechBubble { id: myBubble; objectName: "playerBubble"; x: scoreboard.x + 28; y: 76 }
     SpeechBubble { id: theirBubble; objectName: "opponentBubble"; x: hud.width - myBubble.x; y: 76; opponent: true }
 

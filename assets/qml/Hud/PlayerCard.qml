@@ -7,6 +7,8 @@ Item {
     id: card
 
     property bool opponent: false
+    // See TimerMaskController.
+    property Item hurryGlow: null
     readonly property color tint: opponent ? Theme.red : Theme.blue
 
     LayoutMirroring.enabled: opponent
@@ -31,6 +33,8 @@ Item {
         type: "TimerMaskController"
 
         property Item timerImage: avatar.ring
+        property Item secondsText: seconds
+        property Item hurryGlow: card.hurryGlow
         property color calmColor: Theme.lime
         property color hurryColor: Theme.gold
         property color lateColor: Theme.red
@@ -50,6 +54,21 @@ Item {
         showLevel: false
         ring.fillAmount: 0
         ring.objectName: "timer"
+
+        // The seconds left of the turn, big enough to read from the corner of the eye.
+        Heading {
+            id: seconds
+            objectName: "seconds"
+            anchors.centerIn: parent
+            width: parent.width - 12
+            height: 36
+            visible: false
+            size: 34
+            weight: Font.Black
+            outline: 3
+            outlineColor: Theme.ink
+            shadow: 3
+        }
 
         // Marks the striker.
         Icon {

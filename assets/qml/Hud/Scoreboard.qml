@@ -7,6 +7,7 @@ Item {
     id: board
 
     property Item wind
+    property Item hurryGlow
 
     width: 382
     height: mine.height
@@ -20,7 +21,7 @@ Item {
         property Item windPanel: board.wind
     }
 
-    PlayerCard { id: mine; objectName: "playerCard"; width: board.width / 2 + 1 }
+    PlayerCard { id: mine; objectName: "playerCard"; width: board.width / 2 + 1; hurryGlow: board.hurryGlow }
     PlayerCard { id: theirs; objectName: "opponentCard"; x: board.width / 2 - 1; width: mine.width; opponent: true }
     Sprite { id: modeIcon; anchors.centerIn: parent; width: 62; height: 62; fit: true }
 }

@@ -2,19 +2,34 @@ import QtQuick
 import Engine
 import Kit
 
-// Tells the keeper that it is his turn, and how to dive.
+// Tells the keeper that it is his turn and when to dive, and after a mistimed dive what went wrong.
 Well {
+    id: hint
     objectName: "diveHint"
-    width: 246
-    height: 44
+    // Clear of the chat and pause buttons in the bottom corners.
+    width: 262
+    height: 62
     radius: height / 2
 
-    Sprite { x: 10; y: 7; width: 30; height: 30; sprite: "Sprites/NonRetina/Common/AttributeIcons/goalkeeping" }
+    Script { type: "DiveHint"; property Item text: line; property Item warning: mistimed }
+
+    // Shown over the usual look after a mistimed dive.
+    Rectangle {
+        id: mistimed
+        objectName: "mistimed"
+        anchors.fill: parent
+        radius: parent.radius
+        visible: false
+        color: Qt.alpha(Theme.red, 0.3)
+        border { width: 2; color: Theme.red }
+    }
+    Sprite { x: 11; y: 10; width: 32; height: 32; sprite: "Sprites/NonRetina/Common/AttributeIcons/goalkeeping" }
     Heading {
-        anchors { fill: parent; leftMargin: 44; rightMargin: 14; topMargin: 3; bottomMargin: 3 }
-        size: 15
+        id: line
+        objectName: "diveHintText"
+        anchors { fill: parent; leftMargin: 50; rightMargin: 16; topMargin: 4; bottomMargin: 4 }
+        size: 14
         caps: false
         wrap: true
-        key: "DIVE_HINT"
     }
 }

@@ -1,5 +1,8 @@
 #include "engine/assets/localisation.h"
 
+#include <QLocale>
+
+#include "base/qt_strings.h"
 #include "base/text.h"
 #include "engine/assets/asset_index.h"
 
@@ -88,6 +91,10 @@ std::string Localise(std::string_view key, std::initializer_list<TextVariable> v
   auto text = FindText(key, selected);
   if (!text || text->empty()) text = FindText(key, kDefaultLocale);
   return text ? FillIn(*text, variables) : std::string(key);
+}
+
+std::string LocaliseDecimal(double value, int decimals) {
+  return QLocale(base::ToQString(SelectedLocale())).toString(value, 'f', decimals).toStdString();
 }
 
 }  // namespace engine

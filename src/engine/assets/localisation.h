@@ -30,5 +30,7 @@ struct TextVariable {
 
 // The text in the selected locale, else in the default one, else the key itself; each {name} is filled in.
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables = {});
+// A number with `decimals` places, written as the selected locale writes it ("0.3", "0,3").
+std::string LocaliseDecimal(double value, int decimals);
 
 }  // namespace engine

@@ -68,6 +68,13 @@ KeeperSwipe KeeperCalculations::BestSwipe(float keeperX) const {
           .keeperX = keeperX};
 }
 
+std::optional<Vec2> KeeperCalculations::SwipeWindow(float keeperX) const {
+  const Anims region = KeeperAnimConstants::GetKeeperAnim(BallFrom(keeperX), tuning.goal);
+  if (region == Anims::OUT) return std::nullopt;
+  const Vec2 remaining = TimeWindow(UpdateAccordingToAttribute(AnimData::Of(region)));
+  return Vec2{shotData.keeperShotDuration - remaining.y, shotData.keeperShotDuration - remaining.x};
+}
+
 AnimData KeeperCalculations::UpdateAccordingToAttribute(AnimData row) const {
   const PlayerAttribute::GoalKeeping& level = tuning.keeper.goalKeepingAttribute;
   const float width = std::abs(row.timeRange.y - row.timeRange.x);

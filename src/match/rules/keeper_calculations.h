@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/records/constants.h"
 #include "match/rules/goal_geometry.h"
 #include "match/rules/save_model.h"
@@ -30,6 +32,9 @@ class KeeperCalculations {
   SaveType CalculateSave(float swipeTime, Vec2 start, Vec2 end, Anims finalQuad, float passesAt) const;
   // The attempt in the middle of both the saving sector and the time window.
   KeeperSwipe BestSwipe(float keeperX = 0) const;
+  // When a swipe that points the right way saves: the earliest (x) and the latest (y) end of it, in seconds
+  // after the kick. Nothing for a ball that no dive can reach.
+  std::optional<Vec2> SwipeWindow(float keeperX = 0) const;
 
   // A region's row, widened by the keeper's level.
   AnimData UpdateAccordingToAttribute(AnimData row) const;

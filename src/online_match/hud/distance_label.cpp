@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kLongDistance = 22;
 constexpr float kAboveBall = 0.1783721f;
+// The striker stands on the ball's left, so the tail points at it from the other side, clear of his arm.
+constexpr float kBesideBall = 0.35f;
 constexpr float kHiddenScale = 0.5f;
 constexpr float kShownScale = 0.9f;
 
@@ -56,7 +58,8 @@ engine::Routine DistanceLabel::ShowIfLong() {
   distanceText.SetText(LanguageUtils::GetLocaleString("Long"));
   image.SetPicture(NonRetina::dialogueBox[IsMyTurn ? 1 : 0]);
   label.Set("opensRight", IsMyTurn);
-  label.SetPosition(XY(engine::Camera::Main()->WorldToViewport(ball + VectorUp(kAboveBall))) *
+  const Vec3 beside = kRight * (IsMyTurn ? kBesideBall : -kBesideBall);
+  label.SetPosition(XY(engine::Camera::Main()->WorldToViewport(ball + beside + VectorUp(kAboveBall))) *
                     engine::CanvasSize());
 
   isDisappearing = false;

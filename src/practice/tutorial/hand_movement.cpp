@@ -18,6 +18,13 @@ void HandMovement::AnimateTo(Vec2 startPosition, Vec2 endPosition, float delay) 
   StartRoutine(Animate(startPosition * engine::CanvasSize(), endPosition * engine::CanvasSize(), delay));
 }
 
+void HandMovement::StrokeAt(Vec2 startPosition, Vec2 endPosition, float endsIn, float seconds,
+                            std::function<void()> onStroke) {
+  StopAnimations();
+  StartRoutine(Stroke(startPosition * engine::CanvasSize(), endPosition * engine::CanvasSize(), endsIn,
+                      seconds, std::move(onStroke)));
+}
+
 void HandMovement::StopAnimations() {
   StopAllRoutines();
   hand.SetAlpha(0);
@@ -34,4 +41,16 @@ engine::Routine HandMovement::Animate(Vec2 from, Vec2 to, float delay) {
                       [=, this](float t) { hand.SetPosition(Mix(from, to, std::sqrt(t))); });
     hand.SetAlpha(0);
   }
+}
+
+engine::Routine HandMovement::Stroke(Vec2 from, Vec2 to, float endsIn, float seconds,
+                                     std::function<void()> onStroke) {
+  constexpr float kHoldSeconds = 0.6f;
+  hand.SetPosition(from);
+  hand.SetAlpha(1);
+  co_await engine::Seconds(std::max(0.0f, endsIn - seconds));
+  onStroke();
+  co_await Progress(seconds, [=, this](float t) { hand.SetPosition(Mix(from, to, std::sqrt(t))); });
+  co_await engine::Seconds(kHoldSeconds);
+  hand.SetAlpha(0);
 }

@@ -38,7 +38,7 @@ StrikerInputValues Bot::Strike(const Conditions& conditions, const MatchTuning& 
   if (random.Chance(blunderChance)) aim = Blunder(aim, drift, tuning.goal);
 
   const StrikerSO& settings = tuning.striker;
-  const float effort = 0.3f + skill + 0.2f * Wobble();
+  const float effort = 0.85f + 0.3f * skill + 0.2f * Wobble();
   StrikerInputValues swipe{.drawSpeed = Mix(settings.minDrawSpeed, settings.maxDrawSpeed, effort),
                            .ballCurvePoint = settings.midCurvePoint,
                            .ballFinalPos = {aim, Constants::GoalZPlane},
@@ -47,7 +47,9 @@ StrikerInputValues Bot::Strike(const Conditions& conditions, const MatchTuning& 
   return swipe;
 }
 
-float Bot::SaveChance(const StrikerOutputValues& shot) const { return std::pow(skill, Difficulty(shot)); }
+float Bot::SaveChance(const StrikerOutputValues& shot) const {
+  return std::pow(skill, 1.4f * Difficulty(shot));
+}
 
 KeeperSwipe Bot::Keep(const StrikerOutputValues& shot, const KeeperCalculations& rules) const {
   const KeeperSwipe best = rules.BestSwipe();
@@ -70,7 +72,7 @@ Vec2 Bot::ChooseSpot(const Conditions& conditions, const GoalLimits& goal) const
   if (!conditions.targets.empty()) return random.Pick(conditions.targets);
   const float height = random.Range(kLowestSpot, goal.goalHeight * 0.8f);
   if (random.Chance(kCheekyShotChance * (1 - skill))) return {0, height};
-  const float outwards = random.Range(Mix(0.2f, 0.55f, skill), 0.82f);
+  const float outwards = random.Range(Mix(0.35f, 0.6f, skill), 0.82f);
   return {ChooseSide(conditions) * outwards * goal.goalWidth / 2, height};
 }
 
