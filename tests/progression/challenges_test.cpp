@@ -165,12 +165,11 @@ TEST_F(Challenges, TheButtonTheScreenAndTheClaimAreReported) {
   EXPECT_THAT(LoggedEvents("challenge_button_click_event"),
               ElementsAre(fmt::format("state={}", static_cast<int>(ChallengeButtonState::ClaimChallenge))));
   // The finished one first, as the list is shown sorted by state; the clock stands at noon.
-  EXPECT_THAT(
-      LoggedEvents("challenge_page_event"),
-      ElementsAre(R"(medal_status=20 challenge_incomplete_name="\"Win 1 match\",\"Score 5 goals\"" )"
-                  R"(challenge_incomplete_progress="0,2" challenge_incomplete_progress_outof="1,5" )"
-                  R"(challenge_incomplete_count=2 challenge_complete_name="\"Play 3 matches\"" )"
-                  R"(challenge_claimed_name="-" time_left=11)"));
+  EXPECT_THAT(LoggedEvents("challenge_page_event"),
+              ElementsAre(R"(medal_status=20 challenge_incomplete_name="\"Win 1 match\",\"Score 5 goals\"" )"
+                          R"(challenge_incomplete_progress="0,2" challenge_incomplete_progress_outof="1,5" )"
+                          R"(challenge_incomplete_count=2 challenge_complete_name="\"Play 3 matches\"" )"
+                          R"(challenge_claimed_name="-" time_left=11)"));
   EXPECT_THAT(LoggedEvents("challenge_claim_reward_click_event"),
               ElementsAre(R"(challenge_name="Play 3 matches" reward_medal=10 reward_gem=3)"));
 }

@@ -91,7 +91,11 @@ TEST(ServerSeason, ClaimsOneLevelAtATimeInOrderAndEachOnce) {
   EXPECT_EQ(AckOf(ClaimSeason(ann, 0, 1)), kDone);
   EXPECT_TRUE(Season(ann).seasonRewards[1].rewardClaimed);
 
-  // The premium track opens to a rewarded ad, in its own order.
+  // The premium track opens to a rewarded ad on any level reached, as the screen offers it, once each; a
+  // claim without the ad keeps to the order.
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 1)), kRefused);
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 3, true)), kRefused) << "not reached";
+  EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 1, true)), kDone);
   EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 1, true)), kRefused);
   const int gems = ann.ReadProfile().cash;
   EXPECT_EQ(AckOf(ClaimSeason(ann, 1, 0, true)), kDone);

@@ -126,7 +126,11 @@ Reply ClaimSeasonReward(const Request& request) {
   std::vector<int>& claimed = premium ? player.progress.premiumClaimed : player.progress.freeClaimed;
   if (level > season.currentLevel) throw Refused("the level is not reached yet");
   if (Contains(claimed, level)) throw Refused("the reward was claimed already");
-  if (level > 0 && !Contains(claimed, level - 1)) throw Refused("the level before is unclaimed");
+  // The screen offers a premium reward for an ad whatever came before it on the track, and pays its coins
+  // and gems at once: the order holds for every other claim.
+  const bool byAdOnPremium = premium && byAd;
+  if (level > 0 && !Contains(claimed, level - 1) && !byAdOnPremium)
+    throw Refused("the level before is unclaimed");
   if (premium && !player.progress.premiumEnabled && !byAd) throw Refused("the premium track is locked");
   claimed.push_back(level);
 
