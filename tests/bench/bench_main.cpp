@@ -9,22 +9,25 @@ namespace {
 struct Group {
   std::string_view name;
   void (*report)();
+  // Or only when named.
+  bool byDefault = true;
 };
 
-constexpr Group kGroups[] = {{"frames", ReportFrames},
-                             {"start", ReportStart},
-                             {"memory", ReportMemory},
-                             {"server", ReportServer},
-                             {"soak", ReportSoak}};
+constexpr Group kGroups[] = {{"frames", ReportFrames}, {"start", ReportStart},
+                             {"memory", ReportMemory}, {"server", ReportServer},
+                             {"soak", ReportSoak},     {"peers", ReportPeers, /*byDefault=*/false}};
 
 std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
-  if (names.empty()) return {std::begin(kGroups), std::end(kGroups)};
   std::vector<Group> groups;
+  if (names.empty()) {
+    std::ranges::copy_if(kGroups, std::back_inserter(groups), &Group::byDefault);
+    return groups;
+  }
   for (const std::string_view name : names) {
     const Group* const group = std::ranges::find(kGroups, name, &Group::name);
     if (group == std::end(kGroups))
       throw std::invalid_argument(
-          fmt::format("\"{}\" is none of frames, start, memory, server and soak", name));
+          fmt::format("\"{}\" is none of frames, start, memory, server, soak and peers", name));
     groups.push_back(*group);
   }
   return groups;

@@ -11,6 +11,8 @@ void ReportMemory();
 void ReportServer();
 // The server beside hostile clients, for a few minutes.
 void ReportSoak();
+// The game beside two open games, measured alike from outside.
+void ReportPeers();
 
 inline void Report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
 inline void Report(std::string_view name, int value) { fmt::print("{} {}\n", name, value); }

@@ -49,7 +49,10 @@ LabelItem::LabelItem(QQuickItem* parent) : QQuickItem(parent) {
   connect(this, &LabelItem::keyChanged, &LabelItem::Translate);
   connect(this, &LabelItem::textChanged, &LabelItem::Rebuild);
   connect(this, &LabelItem::styleChanged, &LabelItem::Rebuild);
-  connect(this, &LabelItem::lookChanged, &LabelItem::update);
+  connect(this, &LabelItem::lookChanged, [this] {
+    ++content;
+    update();
+  });
   connect(this, &LabelItem::visibleChanged, &LabelItem::update);
   Stage::Get().ScaleChanged().Add(this, &LabelItem::update);
 }
@@ -109,6 +112,7 @@ void LabelItem::Fit() {
     shrink = std::min(1.0, onOneLine);
   }
   if (shrink != before) Q_EMIT fitted();
+  ++content;
   update();
 }
 
@@ -136,8 +140,11 @@ QImage LabelItem::Paint(QSize pixels, QPointF origin, qreal pixelsPerUnit) const
 }
 
 QSGNode* LabelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  delete old;
-  if (!block || text.isEmpty() || shrink <= 0 || !isVisible()) return nullptr;
+  if (!block || text.isEmpty() || shrink <= 0 || !isVisible()) {
+    delete old;
+    painted = {};
+    return nullptr;
+  }
 
   const qreal screenScale = Stage::Get().PixelsPerUnit();
   const QSizeF shown = block->Size() * shrink;
@@ -145,14 +152,22 @@ QSGNode* LabelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal margin = std::ceil((fontSize * 0.2 + outline + std::abs(shadow)) * shrink * screenScale);
   const QSize pixels(qCeil(shown.width() * screenScale + 2 * margin),
                      qCeil(shown.height() * screenScale + 2 * margin));
-  const QImage image = Paint(pixels, {margin, margin}, screenScale * shrink);
 
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    painted = {};
+  }
+  if (const Painted now{content, pixels, screenScale}; now != painted) {
+    // The node lets go of the picture before.
+    node->setTexture(window()->createTextureFromImage(Paint(pixels, {margin, margin}, screenScale * shrink),
+                                                      QQuickWindow::TextureCanUseAtlas));
+    painted = now;
+  }
   const QPointF corner((width() - shown.width()) * Fraction(align),
                        (height() - shown.height()) * Fraction(valign));
-  QSGImageNode* const node = window()->createImageNode();
-  node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-  node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
   node->setRect({corner - QPointF(margin, margin) / screenScale, QSizeF(pixels) / screenScale});
   return node;
 }

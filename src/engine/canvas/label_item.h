@@ -80,6 +80,18 @@ class LabelItem : public QQuickItem, public base::Tracked {
   std::unique_ptr<TextBlock> block;
   qreal shrink = 1;
   bool isFitting = false;
+
+  // What the picture on the node shows. A node that still shows the same is kept as it is, so that a label
+  // asked to update with nothing new neither paints again nor makes the window regroup what it draws.
+  struct Painted {
+    int content = -1;
+    QSize pixels;
+    qreal pixelsPerUnit = 0;
+    bool operator==(const Painted&) const = default;
+  };
+  // Counts the changes to what the letters look like.
+  int content = 0;
+  Painted painted;
 };
 
 }  // namespace engine::internal
