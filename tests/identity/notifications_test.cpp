@@ -12,6 +12,7 @@
 #include "platform/notifications/local_notifications.h"
 #include "platform/notifications/notification_centre.h"
 #include "platform/notifications/notification_plugin.h"
+#include "platform/notifications/notification_store.h"
 #include "social/friends/in_app_notification_manager.h"
 #include "support/game/game_driver.h"
 #include "support/game/home_fixture.h"
@@ -274,6 +275,14 @@ TEST_F(PushAtHome, AChallengeOpensItsPopupAndOneWithoutASenderIsDropped) {
   FirebaseMessaging::Instance()->OnMessageReceived({.from = "server", .data = {{"user_id", "friend-7"}}});
   game.WaitFor("challengePopup");
   EXPECT_TRUE(InAppNotificationManager::Instance->Holds("friend-7"));
+
+  // As the server leaves one, in the folder that this install's token names.
+  const base::Path folder = platform::PushFolderOf(engine::DataFolder());
+  EXPECT_EQ(folder.filename(), platform::PushTokenOf(engine::DataFolder()));
+  base::WriteFile(folder / "1-a.json", R"({"from":"football-server","data":{"user_id":"friend-8"}})");
+  game.WaitUntil([] { return InAppNotificationManager::Instance->Holds("friend-8"); }, 3);
+  EXPECT_FALSE(std::filesystem::exists(folder / "1-a.json"));
+  std::filesystem::remove(folder);
 }
 
 class TestPlugin final : public platform::NotificationPlugin {
