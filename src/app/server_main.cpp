@@ -36,7 +36,7 @@ int RunInSteps(base::ManualClock& clock, server::TcpFront& front) {
 }
 
 int Serve(const std::string& address, const std::string& portText, const base::Path& dataFolder,
-          bool isStepped) {
+          const base::Path& pushFolder, bool isStepped) {
   const auto port = base::ParseNumber<std::uint16_t>(portText);
   if (!port) throw std::runtime_error(fmt::format("\"{}\" is not a port number", portText));
   if (dataFolder.empty()) throw std::runtime_error("The data folder needs a name");
@@ -45,7 +45,7 @@ int Serve(const std::string& address, const std::string& portText, const base::P
   base::ManualClock steppedClock;
   const base::Clock& clock = isStepped ? static_cast<const base::Clock&>(steppedClock) : systemClock;
   base::Random random = isStepped ? base::Random(1) : base::Random::FromEntropy();
-  server::GameServer server({.dataFolder = dataFolder}, clock, random);
+  server::GameServer server({.dataFolder = dataFolder, .pushFolder = pushFolder}, clock, random);
   server::TcpFront front(server, address, *port);
 
   fmt::print("football-server is listening on {}:{}\n", address, front.Port());
@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption port("port", "The port to listen on (9933); 0 takes any free one.", "N", "9933");
   const QCommandLineOption dataFolder("data-dir", "Where the players are stored.", "DIR",
                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  const QCommandLineOption pushFolder(
+      "push-dir",
+      "Where to leave pushes for the games of this machine whose players are away: the folder "
+      "brellix-football-push beside their data folders. Without it, nobody away is challenged.",
+      "DIR");
   QCommandLineOption stepped("stepped");
   stepped.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineParser parser;
@@ -75,13 +80,14 @@ int main(int argc, char** argv) {
       "The stand-in game server of Brellix Football. A user id is its only credential: keep it to trusted "
       "networks.");
   parser.addHelpOption();
-  parser.addOptions({listen, port, dataFolder, stepped});
+  parser.addOptions({listen, port, dataFolder, pushFolder, stepped});
   parser.process(application);
 
   try {
     if (!parser.positionalArguments().empty()) throw std::runtime_error("It takes options only; try --help");
     return Serve(parser.value(listen).toStdString(), parser.value(port).toStdString(),
-                 parser.value(dataFolder).toStdString(), parser.isSet(stepped));
+                 parser.value(dataFolder).toStdString(), parser.value(pushFolder).toStdString(),
+                 parser.isSet(stepped));
   } catch (const std::exception& error) {
     fmt::print(stderr, "football-server: {}\n", error.what());
     return 1;

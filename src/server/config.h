@@ -59,6 +59,9 @@ struct Config {
   // Where the players are stored. With no folder they are kept in memory and end with the server.
   base::Path dataFolder;
   base::Path contentFolder = base::AssetsFolder() / "server";
+  // Where pushes go to the installs of players who are away, a subfolder for each push token. Without one, a
+  // friend who is away cannot be challenged.
+  base::Path pushFolder;
   // A server of its own refuses to start on damaged storage, for its owner to look at. The game's own, whose
   // player can mend no file, sets it aside and goes on from a copy of the last good one that it keeps.
   bool setsDamageAside = false;

@@ -3,6 +3,7 @@
 #include "server/game/game_zone.h"
 #include "server/lobby/challenges.h"
 #include "server/lobby/lobby_zone.h"
+#include "server/lobby/push_post.h"
 #include "server/services.h"
 #include "server/sessions/gateway.h"
 
@@ -16,13 +17,15 @@ constexpr double kCopyPeriod = 60;
 struct Sessions {
   explicit Sessions(const Services& services)
       : challenges(services.timeline, services.random),
+        pushes(services.config.pushFolder),
         game(services, challenges),
-        lobby(services, game, challenges),
+        lobby(services, game, challenges, pushes),
         gateway(services, {&lobby, &game}) {
     services.players.RefundStakes();
   }
 
   Challenges challenges;
+  PushPost pushes;
   GameZone game;
   LobbyZone lobby;
   Gateway gateway;
@@ -114,6 +117,7 @@ std::vector<Output> GameServer::Tick() {
     sessions.game.Tick();
     sessions.gateway.Tick();
     parts->database.Commit();
+    sessions.pushes.Deliver(parts->timeline.Date(), parts->services.random);
     std::ranges::move(sessions.gateway.TakeOutput(), std::back_inserter(parts->outputs));
   });
   // A phone may end the game at any moment, with no clean stop.

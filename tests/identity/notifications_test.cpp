@@ -7,10 +7,13 @@
 #include "engine/preferences.h"
 #include "identity/engagement/engagement_service.h"
 #include "identity/notifications/external_notification_manager.h"
+#include "identity/push/push_components.h"
 #include "platform/device/app_process.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/notifications/notification_centre.h"
 #include "platform/notifications/notification_plugin.h"
+#include "platform/notifications/notification_store.h"
+#include "social/friends/in_app_notification_manager.h"
 #include "support/game/game_driver.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
@@ -253,6 +256,33 @@ TEST(PushAndLaunch, APushTokenNeverReachesTheLogAndARemoteActionOnlyLogsItsType)
   EXPECT_TRUE(log.Contains("A push token of 17 characters"));
   EXPECT_THAT(LoggedEvents("Remote_notification_Clicked_event"),
               ElementsAre(R"(notification_type="Unknown")"));
+}
+
+class PushAtHome : public HomeFixture {};
+
+// A challenge that a push brings opens its popup at home; one from nobody is dropped, so that no popup
+// rejects a challenge for an empty id when its time runs out.
+TEST_F(PushAtHome, AChallengeOpensItsPopupAndOneWithoutASenderIsDropped) {
+  Arrive();
+  game.WaitFor("homeScreen");
+  LogCapture log;
+  for (const auto& data : {std::map<std::string, std::string>{}, {{"user_id", ""}}}) {
+    FirebaseMessaging::Instance()->OnMessageReceived({.from = "server", .data = data});
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown("challengePopup"));
+  }
+  EXPECT_EQ(log.Count("A push message without a sender is dropped"), 2);
+  FirebaseMessaging::Instance()->OnMessageReceived({.from = "server", .data = {{"user_id", "friend-7"}}});
+  game.WaitFor("challengePopup");
+  EXPECT_TRUE(InAppNotificationManager::Instance->Holds("friend-7"));
+
+  // As the server leaves one, in the folder that this install's token names.
+  const base::Path folder = platform::PushFolderOf(engine::DataFolder());
+  EXPECT_EQ(folder.filename(), platform::PushTokenOf(engine::DataFolder()));
+  base::WriteFile(folder / "1-a.json", R"({"from":"football-server","data":{"user_id":"friend-8"}})");
+  game.WaitUntil([] { return InAppNotificationManager::Instance->Holds("friend-8"); }, 3);
+  EXPECT_FALSE(std::filesystem::exists(folder / "1-a.json"));
+  std::filesystem::remove(folder);
 }
 
 class TestPlugin final : public platform::NotificationPlugin {

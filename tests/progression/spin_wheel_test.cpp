@@ -3,6 +3,8 @@
 
 #include "base/clock.h"
 #include "core/session/data_manager.h"
+#include "engine/application.h"
+#include "identity/engagement/engagement_service.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/service.h"
 #include "progression/spin_wheel/spin_physics.h"
@@ -240,6 +242,15 @@ TEST_F(SpinWheelAtHome, TheCountdownFollowsTheClockAndSetsTheNotification) {
   game.SkipTime(std::chrono::minutes(1));
   game.Frames(2);
   EXPECT_TRUE(game.IsShown("spinWheelButton/spinNow"));
+
+  // The spin that came due on screen is announced once the player leaves, 20 s on.
+  game.WaitUntil([] {
+    const auto& engagement = Brellix::Engagement::Services::EngagementService::Instance();
+    return engagement && engagement->Tracker().IsSessionActive();
+  });
+  engine::SetFocused(false);
+  EXPECT_EQ(notifications.TriggerTime(platform::NotificationTypeEnum::Spin_wheel_available),
+            game.Clock().Now() + std::chrono::seconds(20));
 }
 
 TEST_F(SpinWheelAtHome, APlayerWhoHasNotPlayedSeesNoButton) {

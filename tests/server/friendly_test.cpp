@@ -1,6 +1,9 @@
+#include "base/files.h"
 #include "duel.h"
 #include "server/game/matchmaker.h"
 #include "server/lobby/challenges.h"
+#include "server/lobby/push_post.h"
+#include "support/temporary_folder.h"
 
 namespace server {
 namespace {
@@ -158,6 +161,50 @@ TEST(ServerFriendly, AFriendWhoNeverComesIsReportedAndABotFriendAlwaysComes) {
       JoinFriendly(server, "ann", accepted.GetString("challenge_key")).Await("opponent_joined");
   EXPECT_TRUE(found.GetBool("bG"));
   EXPECT_EQ(found.GetString("pn2"), bot.userName);
+}
+
+// The push goes into the folder that the friend's own token names under the owner's push root, and only
+// there: a token that could name another folder reaches nobody, and neither does a server without a root.
+TEST(ServerFriendly, AFriendWhoIsAwayIsChallengedByAPushToHisOwnInstall) {
+  struct Case {
+    std::string token;
+    bool hasRoot;
+    bool reached;
+  };
+  for (const Case& c : {Case{"a1B2-c_3", true, true},
+                        {"../elsewhere", true, false},
+                        {"a.b", true, false},
+                        {"a/b", true, false},
+                        {"", true, false},
+                        {"a1B2", false, false}}) {
+    const TemporaryFolder root;
+    TestServer server({.pushFolder = c.hasRoot ? root.Path() / "push" : base::Path()});
+    MakeFriends(server, "ann", "bob");
+    server->EditPlayer("ann", [](Player& player) { player.profile.userName = "Ann"; });
+    server->EditPlayer("bob", [&](Player& player) { player.pushToken = c.token; });
+    TestClient& ann = server.InLobby("ann");
+    const wire::Object offer = Challenge(ann, "bob");
+    EXPECT_EQ(offer.GetBool("challenge_initiated_status"), c.reached) << c.token;
+
+    std::vector<base::Json> pushes;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path(), error)) {
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(entry.path().parent_path(), root.Path() / "push" / c.token) << c.token;
+        pushes.push_back(base::ParseJson(base::ReadFile(entry.path()).value()));
+      }
+    }
+    ASSERT_EQ(pushes.size(), c.reached ? 1u : 0u) << c.token;
+    if (!c.reached) continue;
+    EXPECT_EQ(pushes[0]["data"]["user_id"], "ann");
+    EXPECT_EQ(pushes[0]["data"]["user_name"], "Ann");
+    EXPECT_EQ(pushes[0]["data"]["challenge_key"], offer.GetString("challenge_key"));
+    // Bob comes, from the push, and accepts in time.
+    TestClient& bob = server.InLobby("bob");
+    EXPECT_TRUE(Answer(bob, "ann", "challenge_accepted").GetBool("challenge_accepted_status"));
+  }
+  EXPECT_TRUE(IsPlainToken(std::string(64, 'f')));
+  EXPECT_FALSE(IsPlainToken(std::string(257, 'f')));
 }
 
 }  // namespace

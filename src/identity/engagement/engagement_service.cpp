@@ -5,6 +5,7 @@
 #include "identity/notifications/external_notification_manager.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/service.h"
+#include "progression/spin_wheel/spin_wheel_button.h"
 #include "ui/home/bags/bags_manager.h"
 
 namespace Brellix::Engagement::Services {
@@ -77,6 +78,8 @@ void EngagementService::OnSessionEnd(UserEngagementProfile& ended) {
 }
 
 void EngagementService::UpdateNotificationData() {
+  // The spin may have come due while the player was on another screen, after the button last set it.
+  if (const auto& spin = SpinWheelButton::Instance) spin->UpdateSpinWheelTimeIntoNotif();
   if (const auto bags = HomeScreen::BagsManager::Instance()) {
     using platform::NotificationTypeEnum;
     auto& triggers = platform::Get<platform::LocalNotifications>();

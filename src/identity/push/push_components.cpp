@@ -11,6 +11,7 @@
 #include "platform/analytics/attribution.h"
 #include "platform/device/app_process.h"
 #include "platform/notifications/notification_plugin.h"
+#include "social/friends/in_app_notification_manager.h"
 #include "ui/home/home_dependency_manager.h"
 
 namespace UIData = DataManager::UIData;
@@ -63,8 +64,8 @@ void FirebaseMessaging::OnMessageReceived(const platform::PushMessaging::Message
     base::log::Warning("A push message without a sender is dropped");
     return;
   }
-  // The challenge popups of the home scene take it from here once they exist in this build.
-  base::log::Info("A push challenge arrived for the home scene");
+  if (const auto& popups = InAppNotificationManager::Instance)
+    popups->AddNotification(NotificationPopup::NotificationType::CHALLENGED, sender->second);
 }
 
 // FirebaseFcmToken

@@ -21,12 +21,18 @@ void Drop(std::vector<SystemNotification>& list, int id) {
 base::Path PushFolderOf(const base::Path& dataFolder) {
   base::Path folder = std::filesystem::absolute(dataFolder).lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
-  return folder += "-push";
+  return folder.parent_path() / "brellix-football-push" / PushTokenOf(dataFolder);
 }
 
 std::string PushTokenOf(const base::Path& dataFolder) {
   const base::Path file = NotificationStore::FolderOf(dataFolder) / "push_token";
-  if (const auto kept = base::ReadFile(file); kept && kept->size() == kTokenLength) return *kept;
+  // The token names a folder: one that was edited into anything but hexadecimal digits is made anew.
+  const auto isHex = [](const std::string& token) {
+    return std::ranges::all_of(token,
+                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  };
+  if (const auto kept = base::ReadFile(file); kept && kept->size() == kTokenLength && isHex(*kept))
+    return *kept;
   std::random_device entropy;
   static constexpr char kHex[] = "0123456789abcdef";
   std::string token;

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Where push messages for the game of this data folder arrive: a folder beside it, as the cloud is.
+// Where push messages for the game of this data folder arrive: the subfolder named by its push token of
+// brellix-football-push, beside the data folders, where football-server --push-dir leaves them.
 base::Path PushFolderOf(const base::Path& dataFolder);
 // The push token of this install, made on first use and kept in the data folder.
 std::string PushTokenOf(const base::Path& dataFolder);

@@ -1,6 +1,7 @@
 #include "server/game/game_zone.h"
 #include "server/lobby/challenges.h"
 #include "server/lobby/lobby_zone.h"
+#include "server/lobby/push_post.h"
 #include "server/lobby/social.h"
 
 namespace server {
@@ -28,6 +29,12 @@ bool IsFree(const Request& request, const Player& player) {
   return social::StatusOf(request, player) == UserStatusInfo::kOnline;
 }
 
+// A friend who is away, not in a match, on an install that a push reaches.
+bool IsReachedByPush(const Request& request, const Player& player) {
+  return !player.isBot && social::StatusOf(request, player) == social::kOffline &&
+         request.pushes.Reaches(player.pushToken);
+}
+
 bool MetLast(const Player& one, const Player& other) {
   return one.lastOpponent == other.profile.userId && other.lastOpponent == one.profile.userId;
 }
@@ -35,7 +42,8 @@ bool MetLast(const Player& one, const Player& other) {
 }  // namespace
 
 // "friend_challenged", and "rematch" after a match: the answer and the push to the friend are one message,
-// told apart by the challenger's id. A friend who is in a match or away is not challenged.
+// told apart by the challenger's id. A friend who is in a match is not challenged, nor one who is away unless
+// a push reaches his install: the push names the challenger, and the offer waits for its answer as ever.
 Reply ChallengeFriend(const Request& request) {
   const std::string challengerId = SenderUnder(request, CHALLENGE_INITIATED_ID);
   const std::string challengedId = OtherUnder(request, CHALLENGED_ID);
@@ -51,7 +59,8 @@ Reply ChallengeFriend(const Request& request) {
     throw Refused("only a friend or the last opponent can be challenged");
   }
 
-  const bool isFree = IsFree(request, *challenged);
+  const bool isAway = !isRematch && IsReachedByPush(request, *challenged);
+  const bool isFree = isAway || IsFree(request, *challenged);
   const Challenge* const challenge =
       isFree ? request.challenges.Offer(challengerId, challengedId, challenged->isBot) : nullptr;
   if (isFree && !challenge) throw Refused("a challenge between the two stands already");
@@ -61,6 +70,12 @@ Reply ChallengeFriend(const Request& request) {
                            {CHALLENGE_KEY, challenge ? challenge->key : ""}};
   request.lobby.Push(challengerId, FRIEND_CHALLENGED, offer);
   if (!challenge) return std::nullopt;
+  if (isAway) {
+    request.pushes.Post(challenged->pushToken, {{USER_ID, challengerId},
+                                                {"user_name", challenger.profile.userName},
+                                                {CHALLENGE_KEY, challenge->key}});
+    return std::nullopt;
+  }
   if (!challenged->isBot) {
     request.lobby.Push(challengedId, FRIEND_CHALLENGED, offer);
     return std::nullopt;

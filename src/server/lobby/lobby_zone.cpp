@@ -119,7 +119,8 @@ void LobbyZone::Handle(Session& session, const wire::Extension& request) {
     if (session.IsIdentified()) See(session.UserId());
     const auto operation = kOperations.find(name);
     if (operation == kOperations.end()) throw Refused("there is no such operation", Ack::Unknown);
-    if (Reply reply = operation->second({services, *this, game, session, request.params, challenges})) {
+    if (Reply reply =
+            operation->second({services, *this, game, session, request.params, challenges, pushes})) {
       Answer(session, name, std::move(*reply), Ack::Success);
     }
   } catch (const Refused& refusal) {

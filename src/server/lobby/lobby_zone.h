@@ -9,13 +9,14 @@ namespace server {
 
 class Challenges;
 class GameZone;
+class PushPost;
 struct Services;
 
 // Everything outside matchmaking and the match. It answers each request under the name of its operation.
 class LobbyZone final : public Zone {
  public:
-  LobbyZone(const Services& services, const GameZone& game, Challenges& challenges)
-      : services(services), game(game), challenges(challenges) {}
+  LobbyZone(const Services& services, const GameZone& game, Challenges& challenges, PushPost& pushes)
+      : services(services), game(game), challenges(challenges), pushes(pushes) {}
 
   std::string_view Name() const override { return SFSCustom::UI_ZONE; }
   void Enter(Session& session) override { sessions.insert(&session); }
@@ -35,6 +36,7 @@ class LobbyZone final : public Zone {
   const Services& services;
   const GameZone& game;
   Challenges& challenges;
+  PushPost& pushes;
   std::set<Session*> sessions;
   std::deque<std::string> recentlySeen;
 };

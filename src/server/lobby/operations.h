@@ -11,6 +11,7 @@ namespace server {
 class Challenges;
 class GameZone;
 class LobbyZone;
+class PushPost;
 
 // One request, and what it may be answered from.
 struct Request {
@@ -20,6 +21,7 @@ struct Request {
   Session& session;
   const wire::Object& params;
   Challenges& challenges;
+  PushPost& pushes;
 
   Player Sender() const { return services.players.Load(session.UserId()); }
   Player EditSender(const std::function<void(Player&)>& edit) const {
