@@ -5,6 +5,7 @@
 #include "engine/scenes.h"
 #include "platform/service.h"
 #include "platform/sharing/local_sharing.h"
+#include "social/invites/share.h"
 
 namespace app {
 namespace {
@@ -36,6 +37,7 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .headless = headless}),
       serverLink(options, clock) {
   InstallLocalServices(options);
+  Invites::ListenForInvites();
   if (!options.openLink.empty()) platform::Get<platform::LocalInviteLinks>().Open(options.openLink);
   engine::StartRoutine(nullptr, Open(options.scene.empty() ? std::string(kFirstScene) : options.scene));
 }

@@ -169,9 +169,10 @@ TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
     EXPECT_EQ(AckOf(cat.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}})), 403) << operation;
   }
   cat.Ask("get_friend_profile", {{"user_id", "bob"}, {"viewer_id", "cat"}});
+  // A profile that is gone is JSON null, which the game shows as deleted; an empty text it would ignore.
   EXPECT_EQ(ann.Ask("get_friend_profile", {{"user_id", "nobody"}, {"viewer_id", "ann"}})
                 .GetString("leader_profile"),
-            "");
+            "null");
   EXPECT_FALSE(server->FindPlayer("nobody"));
   EXPECT_THAT(
       Parse<std::vector<FriendInfo>>(server.InLobby("bob").Ask("get_viewed_user_list"), "viewed_user_list"),

@@ -5,8 +5,11 @@
 #include "core/records/byte_converter.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/settings.h"
+#include "platform/sharing/local_sharing.h"
 #include "social/friends/friend_profile_manager.h"
 #include "social/friends/friend_request_manager.h"
 #include "social/friends/friend_suggestions.h"
@@ -363,6 +366,52 @@ TEST_F(FriendlyChallenges, AFailedAcceptanceEndsTheFriendlyMatch) {
   game.Tap("acceptChallenge");
   game.WaitUntil([&] { return !UIData::isFriendlyMatch; });
   EXPECT_FALSE(game.IsShown("challengePopup"));
+}
+
+// The invite goes out as a short link of the link service, which names the player; a link that cannot be
+// made shares nothing and says so.
+TEST_F(Friends, TheInviteButtonSharesAShortLinkNamingThePlayer) {
+  ArriveWith({});
+  OpenTab();
+  auto& links = platform::Get<platform::LocalInviteLinks>();
+  auto& sharing = platform::Get<platform::ClipboardSharing>();
+  const auto invite = [&] {
+    game.Tap("inviteFriendButton");
+    game.WaitFor("PlatformNotice");
+    const std::string said = game.TextOf("PlatformNotice/message");
+    game.WaitUntilGone("PlatformNotice");
+    return said;
+  };
+  EXPECT_EQ(invite(), engine::Localise("Share_Copied"));
+  const std::string shared = sharing.LastShared();
+  const std::string message = engine::Localise("Play_football_with_me") + " \n ";
+  ASSERT_TRUE(shared.starts_with(message)) << shared;
+  EXPECT_EQ(
+      links.Resolve(shared.substr(message.size())),
+      Invites::InviteLink(platform::Setting("invite_link_prefix"), kKnownUserId, Invites::Source::WHATSAPP));
+  EXPECT_EQ(shared.find(kKnownUserId), std::string::npos);
+
+  links.responder.fails = true;
+  EXPECT_EQ(invite(), engine::Localise("Share_No_Link"));
+  EXPECT_EQ(sharing.LastShared(), shared);
+  EXPECT_EQ(LoggedEvents("landing_page_event").size(), 2u);
+}
+
+// A link that opened the game, before or after the login, asks the server to befriend its sender; one
+// naming nobody asks nothing.
+TEST_F(Friends, AnOpenedInviteLinkBefriendsItsSender) {
+  const std::string prefix = platform::Setting("invite_link_prefix");
+  platform::Get<platform::LocalInviteLinks>().Open(prefix + "/sender_id=early/source=2");
+  Arrive([&](UserDetails&) {});
+  game.WaitUntil([&] { return game.Server().CountRequests(ADD_FRIEND_TWO_WAY_BY_CATEGORY) == 1; });
+  platform::Get<platform::LocalInviteLinks>().Open(prefix + "/source=2");
+  platform::Get<platform::LocalInviteLinks>().Open(prefix + "/sender_id=late/source=2");
+  game.WaitUntil([&] { return game.Server().CountRequests(ADD_FRIEND_TWO_WAY_BY_CATEGORY) == 2; });
+  game.Wait(1);
+  const auto requests = game.Server().Requests(ADD_FRIEND_TWO_WAY_BY_CATEGORY);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].GetString(FRIENDS_IDS_STRING), "early");
+  EXPECT_EQ(requests[1].GetString(FRIENDS_IDS_STRING), "late");
 }
 
 TEST(InviteLinks, NameTheirSenderOnly) {

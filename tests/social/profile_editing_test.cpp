@@ -9,8 +9,10 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "engine/preferences.h"
+#include "social/profile/change_user_name_image.h"
 #include "social/profile/skills.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
@@ -86,6 +88,29 @@ TEST_F(ProfileEditing, TheNameNeedsThreeLettersAndReachesTheServer) {
   ASSERT_EQ(changed.size(), 1u);
 }
 
+// The pencil opens the gallery; the long thin picture chosen there is cut to its square, examined and saved.
+TEST_F(ProfileEditing, ThePencilTakesAPictureFromTheGallery) {
+  Arrive();
+  const std::string picture = Png(1, 20000);
+  std::filesystem::create_directories(engine::DataFolder() / "gallery");
+  base::WriteFile(engine::DataFolder() / "gallery" / "long.png", picture);
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Tap("editImageButton");
+  game.Tap("GallerySheet/picture0");
+  game.WaitUntilGone("GallerySheet");
+  game.WaitUntil([] {
+    const auto editor = engine::Find<ChangeUserNameImage>();
+    return editor &&
+           editor->UpdateType() == ChangeUserNameImage::UserDetailUpdateType::OnlyProfileImageUpdate;
+  });
+  game.Tap("saveProfile");
+  game.WaitUntilGone("changeProfilePanel");
+  ASSERT_TRUE(UIData::playerProfile);
+  EXPECT_EQ(UIData::playerProfile.Size(), Vec2(256, 256));
+}
+
 // Deleting the account leaves no copy of the profile for a slow login to start from.
 TEST_F(ProfileEditing, DeletingTheAccountForgetsItsCache) {
   Arrive();
@@ -150,6 +175,27 @@ TEST_F(ProfileEditing, TheSettingsTabKeepsTheSwitches) {
   ASSERT_EQ(LoggedEvents("setting_page_event").size(), 1u);
   game.Tap("profileTab");
   game.WaitFor("profilePage");
+}
+
+// The account button holds challenges back while the sheet is open; a declined sheet restarts nothing, so
+// it must let them start again.
+TEST_F(ProfileEditing, TheAccountButtonOpensTheSheetAndADeclineLetsChallengesStart) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  EXPECT_TRUE(game.Shows(engine::Localise("Settings_Link_Account")));
+  game.Tap("settingsAccountButton");
+  game.WaitFor("AccountSheet");
+  EXPECT_FALSE(DataManager::UIData::canEnterMatchmaking);
+  game.Tap("AccountSheet/closeButton");
+  game.WaitUntilGone("AccountSheet");
+  game.Frames(3);
+  EXPECT_TRUE(DataManager::UIData::canEnterMatchmaking);
+  EXPECT_EQ(engine::prefs::GetInt("fbLogin"), 0);
+  const auto events = LoggedEvents("setting_page_event");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_THAT(events[0], testing::HasSubstr("FacebookButtonSelected"));
 }
 
 }  // namespace

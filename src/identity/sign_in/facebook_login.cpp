@@ -24,6 +24,10 @@ void RestartFromLoading() {
   if (const auto scenes = GameSceneManager::Instance()) scenes->LoadLoadingScene();
 }
 
+// The account button holds matchmaking back while the link is under way; a link that does not happen
+// leaves the game where it was, and accepted challenges must still start.
+void StayInThisGame() { UIData::canEnterMatchmaking = true; }
+
 }  // namespace
 
 FacebookLogin& FacebookLogin::Instance() {
@@ -85,7 +89,7 @@ void FacebookLogin::AuthCallback(const platform::SocialLogin::Login& login) {
   if (!login.isLoggedIn) {
     base::log::Info("User cancelled login");
     prefs::SetInt(PlayerPrefsConstant::FBLogin, 0);
-    return;
+    return StayInThisGame();
   }
   platform::Get<platform::Authentication>().SignInWithCredential(
       login.accessToken, base::WhileAlive(this, &FacebookLogin::OnSignedIn));
@@ -101,12 +105,14 @@ void FacebookLogin::OnSignedIn(const platform::Authentication::Result& result) {
     }
     // Still logged in to the network, the next lobby login would announce a link to the guest himself.
     platform::Get<platform::SocialLogin>().LogOut();
+    StayInThisGame();
     if (loginCallBack) loginCallBack(false);
     return;
   }
   ChooseFirstGameMode();
   if (!GetProfileData()) {
     platform::Get<platform::SocialLogin>().LogOut();
+    StayInThisGame();
     if (loginCallBack) loginCallBack(false);
     return;
   }

@@ -308,7 +308,7 @@ void UILogin::GetAchievementBag(const std::string& achievementId, int achievemen
 void UILogin::AddFriendDynamicLink(std::string friendId) {
   UIData::addFriendID = std::move(friendId);
   hasPendingInvite = true;
-  if (IsInLobby()) SendPendingInvite();
+  if (const auto& login = Instance(); login && login->IsInLobby()) login->SendPendingInvite();
 }
 
 void UILogin::SendPendingInvite() {

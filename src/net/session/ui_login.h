@@ -50,8 +50,9 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
 
   void SendChat(int id);
   void GetAchievementBag(const std::string& achievementId, int achievementTotalParts);
-  // Befriends the sender of an invite link, as soon as the player is in the lobby.
-  void AddFriendDynamicLink(std::string friendId);
+  // Befriends the sender of an invite link, as soon as the player is in the lobby. A link that opened the
+  // game arrives before the login exists, and waits for it.
+  static void AddFriendDynamicLink(std::string friendId);
 
   // Whether the profile has come from the server over the present lobby connection.
   bool IsInLobby() const;
@@ -92,5 +93,5 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
   bool hasProfile = false;
   int unanswered = 0;
 
-  bool hasPendingInvite = false;
+  static inline bool hasPendingInvite = false;
 };

@@ -434,11 +434,11 @@ Reply GetFriendsStatus(const Request& request) {
 }
 
 // The profile shown is under "user_id"; the viewer is the session's own player, whom the shown one can see
-// among his viewers. A profile that is gone is an empty text.
+// among his viewers. A profile that is gone is JSON null, which the game shows as a deleted player.
 Reply GetShownProfile(const Request& request) {
   const std::string& viewerId = request.session.UserId();
   std::optional<Player> shown = request.services.players.Find(request.params.GetString(USER_ID));
-  if (!shown) return wire::Object{{LEADER_PROFILE, ""}};
+  if (!shown) return wire::Object{{LEADER_PROFILE, "null"}};
   if (shown->profile.userId != viewerId && !shown->isBot) {
     auto& viewers = shown->social.viewers;
     std::erase_if(viewers, [&](const Social::View& view) { return view.userId == viewerId; });

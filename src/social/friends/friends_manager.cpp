@@ -193,7 +193,7 @@ void FriendsManager::ClearPendingList() {
 }
 
 void FriendsManager::InviteFriends() {
-  Invites::ShareInvite(this);
+  Invites::ShareInvite();
   SocialEvent(SocialEventTypes::INVITE_FRIENDS);
   Sound::Play(AudioConstants::NAVIGATION);
 }

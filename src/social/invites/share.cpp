@@ -1,10 +1,15 @@
 #include "social/invites/share.h"
 
+#include "ads_analytics/analytics/screen_events.h"
 #include "base/log.h"
 #include "core/session/data_manager.h"
 #include "net/session/ui_login.h"
+#include "platform/service.h"
+#include "platform/settings.h"
+#include "platform/sharing/sharing.h"
 #include "ui/language/language_utils.h"
-#include "ui/popups/dependency_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
 
 namespace Invites {
 
@@ -13,10 +18,10 @@ namespace {
 constexpr std::string_view kSenderMarker = "/sender_id=";
 constexpr std::string_view kSourceMarker = "/source=";
 
-void SayShareFailed() {
-  if (const auto popups = UI::DependencyManager::instance)
-    popups->ShowToast(LanguageUtils::GetLocaleString("Invite_Link_Failed"), 2);
-}
+constexpr int kInviteOption = 3;  // The landing page's option of the invite.
+
+// A share sheet is open: another tap shares nothing more.
+bool isSharing = false;
 
 }  // namespace
 
@@ -33,16 +38,36 @@ std::optional<std::string> SenderOf(std::string_view link) {
   return std::string(sender);
 }
 
-void ShareInvite(const base::Tracked* /*owner*/) {
-  // The link service of this machine is not installed in this build: nothing is shared.
-  base::log::Warning("GetShortLinkAsync encountered an error: no link service");
-  SayShareFailed();
+void ShareInvite() {
+  Sound::Play(AudioConstants::SOCIAL);
+  if (isSharing) return;
+  FirebaseUtilsUI::ScreenEvents::LandingPageEvent(kInviteOption);
+  isSharing = true;
+  const std::string longLink = InviteLink(platform::Setting("invite_link_prefix"),
+                                          DataManager::UIData::playerDetails.userId, Source::WHATSAPP);
+  // The share goes on when the screen that asked is gone, as the system's sheet would.
+  platform::Get<platform::InviteLinks>().CreateShortLink(longLink, [](std::string shortLink) {
+    if (shortLink.empty()) base::log::Warning("The invite link could not be made: nothing is shared");
+    // Without a link the share sheet shares nothing, and tells the player so.
+    platform::Get<platform::Sharing>().ShareLink(
+        {.subject = LanguageUtils::GetLocaleString("Invite_a_friend_to_play_football_with_you"),
+         .text = LanguageUtils::GetLocaleString("Play_football_with_me"),
+         .link = std::move(shortLink)},
+        [](bool shared) {
+          isSharing = false;
+          base::log::Info("The invite was {}", shared ? "shared" : "not shared");
+        });
+  });
+}
+
+void ListenForInvites() {
+  platform::Get<platform::InviteLinks>().OnLinkReceived([](const std::string& link) { ReceiveInvite(link); });
 }
 
 void ReceiveInvite(std::string_view link) {
   const auto sender = SenderOf(link);
   if (!sender) return base::log::Info("An invite link without a sender is ignored");
-  if (const auto& login = UILogin::Instance()) login->AddFriendDynamicLink(*sender);
+  UILogin::AddFriendDynamicLink(*sender);
 }
 
 }  // namespace Invites

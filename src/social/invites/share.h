@@ -4,10 +4,6 @@
 #include <string>
 #include <string_view>
 
-namespace base {
-class Tracked;
-}
-
 // Invite links: the inviting player's id and where the link was made, after the game's link prefix.
 namespace Invites {
 
@@ -20,8 +16,10 @@ std::string InviteLink(std::string_view prefix, std::string_view senderId, Sourc
 std::optional<std::string> SenderOf(std::string_view link);
 
 // Makes the player's link and offers it to be shared. A link that cannot be made shares nothing, and the
-// player is told so.
-void ShareInvite(const base::Tracked* owner);
+// player is told so. A tap while the share sheet is open does nothing.
+void ShareInvite();
+// From the start of the game on, every invite link the game is opened with goes to ReceiveInvite.
+void ListenForInvites();
 // An invite link that opened the game: its sender becomes a friend once the lobby login is done.
 void ReceiveInvite(std::string_view link);
 

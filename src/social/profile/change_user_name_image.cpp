@@ -2,12 +2,14 @@
 
 #include "ads_analytics/analytics/home_screen_events.h"
 #include "ads_analytics/analytics/social_events.h"
+#include "base/log.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "identity/games_services/gaming_services_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
 #include "platform/identity/authentication.h"
+#include "platform/pictures/gallery_picker.h"
 #include "platform/service.h"
 #include "social/pictures/aws_image_rekognition.h"
 #include "social/pictures/profile_picture.h"
@@ -49,6 +51,7 @@ void ChangeUserNameImage::OnCreate() {
   closeButton.OnClick().Add(this, &ChangeUserNameImage::CloseButtonFunction);
   changeNameInputField.OnChange().Add(this, &ChangeUserNameImage::OnInputFieldValueChange);
   saveButton.OnClick().Add(this, &ChangeUserNameImage::SaveButtonFunction);
+  editImageButton.OnClick().Add(this, &ChangeUserNameImage::OnEditButtonClicked);
   deleteAccountButton.OnClick().Add(this, [this] {
     Sound::Play(AudioConstants::NAVIGATION);
     UI::DependencyManager::instance->OpenPopup(deleteAccountPopup, true);
@@ -83,6 +86,19 @@ void ChangeUserNameImage::SetSaveButtonState(bool isImageChanged) {
   const bool longEnough = LetterCount(changeNameInputField.GetText()) >= kShortestName;
   saveButton.SetActive(longEnough);
   disabledSaveButton.SetActive(!longEnough);
+}
+
+void ChangeUserNameImage::OnEditButtonClicked() {
+  if (isPicking) return;
+  isPicking = true;
+  Sound::Play(AudioConstants::NAVIGATION);
+  platform::Get<platform::GalleryPicker>().PickImage(
+      base::WhileAlive(this, [this](const platform::Download& picked) {
+        isPicking = false;
+        // Nothing chosen changes nothing; the gallery has told the player of a file it cannot read.
+        if (picked.bytes) return OnImagePicked(*picked.bytes);
+        if (!picked.error.empty()) base::log::Warning("No picture from the gallery: {}", picked.error);
+      }));
 }
 
 void ChangeUserNameImage::OnImagePicked(base::ByteView file) {

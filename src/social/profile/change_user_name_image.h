@@ -27,6 +27,7 @@ class ChangeUserNameImage : public engine::Behaviour {
 
  private:
   void OnCreate() override;
+  void OnEditButtonClicked();
   void OnInputFieldValueChange();
   void ImageVerificationCallback(bool verification, const engine::Picture& picture);
   void SetSaveButtonState(bool isImageChanged);
@@ -38,6 +39,7 @@ class ChangeUserNameImage : public engine::Behaviour {
   UserDetailUpdateType userDetailUpdateType = UserDetailUpdateType::NoChange;
   bool hasInputTextColorUpdated = false;
   bool filling = false;
+  bool isPicking = false;  // The gallery is open.
   std::string previousName, currentName;
   engine::Picture chosenPicture;
   engine::Image profileUserImage;

@@ -27,13 +27,15 @@ class ProfileSettings : public engine::Behaviour {
   engine::Toggle settingToggle = Field("settingToggle");
 };
 
-// The settings page: music and sound switches, the player's ids and language, the policies and the way to
-// delete the account.
+// The settings page: music and sound switches, the account link, the player's ids and language, the policies
+// and the way to delete the account.
 class Setting : public engine::Behaviour {
  private:
   void OnCreate() override;
   void BackGroundMusicBtnClick();
   void SoundEffectsBtnClick();
+  void FBBtnSetImage();
+  void FBLogin();
 
   engine::Toggle music = Field("music");
   engine::Toggle soundEffect = Field("soundEffect");
@@ -43,5 +45,7 @@ class Setting : public engine::Behaviour {
   engine::Button privacyButton = Field("privacyButton");
   engine::Button termsButton = Field("termsButton");
   engine::Button deleteAccountButton = Field("deleteAccountButton");
+  engine::Button fbButton = Field("fbButton");
+  engine::Text fbButtonText = Field("fbButtonText");
   engine::Template deleteAccountPopup = Field("deleteAccountPopup");
 };

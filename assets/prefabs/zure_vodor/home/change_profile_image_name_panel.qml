@@ -12,7 +12,6 @@ PopupFrame {
             width: frame.contentWidth
             height: 132
 
-            // The gallery that the pencil opens is not in this build yet, so the pencil stays hidden.
             Item {
                 id: picture
                 objectName: "editPicture"
@@ -21,7 +20,7 @@ PopupFrame {
                 height: 120
 
                 Avatar { id: avatar; anchors.fill: parent; showLevel: false }
-                IconButton { id: edit; objectName: "editImageButton"; x: parent.width - 34; y: parent.height - 40; width: 40; tone: "lime"; glyph: "edit"; visible: false }
+                IconButton { id: edit; objectName: "editImageButton"; x: parent.width - 34; y: parent.height - 40; width: 40; tone: "lime"; glyph: "edit" }
             }
         },
         Body { width: frame.contentWidth; height: 22; key: "Your_Name"; size: 14; align: Qt.AlignLeft },

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// The settings: sound, the player's ids and language, the policies, and deleting the account.
+// The settings: sound, the account link, the player's ids and language, the policies, and deleting the account.
 Column {
     id: page
     objectName: "settingsPage"
@@ -34,6 +34,23 @@ Column {
 
     SwitchRow { id: music; toggleName: "musicToggle"; key: "Settings_Music" }
     SwitchRow { id: sounds; toggleName: "soundToggle"; key: "Settings_Sound" }
+    Well {
+        width: page.width
+        height: 60
+
+        Body { x: 14; width: parent.width - 180; height: parent.height; size: 15; align: Qt.AlignLeft; color: Theme.text; key: "Settings_Account" }
+        SlantButton {
+            id: account
+            objectName: "settingsAccountButton"
+            x: parent.width - width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            height: 40
+            tone: "blue"
+            key: "Settings_Link_Account"
+            textSize: 13
+        }
+    }
     IdRow { id: userId; valueName: "playerIdValue"; key: "Settings_User_Id" }
     IdRow { id: deviceId; valueName: "deviceIdValue"; key: "Settings_Device_Id" }
     IdRow { id: language; key: "Settings_Language" }
@@ -65,6 +82,8 @@ Column {
         property Item privacyButton: privacy
         property Item termsButton: terms
         property Item deleteAccountButton: deleteAccount
+        property Item fbButton: account
+        property Item fbButtonText: account.label
         property string deleteAccountPopup: "Prefabs/ZureVodor/Home/DeleteAccount"
     }
 }
