@@ -161,6 +161,8 @@ engine::Routine GameManager::ShotResults(bool hasPlayed) {
 
 void GameManager::CallGameOver() {
   const bool won = Scene().Online()->GameResult == 1;
+  // The last banner is seen over the goal and both players, not over wherever the last view had turned.
+  Scene().cam->ShowFinalView(Scene().BallSpot());
   OnGameOver.SafeInvoke(won);
   if (const auto audio = AudioManager::Instance()) audio->DestroyAudioImmediately();
   FirebaseUtils::GameModeEvents::TwoInRowEvent();

@@ -47,6 +47,25 @@ TEST_F(MatchCamera, ShowsTheKeeperBothPostsAndTheBallAboveTheBarFromItsFirstStep
   EXPECT_GT(Seen(ball.Position()).y, Seen(kRightTop).y + 0.03f);
 }
 
+// Under the last banner, which covers the band from 0.62 to 0.79 of the screen's height, the goal stands
+// whole and the spot with the striker below it, whichever view the match ended in.
+TEST_F(MatchCamera, TheFinalViewSettlesOnTheGoalAndTheSpotFromAnyView) {
+  constexpr Vec3 kSpot{0, 0.128f, 29};
+  for (const auto before : {STRIKER_CHASE, KEEPER, FOLLOW_KEEPER_BALL, STRIKER_REPLAY}) {
+    ball.SetPosition({0, 0.128f, 35.5f});
+    Enter(before == KEEPER || before == FOLLOW_KEEPER_BALL ? KEEPER : STRIKER);
+    ball.SetPosition({6, 1, 50});
+    Enter(before, 1);
+    movement->ShowFinalView(kSpot);
+    game.Wait(1.5f);
+    EXPECT_EQ(movement->GetState(), FINAL);
+    EXPECT_LT(Seen(kRightTop).y, 0.6f) << static_cast<int>(before);
+    EXPECT_GT(Seen(kLeftFoot).x, 0.03f) << static_cast<int>(before);
+    EXPECT_LT(Seen(kRightTop).x, 0.97f) << static_cast<int>(before);
+    EXPECT_NEAR(Seen(kSpot).y, 0.21f, 0.04f) << static_cast<int>(before);
+  }
+}
+
 TEST_F(MatchCamera, AKickLeavesOnlyTheIdleViews) {
   const std::pair<CameraMovement::CameraState, CameraMovement::CameraState> cases[] = {
       {STRIKER, STRIKER_CHASE}, {KEEPER, FOLLOW_KEEPER_BALL}, {IDLE, IDLE}, {STRIKER_REPLAY, STRIKER_REPLAY}};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_analytics/promotion/match_tracker.h"
+#include "bystander.h"
 #include "core/records/byte_converter.h"
 #include "core/records/protocol/switch_turn.h"
 #include "core/scenes/game_scene_manager.h"
@@ -167,25 +168,6 @@ TEST_F(OnlineMatch, GoesOnWhileTheAppIsAwayAndTakesThePlayerBackAtTheNextTurn) {
   PlayMatch(game, Outcome::Win);
   ExpectCoins(kCoins - kStake + kPrize);
 }
-
-// A second person, who is paired with the player and then does nothing.
-class Bystander : public base::Tracked {
- public:
-  explicit Bystander(GameDriver& game)
-      : client(wire::Client::Connect(game.Server().Connect(), SFSCustom::GAMEPLAY_ZONE)) {
-    client->onConnection.Add(this, [this] { client->Login(""); });
-    client->onLogin.Add(this, [this] {
-      client->Send("join_room", {{"user_id", "bob"}, {"gid", "tier1"}, {"sgm", std::vector{1, 0, 0}}});
-    });
-    client->onRoomJoin.Add(this, [this] { client->SendToRoom("player_joined", {{"user_id", "bob"}}); });
-    client->onExtensionResponse.Add(this, [this](const wire::Extension& message) {
-      if (message.command == "opponent_joined") client->SendToRoom("ready", {});
-    });
-    engine::Every(this, 0, 0.05f, [this] { client->ProcessEvents(); });
-  }
-
-  const std::shared_ptr<wire::Client> client;
-};
 
 TEST_F(OnlineMatch, AnOpponentWhoDropsOutLosesThePot) {
   game.Server()->Settings().botWaitSeconds = 60;

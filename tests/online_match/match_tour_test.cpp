@@ -1,6 +1,10 @@
+#include "bystander.h"
+#include "core/session/data_manager.h"
+#include "core/session/last_match.h"
 #include "engine/application.h"
 #include "engine/assets/localisation.h"
 #include "engine/preferences.h"
+#include "match/game_manager.h"
 #include "match_fixture.h"
 #include "online_match/client/football_game.h"
 #include "support/game/tour_languages.h"
@@ -19,6 +23,14 @@ class MatchTour : public MatchFixture {
   }
   void Film(std::string_view name, int pictures, float interval) {
     for (int i = 0; i < pictures; ++i) Look(fmt::format("{}_{}", name, i), interval);
+  }
+  // Until the match's last word is up, whole.
+  void LookAtLastBanner(std::string_view name) {
+    game.WaitUntil([this] {
+      const std::string shown = game.Find("bannerText") ? game.TextOf("bannerText") : "";
+      return shown == engine::Localise("WIN") || shown == engine::Localise("LOSE");
+    });
+    Look(name, 0.5f);
   }
   void SkipTutorials() {
     engine::prefs::SetInt("current_tutorial", 3);
@@ -165,6 +177,62 @@ TEST_F(MatchTour, TargetsAndEffects) {
   WaitForOwnShot(game);
   show(ShotType::Smoke);
   Look("smoke_from_spot", 1.2f);
+}
+
+// How a match ends: the player's part in each turn, by the turn's number and whether he shoots in it.
+struct Ending {
+  const char* name;
+  float botSkill;
+  Outcome (*play)(int turn, bool shooting);
+  bool won;
+  int leastTurns;
+};
+
+class MatchEndTour : public MatchTour, public testing::WithParamInterface<Ending> {};
+
+// The last banner is seen over the goal and both players, however the match came to its end.
+TEST_P(MatchEndTour, TheLastBannerFramesTheGoalAndThePlayers) {
+  const Ending& ending = GetParam();
+  SkipTutorials();
+  game.Server()->Settings().botSkill = ending.botSkill;
+  Enter();
+  while (!IsMatchOver()) {
+    game.WaitUntil([] { return CanShoot() || CanDive() || IsMatchOver(); }, 40);
+    if (IsMatchOver()) break;
+    const bool wins = ending.play(TurnNumber(), CanShoot()) == Outcome::Win;
+    if (CanShoot()) {
+      Shoot(game, {.aim = wins ? Vec2(TurnNumber() % 4 < 2 ? 2.1f : -2.1f, 1.4f) : Vec2(5.2f, 1)});
+    } else if (wins) {
+      DiveCorrectly(game);
+    }
+    WaitForNextTurn(game);
+  }
+  LookAtLastBanner(fmt::format("end_{}", ending.name));
+  EXPECT_EQ(LastMatch::GameResult == 1, ending.won);
+  EXPECT_GE(LastMatch::turnCount, ending.leastTurns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, MatchEndTour,
+    testing::Values(Ending{"won", 0, [](int, bool) { return Outcome::Win; }, true, 5},
+                    Ending{"lost", 1, [](int, bool) { return Outcome::Lose; }, false, 5},
+                    // Level at nil after ten turns against a bot that neither saves nor scores.
+                    Ending{"won_in_sudden_death", 0,
+                           [](int turn, bool) { return turn > 10 ? Outcome::Win : Outcome::Lose; }, true,
+                           11}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// The opponent gives up in the middle of the player's shot.
+TEST_F(MatchTour, TheLastBannerWhenTheOpponentGivesUp) {
+  game.Server()->Settings().botWaitSeconds = 60;
+  Bystander bob(game);
+  SkipTutorials();
+  Enter();
+  WaitForOwnShot(game);
+  Shoot(game, {.aim = {2, 1}});
+  WaitForKick(game);
+  bob.client->Close();
+  LookAtLastBanner("end_given_up");
 }
 
 }  // namespace

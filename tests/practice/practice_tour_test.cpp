@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/session/data_manager.h"
 #include "engine/preferences.h"
 #include "practice/lives/lives_manager.h"
@@ -35,6 +37,8 @@ TEST(PracticeTour, ANewPlayerLearnsThreeSwipesWinsALevelAndFindsItAtHome) {
       {"Swipe faster", {.aim = {0, 1.2f}, .drawSpeed = 3.5f}},
   }};
   for (int passed = 0; const auto& [title, shot] : lessons) {
+    // Each lesson waits for the banners of the shot before.
+    game.WaitFor("tutorialTitle");
     EXPECT_THAT(game.TextOf("tutorialTitle"), HasSubstr(title));
     game.Wait(0.3f);
     game.Screenshot(fmt::format("practice_tutorial_{}", passed));
@@ -130,6 +134,52 @@ TEST(PracticeTour, EachKindOfLevel) {
     game.Screenshot(fmt::format("practice_{}_shot", name));
     game.WaitUntil(CanShoot);
   }
+}
+
+// A banner is seen whole: neither the coaching, nor a level's aim and hint, nor any other piece of the HUD
+// lies on it while it shows, through the lessons, the end of a level and levels with wind, a wall and
+// targets. The pictures catch each banner as the next shot is being prepared under it.
+TEST(PracticeTour, NothingCoversABanner) {
+  GameDriver game({.scene = "practice_mode"});
+  constexpr std::array kPieces{"tutorialTitle", "tutorialHand",  "tutorialSwipe", "levelObjective",
+                               "windPanel",     "distanceLabel", "levelGoals",    "shotsLeft",
+                               "speedometer",   "backButton",    "livesCounter",  "multiplier"};
+  std::set<std::string> covering;
+  game.onFrame = [&] {
+    for (const GameDriver::Box& banner : game.BoxesOf("bannerBand")) {
+      for (const char* piece : kPieces) {
+        for (const GameDriver::Box& box : game.BoxesOf(piece)) {
+          if (banner.Meets(box)) covering.insert(piece);
+        }
+      }
+    }
+  };
+  int pictures = 0;
+  const auto shootAndLook = [&](const Shot& shot) {
+    Shoot(game, shot);
+    game.WaitFor("bannerBand", 10);
+    game.Wait(0.7f);
+    game.Screenshot(fmt::format("practice_banner_{}", pictures++));
+    game.WaitUntil([&] { return CanShoot() || Practice().canvasManager->isLevelPlayingOver(); });
+    game.Wait(0.6f);
+  };
+
+  WaitForLevel(game);
+  for (const Shot& lesson :
+       {Shot{.aim = {0, 1.2f}, .drawSpeed = 1.5f}, Shot{.aim = {0, 1.2f}, .drawSpeed = 2, .bend = 0.28f},
+        Shot{.aim = {0, 1.2f}, .drawSpeed = 3.5f}}) {
+    game.WaitFor("tutorialTitle");
+    shootAndLook(lesson);
+  }
+  game.Tap("levelCompletePopup/playButton", 30);
+  for (const int level : {8, 30, 4}) {
+    StartAtLevel(level);
+    Practice().levelManager->LoadCurrentLevel();
+    PracticeMode::Hud().OnLevelLoaded();
+    WaitForLevel(game);
+    for (int shot = 0; shot < 2; ++shot) shootAndLook(FindBestShot(game));
+  }
+  EXPECT_THAT(covering, testing::IsEmpty());
 }
 
 TEST(OfflinePracticeTest, NeedsNoServerAndLeadsBackToTheLoadingScreen) {

@@ -23,6 +23,7 @@ Item {
     }
     Item {
         id: band
+        objectName: "bannerBand"
         anchors.centerIn: parent
         width: parent.width + 80
         height: parent.height

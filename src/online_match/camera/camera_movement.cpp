@@ -18,7 +18,8 @@ std::shared_ptr<CameraStates> MakeState(CameraMovement::CameraState state, const
     case STRIKER_HALT: return std::make_shared<StrikerHaltState>(info);
     case STRIKER_REPLAY: return std::make_shared<StrikerReplayState>(info);
     case FOLLOW_KEEPER_BALL: return std::make_shared<FollowKeeperBallState>(info);
-    case IDLE: break;
+    case IDLE:
+    case FINAL: break;
   }
   return nullptr;
 }
@@ -50,6 +51,12 @@ void CameraMovement::StartFollowing() {
   } else if (state == KEEPER) {
     SetState(FOLLOW_KEEPER_BALL);
   }
+}
+
+void CameraMovement::ShowFinalView(Vec3 spot) {
+  state = FINAL;
+  cameraState = std::make_shared<FinalViewState>(cameraStateInfo, spot);
+  SetLighting(true);
 }
 
 void CameraMovement::StartShaking() {

@@ -16,7 +16,9 @@ class CameraMovement : public engine::Behaviour {
     STRIKER_CHASE,
     STRIKER_HALT,
     STRIKER_REPLAY,
-    FOLLOW_KEEPER_BALL
+    FOLLOW_KEEPER_BALL,
+    // Entered only by ShowFinalView.
+    FINAL
   };
 
   // Starts the state afresh. In IDLE, which is also the first state, the camera holds still.
@@ -30,6 +32,9 @@ class CameraMovement : public engine::Behaviour {
   void ResetFollow() { SetState(CameraState::STRIKER); }
   // For a hit on the post.
   void StartShaking();
+  // For the match's last banner: moves to the aiming view of the turn's spot, where the goal, its keeper
+  // and the striker all stand below the banner, whatever the last view was.
+  void ShowFinalView(Vec3 spot);
 
  private:
   void OnFixedUpdate() override;

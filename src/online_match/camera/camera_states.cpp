@@ -10,6 +10,8 @@ constexpr float kShakeFactor = 0.01f;
 constexpr float kHaltPitchRate = 4;
 // How far from the keeper to the ball the keeper's view looks.
 constexpr float kBallShare = 0.75f;
+// The share of the way to the final view that the camera covers in a second, nearly all of it in one.
+constexpr float kFinalEaseRate = 5;
 constexpr std::array kStrikerReplayPoints{Vec3(-8, 2.3f, 30), Vec3(8, 2.3f, 30)};
 
 Vec3 GetXDir(float theta) { return {std::cos(theta), 0, std::sin(theta)}; }
@@ -52,6 +54,15 @@ void StrikerIdleState::UpdateFunction() {
   camera.SetPosition(ball.Position() + TurnedOffset(view.idleCamOffset));
   camera.LookAt(Lerp(info.goalPosition, ball.Position(), view.initialLookAtRatio));
   info.camera->SetFieldOfView(view.fieldOfView);
+}
+
+void FinalViewState::UpdateFunction() {
+  const CameraConstants& view = info.strikerConstants;
+  const float share = 1 - std::exp(-kFinalEaseRate * kFixedStep);
+  camera.SetPosition(Lerp(camera.Position(), spot + TurnedOffset(view.idleCamOffset), share));
+  lookPoint = Lerp(lookPoint, Lerp(info.goalPosition, spot, view.initialLookAtRatio), share);
+  camera.LookAt(lookPoint);
+  info.camera->SetFieldOfView(Lerp(info.camera->FieldOfView(), view.fieldOfView, share));
 }
 
 void StrikerChaseState::UpdateFunction() {

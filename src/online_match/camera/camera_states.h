@@ -41,6 +41,18 @@ class StrikerIdleState : public CameraStates {
   void UpdateFunction() override;
 };
 
+// Eases from wherever the camera is to the aiming view of a spot, and stays there.
+class FinalViewState : public CameraStates {
+ public:
+  FinalViewState(const CameraStateInfo& info, Vec3 spot) : CameraStates(info), spot(spot) {}
+
+ private:
+  void UpdateFunction() override;
+
+  const Vec3 spot;
+  Vec3 lookPoint = camera.Position() + camera.Forward() * glm::distance(camera.Position(), info.goalPosition);
+};
+
 // Moves in after the kicked ball.
 class StrikerChaseState : public CameraStates {
  public:

@@ -23,6 +23,8 @@ class PracticeModeCanvasManager : public engine::Behaviour {
   void ShowSpeedometer() const;
   void HideSpeedometer() const { speedometer->GetObject().SetActive(false); }
   void ShowIGCForResult(SHOT_RESULT shotResult) const { handleIGC.ShotResultLogic(shotResult, true); }
+  // Whether a banner is showing or waiting its turn.
+  bool BannersShowing() const { return handleIGC.IGCPresent(); }
 
   bool isLevelPlayingOver() const;
   // Ends the level if it is over.

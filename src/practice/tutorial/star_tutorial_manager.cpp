@@ -31,14 +31,22 @@ bool StarTutorialManager::InitTutorial() {
 
 void StarTutorialManager::StrikerPlayInitiated(Vec3 ballSpot) {
   if (!InitTutorial()) return;
+  showing = StartRoutine(ShowAfterBanners(ballSpot));
+}
+
+engine::Routine StarTutorialManager::ShowAfterBanners(Vec3 ballSpot) {
+  co_await engine::Until([] { return !PracticeMode::Hud().BannersShowing(); });
   steps->ShowTutorial(true);
   highlight.SetPosition(X_Z(ballSpot) + VectorUp(0.01f));
 }
 
 void StarTutorialManager::StrikerInputReceived(const StrikerInputValues& swipe) {
   if (!InitTutorial()) return;
-  steps->StrikerInputReceived(swipe);
   HideShootHandGesture();
+  // Who shoots before the banners have gone has not been shown this step: the swipe neither passes it nor
+  // uses up one of its turns.
+  if (showing.IsRunning()) return showing.Stop();
+  steps->StrikerInputReceived(swipe);
 }
 
 void StarTutorialManager::ShowHandGesture() {

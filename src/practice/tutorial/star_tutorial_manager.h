@@ -11,6 +11,7 @@ class StarTutorialManager : public SceneObjectController {
  public:
   static constexpr int TutorialTillLevel = 2;
 
+  // The lesson comes up once the last shot's banners have gone, which it would otherwise cover.
   void StrikerPlayInitiated(Vec3 ballSpot);
   void StrikerInputReceived(const StrikerInputValues& swipe);
   // Has the hand swipe at the goal if the player lets five seconds pass.
@@ -23,12 +24,14 @@ class StarTutorialManager : public SceneObjectController {
   bool InitTutorial();
   void DeactivateTutorial();
   void HideShootHandGesture();
+  engine::Routine ShowAfterBanners(Vec3 ballSpot);
 
   engine::Object overlay = Field("overlay");
   engine::Node highlight = Field("highlight");
   std::optional<StrikerTutorial> steps;
   std::optional<HandGesture> handGesture;
   engine::Task handGestureCoroutine;
+  engine::Task showing;
 };
 
 }  // namespace Tutorial

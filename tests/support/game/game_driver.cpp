@@ -296,6 +296,19 @@ bool GameDriver::Shows(std::string_view text) const {
                              [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
+std::vector<GameDriver::Box> GameDriver::BoxesOf(std::string_view name) const {
+  std::vector<Box> boxes;
+  for (QQuickItem* item : screen_reader::VisibleItemsNamed(Root(), name)) {
+    QRectF area;
+    for (const QQuickItem* part : screen_reader::VisibleItems(*item)) {
+      if (!part->size().isEmpty()) area |= part->mapRectToScene(QRectF({}, part->size()));
+    }
+    if (area.isEmpty()) continue;
+    boxes.push_back({.min = FromWindow(area.bottomLeft()), .max = FromWindow(area.topRight())});
+  }
+  return boxes;
+}
+
 std::vector<Vec2> GameDriver::TappablePoints() const {
   std::vector<Vec2> points;
   for (QQuickItem* item : screen_reader::VisibleItems(Root())) {

@@ -97,6 +97,19 @@ class GameDriver {
   // The centres of all controls that a tap would reach now.
   std::vector<Vec2> TappablePoints() const;
 
+  // The upright box round what an item and the visible items under it cover on the screen, turned and
+  // scaled as they are now, in fractions of the screen from its bottom left.
+  struct Box {
+    Vec2 min{};
+    Vec2 max{};
+
+    bool Meets(const Box& other) const {
+      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+  };
+  // One for each visible item of that name that covers anything, in the order of drawing.
+  std::vector<Box> BoxesOf(std::string_view name) const;
+
   // Saves NAME.png under `./dev screenshots`, and does nothing in other runs.
   void Screenshot(std::string_view name);
 
