@@ -40,12 +40,6 @@ std::string Upper(std::string text) { return base::ToUpper(text); }
 
 std::string Prefix(const std::string& id) { return id.substr(0, std::min<std::size_t>(3, id.size())); }
 
-// The value of a card as a whole number, shown with group separators.
-std::string Amount(const std::string& value) {
-  const auto number = base::ParseNumber<std::int64_t>(value);
-  return number ? base::WithThousands(*number) : value;
-}
-
 std::optional<int> ConsumableIndex(const std::string& id) {
   const auto number = base::ParseNumber<int>(id);
   if (!number || *number < 2 || *number > 11) return std::nullopt;
@@ -108,7 +102,7 @@ void AssetCardBag::SetHeader() {
   }
   // A coin card's id begins with 201; any other coin or gem card counts as gems.
   const bool coins = id.starts_with("201") || (Type() == AssetType::Coin && !id.starts_with("202"));
-  face->headerText.SetText(fmt::format("{} {}", Amount(cardDetailsContent.value),
+  face->headerText.SetText(fmt::format("{} {}", engine::LocaliseNumberText(cardDetailsContent.value),
                                        Upper(engine::Localise(coins ? "Bag_Card_Coins" : "Bag_Card_Gems"))));
 }
 
@@ -238,7 +232,9 @@ void ConsumableCardBag::SetTitleImage() {
   if (engine::Picture::Load(key)) face->titleImage.SetPicture(key);
 }
 
-void ConsumableCardBag::SetBottomText() { face->bottomText.SetText("x" + Amount(cardDetailsContent.value)); }
+void ConsumableCardBag::SetBottomText() {
+  face->bottomText.SetText("x" + engine::LocaliseNumberText(cardDetailsContent.value));
+}
 
 // ---- Placing the face
 

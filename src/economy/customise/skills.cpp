@@ -1,6 +1,5 @@
 #include "ads_analytics/analytics/customise_events.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
@@ -8,6 +7,7 @@
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -59,7 +59,7 @@ class SkillCardPopup : public engine::Behaviour {
     const UserPlayingAttributesContent& own = data.content;
     const bool ready = own.cards >= own.cardsRequired;
     attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
-                                               base::WithThousands(own.coinsRequired)),
+                                               engine::LocaliseNumber(own.coinsRequired)),
                                    ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
                                    [this] { UpgradeCard(); });
     bar.Get<CustomisePopupAttribute>()->SetSlider(own.playerLevel, own.playerLevel + (ready ? 1 : 0),
