@@ -20,9 +20,6 @@ namespace {
 constexpr char kCardTextures[] = "Textures/CardTextures/";
 constexpr std::array<std::string_view, 4> kAttributeTextures{"player_power_card", "player_accuracy_card",
                                                              "player_curve_card", "player_goalkeeping_card"};
-constexpr std::array<std::string_view, 4> kAttributeIcons{
-    "Sprites/NonRetina/Common/AttributeIcons/power", "Sprites/NonRetina/Common/AttributeIcons/accuracy",
-    "Sprites/NonRetina/Common/AttributeIcons/curve", "Sprites/NonRetina/Common/AttributeIcons/goalkeeping"};
 // The texts of the outfit categories, in the order of UIConstants::ClotsType.
 constexpr std::array<std::string_view, 5> kClothKeys{"Bag_Card_Shirt", "Bag_Card_Shorts", "Bag_Card_Socks",
                                                      "Bag_Card_Shoes", "Bag_Card_Gloves"};
@@ -44,6 +41,11 @@ std::optional<int> ConsumableIndex(const std::string& id) {
   const auto number = base::ParseNumber<int>(id);
   if (!number || *number < 2 || *number > 11) return std::nullopt;
   return *number - 2;
+}
+
+std::string Progress(int cards, int required) {
+  return engine::Localise("Bag_Card_Progress", {{"cards", engine::LocaliseNumber(cards)},
+                                                {"required", engine::LocaliseNumber(required)}});
 }
 
 const BallDetailsContent* FindBall(const std::vector<BallDetailsContent>& balls, const std::string& id) {
@@ -163,13 +165,11 @@ void AttributeCardBag::SetLevel() {
       fmt::format("{} {}", engine::Localise("Level"), userPlayingAttributesContent.playerLevel));
 }
 
-void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(kAttributeIcons[Index()]); }
+void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(NonRetina::attributeIcons[Index()]); }
 
 void AttributeCardBag::SetBottomText() {
   const auto& attribute = userPlayingAttributesContent;
-  face->bottomText.SetText(engine::Localise(
-      "Bag_Card_Progress",
-      {{"cards", std::to_string(attribute.cards)}, {"required", std::to_string(attribute.cardsRequired)}}));
+  face->bottomText.SetText(Progress(attribute.cards, attribute.cardsRequired));
 }
 
 // ---- Balls
@@ -209,9 +209,7 @@ void BallCardBag::SetTitleImage() {
 void BallCardBag::SetBottomText() {
   const auto& ball = ballData;
   if (!ball) return face->bottomText.SetText(engine::Localise("Bag_Card_Unlocked"));
-  face->bottomText.SetText(
-      engine::Localise("Bag_Card_Progress", {{"cards", std::to_string(ball->attributeCardsCount)},
-                                             {"required", std::to_string(ball->cardsRequired)}}));
+  face->bottomText.SetText(Progress(ball->attributeCardsCount, ball->cardsRequired));
 }
 
 // ---- Consumables

@@ -42,8 +42,7 @@ engine::Picture AttributePicture(const AttributeDefinition& attribute) {
   const engine::Picture card =
       engine::Picture::Load(NonRetina::attributeLocations.at(AttributeIndex(attribute)));
   if (card) return card;
-  return engine::Picture::Load(std::string("Sprites/NonRetina/Common/AttributeIcons/") +
-                               std::string(NonRetina::attributeIds.at(AttributeIndex(attribute))));
+  return engine::Picture::Load(NonRetina::attributeIcons.at(AttributeIndex(attribute)));
 }
 
 // The kit's pictures stand in for items whose own icons are not in the game.
