@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <map>
 
 #include "base/qt_strings.h"
 
@@ -146,9 +147,38 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string WithThousands(std::int64_t number) {
-  static const QLocale english(QLocale::English, QLocale::UnitedStates);
-  return english.toString(qlonglong{number}).toStdString();
+// Qt 6.4 writes 1234567 as "1234.567" in Spanish: it applies the Spanish rule that a four-digit number stays
+// whole to the leading group of every number. So the digits are grouped here, with the locale's own separator
+// and minus sign; where the locale leaves 1000 whole, only four-digit numbers stay whole.
+std::string WithThousands(std::int64_t number, std::string_view language) {
+  struct Grouping {
+    std::string separator;
+    std::string minus;
+    bool fourDigitsWhole;
+  };
+  thread_local std::map<std::string, Grouping, std::less<>> groupings;
+  auto found = groupings.find(language);
+  if (found == groupings.end()) {
+    // An empty name would give the device's locale.
+    const QLocale locale = language.empty() ? QLocale(QLocale::English) : QLocale(ToQString(language));
+    const QString separator = locale.groupSeparator();
+    found = groupings
+                .emplace(language, Grouping{.separator = separator.toStdString(),
+                                            .minus = locale.negativeSign().toStdString(),
+                                            .fourDigitsWhole = !locale.toString(1000).contains(separator)})
+                .first;
+  }
+  const Grouping& grouping = found->second;
+  const auto magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped = number < 0 ? grouping.minus : "";
+  const bool whole = digits.size() < 4 || (digits.size() == 4 && grouping.fourDigitsWhole);
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (!whole && at > 0 && (digits.size() - at) % 3 == 0) grouped += grouping.separator;
+    grouped += digits[at];
+  }
+  return grouped;
 }
 
 }  // namespace base

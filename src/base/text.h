@@ -35,8 +35,10 @@ bool IsVisible(std::string_view text);
 // such as \n, \x1b or \u202e, so that text from outside can neither break a line nor disguise what follows.
 std::string Escaped(std::string_view text);
 
-// 12345 becomes "12,345".
-std::string WithThousands(std::int64_t number);
+// A whole number with the group separators of a language, by its code in assets/texts: 12345 becomes
+// "12,345" in "en", "12.345" in "de" and "12 345" in "fr" (a narrow no-break space). Game code writes the
+// numbers that a player reads with engine::LocaliseNumber, which passes the language on show.
+std::string WithThousands(std::int64_t number, std::string_view language);
 
 // Nothing unless the whole of `text` is a number that fits.
 template <class Number>

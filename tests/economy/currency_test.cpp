@@ -35,7 +35,7 @@ class Currency : public testing::Test {
 TEST_F(Currency, AFlightCountsBothLabelsCallsBackOnceAndReusesItsIcons) {
   for (int flight = 1; flight <= 2; ++flight) {
     FlyGems(Balance());
-    EXPECT_EQ(Balance().GetText(), "5000000001");
+    EXPECT_EQ(Balance().GetText(), "5,000,000,001");
     EXPECT_GE(glm::distance(game.Find("flyingGem").Position(), game.Find("reward").Position()), 50);
     game.Wait(0.5f);
     FlyGems(Balance());  // Dropped.
@@ -43,7 +43,7 @@ TEST_F(Currency, AFlightCountsBothLabelsCallsBackOnceAndReusesItsIcons) {
 
     EXPECT_EQ(callbacks, flight);
     EXPECT_EQ(game.Find("reward").As<engine::Text>().GetText(), "<sprite=1> 0");
-    EXPECT_EQ(Balance().GetText(), "5000000101");
+    EXPECT_EQ(Balance().GetText(), "5,000,000,101");
     EXPECT_FALSE(game.IsShown("flyingGem"));
     EXPECT_EQ(Gems().AvailableCount(), 20);
   }

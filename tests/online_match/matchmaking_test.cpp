@@ -4,6 +4,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
+#include "engine/assets/localisation.h"
 #include "net/connection/data_smartfox.h"
 #include "online_match/matchmaking/user_image.h"
 #include "online_match/tiers/game_mode_content.h"
@@ -62,8 +63,8 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
   ChooseMode(game, static_cast<GameModes>(mode));
   StartSearch(game, tier);
   EXPECT_EQ(game.TextOf("ownCard"), "Robin");
-  EXPECT_THAT(game.TextOf("ownStake"), HasSubstr(std::to_string(fee)));
-  EXPECT_EQ(game.TextOf("prize"), std::to_string(2 * fee));
+  EXPECT_THAT(game.TextOf("ownStake"), HasSubstr(engine::LocaliseNumber(fee)));
+  EXPECT_EQ(game.TextOf("prize"), engine::LocaliseNumber(2 * fee));
   game.PressKey(' ');
   game.Wait(2);
   EXPECT_TRUE(game.IsShown("portraitReel")) << "the space bar is for developers";

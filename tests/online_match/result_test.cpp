@@ -4,6 +4,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "core/session/last_match.h"
+#include "engine/assets/localisation.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
 #include "online_match/result/gauge/gauge_multiplier.h"
@@ -25,7 +26,7 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 void ExpectAccount(GameDriver& game, int coins, int xp) {
-  EXPECT_EQ(game.TextOf("coinCounter"), base::WithThousands(coins));
+  EXPECT_EQ(game.TextOf("coinCounter"), engine::LocaliseNumber(coins));
   for (const UserDetails& profile : {UIData::playerDetails, ProfileOnServer(game)}) {
     EXPECT_EQ(profile.currentCoins, coins);
     EXPECT_EQ(profile.userXP, xp);
@@ -62,7 +63,7 @@ TEST_P(WholeJourney, PaysWhatItShowsAndKeepsItOverARestart) {
     PlayMatch(game, GetParam().outcome);
     WaitForResult(game);
     // The top bar shows what the player holds now; the pot's flight is the result panel's.
-    EXPECT_EQ(game.TextOf("coinCounter"), base::WithThousands(coins));
+    EXPECT_EQ(game.TextOf("coinCounter"), engine::LocaliseNumber(coins));
     game.WaitFor("pot");
     EXPECT_THAT(game.TextOf("pot"), EndsWith("800"));
     EXPECT_FALSE(game.IsShown("levelUp"));
@@ -145,7 +146,7 @@ TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenLeadsHome) {
   game.WaitUntil([&] { return std::abs(pointer->CurrentRotation()) < 4; });
   for (int tap = 0; tap < 8; ++tap) game.Tap("getMoreButton");
   EXPECT_EQ(game.TextOf("getMoreButton"), "Get 3.5x");
-  EXPECT_EQ(game.TextOf("bonusAmount"), "2800");
+  EXPECT_EQ(game.TextOf("bonusAmount"), "2,800");
   EXPECT_EQ(UIData::playerDetails.currentCoins, 2400);
 
   WatchRewardedAd(game);
@@ -155,7 +156,7 @@ TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenLeadsHome) {
     game.Wait(0.1f);
     ASSERT_FALSE(game.IsShown("FullScreenAd"));
   }
-  EXPECT_THAT(game.TextOf("ownWinnings"), EndsWith("2800"));
+  EXPECT_THAT(game.TextOf("ownWinnings"), EndsWith("2,800"));
   WaitForHome(game);
   ExpectAccount(game, 4400, 60);
   EXPECT_EQ(game.Server().CountRequests(COINS_DELTA_CHANGE_UPDATE), 1);
@@ -266,7 +267,7 @@ TEST_F(StagedResult, ATopTierWinOverAFriendWithoutBagOrXp) {
   Open();
   EXPECT_FALSE(game.IsShown("levelUp"));
   WatchRewards(game);
-  EXPECT_THAT(game.TextOf("ownWinnings"), EndsWith("19000"));
+  EXPECT_THAT(game.TextOf("ownWinnings"), EndsWith("19,000"));
   for (const char* absent : {"bagReward", "xpReward", "medalReward", "addFriendButton"}) {
     EXPECT_FALSE(game.IsShown(absent)) << absent;
   }

@@ -154,9 +154,7 @@ void AttributeBagCard::SetAttributeCard(const CardDetailsContent& card) {
   currentUPAC = *records[index];
   skillText.SetText(LanguageUtils::GetLocaleString(UIConstants::attributesLocaliseKey[index]));
   skillLevel.SetText(std::to_string(currentUPAC.playerLevel));
-  static constexpr std::array<std::string_view, 4> kIcons{NonRetina::powerIcon, NonRetina::accuracyIcon,
-                                                          NonRetina::curveIcon, NonRetina::goalkeepingIcon};
-  skillImage.SetPicture(kIcons[index]);
+  skillImage.SetPicture(NonRetina::attributeIcons[index]);
   fillImage.SetFillAmount(Fill(currentUPAC.cards, currentUPAC.cardsRequired));
   cardsUnlockedText.SetText(CardsUnlocked(currentUPAC.cards, currentUPAC.cardsRequired));
 }

@@ -20,9 +20,6 @@ namespace {
 constexpr char kCardTextures[] = "Textures/CardTextures/";
 constexpr std::array<std::string_view, 4> kAttributeTextures{"player_power_card", "player_accuracy_card",
                                                              "player_curve_card", "player_goalkeeping_card"};
-constexpr std::array<std::string_view, 4> kAttributeIcons{
-    "Sprites/NonRetina/Common/AttributeIcons/power", "Sprites/NonRetina/Common/AttributeIcons/accuracy",
-    "Sprites/NonRetina/Common/AttributeIcons/curve", "Sprites/NonRetina/Common/AttributeIcons/goalkeeping"};
 // The texts of the outfit categories, in the order of UIConstants::ClotsType.
 constexpr std::array<std::string_view, 5> kClothKeys{"Bag_Card_Shirt", "Bag_Card_Shorts", "Bag_Card_Socks",
                                                      "Bag_Card_Shoes", "Bag_Card_Gloves"};
@@ -40,16 +37,15 @@ std::string Upper(std::string text) { return base::ToUpper(text); }
 
 std::string Prefix(const std::string& id) { return id.substr(0, std::min<std::size_t>(3, id.size())); }
 
-// The value of a card as a whole number, shown with group separators.
-std::string Amount(const std::string& value) {
-  const auto number = base::ParseNumber<std::int64_t>(value);
-  return number ? base::WithThousands(*number) : value;
-}
-
 std::optional<int> ConsumableIndex(const std::string& id) {
   const auto number = base::ParseNumber<int>(id);
   if (!number || *number < 2 || *number > 11) return std::nullopt;
   return *number - 2;
+}
+
+std::string Progress(int cards, int required) {
+  return engine::Localise("Bag_Card_Progress", {{"cards", engine::LocaliseNumber(cards)},
+                                                {"required", engine::LocaliseNumber(required)}});
 }
 
 const BallDetailsContent* FindBall(const std::vector<BallDetailsContent>& balls, const std::string& id) {
@@ -108,7 +104,7 @@ void AssetCardBag::SetHeader() {
   }
   // A coin card's id begins with 201; any other coin or gem card counts as gems.
   const bool coins = id.starts_with("201") || (Type() == AssetType::Coin && !id.starts_with("202"));
-  face->headerText.SetText(fmt::format("{} {}", Amount(cardDetailsContent.value),
+  face->headerText.SetText(fmt::format("{} {}", engine::LocaliseNumberText(cardDetailsContent.value),
                                        Upper(engine::Localise(coins ? "Bag_Card_Coins" : "Bag_Card_Gems"))));
 }
 
@@ -169,13 +165,11 @@ void AttributeCardBag::SetLevel() {
       fmt::format("{} {}", engine::Localise("Level"), userPlayingAttributesContent.playerLevel));
 }
 
-void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(kAttributeIcons[Index()]); }
+void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(NonRetina::attributeIcons[Index()]); }
 
 void AttributeCardBag::SetBottomText() {
   const auto& attribute = userPlayingAttributesContent;
-  face->bottomText.SetText(engine::Localise(
-      "Bag_Card_Progress",
-      {{"cards", std::to_string(attribute.cards)}, {"required", std::to_string(attribute.cardsRequired)}}));
+  face->bottomText.SetText(Progress(attribute.cards, attribute.cardsRequired));
 }
 
 // ---- Balls
@@ -215,9 +209,7 @@ void BallCardBag::SetTitleImage() {
 void BallCardBag::SetBottomText() {
   const auto& ball = ballData;
   if (!ball) return face->bottomText.SetText(engine::Localise("Bag_Card_Unlocked"));
-  face->bottomText.SetText(
-      engine::Localise("Bag_Card_Progress", {{"cards", std::to_string(ball->attributeCardsCount)},
-                                             {"required", std::to_string(ball->cardsRequired)}}));
+  face->bottomText.SetText(Progress(ball->attributeCardsCount, ball->cardsRequired));
 }
 
 // ---- Consumables
@@ -238,7 +230,9 @@ void ConsumableCardBag::SetTitleImage() {
   if (engine::Picture::Load(key)) face->titleImage.SetPicture(key);
 }
 
-void ConsumableCardBag::SetBottomText() { face->bottomText.SetText("x" + Amount(cardDetailsContent.value)); }
+void ConsumableCardBag::SetBottomText() {
+  face->bottomText.SetText("x" + engine::LocaliseNumberText(cardDetailsContent.value));
+}
 
 // ---- Placing the face
 

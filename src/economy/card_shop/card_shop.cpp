@@ -1,10 +1,10 @@
 #include "economy/card_shop/card_shop.h"
 
-#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/time.h"
 #include "ui/language/language_utils.h"
 
@@ -42,8 +42,7 @@ engine::Picture AttributePicture(const AttributeDefinition& attribute) {
   const engine::Picture card =
       engine::Picture::Load(NonRetina::attributeLocations.at(AttributeIndex(attribute)));
   if (card) return card;
-  return engine::Picture::Load(std::string("Sprites/NonRetina/Common/AttributeIcons/") +
-                               std::string(NonRetina::attributeIds.at(AttributeIndex(attribute))));
+  return engine::Picture::Load(NonRetina::attributeIcons.at(AttributeIndex(attribute)));
 }
 
 // The kit's pictures stand in for items whose own icons are not in the game.
@@ -61,16 +60,10 @@ std::string_view KitArt(const CardDefinition& card) {
   return "Sprites/Icons/gift";
 }
 
-// A whole number with group separators, or the text as it is when it is not one.
-std::string AsAmount(std::string_view text) {
-  const auto number = base::ParseNumber<std::int64_t>(text);
-  return number ? base::WithThousands(*number) : std::string(text);
-}
-
 // With the coin or the gem after it.
 std::string Price(const CardDefinition& card) {
   const int sprite = card.purchaseCurrency == CardDefinition::PurchaseCurrency::CashTrade ? 1 : 0;
-  return fmt::format("{} <sprite={}>", base::WithThousands(std::lround(card.price)), sprite);
+  return fmt::format("{} <sprite={}>", engine::LocaliseNumber(std::lround(card.price)), sprite);
 }
 
 }  // namespace
@@ -117,7 +110,7 @@ void AttributeProgressSetter::SetFillAndLevel(int progressValue, int maxProgress
 void SinglePurchaseSetter::SetSinglePurchase(const CardDefinition& card) {
   title.SetText(card.title);
   value.SetActive(!card.secondaryDesc.empty());
-  value.SetText(AsAmount(card.secondaryDesc));
+  value.SetText(engine::LocaliseNumberText(card.secondaryDesc));
   buttonText.SetText(Price(card));
   picture.SetPicture(CardPicture(card));
   newBadge.SetActive(card.newItem);

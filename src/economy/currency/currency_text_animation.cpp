@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/localisation.h"
 #include "ui/animations/progress.h"
 
 namespace {
@@ -38,7 +39,8 @@ engine::Routine CurrencyTextAnimation::Count() {
 void CurrencyTextAnimation::Show(float progress) const {
   if (startPointText) {
     startPointText.SetText(
-        fmt::format("<sprite={}> {}", isCoinAnim ? 0 : 1, CountedUpwards(startValue, endValue, progress)));
+        fmt::format("<sprite={}> {}", isCoinAnim ? 0 : 1,
+                    engine::LocaliseNumber(CountedUpwards(startValue, endValue, progress))));
   }
   if (endPointText) {
     endPointText.SetText(DescribeTotal(targetInitialValue + CountedUpwards(endValue, startValue, progress)));

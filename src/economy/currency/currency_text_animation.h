@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/localisation.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
@@ -34,7 +35,7 @@ class CurrencyTextAnimation : public engine::Behaviour {
   bool stopSpawning = false;
 };
 
-// Counts a reward into one of the balance counters, which show a bare number.
+// Counts a reward into one of the balance counters.
 class NormalCurrencyTextAnimation final : public CurrencyTextAnimation {
-  std::string DescribeTotal(std::int64_t total) const override { return std::to_string(total); }
+  std::string DescribeTotal(std::int64_t total) const override { return engine::LocaliseNumber(total); }
 };

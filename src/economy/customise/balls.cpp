@@ -1,6 +1,5 @@
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/customise_events.h"
-#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/ownership.h"
@@ -9,6 +8,7 @@
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -74,7 +74,7 @@ class BallCardPopup : public engine::Behaviour {
     compare->GetObject().SetActive(!selected);
     const bool canUpgrade = content.HasCardsForUpgrade() && !waiting;
     attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
-                                               base::WithThousands(content.coinsRequired)),
+                                               engine::LocaliseNumber(content.coinsRequired)),
                                    canUpgrade ? ButtonState::GREEN : ButtonState::GREY,
                                    [this] { UpgradeCard(); });
   }

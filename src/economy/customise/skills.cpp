@@ -1,6 +1,6 @@
 #include "ads_analytics/analytics/customise_events.h"
 #include "base/log.h"
-#include "base/text.h"
+#include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
@@ -8,6 +8,7 @@
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -22,7 +23,6 @@ namespace {
 namespace UIData = DataManager::UIData;
 
 constexpr std::array<std::string_view, 4> kTitles{"POWER", "ACCURACY", "CURVE", "GOALKEEPING"};
-constexpr std::array<std::string_view, 4> kPictures{"power", "accuracy", "curve", "goalkeeping"};
 
 UserPlayingAttributesContent& RecordOf(Attributes attribute) {
   UserPlayingAttributes& all = UIData::playerDetails.userPlayingAttributes;
@@ -59,7 +59,7 @@ class SkillCardPopup : public engine::Behaviour {
     const UserPlayingAttributesContent& own = data.content;
     const bool ready = own.cards >= own.cardsRequired;
     attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
-                                               base::WithThousands(own.coinsRequired)),
+                                               engine::LocaliseNumber(own.coinsRequired)),
                                    ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
                                    [this] { UpgradeCard(); });
     bar.Get<CustomisePopupAttribute>()->SetSlider(own.playerLevel, own.playerLevel + (ready ? 1 : 0),
@@ -104,7 +104,7 @@ class SkillCardPopup : public engine::Behaviour {
 MySkillCard::AttributeCardData MySkillCard::GenerateData(Attributes attribute) {
   const auto index = static_cast<std::size_t>(attribute);
   return {std::string(UIConstants::attributeIds[index]), LanguageUtils::GetLocaleString(kTitles[index]),
-          fmt::format("Sprites/NonRetina/Common/AttributeIcons/{}", kPictures[index]), RecordOf(attribute)};
+          std::string(NonRetina::attributeIcons[index]), RecordOf(attribute)};
 }
 
 Attributes MySkillCard::GetAttribute(std::string_view id) {

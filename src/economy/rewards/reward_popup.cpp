@@ -197,9 +197,9 @@ std::string_view RewardPopup::GetBagType(PopUpRewardTypeEnum rewardType) {
 
 void RewardPopup::ClaimCurrency(std::int64_t targetInitialValue) {
   const bool isCoin = popUpRewardParams.RewardTypeEnum == COINS;
-  rewardNameText.SetText(std::to_string(popUpRewardParams.Amount));
+  rewardNameText.SetText(engine::LocaliseNumber(popUpRewardParams.Amount));
   auto goHomeSoon = base::WhileAlive(this, [this, isCoin] {
-    // The flight writes a bare number into the counter; the bar puts its own format back.
+    // The bar counts on from what the flight left in the counter to the balance itself.
     if (const auto& bar = TopPanel::instance)
       bar->UpdateCurrency(isCoin ? TopPanel::kCoins : TopPanel::kGems);
     After(flightPause, [this] { GoHome(); });
@@ -243,9 +243,9 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowCurrency(PopUpRewardParams para
                                                           Actions popUpActionsParams,
                                                           std::string rewardSprite, int amount) {
   params.Amount = amount;
-  params.RewardText = PopUpRewardConstants::Format(params.RewardText, std::to_string(amount));
-  params.ButtonText =
-      PopUpRewardConstants::Format(params.ButtonText, std::to_string(amount * params.RewardMultiplier));
+  params.RewardText = PopUpRewardConstants::Format(params.RewardText, engine::LocaliseNumber(amount));
+  params.ButtonText = PopUpRewardConstants::Format(params.ButtonText,
+                                                   engine::LocaliseNumber(amount * params.RewardMultiplier));
   return Show(std::move(params), popUpTypeEnum, std::move(popUpActionsParams), std::move(rewardSprite));
 }
 

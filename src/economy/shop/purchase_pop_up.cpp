@@ -1,9 +1,9 @@
 #include "economy/shop/purchase_pop_up.h"
 
-#include "base/text.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_card.h"
 #include "economy/shop/shop_transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/sound.h"
@@ -14,7 +14,7 @@ namespace {
 
 // What an offer gives: coins, units of a consumable, or what kind of item it is.
 std::string ValueOf(const ShopItem& offer) {
-  if (offer.itemType == ShopItem::kCoins) return base::WithThousands(offer.count()) + " <sprite=0>";
+  if (offer.itemType == ShopItem::kCoins) return engine::LocaliseNumber(offer.count()) + " <sprite=0>";
   if (offer.itemType == ShopItem::kBall) {
     const auto& balls = DataManager::UIData::customisationTable.balls;
     const auto ball = std::ranges::find(balls, offer.itemId(), &BallDetailsContent::id);
@@ -29,7 +29,7 @@ std::string ValueOf(const ShopItem& offer) {
                                             &std::pair<std::string_view, const char*>::first);
     return LanguageUtils::GetLocaleString(category == kCategories.end() ? "Shop_Outfits" : category->second);
   }
-  return "X" + base::WithThousands(offer.count());
+  return "X" + engine::LocaliseNumber(offer.count());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "economy/shop/shop_card.h"
 
-#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ownership.h"
 #include "core/services/atlas_manager.h"
@@ -33,7 +32,7 @@ class CoinsCardState final : public CardState {
  public:
   using CardState::CardState;
   void SetCard(const ShopItem& shopObject, bool) override {
-    shopCard.itemDescText.SetText(base::WithThousands(shopObject.count()) + " <sprite=0>");
+    shopCard.itemDescText.SetText(engine::LocaliseNumber(shopObject.count()) + " <sprite=0>");
     shopCard.priceAmountText.SetText(GemPrice(shopObject));
     shopCard.itemImage.SetPicture(ShopItemPicture(shopObject));
   }
@@ -102,7 +101,7 @@ bool IsOwned(const ShopItem& item) {
   }
 }
 
-std::string GemPrice(const ShopItem& item) { return base::WithThousands(item.price()) + " <sprite=1>"; }
+std::string GemPrice(const ShopItem& item) { return engine::LocaliseNumber(item.price()) + " <sprite=1>"; }
 
 // An offer that names a picture the game lacks still shows what it sells.
 engine::Picture ShopItemPicture(const ShopItem& item) {

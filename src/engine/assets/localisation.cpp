@@ -97,4 +97,11 @@ std::string LocaliseDecimal(double value, int decimals) {
   return QLocale(base::ToQString(SelectedLocale())).toString(value, 'f', decimals).toStdString();
 }
 
+std::string LocaliseNumber(std::int64_t number) { return base::WithThousands(number, SelectedLocale()); }
+
+std::string LocaliseNumberText(std::string_view text) {
+  const auto number = base::ParseNumber<std::int64_t>(text);
+  return number ? LocaliseNumber(*number) : std::string(text);
+}
+
 }  // namespace engine

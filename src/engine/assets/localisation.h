@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -32,5 +33,10 @@ struct TextVariable {
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables = {});
 // A number with `decimals` places, written as the selected locale writes it ("0.3", "0,3").
 std::string LocaliseDecimal(double value, int decimals);
+// A whole number with the group separators of the selected locale ("12,500", "12.500"). Every count, price,
+// balance, score and rank that a player reads goes through it.
+std::string LocaliseNumber(std::int64_t number);
+// The same for a number that a record holds as text; any other text comes back as it is.
+std::string LocaliseNumberText(std::string_view text);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "identity/notifications/notification_constants.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "base/text.h"
 
 namespace GameNotifications::NotificationConstants {
 namespace {
@@ -87,12 +88,10 @@ NotificationTypeEnum GetNotificationType(std::string_view text) {
     if (platform::NameOf(entry.NotificationType) == text) return entry.NotificationType;
   }
   if (text == platform::NameOf(Unknown)) return Unknown;
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-    if (number == -1) return Unknown;
+  if (const auto number = base::ParseNumber<int>(text)) {
+    if (*number == -1) return Unknown;
     for (const auto& entry : NotificationClickProbabilities()) {
-      if (static_cast<int>(entry.NotificationType) == number) return entry.NotificationType;
+      if (static_cast<int>(entry.NotificationType) == *number) return entry.NotificationType;
     }
   }
   throw std::invalid_argument("Invalid notification type: " + std::string(text));

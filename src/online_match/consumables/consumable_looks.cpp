@@ -2,6 +2,7 @@
 
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/constants.h"
+#include "engine/assets/localisation.h"
 
 REGISTER_BEHAVIOUR(ConsumableLooks);
 
@@ -19,7 +20,7 @@ constexpr Color kClear{1, 1, 1, 0};
 void ConsumableLooks::SetConsumable(int consumableId, int price) {
   id = consumableId;
   ringColor = Constants::SPECIAL_SHOT_COLOR_CODE.at(id);
-  purchaseText.SetText(fmt::format("{} <sprite=1>", price));
+  purchaseText.SetText(engine::LocaliseNumber(price) + " <sprite=1>");
   ShowIcon(true);
 }
 

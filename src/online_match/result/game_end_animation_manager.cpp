@@ -47,8 +47,9 @@ void AnimationManager::OnCreate() {
 
 void AnimationManager::SetData(const Rewards& earned) {
   rewards = earned;
-  XPText.SetText(rewards.xp > 0 ? engine::Localise("XP_Gain", {{"xp", std::to_string(rewards.xp)}}) : "");
-  rewardCoins.SetText(fmt::format("<sprite=0>{}", rewards.pot));
+  XPText.SetText(rewards.xp > 0 ? engine::Localise("XP_Gain", {{"xp", engine::LocaliseNumber(rewards.xp)}})
+                                : "");
+  rewardCoins.SetText("<sprite=0>" + engine::LocaliseNumber(rewards.pot));
   playerCoins.SetText(GameEndCurrencyTextAnim::Winnings(0));
   opponentCoins.SetText(GameEndCurrencyTextAnim::Winnings(0));
   xpFillImage.SetFillAmount(rewards.previousFill);
@@ -59,7 +60,7 @@ engine::Routine AnimationManager::TransferCoins() {
   if (rewards.pot > 0) Sound::Play(AudioConstants::COIN_SHORT);
   const engine::Text& winnings = rewards.won ? playerCoins : opponentCoins;
   co_await Progress(kTransferSeconds, [&](float t) {
-    rewardCoins.SetText(fmt::format("<sprite=0> {}", static_cast<int>(rewards.pot * (1 - t))));
+    rewardCoins.SetText("<sprite=0> " + engine::LocaliseNumber(static_cast<int>(rewards.pot * (1 - t))));
     winnings.SetText(GameEndCurrencyTextAnim::Winnings(static_cast<int>(rewards.pot * t)));
   });
 }
@@ -90,7 +91,7 @@ engine::Routine AnimationManager::FillXpBar(float from, float to, float seconds)
 
 void AnimationManager::ShowMedalsGain() {
   if (UIData::medalsEarned <= 0) return;
-  medalsText.SetText(fmt::format("<sprite=3> X{}", std::exchange(UIData::medalsEarned, 0)));
+  medalsText.SetText("<sprite=3> X" + engine::LocaliseNumber(std::exchange(UIData::medalsEarned, 0)));
   StartRoutine(Appear(medalsAnimator, AudioConstants::MEDALS_TRANSFER));
 }
 

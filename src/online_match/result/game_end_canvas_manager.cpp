@@ -186,7 +186,7 @@ void CanvasManager::PayBonus(int extraCoins) {
   UIData::AddCoins(extraCoins);
   SendRequest(NetworkConstants::COINS_DELTA_CHANGE_UPDATE);
 
-  gaugeMultiplier->getMoreText.SetText(std::to_string(extraCoins));
+  gaugeMultiplier->getMoreText.SetText(engine::LocaliseNumber(extraCoins));
   if (!coinLerping) return;
   const auto goHomeSoon = [this] { After(kPauseAfterBonus, [this] { GoHome(); }); };
   coinLerping->StartLerping({.StartText = gaugeMultiplier->getMoreText,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/widgets.h"
 
 // The popup that celebrates a new level and hands over its gems.
@@ -15,7 +16,7 @@ class LevelUpAnimation : public engine::Behaviour {
   void OnUpdate() override;
 
   void UpdateLevel() { levelNumber.SetText(std::to_string(currentLevel)); }
-  void ShowReward(int gems) const { rewardAmnt.SetText(fmt::format("{} <sprite=1>", gems)); }
+  void ShowReward(int gems) const { rewardAmnt.SetText(engine::LocaliseNumber(gems) + " <sprite=1>"); }
   void CollectReward();
   engine::Routine CountRewardDown();
 

@@ -2,6 +2,7 @@
 
 #include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "online_match/tiers/game_play_login.h"
 #include "online_match/tiers/tier_game_mode.h"
 #include "ui/home/tab_switch.h"
@@ -37,6 +38,6 @@ void TierData::OnStart() {
 void TierData::UpdateOnlinePlayersText() {
   const std::vector<int>& counts = DataManager::UIData::tierPlayersCount;
   for (std::size_t i = 0; i < std::min(cards.size(), counts.size()); ++i) {
-    cards[i]->SetOnlinePlayersText(std::to_string(counts[i]));
+    cards[i]->SetOnlinePlayersText(engine::LocaliseNumber(counts[i]));
   }
 }

@@ -31,8 +31,8 @@ void TierSetter::SetTier(const Tier& tier, std::function<void(int)> action) {
   tierLevel.SetAlpha(tier.isOpen ? 1 : 0);
 
   tierLevel.SetText(GetSmartString("TIER", {{"tier", std::to_string(tier.tierLevel)}}));
-  rewardText.SetText(std::to_string(tier.reward));
-  entryFee.SetText(GetSmartString("Tier_Match_Fee", {{"fee", std::to_string(tier.entryCost)}}));
+  rewardText.SetText(engine::LocaliseNumber(tier.reward));
+  entryFee.SetText(GetSmartString("Tier_Match_Fee", {{"fee", engine::LocaliseNumber(tier.entryCost)}}));
   entryCost = tier.entryCost;
   shownAffordable.reset();
   ShowAffordability();

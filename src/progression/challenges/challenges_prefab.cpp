@@ -89,8 +89,8 @@ void ChallengesPrefab::SetRewardArea(const engine::Text& rewardText, const engin
     return;
   }
   rewardText.SetText(fmt::format("<sprite=3><color={}>  {}</color>\n<sprite=1><color={}>  {}</color>",
-                                 kMedalColour, Reward(challengeObject, 0), kGemColour,
-                                 Reward(challengeObject, 1)));
+                                 kMedalColour, engine::LocaliseNumber(Reward(challengeObject, 0)), kGemColour,
+                                 engine::LocaliseNumber(Reward(challengeObject, 1))));
 }
 
 void ChallengesPrefab::DrawProgress() {
@@ -137,7 +137,7 @@ void ChallengesPrefab::SetLockedState() {
   background.SetPicture(AtlasPicture(kBox));
   GetObject().SetName("lockedChallenges");
   unlockText.SetText(fmt::format("{}\n{} <sprite=1>", LanguageUtils::GetLocaleString("Unlock"),
-                                 UIData::unlockChallengesGemCount));
+                                 engine::LocaliseNumber(UIData::unlockChallengesGemCount)));
   unlockButton.SetInteractable(true);
 }
 

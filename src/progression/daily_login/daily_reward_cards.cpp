@@ -1,8 +1,8 @@
 #include "progression/daily_login/daily_reward_cards.h"
 
-#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(DailyRewardSingleCard);
@@ -37,7 +37,7 @@ std::optional<DayRewardLook> LookOf(const DailyRewardContent& reward, bool onMul
       const auto amount = AmountOf(reward.content);
       if (!amount) return std::nullopt;
       const bool coins = reward.rewardType == DailyRewardType::COINS;
-      return DayRewardLook{base::WithThousands(*amount) + (coins ? " <sprite=0>" : " <sprite=1>"),
+      return DayRewardLook{engine::LocaliseNumber(*amount) + (coins ? " <sprite=0>" : " <sprite=1>"),
                            coins ? kCoinStack : kGemStack};
     }
     case DailyRewardType::BAG: {

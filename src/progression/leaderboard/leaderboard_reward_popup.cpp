@@ -47,11 +47,11 @@ void LeaderboardRewardPopup::SetPopup(int rank, LeaderBoardState state, std::fun
   const auto& crowns = NonRetina::LeaderboardCrown;
   if (const auto& atlases = SpriteAtlasManager::Instance())
     crownImage.SetPicture(atlases->GetSprite("Leaderboard", crowns[std::min(shown, 4) - 1]).picture);
-  crownRankText.SetText(std::to_string(shown));
+  crownRankText.SetText(engine::LocaliseNumber(shown));
   contentHeader.SetText(LanguageUtils::GetLocaleString(
       state == LeaderBoardState::SHOWING_WEEKLY ? "Leaderboard_Weekly_Rank" : "Leaderboard_Daily_Rank"));
   std::string sentence =
-      LanguageUtils::GetSmartString("You_have_secured_rank", {{"rank", std::to_string(shown)}});
+      LanguageUtils::GetSmartString("You_have_secured_rank", {{"rank", engine::LocaliseNumber(shown)}});
   ReplaceAll(sentence, "leaderboardType", GetLeaderboard(state));
   descriptionText.SetText(sentence);
   action = std::move(callBack);

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "ads_analytics/analytics/leaderboard_events.h"
-#include "base/text.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/sound/sound.h"
@@ -52,7 +52,7 @@ void RankSetter::SetRankData(const LeaderDetails& data) {
 
 void RankSetter::SetRank(std::int64_t rank) {
   rankBorder.SetPicture(RankBorder(rank));
-  rankText.SetText(std::to_string(rank));
+  rankText.SetText(engine::LocaliseNumber(rank));
   rankText.SetColor(IsPodium(rank) ? kPodiumNumber : kRankNumber);
   GetObject().Set("podium", IsPodium(rank));
 }
@@ -84,7 +84,7 @@ void LeaderboardRankSetter::SetRankData(const LeaderDetails& data) {
   RankSetter::SetRankData(data);
   const LeaderBoardState board = ShownBoard();
   const int score = board == LeaderBoardState::SHOWING_DAILY ? data.xp : data.weeklyXp;
-  xpText.SetText(base::WithThousands(score) + " <sprite=4>");
+  xpText.SetText(engine::LocaliseNumber(score) + " <sprite=4>");
   const bool own = IsOwn();
   GetObject().Set("own", own);
   nameText.SetColor(own ? kOwnText : kOtherText);
@@ -130,7 +130,7 @@ void LeaderboardRankSetter::FriendTapped() {
 
 void PlayerCountSetter::SetPlayerCount(std::int64_t count, PlayerCountType type) const {
   playerCountText.SetText(
-      LanguageUtils::GetSmartString("Leaderboard_Players", {{"count", base::WithThousands(count)}}));
+      LanguageUtils::GetSmartString("Leaderboard_Players", {{"count", engine::LocaliseNumber(count)}}));
   const bool down = type == PlayerCountType::BOTTOM_PLAYERS;
   // The arrows point at each other over the gap above the player, and down past the player's row.
   leftArrow.SetRotation(down ? -90 : 0);

@@ -4,13 +4,13 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/season_n_challenges_events.h"
-#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
 #include "core/ui_utils.h"
 #include "engine/animation/tween.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
 #include "net/requests/request_handler_manager.h"
 #include "progression/challenges/medal_level.h"
@@ -53,7 +53,7 @@ std::optional<int> Count(const SeasonRewardObject& reward) {
 
 std::string Amount(const SeasonRewardObject& reward) {
   const auto count = Count(reward);
-  return count ? base::WithThousands(*count) : std::string();
+  return count ? engine::LocaliseNumber(*count) : std::string();
 }
 
 template <class T>

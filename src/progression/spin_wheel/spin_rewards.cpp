@@ -34,7 +34,7 @@ std::string KindName(std::string_view id) {
 struct Looks {
   PrizeLook operator()(const CurrencyReward& prize) const {
     const auto& pictures = prize.type == 1 ? kGems : kCoins;
-    PrizeLook look{.text = base::WithThousands(prize.amount), .framed = false, .isCurrency = true};
+    PrizeLook look{.text = engine::LocaliseNumber(prize.amount), .framed = false, .isCurrency = true};
     if (prize.stack >= 0 && prize.stack < std::ssize(pictures) && (prize.type == 0 || prize.type == 1))
       look.picture = pictures[static_cast<std::size_t>(prize.stack)];
     return look;

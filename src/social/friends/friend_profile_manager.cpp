@@ -34,9 +34,9 @@ void LeaderboardProfileSetter::SetLeaderboard(const HomeScreen::ProfileData& dat
   badge->SetLevel(info.level);
   if (!info.imageURL.empty() && info.imageURL != "default") badge->SetImage(info.imageURL);
   userName.SetLiteral(info.name);
-  medals.SetText(fmt::format("<sprite=3> {}", info.medalsEarned));
-  totalCoins.SetText(fmt::format("<sprite=0> {}", info.totalCoins));
-  currentCoins.SetText(fmt::format("<sprite=0>{}", info.currentCoins));
+  medals.SetText("<sprite=3> " + engine::LocaliseNumber(info.medalsEarned));
+  totalCoins.SetText("<sprite=0> " + engine::LocaliseNumber(info.totalCoins));
+  currentCoins.SetText("<sprite=0>" + engine::LocaliseNumber(info.currentCoins));
 
   int total = 0;
   for (std::size_t row = 0; row < skillTitles.size(); ++row) {
@@ -55,9 +55,10 @@ void LeaderboardProfileSetter::SetLeaderboard(const HomeScreen::ProfileData& dat
   skillTotal.SetText(std::to_string(total));
 
   const auto& stats = data.profileStatsData;
-  const std::string figures[] = {std::to_string(stats.totalMatches),  fmt::format("{}%", stats.winRatio),
-                                 std::to_string(stats.streak),        std::to_string(stats.matchesWon),
-                                 std::to_string(stats.totalCoinsWon), std::to_string(stats.highestLevel)};
+  const std::string figures[] = {
+      engine::LocaliseNumber(stats.totalMatches),  fmt::format("{}%", stats.winRatio),
+      engine::LocaliseNumber(stats.streak),        engine::LocaliseNumber(stats.matchesWon),
+      engine::LocaliseNumber(stats.totalCoinsWon), std::to_string(stats.highestLevel)};
   for (std::size_t figure = 0; figure < std::min(career.size(), std::size(figures)); ++figure) {
     career[figure].SetText(figures[figure]);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/localisation.h"
 #include "support/game/home_fixture.h"
 #include "support/log_capture.h"
 #include "ui/home/top_bar/top_panel.h"
@@ -71,6 +72,21 @@ TEST_F(HomeTopBar, ACountStartsFromWhateverNumberIsShown) {
   bar->UpdateCurrency(TopPanel::kGems);
   EXPECT_EQ(game.TextOf("gemCounter"), "lots");
   EXPECT_TRUE(log.Contains("Cannot parse 'lots'"));
+}
+
+// Each count starts from the number shown, which the language before grouped in its own way.
+TEST_F(HomeTopBar, CountersGroupAsTheLanguageDoesAndCountOnFromAnyGrouping) {
+  Arrive([](UserDetails& profile) { profile.currentCoins = 11500; });
+  const LogCapture log;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"de", "12.500"}, {"fr", "13\u202f500"}, {"ru", "14\u00a0500"}, {"en", "15,500"}};
+  for (const auto& [language, shown] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    DataManager::UIData::AddCoins(1000);
+    game.Wait(1.5f);
+    EXPECT_EQ(game.TextOf("coinCounter"), shown) << language;
+  }
+  EXPECT_FALSE(log.Contains("Cannot parse"));
 }
 
 TEST_F(HomeTopBar, TheRingGoesRoundBeforeTheLevelChanges) {

@@ -22,6 +22,8 @@ inline constexpr char powerIcon[] = "Sprites/NonRetina/Common/AttributeIcons/pow
 inline constexpr char accuracyIcon[] = "Sprites/NonRetina/Common/AttributeIcons/accuracy";
 inline constexpr char curveIcon[] = "Sprites/NonRetina/Common/AttributeIcons/curve";
 inline constexpr char goalkeepingIcon[] = "Sprites/NonRetina/Common/AttributeIcons/goalkeeping";
+inline constexpr std::array<std::string_view, 4> attributeIcons{powerIcon, accuracyIcon, curveIcon,
+                                                                goalkeepingIcon};
 inline constexpr char attributeCardFolder[] = "Sprites/NonRetina/ZureVodor/Customise/Skills/AttributeCards/";
 inline constexpr std::array<std::string_view, 4> attributeIds{"power", "accuracy", "curve", "goalkeeping"};
 inline constexpr std::array<std::string_view, 4> attributeLocations{

@@ -1,5 +1,6 @@
 #include "online_match/result/gauge/gauge_multiplier.h"
 
+#include "engine/assets/localisation.h"
 #include "online_match/result/game_end_constants.h"
 
 REGISTER_BEHAVIOUR(GaugeMultiplier);
@@ -28,7 +29,7 @@ void GaugeMultiplier::SetBaseReward(int reward) {
 void GaugeMultiplier::ShowGaugeMultiplier() {
   pointerRotator->OnSpinStopped.Add(this, &GaugeMultiplier::HandleSpinStopped);
   getMoreButton.OnClick().Add(this, &GaugeMultiplier::StopSpin);
-  rewardText.SetText(std::to_string(baseReward));
+  rewardText.SetText(engine::LocaliseNumber(baseReward));
 
   activeConfig = multiplierDatabase.GetGaugeMultiplierConfig(MultiplierConfigEnum::Standard);
   if (activeConfig) {
@@ -42,7 +43,7 @@ void GaugeMultiplier::ShowGetCoinsBackButton() {
   const int bonus = baseReward / 2;
   getMoreButton.OnClick().Add(this, [this, bonus] { bonusWanted.SafeInvoke(bonus); });
   getMoreText.SetText(GameEndConstants::GetEarnCoinsBackString());
-  rewardText.SetText(std::to_string(bonus));
+  rewardText.SetText(engine::LocaliseNumber(bonus));
 }
 
 void GaugeMultiplier::OnLateUpdate() {
@@ -71,7 +72,7 @@ void GaugeMultiplier::HandleSpinStopped(float angle) {
   multiplierValue = GetMultiplierAtPosition(angle);
   OnMultiplierSelected.SafeInvoke(multiplierValue);
   ShowFactorAt(angle);
-  rewardText.SetText(std::to_string(static_cast<int>(multiplierValue * baseReward)));
+  rewardText.SetText(engine::LocaliseNumber(static_cast<int>(multiplierValue * baseReward)));
   rewardText.Get<TextAnimator>()->PlayFlashAnimation();
 }
 

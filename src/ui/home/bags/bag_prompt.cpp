@@ -88,8 +88,8 @@ void BagPopUp::SetUnlockText() const {
 
 void BagPopUp::SetButtonText(bool bagLocked) const {
   const int price = GetGemsToOpen(bagLocked ? data.type : data.timeLeft, bagLocked);
-  view->featureText.SetText(
-      fmt::format("{} {} <sprite=1>", LanguageUtils::GetCamelLocaleString("OPEN_NOW"), price));
+  view->featureText.SetText(fmt::format("{} {} <sprite=1>", LanguageUtils::GetCamelLocaleString("OPEN_NOW"),
+                                        engine::LocaliseNumber(price)));
 }
 
 void BagPopUp::WatchAdToSkip() {

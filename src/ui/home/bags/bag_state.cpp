@@ -137,7 +137,7 @@ void UnlockedBag::SetRemainingTime() {
   if (data.IsEmpty()) return;
   remaingTimeText.SetText(GetRemainingTime(data.timeLeft));
   gemOpenText.SetText(fmt::format("{} {} <sprite=1>", LanguageUtils::GetLocaleString("Open"),
-                                  GetGemsToOpen(data.timeLeft, false)));
+                                  engine::LocaliseNumber(GetGemsToOpen(data.timeLeft, false))));
 }
 
 void UnlockedBag::RunTimer() {

@@ -234,7 +234,8 @@ void BagsManager::ForgetReadyAttempts() { Attempts().clear(); }
 
 void BagPromptRewardSetter::SetRewards(int /*tier*/, int type, int coins) {
   cardCount = type != 0 ? 4 : 3;
-  rewardText1.SetText(LanguageUtils::GetSmartString("Up_To_Coins", {{"coins", std::to_string(coins)}}));
+  rewardText1.SetText(
+      LanguageUtils::GetSmartString("Up_To_Coins", {{"coins", engine::LocaliseNumber(coins)}}));
   rewardText2.SetText(std::to_string(cardCount));
 }
 

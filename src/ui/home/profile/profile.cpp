@@ -1,6 +1,7 @@
 #include "ui/home/profile/profile.h"
 
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "social/profile/change_user_name_image.h"
 #include "ui/home/home_data.h"
 #include "ui/popups/dependency_manager.h"
@@ -27,17 +28,17 @@ void ProfileInfo::UpdateProfileInfo(const ProfileInfoData& data) {
   if (DataManager::UIData::playerProfile) profile.SetPicture(DataManager::UIData::playerProfile);
   playerName.SetLiteral(data.name);
   playerLevel.SetText(std::to_string(data.level));
-  medals.SetText(fmt::format("<sprite=3> {}", data.medalsEarned));
-  lifetimeCoins.SetText(fmt::format("<sprite=0> {}", data.totalCoins));
-  balance.SetText(fmt::format("<sprite=0>{}", data.currentCoins));
+  medals.SetText("<sprite=3> " + engine::LocaliseNumber(data.medalsEarned));
+  lifetimeCoins.SetText("<sprite=0> " + engine::LocaliseNumber(data.totalCoins));
+  balance.SetText("<sprite=0>" + engine::LocaliseNumber(data.currentCoins));
 }
 
 void ProfileStats::UpdateStates(const ProfileStatsData& data) {
-  totalMatches.SetText(std::to_string(data.totalMatches));
+  totalMatches.SetText(engine::LocaliseNumber(data.totalMatches));
   winRatio.SetText(fmt::format("{}%", data.WinPercent()));
-  winStreak.SetText(std::to_string(data.streak));
-  matchesWon.SetText(std::to_string(data.matchesWon));
-  totalCoinsWon.SetText(std::to_string(data.totalCoinsWon));
+  winStreak.SetText(engine::LocaliseNumber(data.streak));
+  matchesWon.SetText(engine::LocaliseNumber(data.matchesWon));
+  totalCoinsWon.SetText(engine::LocaliseNumber(data.totalCoinsWon));
   highestLevel.SetText(std::to_string(data.highestLevel));
 }
 

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/time.h"
 #include "ui/animations/progress.h"
 #include "ui/popups/dependency_manager.h"
@@ -22,9 +23,11 @@ namespace {
 constexpr float kCountSeconds = 1.25f;
 constexpr float kFirstGlintDelay = 5;
 
+// The counter shows the balance grouped as the language writes it ("12,500", "12.500", "12 500" with a narrow
+// or a plain no-break space), or the bare number that a flight writes.
 std::optional<std::int64_t> TryParseClean(const std::string& shown) {
   std::string cleaned = shown;
-  for (const std::string_view ornament : {",", "$", "₹", " "})
+  for (const std::string_view ornament : {",", ".", "\u202F", "\u00A0", "$", "₹", " "})
     cleaned = base::ReplaceAll(cleaned, ornament, "");
   const auto number = base::ParseNumber<std::int64_t>(base::Trim(cleaned));
   if (!number) base::log::Error("Cannot parse '{}' as integer. Cleaned value: '{}'", shown, cleaned);
@@ -49,8 +52,8 @@ void TopPanel::OnCreate() {
 }
 
 void TopPanel::OnEnable() {
-  coinsField.SetText(base::WithThousands(UIData::playerDetails.currentCoins));
-  cashField.SetText(base::WithThousands(UIData::playerDetails.cash));
+  coinsField.SetText(engine::LocaliseNumber(UIData::playerDetails.currentCoins));
+  cashField.SetText(engine::LocaliseNumber(UIData::playerDetails.cash));
   topPanelUserSetter->SetUserDetails(ShownPlayer().level, ShownPlayer().xpFill);
   glints = Every(kFirstGlintDelay, animRepeatTime, [this] { StartRoutine(GlareCoroutine()); });
   UIData::coinChange.Add(this, &TopPanel::CoinChange);
@@ -84,7 +87,7 @@ engine::Routine TopPanel::LerpValue(std::int64_t start, std::int64_t end, engine
   return Progress(start == end ? 0 : kCountSeconds, [=](double t) {
     // A double would round the largest balances up and out of range.
     const long double between = std::lerp(static_cast<long double>(start), end, t);
-    field.SetText(base::WithThousands(t < 1 ? static_cast<std::int64_t>(std::floor(between)) : end));
+    field.SetText(engine::LocaliseNumber(t < 1 ? static_cast<std::int64_t>(std::floor(between)) : end));
   });
 }
 
