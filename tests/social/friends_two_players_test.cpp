@@ -1,13 +1,23 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "core/session/last_match.h"
+#include "engine/assets/localisation.h"
+#include "engine/assets/picture.h"
+#include "engine/canvas/widgets.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/settings.h"
+#include "platform/sharing/local_sharing.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/gifts_manager.h"
+#include "social/pictures/s3_profile_image_manager.h"
 #include "support/game/lockstep.h"
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
@@ -22,10 +32,19 @@ namespace UIData = DataManager::UIData;
 // Two games on one server, over TCP.
 class FriendsOverTcp : public testing::Test {
  protected:
-  GameDriver::Options DeviceOf(const std::string& name) const {
+  GameDriver::Options DeviceOf(const std::string& name, std::vector<std::string> arguments = {}) const {
     return {.dataFolder = folder.Path() / name,
             .seed = std::hash<std::string>()(name),
-            .serverAddress = server.Address()};
+            .serverAddress = server->Address(),
+            .arguments = std::move(arguments)};
+  }
+  // Stops the server and starts it again on its files, as after a crash or an update.
+  void RestartServer() {
+    server.reset();
+    server.emplace(folder.Path() / "server", ServerProcess::Time::Stepped);
+  }
+  void Play(const std::vector<std::function<void()>>& players) {
+    ASSERT_NO_FATAL_FAILURE(lockstep::Play(*server, players));
   }
 
   static bool HasFriend(std::string_view name) {
@@ -52,10 +71,137 @@ class FriendsOverTcp : public testing::Test {
     Reopen(game);
     game.WaitForText(name);
   }
+  // As a player does it: opens the Friends tab now and then, until it lists the friend, or no longer does.
+  static void SeeInFriends(GameDriver& game, std::string_view name, bool listed = true) {
+    for (float waited = 0; waited < 60; waited += 2) {
+      Reopen(game);
+      if (HasFriend(name) == listed) break;
+      game.Wait(2);
+    }
+    ASSERT_EQ(HasFriend(name), listed) << name << (listed ? " never came into" : " never left")
+                                       << " the friends list, which shows: " << game.TextOf("friendsScreen");
+    EXPECT_EQ(game.Shows(name), listed) << game.TextOf("friendsScreen");
+  }
+
+  // Taps the invite button of a Friends tab that lists nobody yet, and returns the link that it shared.
+  static std::string ShareInvite(GameDriver& game) {
+    game.Tap("tabFriends");
+    game.Tap("inviteFriendButton");
+    game.WaitFor("PlatformNotice");
+    EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("Share_Copied"));
+    const std::string shared = platform::Get<platform::ClipboardSharing>().LastShared();
+    const std::string link = shared.substr(shared.rfind(' ') + 1);
+    EXPECT_TRUE(link.starts_with(platform::Setting("invite_link_prefix") + "/")) << shared;
+    EXPECT_EQ(link.find(UIData::playerDetails.userId), std::string::npos) << "The link is not short";
+    return link;
+  }
+  // Starts the game's program again on the data folder of a running game, as the system does for a link
+  // that is opened: it hands the link over to that game and ends. Without a display it could not start a
+  // game of its own.
+  void OpenInRunningGame(std::string_view name, const std::string& link) const {
+    const std::string program = base::ProgramFolder() / "football";
+    const std::string dataFolder = folder.Path() / name;
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+      const std::string_view entry = *variable;
+      const bool names = entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+                         entry.starts_with("QT_QPA_PLATFORM=");
+      if (!names) environment.push_back(*variable);
+    }
+    environment.push_back(nullptr);
+    const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(),
+                               "--open-link",   link.c_str(), nullptr};
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execve(program.c_str(), const_cast<char**>(arguments), environment.data());
+      _exit(127);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "football --open-link ended with " << status;
+  }
+
+  // The players' processes tell each other how far they are by files.
+  // A word comes whole: it is written aside and then renamed.
+  void Tell(std::string_view what, std::string_view text = "") const {
+    const base::Path file = folder.Path() / what;
+    std::ofstream(base::Path(file) += ".part") << text;
+    std::filesystem::rename(base::Path(file) += ".part", file);
+  }
+  void AwaitWord(GameDriver& game, std::string_view what) const {
+    game.WaitUntil([&] { return std::filesystem::exists(folder.Path() / what); }, 120);
+  }
+  std::string Read(std::string_view what) const {
+    std::string text;
+    std::ifstream(folder.Path() / what) >> text;
+    return text;
+  }
 
   TemporaryFolder folder;
-  ServerProcess server{folder.Path() / "server", ServerProcess::Time::Stepped};
+  std::optional<ServerProcess> server{std::in_place, folder.Path() / "server", ServerProcess::Time::Stepped};
 };
+
+// Ann shares an invite. Bob starts his game with it, Cid is given it while his runs, as a second start of
+// the game on his data folder does: all three list each other. Cid then removes Ann, which drops him from
+// her list too, and after a restart of the server and the games all of it holds.
+TEST_F(FriendsOverTcp, AnInviteLinkBefriendsAtLaunchAndWhileRunning) {
+  Play({[this] {
+    GameDriver game(DeviceOf("Ann"));
+    ReachHomeAsNewPlayer(game, "Ann");
+    Tell("link", ShareInvite(game));
+  }});
+  const std::string link = Read("link");
+  ASSERT_FALSE(link.empty());
+
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          SeeInFriends(game, "Bob");
+          SeeInFriends(game, "Cid");
+          Tell("Ann sees Cid");
+          SeeInFriends(game, "Cid", false);
+        },
+        [&] {
+          GameDriver game(DeviceOf("Bob", {"--open-link", link}));
+          ReachHomeAsNewPlayer(game, "Bob");
+          game.Tap("tabFriends");
+          SeeInFriends(game, "Ann");
+        },
+        [&] {
+          GameDriver game(DeviceOf("Cid"));
+          ReachHomeAsNewPlayer(game, "Cid");
+          game.Tap("tabFriends");
+          ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Cid", link));
+          SeeInFriends(game, "Ann");
+
+          AwaitWord(game, "Ann sees Cid");
+          game.Tap("friendCard");
+          game.WaitFor("profileName");
+          EXPECT_EQ(game.TextOf("profileName"), "Ann");
+          game.Tap("removeFriend");
+          game.Tap("genericPopup/leftButton");
+          game.WaitUntilGone("genericPopup");
+          EXPECT_FALSE(HasFriend("Ann"));
+        }});
+
+  RestartServer();
+  const auto lists = [this](std::string name, std::vector<std::string> friends) {
+    return [this, name, friends] {
+      GameDriver game(DeviceOf(name));
+      WaitForHome(game);
+      game.Tap("tabFriends");
+      game.WaitUntil([] { return UIData::friendsData.has_value(); });
+      std::vector<std::string> listed;
+      std::ranges::transform(UIData::friendsData->friends, std::back_inserter(listed), &FriendInfo::userName);
+      std::ranges::sort(listed);
+      EXPECT_EQ(listed, friends) << name;
+    };
+  };
+  Play({lists("Ann", {"Bob"}), lists("Bob", {"Ann"}), lists("Cid", {})});
+}
 
 // A request sent from another's card, accepted; a gift sent, claimed, and refused the second time that day; a
 // friendly challenge from a friend card, accepted and played by real swipes for no coins, and a rematch.
@@ -134,7 +280,7 @@ TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
     EXPECT_EQ(UIData::playerDetails.currentCoins, coins);
     std::ofstream(folder.Path() / "Bob" / "played") << LastMatch::GameResult;
   };
-  ASSERT_NO_FATAL_FAILURE(lockstep::Play(server, {ann, bob}));
+  Play({ann, bob});
   const auto resultOf = [&](const char* name) {
     std::string result;
     std::ifstream(folder.Path() / name / "played") >> result;
