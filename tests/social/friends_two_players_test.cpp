@@ -33,8 +33,10 @@ namespace UIData = DataManager::UIData;
 class FriendsOverTcp : public testing::Test {
  protected:
   GameDriver::Options DeviceOf(const std::string& name, std::vector<std::string> arguments = {}) const {
+    // Each install has its cloud beside its data folder, as the game's own start gives it.
     return {.dataFolder = folder.Path() / name,
             .seed = std::hash<std::string>()(name),
+            .cloudFolder = folder.Path() / (name + "-cloud"),
             .serverAddress = server->Address(),
             .arguments = std::move(arguments)};
   }
@@ -288,6 +290,106 @@ TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
   };
   EXPECT_EQ(resultOf("Ann"), "1");
   EXPECT_EQ(resultOf("Bob"), "-1");
+}
+
+// Ann, befriended by her link, takes a new name and a picture from her gallery; Bob sees both after the
+// server and the games restarted. She then deletes her account: she starts again as a new guest, Bob's list
+// drops her, and neither her data folder nor the server's files hold anything of the old player.
+TEST_F(FriendsOverTcp, ANewNameAndPictureShowAfterARestartAndADeletedAccountLeavesNothing) {
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          ReachHomeAsNewPlayer(game, "Ann");
+          Tell("link", ShareInvite(game));
+          SeeInFriends(game, "Bob");
+
+          // A picture wider than high, which the editor cuts to its centred square.
+          std::filesystem::create_directories(folder.Path() / "Ann" / "gallery");
+          const base::Bytes picture =
+              engine::Picture::Load("Sprites/NonRetina/BagOpening/basic_bag").EncodeJpeg(600, 90);
+          ASSERT_FALSE(picture.empty());
+          ASSERT_TRUE(base::WriteFile(folder.Path() / "Ann" / "gallery" / "me.jpg", base::AsText(picture)));
+          game.Tap("tabHome");
+          game.Tap("profileButton");
+          game.Tap("editUserDetailsButton");
+          game.Tap("nameField");
+          for (int letter = 0; letter < 12; ++letter) game.PressKey('\b');
+          game.Type("Annabel");
+          game.Tap("editImageButton");
+          game.Tap("GallerySheet/picture0");
+          game.WaitUntilGone("GallerySheet");
+          game.Tap("saveProfile");
+          game.WaitUntilGone("changeProfilePanel");
+          game.WaitUntil([] {
+            return S3ProfileImageManager::Instance()->ProfileStatus() ==
+                   S3ProfileImageManager::ProfileType::S3;
+          });
+          // The server answers in order, so once Bob's profile has come it holds Ann's name and picture.
+          game.Tap("profilePanel/closeButton");
+          game.Tap("tabFriends");
+          game.Tap("friendCard");
+          game.WaitFor("profileName");
+          EXPECT_EQ(game.TextOf("profileName"), "Bob");
+          Tell("old id", UIData::playerDetails.userId);
+        },
+        [this] {
+          GameDriver game(DeviceOf("Bob"));
+          ReachHomeAsNewPlayer(game, "Bob");
+          game.Tap("tabFriends");
+          AwaitWord(game, "link");
+          ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
+          SeeInFriends(game, "Ann");
+        }});
+
+  RestartServer();
+  const std::string oldId = Read("old id");
+  ASSERT_FALSE(oldId.empty());
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          WaitForHome(game);
+          AwaitWord(game, "Bob saw");
+          game.Tap("profileButton");
+          game.Tap("editUserDetailsButton");
+          game.Tap("deleteAccountButton");
+          game.Tap("confirmDelete");
+          game.Tap("confirmDelete");
+          game.WaitFor("nameInput", 30);
+          ReachHomeAsNewPlayer(game, "Nova");
+          Tell("Ann deleted");
+        },
+        [this] {
+          GameDriver game(DeviceOf("Bob"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          SeeInFriends(game, "Annabel");
+          // Her picture, which comes from the storage after the list, takes the place of the stock one.
+          const auto shown = [&] {
+            return game.Find("friendCard/avatarPicture").As<engine::Image>().GetPicture();
+          };
+          const engine::Picture stock = engine::Picture::Load("Sprites/NonRetina/MatchMaking/Shuffle/27");
+          game.WaitUntil([&] { return shown() && shown() != stock; });
+          EXPECT_EQ(shown().Size(), Vec2(256, 256));
+          Tell("Bob saw");
+          AwaitWord(game, "Ann deleted");
+          SeeInFriends(game, "Annabel", false);
+        }});
+
+  // Whatever a file holds, or is called, names the old player no more, once the server has shut down. The
+  // journal of analytics stands for a remote service, which keeps what it was sent.
+  server.reset();
+  const auto filesNaming = [&](const base::Path& root) {
+    std::vector<std::string> naming;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file() || entry.path().filename() == "analytics.jsonl") continue;
+      const bool named = entry.path().native().find(oldId) != std::string::npos ||
+                         base::ReadFile(entry.path()).value_or("").find(oldId) != std::string::npos;
+      if (named) naming.push_back(entry.path().lexically_relative(folder.Path()));
+    }
+    return naming;
+  };
+  EXPECT_THAT(filesNaming(folder.Path() / "Ann"), testing::IsEmpty());
+  EXPECT_THAT(filesNaming(folder.Path() / "server"), testing::IsEmpty());
+  EXPECT_THAT(filesNaming(folder.Path() / "brellix-football-pictures"), testing::IsEmpty());
+  EXPECT_THAT(filesNaming(folder.Path() / "Ann-cloud"), testing::IsEmpty());
 }
 
 }  // namespace
