@@ -85,6 +85,18 @@ class FriendsOverTcp : public testing::Test {
     EXPECT_EQ(game.Shows(name), listed) << game.TextOf("friendsScreen");
   }
 
+  // As SeeInFriends, until a gift from the friend waits to be claimed.
+  static void SeeAGiftWaiting(GameDriver& game) {
+    const auto waits = [] {
+      return GiftsManager::Instance && !GiftsManager::Instance->GiftReceived().empty();
+    };
+    for (float waited = 0; waited < 60 && !waits(); waited += 2) {
+      game.Wait(2);
+      Reopen(game);
+    }
+    ASSERT_TRUE(waits()) << "No gift came";
+  }
+
   // Taps the invite button of a Friends tab that lists nobody yet, and returns the link that it shared.
   static std::string ShareInvite(GameDriver& game) {
     game.Tap("tabFriends");
@@ -390,6 +402,63 @@ TEST_F(FriendsOverTcp, ANewNameAndPictureShowAfterARestartAndADeletedAccountLeav
   EXPECT_THAT(filesNaming(folder.Path() / "server"), testing::IsEmpty());
   EXPECT_THAT(filesNaming(folder.Path() / "brellix-football-pictures"), testing::IsEmpty());
   EXPECT_THAT(filesNaming(folder.Path() / "Ann-cloud"), testing::IsEmpty());
+}
+
+// Ann and Bob, friends by her link, exchange gifts across restarts of the server and the games: her gift
+// waits for Bob through a restart, his claim sends one back, and after another restart neither may give
+// again that day, nor is a claimed gift offered twice.
+TEST_F(FriendsOverTcp, GiftsOutliveRestartsAndAreClaimedOnce) {
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          ReachHomeAsNewPlayer(game, "Ann");
+          Tell("link", ShareInvite(game));
+          SeeInFriends(game, "Bob");
+          game.Tap("giftButton");
+          game.WaitForText(engine::Localise("Gift_Sent_to"));
+          EXPECT_EQ(GiftsManager::Instance->GiftedList().size(), 1u);
+        },
+        [this] {
+          GameDriver game(DeviceOf("Bob"));
+          ReachHomeAsNewPlayer(game, "Bob");
+          game.Tap("tabFriends");
+          AwaitWord(game, "link");
+          ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
+          SeeInFriends(game, "Ann");
+        }});
+
+  RestartServer();
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          // Bob's claim sent her one back, which she claims in turn; she gave him one today already.
+          SeeAGiftWaiting(game);
+          game.Tap("giftButton");
+          game.WaitUntil([] { return GiftsManager::Instance->GiftReceived().empty(); });
+          EXPECT_FALSE(game.CanTap("giftButton"));
+        },
+        [this] {
+          GameDriver game(DeviceOf("Bob"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          SeeAGiftWaiting(game);
+          game.Tap("giftButton");
+          game.WaitUntil([] { return GiftsManager::Instance->GiftReceived().empty(); });
+          game.WaitForText(engine::Localise("Gift_Sent_to"));
+        }});
+
+  RestartServer();
+  const auto givenAndClaimed = [this](std::string name) {
+    return [this, name] {
+      GameDriver game(DeviceOf(name));
+      WaitForHome(game);
+      Reopen(game);
+      EXPECT_EQ(GiftsManager::Instance->GiftedList().size(), 1u) << name;
+      EXPECT_THAT(GiftsManager::Instance->GiftReceived(), testing::IsEmpty()) << name;
+      EXPECT_FALSE(game.CanTap("giftButton")) << name;
+    };
+  };
+  Play({givenAndClaimed("Ann"), givenAndClaimed("Bob")});
 }
 
 }  // namespace
