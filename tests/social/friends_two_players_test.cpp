@@ -85,6 +85,33 @@ class FriendsOverTcp : public testing::Test {
     EXPECT_EQ(game.Shows(name), listed) << game.TextOf("friendsScreen");
   }
 
+  static std::size_t FriendCount() { return UIData::friendsData ? UIData::friendsData->friends.size() : 0; }
+  // Adds suggested players, swiping along their strip, until the list holds that many friends. The bots among
+  // them accept at once.
+  static void BefriendSuggested(GameDriver& game, std::size_t count) {
+    for (int attempt = 0; attempt < 60 && FriendCount() < count; ++attempt) {
+      if (!game.CanTap("suggestedFriend/addSuggestedFriend")) {
+        game.Swipe({{0.85f, 0.1f}, {0.15f, 0.1f}}, 0.3f);
+        continue;
+      }
+      game.Tap("suggestedFriend/addSuggestedFriend");
+      const std::size_t before = FriendCount();
+      for (int look = 0; look < 10 && FriendCount() == before; ++look) {
+        game.Wait(1);
+        Reopen(game);
+      }
+    }
+    ASSERT_EQ(FriendCount(), count);
+  }
+  // Taps the next gift button that takes a tap, scrolling down the list for one.
+  static void TapNextGift(GameDriver& game) {
+    // The toast of the last gift lies over the list for a while.
+    game.WaitUntilGone("toast");
+    for (int swipe = 0; swipe < 20 && !game.CanTap("giftButton"); ++swipe)
+      game.Swipe({{0.3f, 0.42f}, {0.3f, 0.62f}}, 0.3f);
+    game.Tap("giftButton");
+  }
+
   // As SeeInFriends, until a gift from the friend waits to be claimed.
   static void SeeAGiftWaiting(GameDriver& game) {
     const auto waits = [] {
@@ -459,6 +486,41 @@ TEST_F(FriendsOverTcp, GiftsOutliveRestartsAndAreClaimedOnce) {
     };
   };
   Play({givenAndClaimed("Ann"), givenAndClaimed("Bob")});
+}
+
+// Ann gives a gift to each of ten friends, the bots whom the server suggests; the eleventh is refused, and
+// she is told that the day's limit is reached, again after the server and the game restarted.
+TEST_F(FriendsOverTcp, TheDailyGiftLimitHoldsAcrossRestarts) {
+  // The suggestions come with the friends list, at the login, eight at a time.
+  Play({[this] {
+    GameDriver game(DeviceOf("Ann"));
+    ReachHomeAsNewPlayer(game, "Ann");
+    game.Tap("tabFriends");
+    BefriendSuggested(game, 8);
+  }});
+  const auto refused = [](GameDriver& game) {
+    TapNextGift(game);
+    game.WaitForText(engine::Localise("You_have_reached_the_maximum_limit"));
+    EXPECT_EQ(GiftsManager::Instance->GiftedList().size(), 10u);
+  };
+  Play({[&] {
+    GameDriver game(DeviceOf("Ann"));
+    WaitForHome(game);
+    Reopen(game);
+    BefriendSuggested(game, 11);
+    for (std::size_t given = 0; given < 10; ++given) {
+      TapNextGift(game);
+      game.WaitUntil([&] { return GiftsManager::Instance->GiftedList().size() == given + 1; });
+    }
+    refused(game);
+  }});
+  RestartServer();
+  Play({[&] {
+    GameDriver game(DeviceOf("Ann"));
+    WaitForHome(game);
+    Reopen(game);
+    refused(game);
+  }});
 }
 
 }  // namespace
