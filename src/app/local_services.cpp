@@ -63,7 +63,10 @@ void InstallLocalServices(const LaunchOptions& options) {
   platform::Install(std::make_unique<platform::LocalAuthentication>(
       [&accounts](const std::string& token) { return accounts.UserOf(token); }));
   platform::Install(std::make_unique<platform::LocalGamesServices>(cloudFolder));
-  platform::Install(std::make_unique<platform::LocalPictureStorage>(cloudFolder / "pictures", BotPicture));
+  // The bucket of pictures is the machine's too, so that the games on it see each other's pictures.
+  platform::Install(std::make_unique<platform::LocalPictureStorage>(
+      (cloud.has_filename() ? cloud : cloud.parent_path()).parent_path() / "brellix-football-pictures",
+      BotPicture, cloudFolder / "pictures"));
   platform::Install(std::make_unique<platform::LocalPictureModeration>());
   platform::Install(std::make_unique<platform::LocalStoreReview>());
   platform::Install(std::make_unique<platform::HttpPictures>());

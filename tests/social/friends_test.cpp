@@ -238,10 +238,11 @@ TEST_F(Friends, RequestsAreAnsweredOneByOneOrAllAtOnce) {
   EXPECT_TRUE(game.IsShown("requestList"));
 }
 
-// The answers keep the gift lists, so a rebuilt list offers a claimed gift no more.
+// The answers keep the gift lists, so a rebuilt list offers a claimed gift no more. The toast names the
+// friend as he wrote his name.
 TEST_F(Friends, GiftsFollowTheServersAnswers) {
   receivedGifts = {"f2"};
-  ArriveWith({{"f1", "Otto", 1}, {"f2", "Bea", 1}});
+  ArriveWith({{"f1", "<b>x", 1}, {"f2", "Bea", 1}});
   OpenTab();
   EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREEN);
   EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::PURPLE);
@@ -255,6 +256,7 @@ TEST_F(Friends, GiftsFollowTheServersAnswers) {
   Answer(SEND_GIFT, {{RECEIVER_ID, "f1"}, {IS_GIFT_SENT, false}});
   EXPECT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREEN);
   Answer(SEND_GIFT, {{RECEIVER_ID, "f1"}, {IS_GIFT_SENT, true}});
+  EXPECT_THAT(game.TextOf("toast"), testing::HasSubstr("'<b>x'"));
 
   // A consumable id beyond the table of names is claimed without a name.
   for (const int id : {99, -1, 7}) {

@@ -4,6 +4,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
+#include "platform/named_files.h"
 #include "platform/pictures/local_picture_services.h"
 #include "social/pictures/aws_image_rekognition.h"
 #include "social/pictures/profile_picture.h"
@@ -87,6 +88,26 @@ TEST_F(ProfilePictures, KeysCannotLeaveTheStoreAndDamagedPicturesAreFailedFetche
   base::WriteFile(outside, base::AsText(Jpeg()));
   for (const char* key : {"../../../secret", "../../../secret.bin", outside.c_str()})
     EXPECT_FALSE(Finds(key)) << key;
+}
+
+// A picture that the install kept in its own cloud folder is still found, and a removal takes it away too.
+TEST_F(ProfilePictures, AnOwnPictureKeptInTheCloudFolderIsFoundAndRemoved) {
+  const base::Path former = engine::DataFolder() / "cloud" / "pictures";
+  const std::string key = std::string("user-profile-images/") + kKnownUserId;
+  std::filesystem::create_directories(former);
+  ASSERT_TRUE(base::WriteFile(platform::FileNamed(former, key), base::AsText(Jpeg())));
+  const auto stored = [&] {
+    std::optional<bool> found;
+    platform::Get<platform::PictureStorage>().Get(
+        key, [&](platform::Download got) { found = got.bytes.has_value(); });
+    game.WaitUntil([&] { return found.has_value(); });
+    return *found;
+  };
+  EXPECT_TRUE(stored());
+  Manager().RemoveProfileImage();
+  game.Frames(2);
+  EXPECT_FALSE(stored());
+  EXPECT_FALSE(std::filesystem::exists(platform::FileNamed(former, key)));
 }
 
 TEST_F(ProfilePictures, AFailedFacebookDownloadLogsNoToken) {

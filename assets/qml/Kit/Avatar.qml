@@ -16,6 +16,7 @@ Item {
 
     Sprite {
         id: picture
+        objectName: "avatarPicture"
         anchors { fill: parent; margins: avatar.width * 0.075 }
         crop: true
         sprite: "Sprites/NonRetina/MatchMaking/Shuffle/27"

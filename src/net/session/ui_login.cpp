@@ -235,7 +235,6 @@ void UILogin::CheckValidLogin(const std::string& command) {
   hasProfile = true;
   FirebaseUtilsUI::ScreenEvents::MessageTally(1);
   if (!UIData::fcmID.empty()) UpdateFCMId();
-  SendPendingInvite();
   MoveToHomeScreen();
   Analytics::LoginEssentialEvent(retryCount, true);
 }
@@ -260,8 +259,12 @@ void UILogin::ZureVodor() {
   SendRequest(ONLINE_PLAYERS_COUNT);
   if (std::exchange(UIData::playerDetails.isNewPlayer, false)) {
     engine::prefs::SetInt(PlayerPrefsConstant::GAME_MODES.front(), 1);
-    if (const auto canvas = LoadingCanvas()) return canvas->ShowLogin();
+    if (const auto canvas = LoadingCanvas()) {
+      isNaming = true;
+      return canvas->ShowLogin();
+    }
   }
+  SendPendingInvite();
   if (const auto loading = Loading::LoadingDependencyManager::Instance) loading->GetObject().Destroy();
   Analytics::RecordLoadingTime();
   // Anywhere else the player is busy with something of his own choice, and a late reply only brings its data.
@@ -284,6 +287,9 @@ void UILogin::RemoveAllLogs() { base::log::SetThreshold(base::log::Level::Fault)
 void UILogin::UpdateName() {
   SendRequest(UPDATE_NAME);
   UserLocalDataUtil::UpdateUserDetails();
+  // After the name, so that the server befriends the player under it.
+  isNaming = false;
+  SendPendingInvite();
 }
 
 void UILogin::UpdateFCMId() { SendRequest(UPDATE_FCM); }
@@ -308,9 +314,11 @@ void UILogin::GetAchievementBag(const std::string& achievementId, int achievemen
 void UILogin::AddFriendDynamicLink(std::string friendId) {
   UIData::addFriendID = std::move(friendId);
   hasPendingInvite = true;
-  if (const auto& login = Instance(); login && login->IsInLobby()) login->SendPendingInvite();
+  if (const auto& login = Instance()) login->SendPendingInvite();
 }
 
+// Once the lobby login is done, and a new player has chosen his name.
 void UILogin::SendPendingInvite() {
+  if (!IsInLobby() || isNaming || UIData::playerDetails.isNewPlayer) return;
   if (std::exchange(hasPendingInvite, false)) SendRequest(ADD_FRIEND_TWO_WAY_BY_CATEGORY);
 }

@@ -93,5 +93,8 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
   bool hasProfile = false;
   int unanswered = 0;
 
+  // A new player is choosing his name: the friend who invited him is to see that name, not the guest's.
+  bool isNaming = false;
+
   static inline bool hasPendingInvite = false;
 };

@@ -42,9 +42,24 @@ void LocalPictureStorage::Put(const std::string& key, base::Bytes bytes, std::fu
 void LocalPictureStorage::Get(const std::string& key, std::function<void(Download)> done) {
   responder.Respond([this, key, done = std::move(done)](bool succeeds) {
     if (!succeeds) return done(Failure("the storage cannot be reached"));
-    const Download uploaded = ReadPicture(FileNamed(folder, key));
+    Download uploaded = ReadPicture(FileNamed(folder, key));
+    if (!uploaded.bytes && !former.empty()) uploaded = ReadPicture(FileNamed(former, key));
     const engine::Picture stocked = !uploaded.bytes && stock ? stock(key) : engine::Picture();
     done(stocked ? Download{stocked.EncodeJpeg(kStockSide, kStockQuality)} : uploaded);
+  });
+}
+
+void LocalPictureStorage::Remove(const std::string& key, std::function<void(bool)> done) {
+  responder.Respond([this, key, done = std::move(done)](bool succeeds) {
+    if (!succeeds) return done(false);
+    bool removed = true;
+    for (const base::Path& place : {folder, former}) {
+      if (place.empty()) continue;
+      std::error_code error;
+      std::filesystem::remove(FileNamed(place, key), error);
+      removed = removed && !error;
+    }
+    done(removed);
   });
 }
 

@@ -11,23 +11,25 @@ class QNetworkAccessManager;
 
 namespace platform {
 
-// Keeps the pictures as files of one folder.
+// Keeps the pictures as files of one folder, which the games of a machine share as players share the bucket.
 class LocalPictureStorage final : public PictureStorage {
  public:
   // What the bucket holds under a key before anybody has uploaded to it; mostly an empty picture.
   using Stock = std::function<engine::Picture(const std::string& key)>;
 
-  explicit LocalPictureStorage(base::Path folder, Stock stock = {})
-      : folder(std::move(folder)), stock(std::move(stock)) {}
+  // Pictures stored in `former`, where an install kept them for itself, are still found there.
+  explicit LocalPictureStorage(base::Path folder, Stock stock = {}, base::Path former = {})
+      : folder(std::move(folder)), former(std::move(former)), stock(std::move(stock)) {}
 
   // Refuses what is too big to be a profile picture.
   void Put(const std::string& key, base::Bytes bytes, std::function<void(Upload)> done) override;
   void Get(const std::string& key, std::function<void(Download)> done) override;
+  void Remove(const std::string& key, std::function<void(bool)> done) override;
 
   Responder responder;
 
  private:
-  base::Path folder;
+  base::Path folder, former;
   Stock stock;
 };
 

@@ -23,6 +23,8 @@ class PictureStorage : public Service {
 
   virtual void Put(const std::string& key, base::Bytes bytes, std::function<void(Upload)> done) = 0;
   virtual void Get(const std::string& key, std::function<void(Download)> done) = 0;
+  // `done` hears whether the bucket holds nothing under the key any more.
+  virtual void Remove(const std::string& key, std::function<void(bool removed)> done) = 0;
 };
 
 // The service that looks for offensive content in a picture.

@@ -7,6 +7,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/canvas/rich_text.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -102,8 +103,9 @@ void GiftsManager::RequestClaimGift(const std::string& uid) {
   RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_GIFT);
 }
 
+// The toast is markup: the friend's name goes in as he wrote it.
 void GiftsManager::ShowGiftSent(const std::string& name) {
-  ShowToast(LanguageUtils::GetLocaleString("Gift_Sent_to") + "\n '" + name + "'");
+  ShowToast(LanguageUtils::GetLocaleString("Gift_Sent_to") + "\n '" + engine::EscapeRichText(name) + "'");
 }
 
 void GiftsManager::ResponseSendGift(const std::string& uid, bool success) {

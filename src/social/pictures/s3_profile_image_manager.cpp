@@ -55,6 +55,13 @@ void S3ProfileImageManager::UploadProfileImageToS3(base::Bytes data, ProfileType
                                       base::WhileAlive(this, finish));
 }
 
+void S3ProfileImageManager::RemoveProfileImage() {
+  SetProfileStatus(ProfileType::Default);
+  platform::Get<PictureStorage>().Remove(kPlayerPrefix + UIData::playerDetails.userId, [](bool removed) {
+    if (!removed) base::log::Error("The deleted player's picture could not be removed from the storage");
+  });
+}
+
 void S3ProfileImageManager::FetchImage(const std::string& objectKey, PictureCallback callback, bool botGame) {
   if (!callback) callback = [](const Picture&) { base::log::Warning("null callback"); };
   const bool isOwn = !botGame && objectKey == UIData::playerDetails.userId;

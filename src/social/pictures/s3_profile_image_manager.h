@@ -18,6 +18,8 @@ class S3ProfileImageManager final : public Singleton<S3ProfileImageManager> {
   ProfileType ProfileStatus() const;
 
   void UploadProfileImageToS3(base::Bytes data, ProfileType profileType);
+  // For an account that is deleted: its picture leaves the storage.
+  void RemoveProfileImage();
 
   // Gives the picture stored under a user id, or the default one. `botGame` marks the opponent of a match.
   // For the player's own picture, while that is the Facebook photo, it takes the photo over and gives

@@ -202,6 +202,7 @@ void DeleteAccount::DeleteAccountButtonFunction() {
   deleteButton.SetInteractable(false);
   UIData::playerProfile = {};
   UIData::isProfilePicUpdated = false;
+  S3ProfileImageManager::Instance()->RemoveProfileImage();
   RequestHandlerManager::SendRequest(NetworkConstants::DELETE_PROFILE);
   Brellix::SignInServices::GamingServicesManager::Instance().DeleteAllSlotsData();
 }

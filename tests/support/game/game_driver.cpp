@@ -60,6 +60,7 @@ app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const ba
     launch.notificationJsonData = parsed.notificationJsonData;
     launch.notificationId = parsed.notificationId;
     launch.localNotificationId = parsed.localNotificationId;
+    launch.openLink = parsed.openLink;
   }
   if (options.serverAddress.empty()) {
     launch.dialer = [&server] { return server.Connect(); };

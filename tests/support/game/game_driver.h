@@ -48,7 +48,7 @@ class GameDriver {
     base::Path cloudFolder;
     // HOST:PORT of a server to reach over TCP, instead of Server().
     std::string serverAddress;
-    // Command-line options of the game, as a tapped notification starts it with.
+    // Command-line options of the game, as a tapped notification or an opened link starts it with.
     std::vector<std::string> arguments;
     // Opens a real window, as `./dev screenshots` does. Nothing is drawn in it unasked.
     bool hasWindow = false;
