@@ -357,6 +357,12 @@ TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
   for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
   game.Wait(1.5f);
   game.Screenshot("leaderboard_daily_podium");
+  game.Tap(fmt::format("leaderboardList/{}/row", UIData::dailyLeaderboard->Top100.at(0).userId));
+  game.WaitFor("opponentProfilePanel/profileName");
+  game.Wait(0.8f);
+  game.Screenshot("leaderboard_profile");
+  game.Tap("opponentProfilePanel/closeButton");
+  game.WaitUntilGone("opponentProfilePanel");
   game.Tap("weeklyTab");
   game.Wait(2.5f);
   game.Screenshot("leaderboard_weekly");

@@ -344,6 +344,12 @@ void SeasonEndedResponse(const wire::Object& data) {
 
 void ClaimDailyRewardResponse(const wire::Object& data) {
   auto claimed = Envelope::Parse<std::vector<ClaimDailyRewardObject>>(data, CLAIMED_DAILY_REWARD_DETAILS);
+  // A day pays coins, gems, a bag or cards; the calendar shows nothing else.
+  for (const ClaimDailyRewardObject& reward : claimed) {
+    Envelope::RequireInRange("rewardType", static_cast<int>(reward.rewardType),
+                             static_cast<int>(DailyRewardType::COINS),
+                             static_cast<int>(DailyRewardType::CONSUMABLES));
+  }
   if (!claimed.empty()) {
     UIData::claimedDailyRewards = claimed;
     UIData::dailyRewardOffer.reset();

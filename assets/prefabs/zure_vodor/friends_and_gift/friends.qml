@@ -90,7 +90,7 @@ TabScreen {
             width: parent.width - 36
             spacing: 10
 
-            Showcase { height: 150; picture: "Sprites/Icons/friends"; tint: Theme.blue }
+            Showcase { height: 120; picture: "Sprites/Icons/friends"; tint: Theme.blue }
             Heading { width: parent.width; height: 34; key: "No_Friends_Title"; size: 26; color: Theme.lime }
             Body { width: parent.width; height: 64; key: "No_Friends_Text" }
             SlantButton {
