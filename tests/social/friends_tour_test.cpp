@@ -157,6 +157,8 @@ TEST_P(FriendsTour, EveryScreen) {
   game.Tap("editUserDetailsButton");
   game.WaitFor("changeProfilePanel");
   game.Tap("editImageButton");
+  game.WaitFor("GallerySheet/picture0");
+  game.Wait(1.5f);
   Shoot("GallerySheet", "gallery");
   game.Tap("GallerySheet/picture0");
   game.WaitUntilGone("GallerySheet");
