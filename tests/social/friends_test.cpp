@@ -383,6 +383,8 @@ TEST_F(ProfileViewers, AGuestLearnsHowManyLookedAndAPlayerWithNoneIsToldSo) {
   dropped = {GET_VIEWED_USER_LIST};
   OpenTab();
   game.Tap("viewersTab");
+  // A second list of the requests sent, as the leaderboard also asks for, is not the viewers.
+  RequestHandlerManager::SendRequest(GET_PENDING_SENT_REQUEST);
   game.Wait(1);
   EXPECT_TRUE(game.IsShown("viewersLoading"));
   EXPECT_TRUE(engine::Find<ProfileViewer>()->IsWaiting());

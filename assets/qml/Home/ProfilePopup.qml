@@ -132,7 +132,7 @@ PopupFrame {
             SlantButton {
                 id: remove
                 objectName: "removeFriend"
-                width: friend.visible ? 160 : 220
+                width: friend.visible ? 158 : 220
                 height: 48
                 tone: "red"
                 key: "Remove_Friend"

@@ -56,7 +56,8 @@ class ProfileViewer : public engine::Behaviour {
   void SetState(ProfileViewerState newState);
 
   ProfileViewerState State() const { return state; }
-  bool IsWaiting() const { return requestCount < 2; }
+  // Until both the viewers and the requests already sent are in, whichever came first or more than once.
+  bool IsWaiting() const { return !profiles || !pendingSentFriendRequestList; }
   const std::vector<engine::Ref<ProfileViewerCard>>& Cards() const { return visibleCards; }
 
  private:
@@ -75,8 +76,8 @@ class ProfileViewer : public engine::Behaviour {
   std::optional<std::vector<FriendInfo>> profiles;
   std::optional<std::vector<std::string>> pendingSentFriendRequestList;
   std::vector<engine::Ref<ProfileViewerCard>> visibleCards;
-  int requestCount = 0;
-  int fillPass = 0;  // A newer pass, or a disabled panel, stops the older ones.
+  int requestCount = 0;  // Answers since the requests went out.
+  int fillPass = 0;      // A newer pass, or a disabled panel, stops the older ones.
 
   engine::Widget contentParent = Field("contentParent");
   engine::Graphic backgroundImage = Field("backgroundImage");
