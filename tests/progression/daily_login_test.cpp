@@ -91,6 +91,22 @@ TEST_F(DailyLogin, AShortCalendarAndAnEmptyClaimLeaveNothingDead) {
   EXPECT_EQ(log.Count("brought nothing"), 1);
 }
 
+// A claim that pays a kind of reward the calendar does not know is refused before anything is stored.
+TEST_F(DailyLogin, AClaimOfAnUnknownRewardChangesNothing) {
+  ArriveAfterThreeMatches();
+  game.WaitFor("dailyRewards/claimArea");
+  const std::vector<ClaimDailyRewardObject> claimed{
+      {.rewardType = DailyRewardType::COINS, .claimedReward = "100"},
+      {.rewardType = static_cast<DailyRewardType>(-1)}};
+  game.Server().Push(NetworkConstants::CLAIM_DAILY_REWARD,
+                     {{NetworkConstants::CLAIMED_DAILY_REWARD_DETAILS, base::Encode(claimed)},
+                      {NetworkConstants::ACK_MESSAGE, 200}});
+  game.Frames(3);
+  EXPECT_TRUE(DataManager::UIData::claimedDailyRewards.empty());
+  EXPECT_TRUE(DataManager::UIData::dailyRewardOffer);
+  EXPECT_TRUE(game.IsShown("dailyRewards/claimArea"));
+}
+
 class DailyLoginTour : public DailyLogin {};
 
 TEST_F(DailyLoginTour, TheCalendarTodayAndWithAMissedDay) {

@@ -216,6 +216,44 @@ TEST_F(Leaderboards, ARowsAddFriendButtonSendsOneRequestAndShowsItSent) {
   EXPECT_EQ(LoggedEvents("lb_add_friend_event").size(), 1u);
 }
 
+// A row opens the player's profile, asked of the server for him by this player; from there he can be asked
+// to be a friend. The own row opens a profile with nothing to ask.
+TEST_F(Leaderboards, ARowOpensItsPlayersProfileWhichCanAskHimToBeAFriend) {
+  ArriveWith();
+  OpenTab();
+  for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
+  game.Wait(1.5f);
+  const LeaderDetails first = UIData::dailyLeaderboard->Top100.at(0);
+  game.Tap(fmt::format("leaderboardList/{}/row", first.userId));
+  game.WaitFor("opponentProfilePanel/profileName");
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/profileName"), first.name);
+  const auto asked = game.Server().Requests("get_leader_profile");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].GetString("user_id"), first.userId);
+  EXPECT_EQ(asked[0].GetString("viewer_id"), UIData::user_id);
+  EXPECT_EQ(LoggedEvents("leaderboard_profile_click_event"),
+            std::vector<std::string>{
+                fmt::format("friend_id=\"{}\" name=\"{}\" lb_rank=0", first.userId, first.name)});
+
+  game.Tap("opponentProfilePanel/profileFriendButton");
+  EXPECT_FALSE(game.CanTap("opponentProfilePanel/profileFriendButton"));
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/profileFriendButton"), "Sent");
+  game.Frames(2);
+  ASSERT_EQ(game.Server().CountRequests("send_friend_request"), 1);
+  EXPECT_EQ(game.Server().Requests("send_friend_request")[0].GetString("receiver_id"), first.userId);
+  EXPECT_THAT(LoggedEvents("lb_add_friend_event"), ElementsAre(testing::HasSubstr("add_from=1")));
+  game.Tap("opponentProfilePanel/closeButton");
+  game.WaitUntilGone("opponentProfilePanel");
+  EXPECT_EQ(game.TextOf(fmt::format("leaderboardList/{}/addFriend", first.userId)), "Sent");
+
+  for (int swipe = 0; swipe < 8; ++swipe) game.Swipe({{0.5f, 0.25f}, {0.5f, 0.75f}}, 0.2f);
+  game.Wait(1.5f);
+  game.Tap(fmt::format("leaderboardList/{}/row", UIData::user_id));
+  game.WaitFor("opponentProfilePanel/profileName");
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/profileName"), player.userName);
+  EXPECT_FALSE(game.IsShown("opponentProfilePanel/profileFriendButton"));
+}
+
 // A prize of yesterday's board, waiting on the server as the player arrives.
 class BoardPrizes : public Leaderboards {
  protected:
@@ -319,6 +357,12 @@ TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
   for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
   game.Wait(1.5f);
   game.Screenshot("leaderboard_daily_podium");
+  game.Tap(fmt::format("leaderboardList/{}/row", UIData::dailyLeaderboard->Top100.at(0).userId));
+  game.WaitFor("opponentProfilePanel/profileName");
+  game.Wait(0.8f);
+  game.Screenshot("leaderboard_profile");
+  game.Tap("opponentProfilePanel/closeButton");
+  game.WaitUntilGone("opponentProfilePanel");
   game.Tap("weeklyTab");
   game.Wait(2.5f);
   game.Screenshot("leaderboard_weekly");

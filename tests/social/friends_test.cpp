@@ -3,10 +3,13 @@
 #include <set>
 
 #include "core/records/byte_converter.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
+#include "engine/preferences.h"
+#include "engine/routine.h"
 #include "net/requests/request_handler_manager.h"
 #include "platform/settings.h"
 #include "platform/sharing/local_sharing.h"
@@ -16,12 +19,14 @@
 #include "social/friends/friends_manager.h"
 #include "social/friends/gifts_manager.h"
 #include "social/friends/in_app_notification_manager.h"
+#include "social/friends/profile_viewer.h"
 #include "social/invites/share.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/match_flows.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
+#include "wire/client.h"
 
 namespace {
 
@@ -289,6 +294,122 @@ TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
   ASSERT_EQ(UIData::suggestedFriendsData->friends.size(), 1u);
   EXPECT_EQ(sent[0].GetString(RECEIVER_ID) == "s1" ? "s2" : "s1",
             UIData::suggestedFriendsData->friends[0].userId);
+}
+
+// Another player of the same server, who looks at the player's profile as the popup would ask for it.
+class Visitor : public base::Tracked {
+ public:
+  Visitor(GameDriver& game, std::string id)
+      : id(std::move(id)), client(wire::Client::Connect(game.Server().Connect(), SFSCustom::UI_ZONE)) {
+    client->onConnection.Add(this, [this](bool) { client->Login(""); });
+    client->onLogin.Add(this, [this] {
+      client->SendToRoom(
+          UPDATE_DATA,
+          {{DATABASE_OPERATION_TYPE, GET_LEADER_PROFILE}, {USER_ID, kKnownUserId}, {VIEWER_ID, this->id}});
+    });
+    client->onExtensionResponse.Add(
+        this, [this](const wire::Extension& reply) { looked |= reply.command == GET_LEADER_PROFILE; });
+    engine::Every(this, 0, 0.05f, [this] { client->ProcessEvents(); });
+  }
+
+  const std::string id;
+  const std::shared_ptr<wire::Client> client;
+  bool looked = false;
+};
+
+class ProfileViewers : public Friends {
+ protected:
+  // They look in this order, so the last comes first.
+  void VisitedBy(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+      game.Server()->EditPlayer(id, [&](server::Player& player) {
+        player.profile.userName = "Visitor " + id;
+        player.profile.level = 6;
+      });
+      Visitor visitor(game, id);
+      game.WaitUntil([&] { return visitor.looked; });
+      visitor.client->Close();
+    }
+  }
+  void OpenViewers() {
+    OpenTab();
+    game.Tap("viewersTab");
+    game.WaitUntil([] {
+      const auto panel = engine::Find<ProfileViewer>();
+      return panel && !panel->IsWaiting();
+    });
+    game.Frames(2);
+  }
+  static std::vector<std::string> ViewerIds() {
+    std::vector<std::string> ids;
+    for (const auto& card : engine::Find<ProfileViewer>()->Cards()) ids.push_back(card->Data().userId);
+    return ids;
+  }
+};
+
+TEST_F(ProfileViewers, ALinkedPlayerSeesTheThreeNewestWithWhatCanBeAskedOfThem) {
+  ArriveWith({{"v1", "Vera", 2}});
+  engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 1);
+  VisitedBy({"v5", "v1", "v2", "v3", "v4"});
+  game.Server()->EditPlayer(
+      "v3", [](server::Player& player) { player.friendRequestsFrom.push_back(kKnownUserId); });
+  game.Server()->EditPlayer(kKnownUserId,
+                            [](server::Player& player) { player.friendRequestsTo.push_back("v3"); });
+  OpenViewers();
+  EXPECT_EQ(engine::Find<ProfileViewer>()->State(), ProfileViewer::ProfileViewerState::VISIBLE);
+  EXPECT_THAT(ViewerIds(), ElementsAre("v4", "v3", "v2"));
+  EXPECT_EQ(LoggedEvents("fb_view_profile_event"), std::vector<std::string>{"bot_count=0 real_count=3"});
+
+  const auto cards = engine::Find<ProfileViewer>()->Cards();
+  using ButtonState = ProfileViewerCard::ButtonState;
+  EXPECT_EQ(cards[1]->GetButtonState(), ButtonState::REQUESTED);
+  EXPECT_EQ(cards[2]->GetButtonState(), ButtonState::ADD_FRIEND);
+  game.Tap("profileViewerCard/addViewer");
+  EXPECT_EQ(cards[0]->GetButtonState(), ButtonState::REQUESTED);
+  game.Frames(2);
+  const auto sent = game.Server().Requests(SEND_FRIEND_REQUEST);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(RECEIVER_ID), "v4");
+  EXPECT_THAT(game.Server()->FindPlayer("v4")->friendRequestsFrom, ElementsAre(kKnownUserId));
+
+  // A card opens the viewer's profile, which the server answers for him.
+  game.Tap("profileViewerCard");
+  game.WaitFor("opponentProfilePanel/profileName");
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/profileName"), "Visitor v4");
+  EXPECT_EQ(game.Server().Requests(GET_FRIEND_PROFILE).at(0).GetString(USER_ID), "v4");
+}
+
+TEST_F(ProfileViewers, AGuestLearnsHowManyLookedAndAPlayerWithNoneIsToldSo) {
+  ArriveWith({});
+  // Until both answers are in, the panel waits.
+  dropped = {GET_VIEWED_USER_LIST};
+  OpenTab();
+  game.Tap("viewersTab");
+  // A second list of the requests sent, as the leaderboard also asks for, is not the viewers.
+  RequestHandlerManager::SendRequest(GET_PENDING_SENT_REQUEST);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("viewersLoading"));
+  EXPECT_TRUE(engine::Find<ProfileViewer>()->IsWaiting());
+  dropped.clear();
+  RequestHandlerManager::SendRequest(GET_VIEWED_USER_LIST);
+  game.WaitFor("noViewers");
+  EXPECT_FALSE(game.IsShown("viewersLoading"));
+  EXPECT_EQ(engine::Find<ProfileViewer>()->State(), ProfileViewer::ProfileViewerState::DISABLED);
+
+  const struct {
+    std::vector<std::string> visitors;
+    std::string text;
+  } cases[] = {{{"g1", "g2"}, "Profile views: 2."}, {{"g3", "g4"}, "More than 3 players"}};
+  for (const auto& step : cases) {
+    VisitedBy(step.visitors);
+    RequestHandlerManager::SendRequest(GET_VIEWED_USER_LIST);
+    game.WaitFor("viewersCountText");
+    game.Frames(3);
+    EXPECT_THAT(game.TextOf("viewersCountText"), testing::HasSubstr(step.text));
+    EXPECT_EQ(engine::Find<ProfileViewer>()->State(), ProfileViewer::ProfileViewerState::HIDDEN);
+    EXPECT_TRUE(engine::Find<ProfileViewer>()->Cards().empty());
+  }
+  EXPECT_TRUE(game.CanTap("viewersLinkAccount"));
 }
 
 // The server's bots are stored players who befriend at once and take every challenge; one plays a friendly

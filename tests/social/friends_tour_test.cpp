@@ -1,5 +1,11 @@
+#include <filesystem>
+
 #include "core/records/byte_converter.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/session/data_manager.h"
+#include "engine/application.h"
+#include "engine/assets/asset_index.h"
+#include "engine/preferences.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
 #include "social/friends/friends_manager.h"
@@ -48,8 +54,17 @@ TEST_P(FriendsTour, EveryScreen) {
   }
   CurrentLanguage::SetCode(GetParam());
   Arrive();
+  // Two strangers and a friend have looked at the player's profile lately, and Marta's gift waits for him.
+  for (const auto& [id, name] : {std::pair{"w1", "Hamza"}, std::pair{"w2", "Ines Oliveira"}}) {
+    game.Server()->EditPlayer(id, [&](server::Player& player) {
+      player.profile.userName = name;
+      player.profile.level = 9;
+    });
+  }
   game.Server()->EditPlayer(kKnownUserId, [&](server::Player& player) {
     for (const auto& other : friends) player.friends.push_back(other.id);
+    player.social.viewers = {{"w2", 3}, {"t1", 2}, {"w1", 1}};
+    player.social.giftsWaiting = {"t1"};
   });
   RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
   game.WaitUntil([] { return UIData::friendsData && UIData::friendsData->friends.size() == 4; });
@@ -73,6 +88,28 @@ TEST_P(FriendsTour, EveryScreen) {
   Answer(GET_PENDING_RECEIVED_REQUEST, {{GET_RECEIVED_REQUEST, base::Encode(pending)}});
   RequestHandlerManager::SendRequest(GET_AVAILIBILITY_STATUS_OF_FRIENDS);
   Shoot("friendCard", "list");
+
+  // The viewers: waiting for them, then as a guest sees them, then as a linked player does.
+  game.Server().onReply = [&](wire::Extension& reply) {
+    if (reply.command == GET_VIEWED_USER_LIST) reply.command = "held_by_the_tour";
+  };
+  game.Tap("viewersTab");
+  Shoot("viewersLoading", "viewers_loading");
+  game.Server().onReply = {};
+  RequestHandlerManager::SendRequest(GET_VIEWED_USER_LIST);
+  Shoot("viewersCountText", "viewers_guest");
+  // Linked, he sees who they were.
+  engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 1);
+  RequestHandlerManager::SendRequest(GET_VIEWED_USER_LIST);
+  Shoot("profileViewerCard", "viewers");
+  engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 0);
+  game.Tap("suggestedTab");
+  game.WaitFor("suggestedFriend");
+
+  // Marta's gift, claimed from her card.
+  game.Tap("friendCard/giftButton");
+  Shoot("itemNotification", "gift_claimed");
+  game.WaitUntilGone("itemNotification", 8);
   game.Server().onReply = [&](wire::Extension& reply) {
     // Marta is not there to be challenged, but the tour shows the card counting down; and it shows the
     // profile loading before it gives the record.
@@ -111,6 +148,24 @@ TEST_P(FriendsTour, EveryScreen) {
   Shoot("genericPopup", "remove");
   game.Tap("genericPopup/rightButton");
 
+  // The profile editor, with a long picture from the gallery cut to its square.
+  std::filesystem::create_directories(engine::DataFolder() / "gallery");
+  std::filesystem::copy_file(
+      engine::RequireAsset(engine::AssetKind::Picture, "Sprites/Backgrounds/stadium_blur"),
+      engine::DataFolder() / "gallery" / "stadium.png");
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Tap("editImageButton");
+  game.WaitFor("GallerySheet/picture0");
+  game.Wait(1.5f);
+  Shoot("GallerySheet", "gallery");
+  game.Tap("GallerySheet/picture0");
+  game.WaitUntilGone("GallerySheet");
+  Shoot("changeProfilePanel", "edit_cropped");
+  Close("changeProfilePanel");
+  Close("profilePanel");
+
   InAppNotificationManager::Instance->AddNotification(NotificationPopup::NotificationType::CHALLENGE_REQUEST,
                                                       "t2");
   Shoot("challengePopup", "challenge");
@@ -143,6 +198,8 @@ TEST_P(FriendsTour, NoFriendsYet) {
           {GET_RECEIVED_GIFT_IDS, "[]"},
           {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(std::vector<UserStatusInfo>{})}});
   Shoot("noFriendsPanel", "none");
+  game.Tap("viewersTab");
+  Shoot("noViewers", "viewers_none");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, FriendsTour, testing::ValuesIn(TourLanguages()));

@@ -56,6 +56,19 @@ TEST_F(PopupStack, ClosingTheLowerOneLeavesTheUpperOneInReach) {
   EXPECT_TRUE(game.CanTap("leftButton"));
 }
 
+// One popup over another reads as its own layer: the one beneath is out of sight until the top one goes.
+TEST_F(PopupStack, APopupOverAnotherReplacesItUntilItCloses) {
+  Open("Lower", true);
+  game.Wait(0.5f);
+  Open("Upper", true);
+  game.Wait(0.5f);
+  EXPECT_THAT(game.VisibleTexts(), testing::UnorderedElementsAre("Upper", "Done"));
+  DependencyManager::instance->ClosePopup();
+  game.Wait(0.5f);
+  EXPECT_THAT(game.VisibleTexts(), testing::UnorderedElementsAre("Lower", "Done"));
+  EXPECT_TRUE(game.CanTap("leftButton"));
+}
+
 TEST_F(PopupStack, OneOpenedWhileTheRootFadesOutStaysAtTheFullDimLevel) {
   const engine::Object first = Open("First", true);
   game.Wait(0.5f);

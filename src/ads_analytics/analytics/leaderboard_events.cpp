@@ -27,6 +27,14 @@ void RankEvent(std::int64_t userRank, std::int64_t /*timeOfRefresh*/, int userXp
       .Log();
 }
 
+void ProfileClickEvent(std::string_view userId, std::string_view userName) {
+  FirebaseHelper::CreateEvent("leaderboard_profile_click_event")
+      .AddParam("friend_id", userId)
+      .AddParam("name", userName)
+      .AddParam(ParamsConstant::LB_RANK, 0)
+      .Log();
+}
+
 void LeaderboardFriendEvent(const LeaderDetails& friendDetails, const LeaderboardContent& content,
                             int source) {
   FirebaseHelper::CreateEvent("lb_add_friend_event")

@@ -114,6 +114,11 @@ void SocialProfileClickEvent(std::string_view userId, std::string_view name) {
       .Log();
 }
 
+void FbLoginInProfileViewEvent(bool success) {
+  base::log::Info("FB: EVENT TRIGGERED");
+  FirebaseHelper::CreateEvent("login_fb_social_event").AddParam("authentication", success ? 1 : 0).Log();
+}
+
 void RemoveFriendEvent(bool removed) {
   FirebaseHelper::CreateEvent("remove_friend_event").AddParam("L1_remove", removed ? 0 : 1).Log();
 }

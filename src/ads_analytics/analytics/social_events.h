@@ -28,6 +28,8 @@ void TotalFriendEvent();
 void FbViewProfileEvent(std::span<const FriendInfo> profileList, int limit);
 void FbViewRequestEvent(std::string_view userId, std::string_view userName, std::string_view profilePic);
 void SocialProfileClickEvent(std::string_view userId, std::string_view name);
+// The link button of the viewers panel has heard how the link went.
+void FbLoginInProfileViewEvent(bool success);
 // True when the friend went; false when the player kept him.
 void RemoveFriendEvent(bool removed);
 void SendGiftEvent(const FriendInfo& info);

@@ -19,6 +19,7 @@
 #include "progression/daily_login/daily_reward_manager.h"
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "progression/spin_wheel/spin_wheel_button.h"
+#include "social/friends/friend_profile_manager.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
@@ -343,6 +344,12 @@ void SeasonEndedResponse(const wire::Object& data) {
 
 void ClaimDailyRewardResponse(const wire::Object& data) {
   auto claimed = Envelope::Parse<std::vector<ClaimDailyRewardObject>>(data, CLAIMED_DAILY_REWARD_DETAILS);
+  // A day pays coins, gems, a bag or cards; the calendar shows nothing else.
+  for (const ClaimDailyRewardObject& reward : claimed) {
+    Envelope::RequireInRange("rewardType", static_cast<int>(reward.rewardType),
+                             static_cast<int>(DailyRewardType::COINS),
+                             static_cast<int>(DailyRewardType::CONSUMABLES));
+  }
   if (!claimed.empty()) {
     UIData::claimedDailyRewards = claimed;
     UIData::dailyRewardOffer.reset();
@@ -373,6 +380,32 @@ void ClaimFreeRewardRequest() {
 }
 
 // ---- Leaderboards
+
+// The shown player travels as "user_id", so the sender goes as the viewer.
+void SendLeaderboardProfileRequest() {
+  const auto& popup = Leaderboard::LeaderboardProfileManager::Instance;
+  if (!popup) return;
+  SmartFoxConnection::Send(
+      GET_LEADER_PROFILE,
+      Envelope::Addressed(LEADER_BOARD_OPERATION_MODULE, GET_LEADER_PROFILE,
+                          {{VIEWER_ID, UIData::user_id}, {USER_ID, popup->GetProfileUserID()}}));
+}
+
+// A record for another player than the one shown came for a popup that has moved on, and is dropped.
+void ReceivedLeaderboardProfileData(const wire::Object& data) {
+  base::log::Info("Received Response for User Profile");
+  const std::string text = data.GetString(LEADER_PROFILE);
+  if (text.empty()) return;
+  const base::Json json = base::ParseJson(text);
+  std::optional<HomeScreen::ProfileData> record;
+  if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
+  const auto& popup = Leaderboard::LeaderboardProfileManager::Instance;
+  if (!popup) return;
+  if (record && record->userId != popup->GetProfileUserID()) {
+    return base::log::Info("A profile for {} came after its popup had moved on", record->userId);
+  }
+  popup->ReceiveData(record);
+}
 
 void ReceivedLeaderBoardList(const wire::Object& data, std::string_view board) {
   LeaderboardContent content{.Top100 = Envelope::Unpack<std::vector<LeaderDetails>>(data, COMMON_LEADERS)};
@@ -517,6 +550,8 @@ void UILobbyRequestHandler::SendRequest(std::string_view request) {
     Envelope::Send(GET_DAILY_LEADER_BOARD_LIST, LEADER_BOARD_OPERATION_MODULE, request);
   } else if (request == CLAIM_LEADER_REWARD) {
     SendClaimLeaderReward();
+  } else if (request == GET_LEADER_PROFILE) {
+    SendLeaderboardProfileRequest();
   }
 }
 
@@ -563,5 +598,7 @@ void UILobbyRequestHandler::ReceiveResponse(const wire::Object& data, std::strin
     ReceivedLeaderBoardList(data, response);
   } else if (response == CLAIM_LEADER_REWARD) {
     GetClaimLeader(data);
+  } else if (response == GET_LEADER_PROFILE) {
+    ReceivedLeaderboardProfileData(data);
   }
 }

@@ -9,6 +9,9 @@
 #include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
 #include "progression/leaderboard/leaderboard_scroll_manager.h"
+#include "social/friends/friend_profile_manager.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
 
 REGISTER_BEHAVIOUR(Leaderboard::RefreshTimer);
@@ -134,7 +137,11 @@ void LeaderboardManager::ReceivePendingRequestData(const std::vector<std::string
 }
 
 void LeaderboardManager::RequestProfile(const std::string& userId) {
-  base::log::Debug("The profile of {} opens with the friends list", userId);
+  base::log::Info("Requesting Profile for: {}", userId);
+  Sound::Play(AudioConstants::NAVIGATION);
+  const auto popup =
+      UI::DependencyManager::instance->OpenPopup<LeaderboardProfileManager>(profilePopup, true);
+  if (popup) popup->SetProfile(userId);
 }
 
 std::optional<FriendType> LeaderboardManager::FriendRequestType(const std::string& userId) const {

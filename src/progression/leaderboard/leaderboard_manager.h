@@ -6,6 +6,7 @@
 
 #include "base/event.h"
 #include "core/records/leaderboard.h"
+#include "engine/assets/templates.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "progression/leaderboard/leaderboard_layout.h"
@@ -45,7 +46,7 @@ class LeaderboardManager final : public engine::Behaviour {
   // The ids that this player's friend requests wait on.
   void ReceivePendingRequestData(const std::vector<std::string>& pending);
   void RequestLeaderboard();
-  // The profile popup comes with the friends list; until then a row's tap opens nothing.
+  // Opens the player's profile popup, which asks the server for his record.
   void RequestProfile(const std::string& userId);
   void FriendRequest(const std::string& userId);
   std::optional<FriendType> FriendRequestType(const std::string& userId) const;
@@ -74,6 +75,7 @@ class LeaderboardManager final : public engine::Behaviour {
   engine::Ref<RefreshTimer> refreshTimer = Field("refreshTimer");
   engine::Ref<LeaderboardScrollManager> scrollManager = Field("scrollManager");
   engine::Object loadingScreen = Field("loadingScreen");
+  engine::Template profilePopup = Field("profilePopup");
 };
 
 }  // namespace Leaderboard

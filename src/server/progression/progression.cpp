@@ -1,5 +1,6 @@
 #include "server/progression/progression.h"
 
+#include "server/content/bot_roster.h"
 #include "server/lobby/bag_cards.h"
 
 #include "core/records/progression_rewards.h"
@@ -70,13 +71,21 @@ LeaderDetails BotRow(int bot, int board, const std::string& period, base::TimePo
   const double elapsed = std::clamp(length - base::SecondsBetween(at, end), 0.0, length);
   const int xp = static_cast<int>(rules.botDailyXp * days * share * elapsed / length);
 
-  const auto& bodies = services.content.bots.bodies;
-  const auto& names = bodies[bot % bodies.size()].names;
-  return {.userId = fmt::format("bot-{}", bot),
-          .xp = xp,
-          .weeklyXp = xp,
-          .level = 1 + static_cast<int>(Fingerprint(std::to_string(bot)) % 40),
-          .name = names[(bot / bodies.size()) % names.size()]};
+  // The board's bots are the roster's, one name each, so that a row opens a stored player's profile.
+  std::vector<std::string_view> names;
+  for (const BotRoster::Body& body : services.content.bots.bodies)
+    names.insert(names.end(), body.names.begin(), body.names.end());
+  const std::string_view name = names[static_cast<std::size_t>(bot) % names.size()];
+  LeaderDetails row{.userId = BotId(name),
+                    .xp = xp,
+                    .weeklyXp = xp,
+                    .level = 1 + static_cast<int>(Fingerprint(std::to_string(bot)) % 40),
+                    .name = std::string(name)};
+  if (const auto stored = services.players.Find(row.userId); stored && stored->isBot) {
+    row.level = stored->profile.level;
+    row.profileImage = stored->profile.profileImage;
+  }
+  return row;
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ void FriendsManager::OnCreate() {
   UIData::playerDetails.unseenFriendRequestCount = 0;
   if (Instance && Instance.Get() != this) return GetObject().Destroy();
   Instance = this;
+  viewersTab.OnChange().Add(this, &FriendsManager::ShowBottomPage);
+  ShowBottomPage();
+}
+
+void FriendsManager::ShowBottomPage() {
+  const bool viewers = viewersTab.IsOn();
+  if (viewers) Sound::Play(AudioConstants::NAVIGATION);
+  suggestionsPage.SetActive(!viewers);
+  viewersPage.SetActive(viewers);
 }
 
 void FriendsManager::OnEnable() {

@@ -40,6 +40,8 @@ class FriendsManager : public engine::Behaviour {
   void RefreshRequestButton();
   void InviteFriends();
   void ShowRequests();
+  // The suggestions or the profile viewers, under the list, as their tabs say.
+  void ShowBottomPage();
   // The pictures, one download at a time in the order of the cards.
   void SetImagesForAllCards(std::size_t next, int pass);
 
@@ -61,6 +63,9 @@ class FriendsManager : public engine::Behaviour {
   engine::Text requestBadgeText = Field("requestBadgeText");
   engine::Template cardTemplate = Field("cardTemplate");
   engine::Template requestPopup = Field("requestPopup");
+  engine::Toggle viewersTab = Field("viewersTab");
+  engine::Widget suggestionsPage = Field("suggestionsPage");
+  engine::Widget viewersPage = Field("viewersPage");
 };
 
 // How many seconds ago the player challenged him, to the whole second; INT_MAX when he never did.

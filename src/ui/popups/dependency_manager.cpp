@@ -37,6 +37,7 @@ engine::Object DependencyManager::OpenPopup(const engine::Template& from, bool c
   stack.push_back({.backdrop = backdrop, .canClose = canClose});
   const auto popup = engine::Instantiate(from, backdrop ? backdrop : currentPopup).As<engine::Widget>();
   stack[place].popup = popup;
+  ShowOnlyTheTop();
   if (popup.Get<ISelfAnimatedPopup>()) return popup;
   popup.SetScale(kOpeningScale);
   engine::ScaleTo(popup, 1, kTransition).SetEase(engine::Ease::OutBack);
@@ -84,6 +85,19 @@ void DependencyManager::Close(Layer& layer) {
     engine::KillTweens(layer.backdrop);
     DimTo(layer.backdrop, 0, kTransition);
   }
+  ShowOnlyTheTop();
+}
+
+// A popup opened over another replaces it: the ones beneath fade out, and the next comes back as the top
+// one goes.
+void DependencyManager::ShowOnlyTheTop() {
+  const auto top = std::ranges::find_if(stack.rbegin(), stack.rend(),
+                                        [](const Layer& layer) { return layer.popup && !layer.isClosing; });
+  for (auto layer = stack.rbegin(); layer != stack.rend(); ++layer) {
+    if (!layer->popup || layer->isClosing) continue;
+    const float alpha = layer == top ? 1 : 0;
+    if (layer->popup.Alpha() != alpha) engine::FadeTo(layer->popup, alpha, kTransition);
+  }
 }
 
 // Clears up after popups however they have gone, be it by destroying themselves.
@@ -92,6 +106,7 @@ void DependencyManager::OnUpdate() {
     if (!layer.popup) layer.backdrop.Destroy();
     return !layer.popup;
   });
+  if (removed > 0) ShowOnlyTheTop();
   if (removed == 0 || HasPopup()) return;
   DimRoot(0, kTransition);
   rootFade.OnComplete(this, [this] { currentPopup.SetActive(false); });

@@ -63,12 +63,13 @@ class DependencyManager : public engine::Behaviour {
   };
 
   void OnCreate() override;
+  void ShowOnlyTheTop();
   void OnUpdate() override;
 
   engine::Button AddBackdrop();
   void DimRoot(float level, float seconds);
   void OnBackdropTapped();
-  static void Close(Layer& layer);
+  void Close(Layer& layer);
 
   const engine::Button currentPopup = Field("currentPopup");
   const float dimLevel = Field("dimLevel");

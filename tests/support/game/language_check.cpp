@@ -8,6 +8,7 @@
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
+#include "social/friends/profile_viewer.h"
 #include "support/game/screen_reader.h"
 #include "ui/language/language_data.h"
 
@@ -36,6 +37,11 @@ std::vector<std::string> PlayerNames() {
     for (const FriendInfo& other : UIData::suggestedFriendsData->friends) names.push_back(other.userName);
   }
   for (const FriendInfo& other : UIData::pendingFriendRequest) names.push_back(other.userName);
+  for (const auto& viewers : engine::FindAll<ProfileViewer>()) {
+    for (const auto& card : viewers->Cards()) {
+      if (card) names.push_back(card->Data().userName);
+    }
+  }
   std::erase(names, "");
   return names;
 }

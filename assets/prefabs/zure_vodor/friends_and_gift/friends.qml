@@ -90,7 +90,7 @@ TabScreen {
             width: parent.width - 36
             spacing: 10
 
-            Showcase { height: 150; picture: "Sprites/Icons/friends"; tint: Theme.blue }
+            Showcase { height: 120; picture: "Sprites/Icons/friends"; tint: Theme.blue }
             Heading { width: parent.width; height: 34; key: "No_Friends_Title"; size: 26; color: Theme.lime }
             Body { width: parent.width; height: 64; key: "No_Friends_Text" }
             SlantButton {
@@ -105,30 +105,119 @@ TabScreen {
         }
     }
 
-    // Players whom the server suggests, in a row along the bottom.
+    // Along the bottom, two pages: the players whom the server suggests, and those who have looked at this
+    // one's profile lately.
     Panel {
         id: suggestions
         objectName: "suggestedFriends"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 8 }
-        height: 176
+        height: 184
         tint: Theme.navy
 
-        Heading { x: 14; y: 6; width: parent.width - 28; height: 26; key: "Suggested_Friends"; size: 17; align: Qt.AlignLeft }
-        Flickable {
-            x: 10; y: 36
+        Row {
+            id: pages
+            x: 10; y: 8
+            spacing: 10
+
+            Tab { id: suggestedTab; objectName: "suggestedTab"; width: (suggestions.width - 30) / 2; height: 34; key: "Suggested_Friends_Tab"; checked: true }
+            Tab { id: viewersTab; objectName: "viewersTab"; width: (suggestions.width - 30) / 2; height: 34; key: "Profile_Viewers_Tab" }
+        }
+        Item {
+            id: suggestionsPage
+            x: 10; y: 46
             width: parent.width - 20
             height: 132
-            contentWidth: strip.width
-            flickableDirection: Flickable.HorizontalFlick
-            clip: true
 
-            Row { id: strip; spacing: 8 }
+            Flickable {
+                id: suggestionStrip
+                anchors.fill: parent
+                contentWidth: strip.width
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+
+                Row { id: strip; spacing: 8 }
+            }
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 20
+                spacing: 8
+                visible: !suggestionStrip.visible
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "friends"; size: 44; opacity: 0.6 }
+                Body { objectName: "noSuggestions"; width: parent.width; height: 44; key: "No_Suggested_Friends" }
+            }
+            Script {
+                type: "FriendSuggestCardManager"
+                property string suggestFriendCard: "Prefabs/ZureVodor/FriendsAndGift/SuggestedFriendCard"
+                property Item content: strip
+                property Item heading: suggestionStrip
+            }
         }
-        Script {
-            type: "FriendSuggestCardManager"
-            property string suggestFriendCard: "Prefabs/ZureVodor/FriendsAndGift/SuggestedFriendCard"
-            property Item content: strip
-            property Item heading: suggestions
+        Item {
+            id: viewers
+            objectName: "profileViewers"
+            x: 10; y: 46
+            width: parent.width - 20
+            height: 132
+            visible: false
+
+            Rectangle { id: viewersGround; anchors.fill: parent; radius: 12; color: "#E0E6EB"; opacity: 0.1 }
+            Spinner { id: viewersLoading; objectName: "viewersLoading"; anchors.centerIn: parent; visible: false }
+            Column {
+                id: noViewers
+                anchors.centerIn: parent
+                width: parent.width - 20
+                spacing: 8
+                visible: false
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "friends"; size: 44; opacity: 0.6 }
+                Body { objectName: "noViewers"; width: parent.width; height: 44; key: "No_Profile_Viewers" }
+            }
+            Item {
+                id: viewersContent
+                anchors.fill: parent
+                visible: false
+
+                // A guest learns how many have looked, and how to see who.
+                Column {
+                    id: viewersCount
+                    objectName: "viewersCount"
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    spacing: 10
+
+                    Body { id: countLine; objectName: "viewersCountText"; width: parent.width; height: 52; color: Theme.text }
+                    SlantButton {
+                        id: linkAccount
+                        objectName: "viewersLinkAccount"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 200
+                        height: 44
+                        tone: "blue"
+                        glyph: "person"
+                        key: "Settings_Link_Account"
+                    }
+                }
+                Row {
+                    id: viewerCards
+                    objectName: "viewerCards"
+                    anchors.centerIn: parent
+                    spacing: 8
+                }
+            }
+            Script {
+                type: "ProfileViewer"
+                property Item contentParent: viewersContent
+                property Item backgroundImage: viewersGround
+                property Item loadingScreen: viewersLoading
+                property Item emptyText: noViewers
+                property Item hiddenPanel: viewersCount
+                property Item countText: countLine
+                property Item linkButton: linkAccount
+                property Item displayPanel: viewerCards
+                property Item cardRow: viewerCards
+                property string cardTemplate: "Prefabs/ZureVodor/FriendsAndGift/ProfileViewerCard"
+            }
         }
     }
 
@@ -147,6 +236,9 @@ TabScreen {
         property Item requestBadgeText: badge.label
         property string cardTemplate: "Prefabs/ZureVodor/FriendsAndGift/FriendCard"
         property string requestPopup: "Prefabs/ZureVodor/FriendsAndGift/FriendRequestPopup"
+        property Item viewersTab: viewersTab
+        property Item suggestionsPage: suggestionsPage
+        property Item viewersPage: viewers
     }
     Script { type: "GiftsManager" }
 }

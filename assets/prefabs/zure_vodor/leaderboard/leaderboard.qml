@@ -123,5 +123,6 @@ TabScreen {
         property var refreshTimer: timerScript
         property var scrollManager: scroll
         property Item loadingScreen: loading
+        property string profilePopup: "Prefabs/ZureVodor/Leaderboard/LeaderboardProfilePanel"
     }
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import Engine
+import Kit
+
+// A player who has looked at this one's profile: tap him for his profile, or ask him to be a friend.
+Pressable {
+    id: card
+    objectName: "profileViewerCard"
+    width: 104
+    height: 132
+
+    Card { anchors.fill: parent; width: card.width; height: card.height }
+    Avatar { id: avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 54 }
+    Heading {
+        id: name
+        objectName: "viewerName"
+        x: 6; y: 66
+        width: card.width - 12
+        height: 20
+        size: 14
+        caps: false
+    }
+    SlantButton {
+        id: add
+        objectName: "addViewer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 90
+        width: 90
+        height: 34
+        tone: interactable ? "green" : "navy"
+        key: "Add_Friend"
+        textSize: 12
+    }
+
+    Script { id: badge; type: "ProfileImageLevelSetter"; property Item profileImage: avatar.picture; property Item level: avatar.levelLabel }
+    Script {
+        type: "ProfileViewerCard"
+        property QtObject picture: badge
+        property Item userName: name
+        property Item profileButton: card
+        property Item cardButton: add
+        property Item cardButtonText: add.label
+        property string profilePopup: "Prefabs/ZureVodor/Leaderboard/OpponentProfilePanel"
+    }
+}

@@ -1,0 +1,4 @@
+import Home
+
+// The profile of a player on the leaderboard.
+ProfilePopup { controller: "Leaderboard::LeaderboardProfileManager" }
