@@ -185,8 +185,8 @@ class FriendsOverTcp : public testing::Test {
 };
 
 // Ann shares an invite. Bob starts his game with it, Cid is given it while his runs, as a second start of
-// the game on his data folder does: she lists both, and each of them lists her. Cid then removes Ann, which drops him from
-// her list too, and after a restart of the server and the games all of it holds.
+// the game on his data folder does: she lists both, and each of them lists her. Cid then removes Ann, which
+// drops him from her list too, and after a restart of the server and the games all of it holds.
 TEST_F(FriendsOverTcp, AnInviteLinkBefriendsAtLaunchAndWhileRunning) {
   Play({[this] {
     GameDriver game(DeviceOf("Ann"));
