@@ -7,6 +7,7 @@
 #include "base/qt_strings.h"
 #include "engine/application.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "platform/ads/local/local_consent.h"
 #include "platform/ads/local/local_max_sdk.h"
 #include "platform/ads/local/local_mobile_ads.h"
@@ -102,10 +103,14 @@ void InstallLocalServices(const LaunchOptions& options) {
 void HandOverNotifications(const LaunchOptions& options, base::Path game) {
   if (game.empty()) game = base::ProgramFolder() / "football";
   const platform::NotificationStore store(options.dataFolder);
-  if (!store.Settings().allowed || store.Pending().empty()) return;
-  QStringList arguments{"--data-dir",
-                        QString::fromStdString(std::filesystem::absolute(options.dataFolder).native()),
-                        "--game", QString::fromStdString(game.native()), "--"};
+  // With a push token, a friend's challenge can come at any time, and the notifier watches for it.
+  const bool pushesCanCome = platform::HasPushToken(options.dataFolder);
+  if (!store.Settings().allowed || (store.Pending().empty() && !pushesCanCome)) return;
+  QStringList arguments{
+      "--data-dir", QString::fromStdString(std::filesystem::absolute(options.dataFolder).native()),
+      "--game",     QString::fromStdString(game.native()),
+      "--language", base::ToQString(engine::SelectedLocale()),
+      "--"};
   if (options.server)
     arguments << "--server"
               << QString("%1:%2").arg(base::ToQString(options.server->host)).arg(options.server->port);

@@ -9,8 +9,9 @@ namespace app {
 // holds it.
 void InstallLocalServices(const LaunchOptions& options);
 
-// Once the game has ended: starts football-notifier to show the notifications still pending, unless
-// notifications are off or none are pending.
+// Once the game has ended: starts football-notifier to show the notifications still pending and the
+// challenges pushed while the game is closed, unless notifications are off, or none are pending and the
+// install has no push token.
 // `game` is the program that a click starts, by default this one.
 void HandOverNotifications(const LaunchOptions& options, base::Path game = {});
 

@@ -2,15 +2,19 @@
 
 #include <thread>
 
+#include "app/command_line.h"
 #include "app/local_services.h"
 #include "base/text.h"
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "identity/notifications/external_notification_manager.h"
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/notifications/notification_locks.h"
+#include "platform/notifications/notification_store.h"
 #include "support/game/game_driver.h"
 #include "support/game/logged_events.h"
 #include "support/game/notification_bus.h"
+#include "support/launch_recorder.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -30,6 +34,10 @@ std::vector<int> PendingIds() {
 }
 
 void WaitForSession(GameDriver& game) { game.Wait(1.2f); }
+
+bool NotifierRuns(const base::Path& dataFolder) {
+  return platform::NotificationLock::IsTaken(dataFolder, platform::NotificationLock::Holder::Notifier);
+}
 
 TEST(DesktopNotifications, FocusLostLeavesTwoPendingAndTheFirstReachesTheDesktopOnTime) {
   const NotificationBus bus;
@@ -100,20 +108,12 @@ TEST(DesktopNotifications, TheNotifierTakesOverAtQuitAndAClickStartsTheGameWhich
     EXPECT_EQ(PendingIds().size(), 2u);
   });
 
-  // The game that a click starts: here a script that notes what it was given.
-  const base::Path launched = scratch.Path() / "launched.txt";
-  const base::Path script = scratch.Path() / "football";
-  base::WriteFile(script, "#!/bin/sh\necho \"$@\" > '" + launched.native() + "'\n");
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  app::HandOverNotifications({.dataFolder = data.Path()}, script);
-  app::HandOverNotifications({.dataFolder = data.Path()}, script);  // A second one finds the first at work.
+  const LaunchRecorder game(scratch.Path());
+  app::HandOverNotifications({.dataFolder = data.Path()}, game.Program());
+  app::HandOverNotifications({.dataFolder = data.Path()},
+                             game.Program());  // A second one finds the first at work.
 
-  const auto waitFor = [](const std::function<bool()>& condition, std::chrono::seconds patience) {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
-    return condition();
-  };
-  ASSERT_TRUE(waitFor([&] { return bus.Shown().size() == 2; }, 15s));
+  ASSERT_TRUE(WaitInRealTime([&] { return bus.Shown().size() == 2; }, 15s));
   const auto shown = bus.Shown();
   EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune!");
   EXPECT_EQ(shown[1]["summary"], "Your bag is ready!");
@@ -121,26 +121,72 @@ TEST(DesktopNotifications, TheNotifierTakesOverAtQuitAndAClickStartsTheGameWhich
   EXPECT_TRUE(platform::NotificationLock::IsTaken(data.Path(), platform::NotificationLock::Holder::Notifier));
 
   bus.Click(shown[0]["id"].get<std::int64_t>());
-  ASSERT_TRUE(waitFor([&] { return base::ReadFile(launched).has_value(); }, 5s));
-  EXPECT_TRUE(waitFor(
-      [&] {
-        return !platform::NotificationLock::IsTaken(data.Path(),
-                                                    platform::NotificationLock::Holder::Notifier);
-      },
-      5s));
-  std::vector<std::string> arguments;
-  const std::string line = base::ReadFile(launched).value();
-  for (const auto word : base::Split(base::Trim(line), ' ')) arguments.emplace_back(word);
+  ASSERT_TRUE(WaitInRealTime([&] { return game.Arguments().has_value(); }, 5s));
+  EXPECT_TRUE(WaitInRealTime([&] { return !NotifierRuns(data.Path()); }, 5s));
+  const std::vector<std::string> arguments = *game.Arguments();
   EXPECT_THAT(arguments, testing::Contains("--local-notification"));
 
-  GameDriver game({.dataFolder = data.Path(), .arguments = {arguments.end() - 2, arguments.end()}});
-  game.WaitUntil([] { return !LoggedEvents("Local_notification_Clicked_event").empty(); }, 5);
+  GameDriver started({.dataFolder = data.Path(), .arguments = {arguments.end() - 2, arguments.end()}});
+  started.WaitUntil([] { return !LoggedEvents("Local_notification_Clicked_event").empty(); }, 5);
   EXPECT_THAT(LoggedEvents("Local_notification_Clicked_event"),
               ElementsAre(R"(notification_type="Spin_wheel_available")"));
-  game.Frames(2);
+  started.Frames(2);
   EXPECT_TRUE(Centre().Store().Shown().empty());
   EXPECT_TRUE(Centre().Store().Pending().empty());
   EXPECT_EQ(bus.Closed().size(), 2u);
+}
+
+// With the game closed, a friend's challenge that a push brings is shown at once, in the game's language,
+// with Play and Reject; one from nobody is dropped. Reject only closes it, and the notifier watches on; Play
+// starts the game with the extras of a tapped push notification.
+TEST(DesktopNotifications, WhileTheGameIsClosedTheNotifierShowsAPushedChallengeAndPlayStartsTheGame) {
+  const NotificationBus bus;
+  const TemporaryFolder folder;
+  const base::Path data = folder.Path() / "device";
+  platform::NotificationStore(data).SetSettings({.allowed = true});
+  const base::Path pushes = platform::PushFolderOf(data);
+  const auto push = [&](const std::string& file, const base::Json& message) {
+    base::WriteFile(pushes / file, base::Json{{"from", "football-server"}, {"data", message}}.dump());
+  };
+  push("1.json", {{"user_name", "Nobody"}});
+  push("2.json", {{"user_id", "ann"}, {"user_name", "Ann"}, {"challenge_key", "key-1"}});
+  ASSERT_TRUE(engine::SelectLocale("de"));
+  const LaunchRecorder game(folder.Path());
+  app::HandOverNotifications({.dataFolder = data}, game.Program());
+
+  ASSERT_TRUE(WaitInRealTime([&] { return bus.Shown().size() == 1; }, 15s));
+  push("3.json", {{"user_id", "bob"}, {"user_name", "Bob"}, {"challenge_key", "key-2"}});
+  ASSERT_TRUE(WaitInRealTime([&] { return bus.Shown().size() == 2; }, 5s));
+  const auto shown = bus.Shown();
+  EXPECT_EQ(shown[0]["summary"], "Ann fordert dich heraus!");
+  EXPECT_EQ(shown[1]["summary"], "Bob fordert dich heraus!");
+  EXPECT_EQ(shown[0]["body"], "Ein Elfmeterduell wartet auf dich. Traust du dich?");
+  EXPECT_THAT(shown[0]["actions"].get<std::vector<std::string>>(),
+              ElementsAre("default", "", "play", "Spielen", "reject", "Ablehnen"));
+  EXPECT_THAT(shown[0]["icon"].get<std::string>(),
+              testing::EndsWith("notifications/ic_notification_large.svg"));
+  EXPECT_TRUE(std::filesystem::is_empty(pushes));
+
+  bus.Click(shown[1]["id"].get<std::int64_t>(), "reject");
+  ASSERT_TRUE(WaitInRealTime([&] { return bus.Closed().size() == 1; }, 5s));
+  EXPECT_EQ(bus.Closed()[0]["id"], shown[1]["id"]);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(game.Arguments());
+  EXPECT_TRUE(NotifierRuns(data));
+
+  bus.Click(shown[0]["id"].get<std::int64_t>(), "play");
+  ASSERT_TRUE(WaitInRealTime([&] { return game.Arguments().has_value(); }, 5s));
+  EXPECT_TRUE(WaitInRealTime([&] { return !NotifierRuns(data); }, 5s));
+  std::vector<std::string> words{"football"};
+  std::ranges::copy(*game.Arguments(), std::back_inserter(words));
+  const app::LaunchOptions launch = app::ParseCommandLine(words).options;
+  const base::Json extras = base::ParseJson(launch.notificationJsonData);
+  EXPECT_EQ(extras["click_action"], "com.brellix.football.play");
+  EXPECT_EQ(extras["sender_user_id"], "ann");
+  EXPECT_EQ(extras["challenge_key"], "key-1");
+  const auto stillShown = platform::NotificationStore(data).FindShown(launch.notificationId.value_or(-1));
+  ASSERT_TRUE(stillShown) << "The game cancels it by its id";
+  EXPECT_EQ(stillShown->desktopId, shown[0]["id"].get<std::int64_t>());
 }
 
 }  // namespace

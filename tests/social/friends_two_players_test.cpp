@@ -5,6 +5,10 @@
 
 #include <fstream>
 #include <optional>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/local_services.h"
 
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
@@ -13,6 +17,7 @@
 #include "engine/assets/picture.h"
 #include "engine/canvas/widgets.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/notifications/desktop_notification_centre.h"
 #include "platform/settings.h"
 #include "platform/sharing/local_sharing.h"
 #include "social/friends/friends_manager.h"
@@ -21,12 +26,15 @@
 #include "support/game/lockstep.h"
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
+#include "support/game/notification_bus.h"
+#include "support/launch_recorder.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
 using namespace NetworkConstants;
+using namespace std::chrono_literals;
 namespace UIData = DataManager::UIData;
 
 // Two games on one server, over TCP.
@@ -43,8 +51,10 @@ class FriendsOverTcp : public testing::Test {
   // Stops the server and starts it again on its files, as after a crash or an update.
   void RestartServer() {
     server.reset();
-    server.emplace(folder.Path() / "server", ServerProcess::Time::Stepped);
+    server.emplace(folder.Path() / "server", ServerProcess::Time::Stepped, PushFolder());
   }
+  // Where the server leaves pushes for those who are away: beside the games' data folders.
+  base::Path PushFolder() const { return folder.Path() / "brellix-football-push"; }
   void Play(const std::vector<std::function<void()>>& players) {
     ASSERT_NO_FATAL_FAILURE(lockstep::Play(*server, players));
   }
@@ -181,7 +191,8 @@ class FriendsOverTcp : public testing::Test {
   }
 
   TemporaryFolder folder;
-  std::optional<ServerProcess> server{std::in_place, folder.Path() / "server", ServerProcess::Time::Stepped};
+  std::optional<ServerProcess> server{std::in_place, folder.Path() / "server", ServerProcess::Time::Stepped,
+                                      PushFolder()};
 };
 
 // Ann shares an invite. Bob starts his game with it, Cid is given it while his runs, as a second start of
@@ -521,6 +532,89 @@ TEST_F(FriendsOverTcp, TheDailyGiftLimitHoldsAcrossRestarts) {
     Reopen(game);
     refused(game);
   }});
+}
+
+// Bob quits, and his notifier watches for pushes; Ann challenges him from his friend card. The notifier shows
+// the challenge, its Play starts Bob's game, which accepts it, and the two play the friendly by real swipes.
+TEST_F(FriendsOverTcp, AFriendWhoseGameIsClosedTakesUpAPushedChallenge) {
+  const NotificationBus desktop;
+  const LaunchRecorder launcher(folder.Path());
+  const auto ann = [&] {
+    GameDriver game(DeviceOf("Ann"));
+    ReachHomeAsNewPlayer(game, "Ann");
+    Tell("link", ShareInvite(game));
+    SeeInFriends(game, "Bob");
+    const std::string bob =
+        std::ranges::find(UIData::friendsData->friends, "Bob", &FriendInfo::userName)->userId;
+    // Once his game has closed, and the server has seen him go.
+    AwaitWord(game, "Bob has quit");
+    int frames = 0;
+    game.WaitUntil(
+        [&] {
+          if (++frames % 30 == 1) RequestHandlerManager::SendRequest(GET_AVAILIBILITY_STATUS_OF_FRIENDS);
+          return frames > 30 && std::ranges::none_of(UIData::availability, [&](const UserStatusInfo& status) {
+                   return status.userId == bob && (status.availibilityStatus == UserStatusInfo::kOnline ||
+                                                   status.availibilityStatus == UserStatusInfo::kInMatch);
+                 });
+        },
+        60);
+    Reopen(game);
+    game.Tap("playFriend");
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
+    PlayMatch(game, Outcome::Win);
+    Tell("Ann played", std::to_string(LastMatch::GameResult));
+  };
+  const auto bobUntilHeQuits = [&] {
+    {
+      GameDriver game(DeviceOf("Bob"));
+      platform::Get<platform::DesktopNotificationCentre>().SetAllowed(true);
+      ReachHomeAsNewPlayer(game, "Bob");
+      game.Tap("tabFriends");
+      AwaitWord(game, "link");
+      ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
+      SeeInFriends(game, "Ann");
+    }
+    app::HandOverNotifications(
+        {.dataFolder = folder.Path() / "Bob", .server = app::ParseServerAddress(server->Address())},
+        launcher.Program());
+    Tell("Bob has quit");
+  };
+  const auto bobFromTheNotification = [&] {
+    // Until Bob has quit, the others play at full speed; then in about real time, as the notifier lives in
+    // it.
+    const auto waitFor = [](const std::function<bool()>& condition, std::chrono::milliseconds frame,
+                            int frames) {
+      for (int i = 0; i < frames && !condition(); ++i) {
+        lockstep::AwaitOthers();
+        std::this_thread::sleep_for(frame);
+      }
+      return condition();
+    };
+    ASSERT_TRUE(
+        waitFor([&] { return std::filesystem::exists(folder.Path() / "Bob has quit"); }, 0ms, 60 * 600));
+    // Beside what the game left pending, such as the spin that is ready.
+    const auto challenge = [&]() -> std::optional<std::int64_t> {
+      for (const base::Json& shown : desktop.Shown()) {
+        if (shown["summary"] == "Ann challenges you!") return shown["id"].get<std::int64_t>();
+      }
+      return std::nullopt;
+    };
+    ASSERT_TRUE(waitFor([&] { return challenge().has_value(); }, 20ms, 3000));
+    desktop.Click(*challenge(), "play");
+    ASSERT_TRUE(waitFor([&] { return launcher.Arguments().has_value(); }, 20ms, 500));
+
+    GameDriver game(DeviceOf("Bob", *launcher.Arguments()));
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
+    EXPECT_EQ(std::ranges::count(desktop.Closed(), base::Json(*challenge()),
+                                 [](const base::Json& closed) { return closed["id"]; }),
+              1)
+        << "The game takes the notification that started it away";
+    PlayMatch(game, Outcome::Lose);
+    Tell("Bob played", std::to_string(LastMatch::GameResult));
+  };
+  Play({ann, bobUntilHeQuits, bobFromTheNotification});
+  EXPECT_EQ(Read("Ann played"), "1");
+  EXPECT_EQ(Read("Bob played"), "-1");
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <vector>
 
-ServerProcess::ServerProcess(const base::Path& dataFolder, Time time) {
+ServerProcess::ServerProcess(const base::Path& dataFolder, Time time, const base::Path& pushFolder) {
   const base::Path program = base::ProgramFolder() / "football-server";
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id = fork()) < 0) {
@@ -18,8 +19,11 @@ ServerProcess::ServerProcess(const base::Path& dataFolder, Time time) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDIN_FILENO);
     dup2(ends[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(),
-          time == Time::Stepped ? "--stepped" : nullptr, nullptr);
+    std::vector<const char*> arguments{program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str()};
+    if (time == Time::Stepped) arguments.push_back("--stepped");
+    if (!pushFolder.empty()) arguments.insert(arguments.end(), {"--push-dir", pushFolder.c_str()});
+    arguments.push_back(nullptr);
+    execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(EXIT_FAILURE);
   }
   close(ends[1]);

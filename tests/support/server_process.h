@@ -11,8 +11,10 @@ class ServerProcess {
  public:
   enum class Time { Real, Stepped };
 
-  // Returns once it is ready, or throws.
-  explicit ServerProcess(const base::Path& dataFolder, Time time = Time::Real);
+  // Returns once it is ready, or throws. With a push folder, it leaves pushes for the players who are away
+  // there (--push-dir).
+  explicit ServerProcess(const base::Path& dataFolder, Time time = Time::Real,
+                         const base::Path& pushFolder = {});
   ServerProcess(const ServerProcess&) = delete;
   // Fails the test unless the program stops cleanly when it is told to.
   ~ServerProcess();

@@ -16,6 +16,19 @@ void Drop(std::vector<SystemNotification>& list, int id) {
   std::erase_if(list, [&](const SystemNotification& it) { return it.id == id; });
 }
 
+// The token names a folder: one that was edited into anything but hexadecimal digits does not count.
+std::optional<std::string> KeptPushToken(const base::Path& file) {
+  const auto kept = base::ReadFile(file);
+  if (!kept || kept->size() != kTokenLength) return std::nullopt;
+  const bool hex =
+      std::ranges::all_of(*kept, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return hex ? kept : std::nullopt;
+}
+
+base::Path PushTokenFile(const base::Path& dataFolder) {
+  return NotificationStore::FolderOf(dataFolder) / "push_token";
+}
+
 }  // namespace
 
 base::Path PushFolderOf(const base::Path& dataFolder) {
@@ -24,15 +37,13 @@ base::Path PushFolderOf(const base::Path& dataFolder) {
   return folder.parent_path() / "brellix-football-push" / PushTokenOf(dataFolder);
 }
 
+bool HasPushToken(const base::Path& dataFolder) {
+  return KeptPushToken(PushTokenFile(dataFolder)).has_value();
+}
+
 std::string PushTokenOf(const base::Path& dataFolder) {
-  const base::Path file = NotificationStore::FolderOf(dataFolder) / "push_token";
-  // The token names a folder: one that was edited into anything but hexadecimal digits is made anew.
-  const auto isHex = [](const std::string& token) {
-    return std::ranges::all_of(token,
-                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-  };
-  if (const auto kept = base::ReadFile(file); kept && kept->size() == kTokenLength && isHex(*kept))
-    return *kept;
+  const base::Path file = PushTokenFile(dataFolder);
+  if (auto kept = KeptPushToken(file)) return *std::move(kept);
   std::random_device entropy;
   static constexpr char kHex[] = "0123456789abcdef";
   std::string token;
@@ -68,6 +79,14 @@ void NotificationStore::AddPending(const SystemNotification& notification) const
   lists.pending.push_back(notification);
   std::stable_sort(lists.pending.begin(), lists.pending.end(),
                    [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+  Write(lists);
+}
+
+void NotificationStore::AddShown(const SystemNotification& notification) const {
+  Lists lists = Read();
+  Drop(lists.pending, notification.id);
+  Drop(lists.shown, notification.id);
+  lists.shown.push_back(notification);
   Write(lists);
 }
 

@@ -14,6 +14,8 @@ namespace platform {
 base::Path PushFolderOf(const base::Path& dataFolder);
 // The push token of this install, made on first use and kept in the data folder.
 std::string PushTokenOf(const base::Path& dataFolder);
+// Whether the game of this data folder has made its push token: only then can a push reach it.
+bool HasPushToken(const base::Path& dataFolder);
 
 // The notifications of one data folder, in files that the game and the notifier share: those still to
 // come, and those shown on the desktop and not yet taken back. Every change is written before it returns.
@@ -27,6 +29,8 @@ class NotificationStore {
   std::vector<SystemNotification> Shown() const;
   // Replaces a pending or shown one with the same id.
   void AddPending(const SystemNotification& notification) const;
+  // One that is shown at once, such as a push, in place of a pending or shown one with the same id.
+  void AddShown(const SystemNotification& notification) const;
   // Moves those due at `now` from pending to shown, and gives them.
   std::vector<SystemNotification> TakeDue(std::int64_t now) const;
   std::optional<SystemNotification> FindShown(int id) const;

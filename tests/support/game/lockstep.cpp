@@ -27,7 +27,9 @@ void Join(int listener) {
   sockaddr_un address{};
   socklen_t size = sizeof address;
   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-  line = socket(AF_UNIX, SOCK_STREAM, 0);
+  // Not handed to the programs that a player starts, such as the notifier, which would keep the line open
+  // after the player has gone.
+  line = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (connect(line, reinterpret_cast<sockaddr*>(&address), size) != 0)
     throw std::runtime_error("Cannot join");
 }
@@ -45,7 +47,7 @@ void Conduct(const ServerProcess& server, int listener, std::size_t playerCount)
 }  // namespace
 
 void Play(const ServerProcess& server, const std::vector<std::function<void()>>& players) {
-  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   // Given no name, the system picks a free one.
   const sockaddr unnamed{.sa_family = AF_UNIX};
   if (bind(listener, &unnamed, sizeof unnamed.sa_family) != 0 || listen(listener, SOMAXCONN) != 0) {
