@@ -5,6 +5,7 @@
 #include "core/session/data_manager.h"
 #include "economy/bag_cards/flat_bag_cards.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "support/game/game_driver.h"
 #include "support/log_capture.h"
 
@@ -77,6 +78,16 @@ TEST_F(FlatBagCards, EachKindOfCardShowsOnItsOwnFace) {
   EXPECT_EQ(log.Count("Wrong Ball ID"), 1);
   EXPECT_EQ(log.Count("parse error"), 1);
   EXPECT_EQ(game.TextOf("ballFace"), "Volt 7 5 3 1/5 cards unlocked");
+}
+
+// The flat cards word their progress as the bag opening's cards do, and group an amount as the language does.
+TEST_F(FlatBagCards, TheLanguageOnShowWordsTheProgressAndGroupsTheAmount) {
+  ASSERT_TRUE(engine::SelectLocale("de"));
+  Show({"1", std::string(UIConstants::ACCURACY_ID), "playerAttribute"});
+  EXPECT_TRUE(game.TextOf("attributeFace").ends_with(" 3 2/4 Karten gesammelt"))
+      << game.TextOf("attributeFace");
+  Show({"12500", "coin", "coin"});
+  EXPECT_EQ(game.TextOf("assetFace"), "COIN 12.500");
 }
 
 TEST_F(FlatBagCards, AnOutfitCardTurnsOverOnceAndJoinsTheWardrobe) {

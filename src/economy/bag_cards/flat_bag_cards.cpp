@@ -9,6 +9,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "economy/bag_opening/bag_card.h"
 #include "engine/assets/asset_index.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
@@ -30,11 +31,6 @@ constexpr char kGemPicture[] = "Sprites/Icons/gem";
 float Fill(int count, int required) {
   return required > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(required), 0.0f, 1.0f)
                       : 1.0f;
-}
-
-std::string CardsUnlocked(int count, int required) {
-  return fmt::format("{}/{} {}", count, required,
-                     base::ToLower(LanguageUtils::GetLocaleString("cards_unlocked_str")));
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ void AssetBagCard::SetAssetBagCard(const CardDetailsContent& card, bool valueOn,
     if (!engine::FindAsset(engine::AssetKind::Picture, picture)) picture = "Sprites/Icons/shirt";
   }
   contentImage.SetPicture(picture);
-  if (valueOn) valueField.SetText(card.value);
+  if (valueOn) valueField.SetText(engine::LocaliseNumberText(card.value));
 }
 
 void AssetBagCard::OnTurned() const {
@@ -156,7 +152,7 @@ void AttributeBagCard::SetAttributeCard(const CardDetailsContent& card) {
   skillLevel.SetText(std::to_string(currentUPAC.playerLevel));
   skillImage.SetPicture(NonRetina::attributeIcons[index]);
   fillImage.SetFillAmount(Fill(currentUPAC.cards, currentUPAC.cardsRequired));
-  cardsUnlockedText.SetText(CardsUnlocked(currentUPAC.cards, currentUPAC.cardsRequired));
+  cardsUnlockedText.SetText(CardProgressText(currentUPAC.cards, currentUPAC.cardsRequired));
 }
 
 // ---- Balls
@@ -182,7 +178,7 @@ void BallBagCard::SetBallCard(const CardDetailsContent& card) {
   Power.SetText(std::to_string(currentBall.stats.power));
   Accuracy.SetText(std::to_string(currentBall.stats.accuracy));
   Curve.SetText(std::to_string(currentBall.stats.curve));
-  cardsUnlockedText.SetText(CardsUnlocked(currentBall.attributeCardsCount, currentBall.cardsRequired));
+  cardsUnlockedText.SetText(CardProgressText(currentBall.attributeCardsCount, currentBall.cardsRequired));
   fillImage.SetFillAmount(Fill(currentBall.attributeCardsCount, currentBall.cardsRequired));
 }
 

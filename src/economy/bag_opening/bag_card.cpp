@@ -43,11 +43,6 @@ std::optional<int> ConsumableIndex(const std::string& id) {
   return *number - 2;
 }
 
-std::string Progress(int cards, int required) {
-  return engine::Localise("Bag_Card_Progress", {{"cards", engine::LocaliseNumber(cards)},
-                                                {"required", engine::LocaliseNumber(required)}});
-}
-
 const BallDetailsContent* FindBall(const std::vector<BallDetailsContent>& balls, const std::string& id) {
   const auto found = std::ranges::find(balls, id, &BallDetailsContent::id);
   return found == balls.end() ? nullptr : &*found;
@@ -62,6 +57,11 @@ const BallDetailsContent* CatalogueBall(const std::string& id) {
 }
 
 }  // namespace
+
+std::string CardProgressText(int cards, int required) {
+  return engine::Localise("Bag_Card_Progress", {{"cards", engine::LocaliseNumber(cards)},
+                                                {"required", engine::LocaliseNumber(required)}});
+}
 
 void BagCard::GetData(const CardDetailsContent& content) {
   cardDetailsContent = content;
@@ -169,7 +169,7 @@ void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(NonRetina::
 
 void AttributeCardBag::SetBottomText() {
   const auto& attribute = userPlayingAttributesContent;
-  face->bottomText.SetText(Progress(attribute.cards, attribute.cardsRequired));
+  face->bottomText.SetText(CardProgressText(attribute.cards, attribute.cardsRequired));
 }
 
 // ---- Balls
@@ -209,7 +209,7 @@ void BallCardBag::SetTitleImage() {
 void BallCardBag::SetBottomText() {
   const auto& ball = ballData;
   if (!ball) return face->bottomText.SetText(engine::Localise("Bag_Card_Unlocked"));
-  face->bottomText.SetText(Progress(ball->attributeCardsCount, ball->cardsRequired));
+  face->bottomText.SetText(CardProgressText(ball->attributeCardsCount, ball->cardsRequired));
 }
 
 // ---- Consumables

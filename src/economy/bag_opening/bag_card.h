@@ -10,6 +10,10 @@
 #include "engine/canvas/widgets.h"
 #include "engine/node.h"
 
+// The line under a card that counts towards the next level: "9/25 cards unlocked". The flat bag cards write
+// it too.
+std::string CardProgressText(int cards, int required);
+
 // The parts of a card face that the face classes fill. The face is a template of its own, made under the
 // card's face mount when the card is made.
 class BagFace : public engine::Behaviour {
