@@ -174,6 +174,20 @@ class FriendsOverTcp : public testing::Test {
         << "football --open-link ended with " << status;
   }
 
+  // A returning player who signs in and finds these friends, by name, and nobody else.
+  std::function<void()> Lists(std::string name, std::vector<std::string> friends) const {
+    return [this, name, friends] {
+      GameDriver game(DeviceOf(name));
+      WaitForHome(game);
+      game.Tap("tabFriends");
+      game.WaitUntil([] { return UIData::friendsData.has_value(); });
+      std::vector<std::string> listed;
+      std::ranges::transform(UIData::friendsData->friends, std::back_inserter(listed), &FriendInfo::userName);
+      std::ranges::sort(listed);
+      EXPECT_EQ(listed, friends) << name;
+    };
+  }
+
   // The players' processes tell each other how far they are by files.
   // A word comes whole: it is written aside and then renamed.
   void Tell(std::string_view what, std::string_view text = "") const {
@@ -240,19 +254,7 @@ TEST_F(FriendsOverTcp, AnInviteLinkBefriendsAtLaunchAndWhileRunning) {
         }});
 
   RestartServer();
-  const auto lists = [this](std::string name, std::vector<std::string> friends) {
-    return [this, name, friends] {
-      GameDriver game(DeviceOf(name));
-      WaitForHome(game);
-      game.Tap("tabFriends");
-      game.WaitUntil([] { return UIData::friendsData.has_value(); });
-      std::vector<std::string> listed;
-      std::ranges::transform(UIData::friendsData->friends, std::back_inserter(listed), &FriendInfo::userName);
-      std::ranges::sort(listed);
-      EXPECT_EQ(listed, friends) << name;
-    };
-  };
-  Play({lists("Ann", {"Bob"}), lists("Bob", {"Ann"}), lists("Cid", {})});
+  Play({Lists("Ann", {"Bob"}), Lists("Bob", {"Ann"}), Lists("Cid", {})});
 }
 
 // A request sent from another's card, accepted; a gift sent, claimed, and refused the second time that day; a
@@ -615,6 +617,45 @@ TEST_F(FriendsOverTcp, AFriendWhoseGameIsClosedTakesUpAPushedChallenge) {
   Play({ann, bobUntilHeQuits, bobFromTheNotification});
   EXPECT_EQ(Read("Ann played"), "1");
   EXPECT_EQ(Read("Bob played"), "-1");
+}
+
+// Ann asks Bob, whom the server suggests, to be her friend. The request waits for him through a restart of
+// the server; he accepts it from the requests popup, and the friendship outlives another restart.
+TEST_F(FriendsOverTcp, ARequestWaitsThroughARestartAndItsAcceptBefriendsBoth) {
+  Play({[this] {
+    GameDriver game(DeviceOf("Bob"));
+    ReachHomeAsNewPlayer(game, "Bob");
+  }});
+  Play({[this] {
+    GameDriver game(DeviceOf("Ann"));
+    ReachHomeAsNewPlayer(game, "Ann");
+    game.Tap("tabFriends");
+    // Bob spoke to the lobby lately.
+    game.TapIn("suggestedFriend", "Bob", "addSuggestedFriend");
+    // The server answers in order: once the tab's lists are back, it holds the request.
+    Reopen(game);
+  }});
+
+  RestartServer();
+  Play({[this] {
+          GameDriver game(DeviceOf("Ann"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          SeeInFriends(game, "Bob");
+        },
+        [this] {
+          GameDriver game(DeviceOf("Bob"));
+          WaitForHome(game);
+          game.Tap("tabFriends");
+          game.Tap("requestButton");
+          EXPECT_EQ(game.TextOf("friendRequest/requesterName"), "Ann");
+          game.Tap("friendRequest/acceptRequest");
+          game.Tap("friendRequestPopup/closeButton");
+          SeeInFriends(game, "Ann");
+        }});
+
+  RestartServer();
+  Play({Lists("Ann", {"Bob"}), Lists("Bob", {"Ann"})});
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ QQuickItem* ReachableItem(std::string_view name) {
   return nullptr;
 }
 
+QQuickItem* ReachableItemIn(std::string_view row, std::string_view text, std::string_view control) {
+  for (QQuickItem* each : screen_reader::VisibleItemsNamed(Root(), row)) {
+    if (std::ranges::count(screen_reader::VisibleTexts(*each), text) == 0) continue;
+    for (QQuickItem* item : screen_reader::VisibleItemsNamed(*each, control)) {
+      if (screen_reader::IsReachable(*item) && item->property("interactable") != QVariant(false)) return item;
+    }
+  }
+  return nullptr;
+}
+
 // Runs the templates' decorative animations on the virtual clock, so that pictures come out the same every
 // time, and draws only when a picture is taken.
 class Decorations : public QAnimationDriver {
@@ -219,6 +229,14 @@ void GameDriver::Tap(std::string_view name, float patience) {
     Fail(fmt::format("{} is {}", name, IsShown(name) ? "covered or not interactable" : "not shown"));
   }
   TapAt(FromWindow(screen_reader::CentreOf(*ReachableItem(name))));
+}
+
+void GameDriver::TapIn(std::string_view row, std::string_view text, std::string_view control,
+                       float patience) {
+  if (!Reaches([&] { return ReachableItemIn(row, text, control) != nullptr; }, patience)) {
+    Fail(fmt::format("No {} of a {} that shows \"{}\" takes a tap", control, row, text));
+  }
+  TapAt(FromWindow(screen_reader::CentreOf(*ReachableItemIn(row, text, control))));
 }
 
 void GameDriver::TapAt(Vec2 point) {

@@ -72,6 +72,10 @@ class GameDriver {
 
   // Waits until the control is shown and nothing covers it, then taps it.
   void Tap(std::string_view name, float patience = kPatience);
+  // The same for a `control` in the `row` that shows `text` as one of its texts, as a row of a list is told
+  // from the others by what it shows.
+  void TapIn(std::string_view row, std::string_view text, std::string_view control,
+             float patience = kPatience);
   // Points are fractions of the screen, from its bottom left.
   void TapAt(Vec2 point);
   void Swipe(const std::vector<Vec2>& path, float seconds);
