@@ -115,6 +115,17 @@ TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
   Look("too_late_note", 0.6f);
 }
 
+TEST_F(MatchTour, AnEarlyDiveIsToldSo) {
+  SkipTutorials();
+  Enter();
+  WaitForOpponentsShot(game);
+  game.WaitUntil(CanDive, 30);
+  DiveCorrectly(game, 0, -0.3f);
+  LookAtBanner("too_early");
+  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too soon. Wait until"));
+  Look("too_early_note", 0.6f);
+}
+
 TEST_F(MatchTour, ADefeat) {
   SkipTutorials();
   game.Server()->Settings().botSkill = 1;
