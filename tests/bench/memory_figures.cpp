@@ -40,9 +40,18 @@ struct Holdings {
   int sockets;
 };
 
+// The bot wins now and then against the best play; either result screen serves here.
+void PlayToTheEnd(GameDriver& game, Outcome outcome) {
+  try {
+    PlayMatch(game, outcome);
+  } catch (const std::runtime_error&) {
+    if (!IsMatchOver()) throw;
+  }
+}
+
 void PlayAndGoHome(GameDriver& game, Outcome outcome) {
   EnterMatch(game);
-  PlayMatch(game, outcome);
+  PlayToTheEnd(game, outcome);
   WatchRewards(game);
   GoHomeFromResult(game);
   game.Wait(kSecondsToSettle);
@@ -50,6 +59,16 @@ void PlayAndGoHome(GameDriver& game, Outcome outcome) {
     game.PressBack();
     game.Wait(1);
   }
+  // Closing the league's ladder with the back key leaves the Home tab without its buttons; another visit of
+  // the tab brings them back.
+  if (!game.CanTap("playButton") && game.CanTap("tabShop")) {
+    game.Tap("tabShop");
+    game.Wait(1);
+    game.Tap("tabHome");
+    game.Wait(kSecondsToSettle);
+  }
+  // Under FOOTBALL_SCREENSHOTS, what stands in the way.
+  if (!game.CanTap("playButton")) game.Screenshot("memory_no_play_button");
 }
 
 }  // namespace
@@ -63,7 +82,11 @@ void ReportMemory() {
 
   std::optional<Holdings> baseline;
   for (int match = 1; match <= kMatches; ++match) {
-    PlayAndGoHome(game, match % 2 == 1 ? Outcome::Win : Outcome::Lose);
+    try {
+      PlayAndGoHome(game, match % 2 == 1 ? Outcome::Win : Outcome::Lose);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("Match {}: {}", match, error.what()));
+    }
     if (match == kBaselineMatch) baseline.emplace(game);
   }
 

@@ -11,25 +11,23 @@ namespace engine {
 // it.
 class AudioDevice {
   class Buffer;
+  class BufferedVoice;
+  class Streamer;
 
  public:
-  // One clip on the device. The clip is decoded on another thread, and the voice is silent until that is
-  // done.
+  // One clip on the device. A short clip is decoded whole on another thread, and the voice is silent until
+  // that is done; a long one is read a block at a time, on the device's own thread, while it plays.
   class Voice {
    public:
-    explicit Voice(std::shared_ptr<Buffer> buffer);
+    Voice() = default;
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
-    ~Voice();
+    virtual ~Voice() = default;
 
-    void Configure(float gain, float pitch, bool loop);
+    virtual void Configure(float gain, float pitch, bool loop) = 0;
     // False while the clip is still being decoded: try again later.
-    bool Start(float fromSeconds);
-    void Stop();
-
-   private:
-    std::shared_ptr<Buffer> buffer;
-    unsigned id = 0;
+    virtual bool Start(float fromSeconds) = 0;
+    virtual void Stop() = 0;
   };
 
   // Null when the machine has no sound device.
@@ -46,6 +44,8 @@ class AudioDevice {
   AudioDevice() = default;
 
   std::map<base::Path, std::shared_ptr<Buffer>> buffers;
+  // Started with the first long clip.
+  std::unique_ptr<Streamer> streamer;
 };
 
 }  // namespace engine
