@@ -39,12 +39,14 @@ def _pool_of_light(x, z):
 
 def _line(mesh, points):
     # Lines across the pitch are seen edge-on and would vanish at their true width, the far ones most of all.
+    # From the keeper's camera behind the goal, those in the other half must still be a pixel deep on a screen
+    # that has no multisampling, or they break into dashes.
     points = [vec(x, LINE_Y, z) for x, z in points]
     edges = []
     for i, point in enumerate(points):
         along = points[min(i + 1, len(points) - 1)] - points[max(i - 1, 0)]
         across = np.cross(UP, along / np.linalg.norm(along))
-        half = across * vec(0.06 if point[2] > 20 else 0.09, 0, 0.09 + max(0, 25 - point[2]) * 0.006)
+        half = across * vec(0.06 if point[2] > 20 else 0.09, 0, 0.09 + max(0, 25 - point[2]) * 0.012)
         edges.append((point - half, point + half))
     for (a, b), (d, c) in zip(edges, edges[1:]):
         mesh.face([a, b, c, d], CHALK, UP, lit=False)
