@@ -47,7 +47,7 @@ class Stage {
   std::unique_ptr<QQuickItem> root;
   QQuick3DViewport* view = nullptr;
   QQuickItem* canvas = nullptr;
-  const QObject* filteredPicture = nullptr;
+  QPointer<const QObject> filteredPicture;
   qreal pixelsPerUnit = 1;
 };
 
