@@ -13,9 +13,13 @@ struct Group {
   bool byDefault = true;
 };
 
-constexpr Group kGroups[] = {{"frames", ReportFrames}, {"start", ReportStart},
-                             {"memory", ReportMemory}, {"server", ReportServer},
-                             {"soak", ReportSoak},     {"peers", ReportPeers, /*byDefault=*/false}};
+constexpr Group kGroups[] = {{"frames", ReportFrames},
+                             {"start", ReportStart},
+                             {"memory", ReportMemory},
+                             {"server", ReportServer},
+                             {"soak", ReportSoak},
+                             {"peers", ReportPeers, /*byDefault=*/false},
+                             {"match", ReportPeerMatch, /*byDefault=*/false}};
 
 std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
   std::vector<Group> groups;
@@ -27,7 +31,7 @@ std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
     const Group* const group = std::ranges::find(kGroups, name, &Group::name);
     if (group == std::end(kGroups))
       throw std::invalid_argument(
-          fmt::format("\"{}\" is none of frames, start, memory, server, soak and peers", name));
+          fmt::format("\"{}\" is none of frames, start, memory, server, soak, peers and match", name));
     groups.push_back(*group);
   }
   return groups;

@@ -13,6 +13,8 @@ void ReportServer();
 void ReportSoak();
 // The game beside two open games, measured alike from outside.
 void ReportPeers();
+// Only the match that the peers are measured beside, to compare two builds or looks of the game quickly.
+void ReportPeerMatch();
 
 inline void Report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
 inline void Report(std::string_view name, int value) { fmt::print("{} {}\n", name, value); }

@@ -247,3 +247,5 @@ void ReportPeers() {
   Report("match_to_neverball_cpu", match / neverball.processorMs);
   Report("match_to_supertuxkart_cpu", match / race.processorMs);
 }
+
+void ReportPeerMatch() { ReportAs("peers_match", MeasureMatch()); }

@@ -14,6 +14,8 @@ STRIPE = GOAL_LINE / 19
 # The turf lies a little low, so that lines and shadows never flicker through it.
 TURF_Y, LINE_Y, SHADOW_Y = -0.02, -0.008, 0.002
 CHALK = rgb(0xF4FAEE)
+# About where the keeper's camera stands, behind the goal.
+KEEPER_EYE = GOAL_LINE + 22
 
 
 def turf(theme):
@@ -39,12 +41,16 @@ def _pool_of_light(x, z):
 
 def _line(mesh, points):
     # Lines across the pitch are seen edge-on and would vanish at their true width, the far ones most of all.
+    # From the keeper's camera, high behind the goal, they must still be over a pixel deep on the smallest
+    # screen, which has no multisampling, or they break into dashes: their depth grows with the square of the
+    # distance from it.
     points = [vec(x, LINE_Y, z) for x, z in points]
     edges = []
     for i, point in enumerate(points):
         along = points[min(i + 1, len(points) - 1)] - points[max(i - 1, 0)]
         across = np.cross(UP, along / np.linalg.norm(along))
-        half = across * vec(0.06 if point[2] > 20 else 0.09, 0, 0.09 + max(0, 25 - point[2]) * 0.006)
+        depth = max(0.09 + max(0, 25 - point[2]) * 0.006, 7e-5 * (KEEPER_EYE - point[2]) ** 2)
+        half = across * vec(0.06 if point[2] > 20 else 0.09, 0, depth)
         edges.append((point - half, point + half))
     for (a, b), (d, c) in zip(edges, edges[1:]):
         mesh.face([a, b, c, d], CHALK, UP, lit=False)

@@ -6,10 +6,22 @@ Item {
     readonly property color color: "#0a1230"
 
     WorldViewport {
+        id: world
         objectName: "view"
         anchors.fill: parent
         visible: false
-        smoothsEdges: WorldState.qualityLevel > 0
+    }
+    // The world's picture once more, with smoothed edges, over the view itself, which it hides.
+    EdgeSmoothing {
+        id: smoothing
+
+        // Under OpenGL the view's picture has its first row at the bottom.
+        readonly property bool upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL
+        property variant source: world
+
+        anchors.fill: parent
+        visible: world.visible && WorldState.qualityLevel > 0
+        transform: Scale { yScale: smoothing.upsideDown ? -1 : 1; origin.y: smoothing.height / 2 }
     }
 
     Item {

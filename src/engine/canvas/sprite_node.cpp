@@ -160,7 +160,31 @@ void SpriteNode::AddVertex(QPointF position, QPointF within) {
                               area.y() + within.y() * area.height());
 }
 
+bool SpriteNode::ShowsVertices() const {
+  const QSGGeometry* const shown = shape->geometry();
+  if (!shown || shown->vertexCount() != std::ssize(vertices) ||
+      (shown->sizeOfVertex() == sizeof(QSGGeometry::TexturedPoint2D)) != static_cast<bool>(texture))
+    return false;
+  for (int i = 0; i < shown->vertexCount(); ++i) {
+    const QSGGeometry::TexturedPoint2D& wanted = vertices[i];
+    if (texture) {
+      const QSGGeometry::TexturedPoint2D& vertex = shown->vertexDataAsTexturedPoint2D()[i];
+      if (vertex.x != wanted.x || vertex.y != wanted.y || vertex.tx != wanted.tx || vertex.ty != wanted.ty)
+        return false;
+    } else if (const QSGGeometry::Point2D& vertex = shown->vertexDataAsPoint2D()[i];
+               vertex.x != wanted.x || vertex.y != wanted.y) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void SpriteNode::Commit() {
+  // A new geometry makes the window regroup all that it draws with blending, even when it is the same.
+  if (ShowsVertices()) {
+    vertices.clear();
+    return;
+  }
   // A flat colour takes no texture coordinates.
   const auto count = static_cast<int>(vertices.size());
   auto* const geometry = new QSGGeometry(

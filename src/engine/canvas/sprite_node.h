@@ -32,6 +32,8 @@ class SpriteNode : public QSGOpacityNode {
  private:
   // `within` runs from (0, 0) to (1, 1) over the picture.
   void AddVertex(QPointF position, QPointF within);
+  // Whether the geometry already holds `vertices`.
+  bool ShowsVertices() const;
   void Commit();
 
   QSGGeometryNode* const shape = new QSGGeometryNode;

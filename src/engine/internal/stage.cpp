@@ -4,6 +4,7 @@
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
 #include <QQmlComponent>
+#include <QSGTextureProvider>
 
 #include "base/qt_strings.h"
 #include "engine/assets/asset_index.h"
@@ -48,6 +49,22 @@ Stage::Stage(QSize size) {
   window.setMinimumSize(QSize(195, 422));
   window.resize(size);
   SwitchVerticalSyncOff(window);
+  // The pass that smooths the world's edges samples its picture between pixels, and the view hands out a
+  // new texture now and then.
+  QObject::connect(
+      &window, &QQuickWindow::beforeRendering, root.get(),
+      [this] {
+        QSGTextureProvider* const picture = view->textureProvider();
+        if (!picture) return;
+        const auto filter = [picture] {
+          if (QSGTexture* const texture = picture->texture()) texture->setFiltering(QSGTexture::Linear);
+        };
+        if (std::exchange(filteredPicture, picture) != picture)
+          QObject::connect(picture, &QSGTextureProvider::textureChanged, picture, filter,
+                           Qt::DirectConnection);
+        filter();
+      },
+      Qt::DirectConnection);
   FitCanvas();
   QObject::connect(&window, &QWindow::widthChanged, root.get(), [this] { FitCanvas(); });
   QObject::connect(&window, &QWindow::heightChanged, root.get(), [this] { FitCanvas(); });

@@ -47,6 +47,7 @@ class Stage {
   std::unique_ptr<QQuickItem> root;
   QQuick3DViewport* view = nullptr;
   QQuickItem* canvas = nullptr;
+  QPointer<const QObject> filteredPicture;
   qreal pixelsPerUnit = 1;
 };
 

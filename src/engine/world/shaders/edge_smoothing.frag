@@ -1,0 +1,62 @@
+#version 440
+
+// Smooths the stair-steps along the edges of the world's picture in one pass, in place of multisampling.
+// Four samples between the corners of each pixel find where the brightness changes; where it changes
+// enough, the pixel is blended with the picture along the edge's direction, never across it.
+
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    // One pixel of the source, in texture coordinates.
+    vec2 pixel;
+};
+
+layout(binding = 1) uniform sampler2D source;
+
+// Below this difference between the brightest and darkest of the samples, a pixel is left as it is.
+const float kLeastContrast = 1.0 / 24.0;
+// ... or below this share of the brightest sample, so that dark stands are not smeared.
+const float kLeastRelativeContrast = 1.0 / 8.0;
+// The farthest along an edge, in pixels, that a pixel borrows from.
+const float kLongestReach = 3.0;
+
+float Brightness(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    const vec4 centre = texture(source, qt_TexCoord0);
+    // Each corner sample is the mean of the four pixels around that corner.
+    const vec2 half_pixel = 0.5 * pixel;
+    const float topLeft = Brightness(texture(source, qt_TexCoord0 + vec2(-half_pixel.x, -half_pixel.y)).rgb);
+    const float topRight = Brightness(texture(source, qt_TexCoord0 + vec2(half_pixel.x, -half_pixel.y)).rgb);
+    const float bottomLeft = Brightness(texture(source, qt_TexCoord0 + vec2(-half_pixel.x, half_pixel.y)).rgb);
+    const float bottomRight = Brightness(texture(source, qt_TexCoord0 + vec2(half_pixel.x, half_pixel.y)).rgb);
+    const float middle = Brightness(centre.rgb);
+
+    const float darkest = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
+    const float brightest = max(middle, max(max(topLeft, topRight), max(bottomLeft, bottomRight)));
+    if (brightest - darkest < max(kLeastContrast, brightest * kLeastRelativeContrast)) {
+        fragColor = centre * qt_Opacity;
+        return;
+    }
+
+    // Across the change of brightness is (dx, dy); along the edge is perpendicular to it.
+    vec2 along = vec2(-((topLeft + topRight) - (bottomLeft + bottomRight)),
+                      (topLeft + bottomLeft) - (topRight + bottomRight));
+    // Scaled so that the shorter side is about one pixel: a nearly level edge reaches far along itself.
+    const float damping = max(0.03125 * (topLeft + topRight + bottomLeft + bottomRight), 1.0 / 128.0);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+    along = clamp(along, -kLongestReach, kLongestReach) * pixel;
+
+    // Two samples near the pixel, and two more farther out along the edge.
+    const vec3 near = 0.5 * (texture(source, qt_TexCoord0 - along / 6.0).rgb +
+                             texture(source, qt_TexCoord0 + along / 6.0).rgb);
+    const vec3 far = 0.5 * near + 0.25 * (texture(source, qt_TexCoord0 - 0.5 * along).rgb +
+                                          texture(source, qt_TexCoord0 + 0.5 * along).rgb);
+    // Reaching too far crosses another edge, and brings in a brightness that is not around the pixel.
+    const float farBrightness = Brightness(far);
+    const vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
+    fragColor = vec4(smoothed, centre.a) * qt_Opacity;
+}
