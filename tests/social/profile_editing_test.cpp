@@ -12,6 +12,7 @@
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "engine/preferences.h"
+#include "platform/device/device.h"
 #include "platform/sharing/local_sharing.h"
 #include "social/profile/change_user_name_image.h"
 #include "social/profile/profile_settings.h"
@@ -267,7 +268,10 @@ TEST_F(ProfileEditing, OnlyTheOtherTabReplacesThePage) {
 // Each copy button puts the value its row shows on the clipboard, and says so.
 TEST_F(ProfileEditing, TheCopyButtonsCopyTheShownIds) {
   Arrive();
-  UIData::playerDetails.deviceId = "device-7f3a";
+  // The server records the device that signed in, and the page shows it.
+  const std::string device = platform::Get<platform::Device>().UniqueIdentifier();
+  ASSERT_FALSE(device.empty());
+  EXPECT_EQ(UIData::playerDetails.deviceId, device);
   game.Tap("profileButton");
   game.Tap("settingsTab");
   game.WaitFor("settingsPage");
@@ -275,8 +279,7 @@ TEST_F(ProfileEditing, TheCopyButtonsCopyTheShownIds) {
   const struct {
     const char *button, *value;
     std::string shown;
-  } rows[] = {{"copyPlayerId", "playerIdValue", kKnownUserId},
-              {"copyDeviceId", "deviceIdValue", "device-7f3a"}};
+  } rows[] = {{"copyPlayerId", "playerIdValue", kKnownUserId}, {"copyDeviceId", "deviceIdValue", device}};
   for (const auto& [button, value, shown] : rows) {
     EXPECT_EQ(game.TextOf(value), shown);
     game.Tap(button);

@@ -55,7 +55,7 @@ Column {
         height: 56
 
         Body { id: name; x: 14; y: 5; width: copy.x - 24; height: 18; size: 12; align: Qt.AlignLeft; wrap: false }
-        Body { id: value; x: 14; y: 24; width: copy.x - 24; height: 26; size: 14; align: Qt.AlignLeft; color: Theme.text; wrap: false }
+        Body { id: value; x: 14; y: 24; width: copy.x - 24; height: 26; size: 13; align: Qt.AlignLeft; color: Theme.text; wrap: false }
         IconButton { id: copy; x: parent.width - width - 8; anchors.verticalCenter: parent.verticalCenter; width: 40; glyph: "copy"; tone: "blue" }
     }
 
