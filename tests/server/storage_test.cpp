@@ -173,5 +173,28 @@ TEST(ServerStorage, ACatalogueChangesItsVersionExactlyWhenItChanges) {
   EXPECT_NE(versionsAfter("customisation.json", "Magma", "Lava").first, wardrobe);
 }
 
+// The device a player signs in from is kept across restarts; what is no plain short token leaves the one
+// recorded before.
+TEST(ServerStorage, TheDeviceOfTheLastSignInIsRecorded) {
+  const TemporaryFolder folder;
+  const struct {
+    std::string sent, kept;
+  } cases[] = {{"4f2a9c", "4f2a9c"},
+               {"", "4f2a9c"},
+               {"<b>x</b>", "4f2a9c"},
+               {std::string(65, 'a'), "4f2a9c"},
+               {"77-ab", "77-ab"}};
+  for (const auto& [sent, kept] : cases) {
+    {
+      TestServer server({.dataFolder = folder.Path()});
+      server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}, {"device_id", sent}});
+    }
+    TestServer server({.dataFolder = folder.Path()});
+    const UserDetails profile =
+        Unpack<UserDetails>(server.InLobby("ann").Ask("read_user_details", {{"app_version", "dev"}}));
+    EXPECT_EQ(profile.deviceId, kept) << sent;
+  }
+}
+
 }  // namespace
 }  // namespace server

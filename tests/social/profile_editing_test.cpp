@@ -12,10 +12,18 @@
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "engine/preferences.h"
+#include "platform/device/device.h"
+#include "platform/sharing/local_sharing.h"
 #include "social/profile/change_user_name_image.h"
+#include "social/profile/profile_settings.h"
 #include "social/profile/skills.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
+#include "ui/language/current_language.h"
+#include "ui/language/language_data.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/audio_manager.h"
+#include "ui/sound/loaded_sound.h"
 
 namespace {
 
@@ -196,6 +204,109 @@ TEST_F(ProfileEditing, TheAccountButtonOpensTheSheetAndADeclineLetsChallengesSta
   const auto events = LoggedEvents("setting_page_event");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_THAT(events[0], testing::HasSubstr("FacebookButtonSelected"));
+}
+
+float KnobX(GameDriver& game, std::string_view toggle) {
+  return static_cast<float>(game.Find(std::string(toggle) + "/knob").Property("anchoredX").Or(-1.0));
+}
+
+bool MusicIsMuted() {
+  return AudioManager::Instance()->FindLoaded(AudioConstants::BACKGROUND_MUSIC)->FirstSource().IsMuted();
+}
+
+// A first start writes both switches on; music off is stored, silences the music and is logged as -1, and
+// both knobs travel to their resting places.
+TEST_F(ProfileEditing, TheSoundSwitchesStoreMuteAndLog) {
+  engine::prefs::DeleteKey("music");
+  engine::prefs::DeleteKey("soundEffect");
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  EXPECT_EQ(engine::prefs::GetInt("music"), 1);
+  EXPECT_EQ(engine::prefs::GetInt("soundEffect"), 1);
+  game.Wait(Setting::kKnobTravel + 0.1f);
+  EXPECT_EQ(KnobX(game, "musicToggle"), Setting::kKnobOnX);
+  EXPECT_EQ(KnobX(game, "soundToggle"), Setting::kKnobOnX);
+  EXPECT_TRUE(LoggedEvents("setting_page_event").empty());
+
+  game.Tap("musicToggle");
+  EXPECT_EQ(engine::prefs::GetInt("music"), 0);
+  EXPECT_EQ(engine::prefs::GetInt("soundEffect"), 1);
+  EXPECT_TRUE(MusicIsMuted());
+  const float halfway = KnobX(game, "musicToggle");
+  EXPECT_LT(halfway, Setting::kKnobOnX);
+  EXPECT_GT(halfway, Setting::kKnobOffX);
+  game.Wait(Setting::kKnobTravel + 0.1f);
+  EXPECT_EQ(KnobX(game, "musicToggle"), Setting::kKnobOffX);
+
+  game.Tap("musicToggle");
+  EXPECT_EQ(engine::prefs::GetInt("music"), 1);
+  EXPECT_FALSE(MusicIsMuted());
+  const auto events = LoggedEvents("setting_page_event");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_THAT(events[0], testing::HasSubstr("MusicButtonDisabled"));
+  EXPECT_THAT(events[1], testing::HasSubstr("MusicButtonEnabled"));
+}
+
+// The tab shown is left alone; the other one replaces the page and logs its screen.
+TEST_F(ProfileEditing, OnlyTheOtherTabReplacesThePage) {
+  Arrive();
+  game.Tap("profileButton");
+  const engine::Widget profilePage = game.WaitFor("profilePage");
+  const auto screens = LoggedEvents("screen_view").size();
+  game.Tap("profileTab");
+  game.Frames(3);
+  EXPECT_EQ(game.Find("profilePage"), profilePage);
+  EXPECT_EQ(LoggedEvents("screen_view").size(), screens);
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  EXPECT_FALSE(game.IsShown("profilePage"));
+  EXPECT_EQ(LoggedEvents("screen_view").size(), screens + 1);
+}
+
+// Each copy button puts the value its row shows on the clipboard, and says so.
+TEST_F(ProfileEditing, TheCopyButtonsCopyTheShownIds) {
+  Arrive();
+  // The server records the device that signed in, and the page shows it.
+  const std::string device = platform::Get<platform::Device>().UniqueIdentifier();
+  ASSERT_FALSE(device.empty());
+  EXPECT_EQ(UIData::playerDetails.deviceId, device);
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  const auto& clipboard = static_cast<platform::ClipboardSharing&>(platform::Get<platform::Sharing>());
+  const struct {
+    const char *button, *value;
+    std::string shown;
+  } rows[] = {{"copyPlayerId", "playerIdValue", kKnownUserId}, {"copyDeviceId", "deviceIdValue", device}};
+  for (const auto& [button, value, shown] : rows) {
+    EXPECT_EQ(game.TextOf(value), shown);
+    game.Tap(button);
+    EXPECT_EQ(clipboard.LastShared(), shown) << button;
+    game.WaitForText(engine::Localise("Copied"));
+    game.WaitUntil([&] { return !game.Shows(engine::Localise("Copied")); }, 5);
+  }
+}
+
+// The language button closes the profile popup before the language popup shows; a second one replaces the
+// popup the first left behind.
+TEST_F(ProfileEditing, TheLanguageButtonClosesTheProfileFirst) {
+  Arrive();
+  for (int time = 0; time < 2; ++time) {
+    game.Tap("profileButton");
+    game.Tap("settingsTab");
+    game.WaitFor("settingsPage");
+    EXPECT_EQ(game.TextOf("languageButton"), LanguageData::GetLanguageName(CurrentLanguage::GetCode()));
+    game.Tap("languageButton");
+    game.WaitUntilGone("profilePanel");
+    game.WaitFor("languageOverlay");
+    EXPECT_EQ(game.BoxesOf("languageOverlay").size(), 1u);
+    game.Wait(0.5f);
+    game.Tap("closeButton");
+    game.WaitUntil([&] { return game.CanTap("profileButton"); });
+  }
+  EXPECT_TRUE(LoggedEvents("setting_page_event").empty());
 }
 
 }  // namespace

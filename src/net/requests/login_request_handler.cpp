@@ -1,6 +1,8 @@
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 #include "net/requests/login_handlers.h"
+#include "platform/device/device.h"
+#include "platform/service.h"
 #include "ui/language/current_language.h"
 
 using namespace NetworkConstants;
@@ -8,7 +10,9 @@ namespace UIData = DataManager::UIData;
 
 void LoginRequestHandler::SendRequest(std::string_view request) {
   if (request == READ_USER_DETAILS) {
-    Envelope::Send(INITIALISE_UI, USER_OPERATION, request, {{APP_VERSION, SFSCustom::APP_VERSION}});
+    Envelope::Send(INITIALISE_UI, USER_OPERATION, request,
+                   {{APP_VERSION, SFSCustom::APP_VERSION},
+                    {DEVICE_ID, platform::Get<platform::Device>().UniqueIdentifier()}});
   } else if (request == READ_CUSTOMISATIONS_DETAILS) {
     Envelope::Send(CUSTOMIZE_DETAILS, CUSTOMISATION_TABLE_OPERATION, request);
   } else if (request == UPDATE_NAME) {

@@ -22,6 +22,8 @@ class Device : public Service {
 
   virtual bool IsIPhone() const = 0;
   virtual std::string Model() const = 0;
+  // The same on every start on this device; empty when the system gives none.
+  virtual std::string UniqueIdentifier() const = 0;
   // From 0 to 1, or -1 when there is no battery.
   virtual float BatteryLevel() const = 0;
   virtual int MemoryMegabytes() const = 0;

@@ -30,6 +30,8 @@ void LocalDevice::OpenUrl(std::string_view url) {
   if (!QDesktopServices::openUrl(QUrl(base::ToQString(url)))) base::log::Error("Cannot open {}", url);
 }
 
+std::string LocalDevice::UniqueIdentifier() const { return QSysInfo::machineUniqueId().toStdString(); }
+
 std::string LocalDevice::Model() const {
   return (QSysInfo::prettyProductName() + u' ' + QSysInfo::currentCpuArchitecture()).toStdString();
 }

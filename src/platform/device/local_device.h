@@ -16,6 +16,7 @@ class LocalDevice final : public Device {
 
   bool IsIPhone() const override { return isIPhone; }
   std::string Model() const override;
+  std::string UniqueIdentifier() const override;
   float BatteryLevel() const override;
   int MemoryMegabytes() const override;
   std::optional<int> AvailableMemoryMegabytes() const override { return std::nullopt; }

@@ -81,11 +81,15 @@ void ClipboardSharing::ShareLink(Share share, std::function<void(bool)> done) {
       ShowNotice(share.link.empty() ? "Share_No_Link" : "Share_Failed", true);
       return done(false);
     }
-    lastShared = share.text.empty() ? share.link : share.text + " \n " + share.link;
-    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(base::ToQString(lastShared));
+    CopyToClipboard(share.text.empty() ? share.link : share.text + " \n " + share.link);
     ShowNotice("Share_Copied", false);
     done(true);
   });
+}
+
+void ClipboardSharing::CopyToClipboard(const std::string& text) {
+  lastShared = text;
+  if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(base::ToQString(lastShared));
 }
 
 LocalInviteLinks::LocalInviteLinks(base::Path sharedFolder, base::Path dataFolder, std::string prefix)

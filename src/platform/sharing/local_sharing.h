@@ -13,8 +13,9 @@ namespace platform {
 class ClipboardSharing final : public Sharing {
  public:
   void ShareLink(Share share, std::function<void(bool)> done) override;
+  void CopyToClipboard(const std::string& text) override;
 
-  // What went to the clipboard last.
+  // What went to the clipboard last, shared or copied.
   const std::string& LastShared() const { return lastShared; }
 
   Responder responder;

@@ -20,6 +20,8 @@ class Sharing : public Service {
   // Without a link nothing is shared, and the player is told that the link could not be made. `done` hears
   // whether the message went out.
   virtual void ShareLink(Share share, std::function<void(bool shared)> done) = 0;
+  // Puts the text on the system clipboard, as it stands.
+  virtual void CopyToClipboard(const std::string& text) = 0;
 };
 
 // Short links that name the player who made them, and the links the game is opened with.

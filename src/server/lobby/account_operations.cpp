@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "base/text.h"
 #include "server/lobby/challenges.h"
 #include "server/lobby/operations.h"
@@ -11,6 +14,7 @@ using namespace NetworkConstants;
 constexpr int kLongestName = 24;
 constexpr std::size_t kLongestUserId = 128;
 constexpr std::size_t kLongestPushToken = 4096;
+constexpr std::size_t kMaxDeviceIdLength = 64;
 constexpr int kHighestPracticeLevel = 1'000'000;
 
 // "4.07.01" gives 4, 7 and 1. Anything else gives no numbers, which is older than any version.
@@ -44,7 +48,17 @@ Reply ReadUserDetails(const Request& request) {
     throw Refused("the app is too old", Ack::OldVersion);
   }
 
+  // The device the player signs in from is recorded for the settings page. An id that is no plain short
+  // token is not stored; the profile then keeps the one it had.
+  const std::string device = request.params.GetString(DEVICE_ID);
+  const bool isToken =
+      !device.empty() && device.size() <= kMaxDeviceIdLength && std::ranges::all_of(device, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-';
+      });
   Player player = request.Sender();
+  if (isToken && player.profile.deviceId != device) {
+    player = request.EditSender([&](Player& edited) { edited.profile.deviceId = device; });
+  }
   wire::Object reply{{SFSCustom::JSON, player.PackedProfile()},
                      {BAG_REDUCTION_TIME, services.content.rewards.bagSkipMinutes},
                      {IS_PRACTICE_MODE_AVAILABLE, true},

@@ -3,6 +3,9 @@
 #include "engine/assets/templates.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
+#include "engine/routine.h"
+
+class LanguageSelectionPopup;
 
 // The popup of the top bar's picture: the player's profile and the settings, one tab page at a time.
 class ProfileSettings : public engine::Behaviour {
@@ -27,25 +30,113 @@ class ProfileSettings : public engine::Behaviour {
   engine::Toggle settingToggle = Field("settingToggle");
 };
 
-// The settings page: music and sound switches, the account link, the player's ids and language, the policies
-// and the way to delete the account.
+// A tab button that eases into its chosen look when it is switched on, and out of it when off.
+class ToggleAnimations : public engine::Behaviour {
+ public:
+  enum class AnimationState { DEFAULT, SELECTED, NOT_SELECTED };
+
+  // Once; the first use does it.
+  void Init();
+  void SetToggle(bool isOn);
+  AnimationState State() const { return animState; }
+
+ protected:
+  void OnCreate() override { Init(); }
+  // How far the transition has come, from 0 to 1.
+  float Progress() const { return totalTime > 0 ? Clamp01(elapsedTime / totalTime) : 1; }
+  // Adds the frame's time, and ends the transition once it has run its course.
+  void Advance();
+
+  AnimationState animState = AnimationState::DEFAULT;
+  engine::Graphic defaultImage = Field("defaultImage");
+  engine::Text iconText = Field("iconText");
+  engine::Widget rectTransform = GetObject().As<engine::Widget>();
+
+ private:
+  float lerpInTime = Field("lerpInTime");
+  float lerpOutTime = Field("lerpOutTime");
+  engine::Toggle toggle = GetObject().As<engine::Toggle>();
+  bool initialised = false;
+  float elapsedTime = 0;
+  float totalTime = 0;
+};
+
+// The profile popup's tab button: its colours morph and it grows while it is the chosen one.
+class ProfileSettingToggle : public ToggleAnimations {
+ public:
+  void MorphColor();
+  void SetHeight();
+
+ private:
+  void OnUpdate() override;
+
+  Color unCheckedColor = Field("unCheckedColor");
+  Color checkedColor = Field("checkedColor");
+  Color unCheckedTextColor = Field("unCheckedTextColor");
+  Color checkedTextColor = Field("checkedTextColor");
+  float checkedHeight = Field("checkedHeight");
+  float unCheckedHeight = Field("unCheckedHeight");
+};
+
+// The settings page's switches and account link; it shows the player's ids in the rows of its info page.
 class Setting : public engine::Behaviour {
+ public:
+  // Where a switch's knob rests, and how long it takes to get there.
+  static constexpr float kKnobOnX = 90;
+  static constexpr float kKnobOffX = 15;
+  static constexpr float kKnobTravel = 0.2f;
+
+  // Missing settings are on, and are written so.
+  void SetValues();
+  void BackGroundMusicBtnClick(bool isOn);
+  void SoundEffectsBtnClick(bool isOn);
+
  private:
   void OnCreate() override;
-  void BackGroundMusicBtnClick();
-  void SoundEffectsBtnClick();
   void FBBtnSetImage();
-  void FBLogin();
+  engine::Routine FBLogin();
+  void MoveToggle(bool isOn, const engine::Object& knob);
+  engine::Routine Travel(engine::Object knob, float to);
 
   engine::Toggle music = Field("music");
   engine::Toggle soundEffect = Field("soundEffect");
+  engine::Object musicKnob = Field("musicKnob");
+  engine::Object soundEffectKnob = Field("soundEffectKnob");
   engine::Text userId = Field("userId");
   engine::Text deviceId = Field("deviceId");
+  engine::Button fbButton = Field("fbButton");
+  engine::Text fbButtonText = Field("fbButtonText");
+  engine::Widget fbLoginImage = Field("fbLoginImage");
+  engine::Widget fbLogoutImage = Field("fbLogoutImage");
+  engine::Task musicTravel, soundEffectTravel;
+  // As the settings-page event counts: 1 or -1 for the music, 2 or -2 for the sound effects.
+  int analyticsSettingsValue = 0;
+};
+
+// The info page: the language, the player's ids with their copy buttons, the policies and account deletion.
+class Info : public engine::Behaviour {
+ public:
+  void PrivacyPolicy();
+  void TermsService();
+  void DeleteAccount();
+  void CopyUIDButtonFunction();
+  void CopyDeviceIDButtonFunction();
+  void SetUpLanguageButton();
+
+ private:
+  void OnCreate() override;
+  void OpenLanguagePopup();
+  void Copy(const engine::Text& value);
+
+  engine::Button languageButton = Field("languageButton");
   engine::Text languageText = Field("languageText");
+  engine::Template languagePopup = Field("languagePopup");
+  engine::Text userIdValue = Field("userIdValue");
+  engine::Button userIdCopyButton = Field("userIdCopyButton");
+  engine::Text deviceIdValue = Field("deviceIdValue");
+  engine::Button deviceIdCopyButton = Field("deviceIdCopyButton");
   engine::Button privacyButton = Field("privacyButton");
   engine::Button termsButton = Field("termsButton");
   engine::Button deleteAccountButton = Field("deleteAccountButton");
-  engine::Button fbButton = Field("fbButton");
-  engine::Text fbButtonText = Field("fbButtonText");
   engine::Template deleteAccountPopup = Field("deleteAccountPopup");
 };

@@ -8,13 +8,47 @@ PopupFrame {
     id: frame
     objectName: "profilePanel"
     key: "Profile_Title"
-    content: [
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
+    // A tab whose colours and height the script eases between its two looks.
+    component ProfileTab: Pressable {
+        id: tab
+        property alias key: caption.key
 
-            Tab { id: profileTab; objectName: "profileTab"; width: 140; key: "Profile_Tab" }
-            Tab { id: settingsTab; objectName: "settingsTab"; width: 140; key: "Settings_Tab" }
+        width: 140
+        height: 40
+        anchors.bottom: parent.bottom
+        checkable: true
+        autoExclusive: true
+
+        Rectangle { id: ground; anchors.fill: parent; radius: 12; color: "#22305E"; border { width: 1.5; color: Qt.alpha(Theme.edge, 0.55) } }
+        Heading { id: caption; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 4; bottomMargin: 6 } size: 16; color: Theme.textSoft; shadow: 0 }
+        Script {
+            type: "ProfileSettingToggle"
+            property Item defaultImage: ground
+            property Item iconText: caption
+            property real lerpInTime: 0.16
+            property real lerpOutTime: 0.12
+            property color unCheckedColor: "#22305E"
+            property color checkedColor: Theme.lime
+            property color unCheckedTextColor: Theme.textSoft
+            property color checkedTextColor: Theme.ink
+            property real checkedHeight: 48
+            property real unCheckedHeight: 40
+        }
+    }
+
+    content: [
+        Item {
+            width: frame.contentWidth
+            height: 48
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: parent.height
+                spacing: Theme.gap
+
+                ProfileTab { id: profileTab; objectName: "profileTab"; key: "Profile_Tab" }
+                ProfileTab { id: settingsTab; objectName: "settingsTab"; key: "Settings_Tab" }
+            }
         },
         Item { id: pages; width: frame.contentWidth; height: 560 }
     ]

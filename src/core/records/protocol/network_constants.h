@@ -127,6 +127,7 @@ inline constexpr char BAG_OPEN_ON_ACHIEVEMENT[] = "bag_open_on_achievement";
 
 // Keys at login.
 inline constexpr char APP_VERSION[] = "app_version";
+inline constexpr char DEVICE_ID[] = "device_id";
 inline constexpr char BAG_REDUCTION_TIME[] = "brt";
 inline constexpr char IS_PRACTICE_MODE_AVAILABLE[] = "ipma";
 inline constexpr char IS_TIER_VISIBLE[] = "itvnu";
