@@ -139,7 +139,7 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
   EXPECT_THAT(LoggedEvents("level_up_event"), SizeIs(1));
 }
 
-TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenLeadsHome) {
+TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenShowsWhatItPaid) {
   Play(Outcome::Win);
   WatchRewards(game);
   const auto pointer = engine::Find<PointerRotator>();
@@ -157,9 +157,38 @@ TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenLeadsHome) {
     ASSERT_FALSE(game.IsShown("FullScreenAd"));
   }
   EXPECT_THAT(game.TextOf("ownWinnings"), EndsWith("2,800"));
-  WaitForHome(game);
+  game.WaitForText("+2,000");
+  EXPECT_FALSE(game.CanTap("getMoreButton"));
   ExpectAccount(game, 4400, 60);
   EXPECT_EQ(game.Server().CountRequests(COINS_DELTA_CHANGE_UPDATE), 1);
+  GoHomeFromResult(game);
+  ExpectAccount(game, 4400, 60);
+}
+
+// A player takes his time over the result. The screen waits for his choice after a refund, and the login
+// calendar that fell due meanwhile waits for his way home.
+TEST(ResultAfterARefund, WaitsForPlayAgainAndTheCalendarForHome) {
+  GameDriver game({.offersDailyRewards = true});
+  // The third match brings the calendar.
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 2; });
+  EnterMatch(game);
+  PlayMatch(game, Outcome::Lose);
+  WatchRewards(game);
+  game.Tap("getMoreButton");
+  WatchRewardedAd(game);
+  game.WaitForText("+400");
+  game.Wait(4);
+  EXPECT_EQ(base::Trim(game.TextOf("getMoreButton")), "+400");
+  EXPECT_FALSE(game.CanTap("getMoreButton"));
+  ExpectAccount(game, 2000, 20);
+
+  game.Tap("playAgainButton");
+  WaitForMatch(game);
+  EXPECT_FALSE(game.IsShown("dailyRewards"));
+  PlayMatch(game, Outcome::Win);
+  GoHomeFromResult(game);
+  game.WaitFor("dailyRewards");
+  ExpectAccount(game, 2400, 80);
 }
 
 TEST_F(Result, AnAdClosedEarlyPaysNothingAndALoserMayTryAgainAndPlayOn) {

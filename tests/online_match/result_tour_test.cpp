@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/preferences.h"
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
@@ -31,7 +32,9 @@ TEST_P(ResultTour, AWinALevelUpAndALoss) {
   Shoot("gauge_stopped");
   WatchRewardedAd(game);
   Shoot("bonus");
-  WaitForHome(game);
+  game.WaitUntil([&] { return base::Trim(game.TextOf("getMoreButton")).starts_with('+'); });
+  Shoot("bonus_paid");
+  GoHomeFromResult(game);
 
   EnterMatch(game);
   PlayMatch(game, Outcome::Win);

@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kMusicFadeIn = 1;
-constexpr float kPauseAfterBonus = 1;
+
+// What a watched ad has brought, beside the coin, on the button that it emptied.
+std::string PaidLabel(int coins) { return "<sprite=0> +" + engine::LocaliseNumber(coins); }
 
 Rewards ReadRewards() {
   const UserDetails& before = UIData::previousPlayerDetails;
@@ -187,13 +189,15 @@ void CanvasManager::PayBonus(int extraCoins) {
   SendRequest(NetworkConstants::COINS_DELTA_CHANGE_UPDATE);
 
   gaugeMultiplier->getMoreText.SetText(engine::LocaliseNumber(extraCoins));
-  if (!coinLerping) return;
-  const auto goHomeSoon = [this] { After(kPauseAfterBonus, [this] { GoHome(); }); };
+  // The screen stays for the player's own choice between home and another match: leaving by itself, it
+  // would take a late tap on "Play again" home. The emptied button then says what the ad paid, not a bare 0.
+  const auto showPaid = [this, extraCoins] { gaugeMultiplier->getMoreText.SetText(PaidLabel(extraCoins)); };
+  if (!coinLerping) return showPaid();
   coinLerping->StartLerping({.StartText = gaugeMultiplier->getMoreText,
                              .EndText = playerCoins,
                              .StartVal = extraCoins,
                              .TargetInitialVal = rewards.won ? rewards.pot : 0,
-                             .Callback = base::WhileAlive(this, goHomeSoon)},
+                             .Callback = base::WhileAlive(this, showPaid)},
                             engine::CreateObject("GameEndTextAnimation").Add<GameEndCurrencyTextAnim>(),
                             CurrencyLerping::SpawnType::Horizontal);
 }
