@@ -59,14 +59,6 @@ void PlayAndGoHome(GameDriver& game, Outcome outcome) {
     game.PressBack();
     game.Wait(1);
   }
-  // Closing the league's ladder with the back key leaves the Home tab without its buttons; another visit of
-  // the tab brings them back.
-  if (!game.CanTap("playButton") && game.CanTap("tabShop")) {
-    game.Tap("tabShop");
-    game.Wait(1);
-    game.Tap("tabHome");
-    game.Wait(kSecondsToSettle);
-  }
   // Under FOOTBALL_SCREENSHOTS, what stands in the way.
   if (!game.CanTap("playButton")) game.Screenshot("memory_no_play_button");
 }

@@ -107,6 +107,27 @@ TEST_F(Leagues, ADemotionEmptiesTheBarsDownToTheNewLeague) {
   }
 }
 
+// The ladder covers the Home tab while its buttons are still coming in; however it is closed, they come
+// back whole and take taps.
+class LadderClosedOverHome : public HomeFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(LadderClosedOverHome, GivesBackThePlayAndPracticeButtonsAndTheBagSlots) {
+  const bool byBackKey = GetParam();
+  ArriveClimbedTwoLeagues(game);
+  game.WaitFor("leaguePanel");
+  WaitForTheLadderToSettle(game);
+  byBackKey ? game.PressBack() : game.Tap("leaguePanel/backButton");
+  game.WaitUntilGone("leaguePanel");
+  game.Wait(1);
+  for (const char* part : {"playButton", "practiceButton", "emptySlot"})
+    EXPECT_TRUE(game.CanTap(part)) << part;
+  game.Tap("playButton");
+  game.WaitFor("tier1");
+}
+
+INSTANTIATE_TEST_SUITE_P(By, LadderClosedOverHome, testing::Values(true, false),
+                         [](const auto& way) { return way.param ? "BackKey" : "BackButton"; });
+
 TEST_F(Leagues, APlayerWithNoMatchSeesNoButton) {
   Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 0; });
   game.Frames(5);
