@@ -116,6 +116,29 @@ TEST_F(MatchCamera, TheKeepersViewFollowsTheBallAndThenLetsItGo) {
   EXPECT_EQ(camera.Rotation(), frozen);
 }
 
+// The one light of the world is turned for each view: the kick and the last banner keep or bring back the
+// view's own look.
+TEST_F(MatchCamera, TheWorldsLightTakesTheLookOfTheTurnsView) {
+  Enter(STRIKER);
+  const Vec3 strikers = engine::WorldLighting().eulerRotation;
+  Enter(KEEPER);
+  const Vec3 keepers = engine::WorldLighting().eulerRotation;
+  EXPECT_GT(glm::distance(strikers, keepers), 10.0f);
+
+  const std::pair<CameraMovement::CameraState, const Vec3*> cases[] = {
+      {STRIKER, &strikers}, {STRIKER_CHASE, &strikers}, {KEEPER, &keepers}, {FOLLOW_KEEPER_BALL, &keepers}};
+  for (const auto& [next, look] : cases) {
+    if (next == STRIKER_CHASE || next == FOLLOW_KEEPER_BALL) {
+      movement->StartFollowing();
+    } else {
+      Enter(next);
+    }
+    EXPECT_EQ(engine::WorldLighting().eulerRotation, *look) << static_cast<int>(next);
+  }
+  movement->ShowFinalView({0, 0.128f, 29});
+  EXPECT_EQ(engine::WorldLighting().eulerRotation, strikers);
+}
+
 TEST_F(MatchCamera, AShakeEndsWhereItBeganEvenIfItsStateIsGone) {
   Enter(STRIKER);
   const Vec3 forward = camera.Forward();

@@ -19,4 +19,8 @@ View3D {
 
     // It takes the pose of whichever WorldCamera leads.
     PerspectiveCamera { id: lens; clipFar: 700 }
+
+    // The one light of every scene, whose look the scenes set (engine/world/lighting.h).
+    readonly property DirectionalLight light: sun
+    DirectionalLight { id: sun; ambientColor: "#8c93a3" }
 }

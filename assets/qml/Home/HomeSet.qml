@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Characters
+import Engine
 import Pitch
 import World
 
@@ -23,11 +24,12 @@ Node {
         Node {
             id: cameraRig
 
+            // The world's light, set again whenever the set is shown.
+            Script { type: "engine::SceneLighting"; property var lighting: ({ eulerRotation: [-30, -28, 0], ambientColor: "#8c93a3" }) }
             // His boots stay clear of the buttons even when a banner ad pushes those up.
             View { id: homeView; position: Qt.vector3d(0, 1.05, 8.3); eulerRotation.x: -3.5; priority: 10 }
             View { id: customisationView; position: Qt.vector3d(0, 1.05, 5.8); eulerRotation.x: -2.9 }
             View { id: stylesView; position: Qt.vector3d(0, 1.3, 7.2); eulerRotation.x: -7.5 }
         }
     }
-    DirectionalLight { eulerRotation: Qt.vector3d(-30, -28, 0); ambientColor: "#8c93a3" }
 }

@@ -31,8 +31,9 @@ Node {
             order: 50
 
             property Node ball: root.ball
-            property Node strikerLighting: strikerLight
-            property Node keeperLighting: keeperLight
+            // The world's light, for either view.
+            property var strikerLighting: ({ eulerRotation: [-42, -32, 0], ambientColor: "#8c93a3" })
+            property var keeperLighting: ({ eulerRotation: [-42, -148, 0], ambientColor: "#8c93a3" })
             property bool switchesLighting: root.switchesLighting
             property var goalPosition: [0, 1.3, 52.45]
             property real deadZone: 0.12
@@ -47,7 +48,4 @@ Node {
             })
         }
     }
-
-    DirectionalLight { id: strikerLight; eulerRotation: Qt.vector3d(-42, -32, 0); ambientColor: "#8c93a3" }
-    DirectionalLight { id: keeperLight; visible: false; eulerRotation: Qt.vector3d(-42, -148, 0); ambientColor: "#8c93a3" }
 }

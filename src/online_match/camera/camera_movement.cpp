@@ -63,6 +63,8 @@ void CameraMovement::StartShaking() {
   if (cameraState) StartRoutine(CameraStates::CameraShake(cameraState));
 }
 
+void CameraMovement::OnEnable() { SetLighting(state != KEEPER && state != FOLLOW_KEEPER_BALL); }
+
 void CameraMovement::OnFixedUpdate() {
   if (!cameraState) return;
   cameraStateInfo.previousPosition = cameraStateInfo.cameraTransform.Position();
@@ -70,7 +72,5 @@ void CameraMovement::OnFixedUpdate() {
 }
 
 void CameraMovement::SetLighting(bool isStriker) const {
-  if (!switchesLighting) return;
-  strikerLighting.SetActive(isStriker);
-  keeperLighting.SetActive(!isStriker);
+  engine::SetWorldLighting(isStriker || !switchesLighting ? strikerLighting : keeperLighting);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/lighting.h"
 #include "online_match/camera/camera_state_info.h"
 
 namespace GamePlayCamera {
@@ -37,12 +38,15 @@ class CameraMovement : public engine::Behaviour {
   void ShowFinalView(Vec3 spot);
 
  private:
+  void OnEnable() override;
   void OnFixedUpdate() override;
   CameraStateInfo ReadStateInfo() const;
+  // Gives the world's light the look of the striker's or the keeper's view. Without switchesLighting, the
+  // striker's look stays throughout.
   void SetLighting(bool isStriker) const;
 
-  engine::Object strikerLighting = Field("strikerLighting");
-  engine::Object keeperLighting = Field("keeperLighting");
+  engine::Lighting strikerLighting = Field("strikerLighting");
+  engine::Lighting keeperLighting = Field("keeperLighting");
   bool switchesLighting = Field("switchesLighting");
   CameraStateInfo cameraStateInfo = ReadStateInfo();
 
