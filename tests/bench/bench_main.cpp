@@ -14,6 +14,7 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {{"frames", ReportFrames},
+                             {"still", ReportStill},
                              {"start", ReportStart},
                              {"memory", ReportMemory},
                              {"server", ReportServer},

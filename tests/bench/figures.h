@@ -6,6 +6,8 @@
 
 // The benchmark's groups of figures; docs/performance.md explains them. Each needs a process of its own.
 void ReportFrames();
+// Home and the tier screen left alone: what a frame costs when nothing moves, and how many are drawn.
+void ReportStill();
 void ReportStart();
 void ReportMemory();
 void ReportServer();

@@ -1,0 +1,69 @@
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include <QEvent>
+#include <QQuickWindow>
+#include <ctime>
+#include <utility>
+
+#include "bench/drawing.h"
+#include "bench/figures.h"
+#include "bench/samples.h"
+#include "engine/internal/stage.h"
+#include "support/game/login_flows.h"
+#include "support/game/matchmaking_flows.h"
+
+namespace {
+
+constexpr float kSecondsToSettle = 3;
+constexpr float kSecondsOnScreen = 10;
+
+// Notes that the window asked to be drawn, and lets the request go on.
+class UpdateWatch : public QObject {
+ public:
+  bool asked = false;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) asked = true;
+    return false;
+  }
+};
+
+// A screen left alone: draws only the frames the window asks for, as the running game would, and
+// reports the processor time a frame (game and drawing) and the share of frames drawn.
+void MeasureStill(GameDriver& game, const std::string& name) {
+  QQuickWindow& window = engine::internal::Stage::Get().Window();
+  UpdateWatch watch;
+  window.installEventFilter(&watch);
+  game.Wait(kSecondsToSettle);
+  Samples processor;
+  int drawn = 0;
+  std::clock_t frameBegan = std::clock();
+  game.onFrame = [&] {
+    const bool changed =
+        std::exchange(watch.asked, false) || QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
+    if (changed) {
+      DrawGame();
+      ++drawn;
+    }
+    const std::clock_t now = std::clock();
+    processor.Add(1000.0 * static_cast<double>(now - frameBegan) / CLOCKS_PER_SEC);
+    frameBegan = now;
+  };
+  game.Wait(kSecondsOnScreen);
+  game.onFrame = nullptr;
+  window.removeEventFilter(&watch);
+  Report(name + "_cpu_ms", processor.Median());
+  Report(name + "_cpu_p90_ms", processor.Percentile(90));
+  Report(name + "_drawn_share", static_cast<double>(drawn) / processor.Count());
+}
+
+}  // namespace
+
+void ReportStill() {
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  MeasureStill(game, "still_home");
+  OpenTiers(game);
+  MeasureStill(game, "still_tiers");
+}
