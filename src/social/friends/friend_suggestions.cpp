@@ -21,6 +21,17 @@ namespace UIData = DataManager::UIData;
 
 }  // namespace
 
+void AskToBeFriends(const std::string& userId) {
+  UIData::friendRequestSentTo = userId;
+  RequestHandlerManager::SendRequest(NetworkConstants::SEND_FRIEND_REQUEST);
+  if (UIData::suggestedFriendsData) {
+    auto& suggestions = UIData::suggestedFriendsData->friends;
+    if (const auto found = std::ranges::find(suggestions, userId, &FriendInfo::userId);
+        found != suggestions.end())
+      suggestions.erase(found);
+  }
+}
+
 void FriendSuggestedCard::SetData(const FriendInfo& info) {
   data = info;
   userName.SetLiteral(data.userName);
@@ -34,14 +45,7 @@ void FriendSuggestedCard::SendFriendRequest() {
   Sound::Play(AudioConstants::SOCIAL);
   cardButtonText.SetText(LanguageUtils::GetLocaleString("Requested"));
   cardButton.SetInteractable(false);
-  UIData::friendRequestSentTo = data.userId;
-  RequestHandlerManager::SendRequest(NetworkConstants::SEND_FRIEND_REQUEST);
-  if (UIData::suggestedFriendsData) {
-    auto& suggestions = UIData::suggestedFriendsData->friends;
-    if (const auto found = std::ranges::find(suggestions, data.userId, &FriendInfo::userId);
-        found != suggestions.end())
-      suggestions.erase(found);
-  }
+  AskToBeFriends(data.userId);
   FirebaseUtilsUI::LoadingScreenEvents::FirebaseSendSuggestedFriendRequest(data.userId, data.userName);
 }
 

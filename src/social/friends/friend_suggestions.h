@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/records/friends.h"
@@ -7,6 +8,9 @@
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "social/pictures/profile_image_setter.h"
+
+// Asks the player to be a friend and takes him off the suggestions, which would offer him again.
+void AskToBeFriends(const std::string& userId);
 
 // A player whom the server suggests, with the button that asks him to be a friend.
 class FriendSuggestedCard : public engine::Behaviour {

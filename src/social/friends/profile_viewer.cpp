@@ -13,6 +13,7 @@
 #include "identity/sign_in/facebook_login.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
+#include "social/friends/friend_suggestions.h"
 #include "social/pictures/s3_profile_image_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -71,14 +72,7 @@ void ProfileViewerCard::SetButtonState(ButtonState state) {
 
 void ProfileViewerCard::SendFriendRequest() {
   Sound::Play(AudioConstants::SOCIAL);
-  UIData::friendRequestSentTo = data.userId;
-  RequestHandlerManager::SendRequest(NetworkConstants::SEND_FRIEND_REQUEST);
-  if (UIData::suggestedFriendsData) {
-    auto& suggestions = UIData::suggestedFriendsData->friends;
-    if (const auto found = std::ranges::find(suggestions, data.userId, &FriendInfo::userId);
-        found != suggestions.end())
-      suggestions.erase(found);
-  }
+  AskToBeFriends(data.userId);
   SetButtonState(ButtonState::REQUESTED);
   SocialEvents::FbViewRequestEvent(data.userId, data.userName, data.profileURL);
 }
