@@ -174,6 +174,18 @@ class FriendsOverTcp : public testing::Test {
         << "football --open-link ended with " << status;
   }
 
+  // A new player who opens, in his running game, the link that the inviter shared, and then lists her.
+  std::function<void()> JoinsByTheLink(std::string name, std::string inviter) const {
+    return [this, name, inviter] {
+      GameDriver game(DeviceOf(name));
+      ReachHomeAsNewPlayer(game, name);
+      game.Tap("tabFriends");
+      AwaitWord(game, "link");
+      ASSERT_NO_FATAL_FAILURE(OpenInRunningGame(name, Read("link")));
+      SeeInFriends(game, inviter);
+    };
+  }
+
   // A returning player who signs in and finds these friends, by name, and nobody else.
   std::function<void()> Lists(std::string name, std::vector<std::string> friends) const {
     return [this, name, friends] {
@@ -383,14 +395,7 @@ TEST_F(FriendsOverTcp, ANewNameAndPictureShowAfterARestartAndADeletedAccountLeav
           EXPECT_EQ(game.TextOf("profileName"), "Bob");
           Tell("old id", UIData::playerDetails.userId);
         },
-        [this] {
-          GameDriver game(DeviceOf("Bob"));
-          ReachHomeAsNewPlayer(game, "Bob");
-          game.Tap("tabFriends");
-          AwaitWord(game, "link");
-          ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
-          SeeInFriends(game, "Ann");
-        }});
+        JoinsByTheLink("Bob", "Ann")});
 
   RestartServer();
   const std::string oldId = Read("old id");
@@ -457,14 +462,7 @@ TEST_F(FriendsOverTcp, GiftsOutliveRestartsAndAreClaimedOnce) {
           game.WaitForText(engine::Localise("Gift_Sent_to"));
           EXPECT_EQ(GiftsManager::Instance->GiftedList().size(), 1u);
         },
-        [this] {
-          GameDriver game(DeviceOf("Bob"));
-          ReachHomeAsNewPlayer(game, "Bob");
-          game.Tap("tabFriends");
-          AwaitWord(game, "link");
-          ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
-          SeeInFriends(game, "Ann");
-        }});
+        JoinsByTheLink("Bob", "Ann")});
 
   RestartServer();
   Play({[this] {
