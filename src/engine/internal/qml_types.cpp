@@ -1,3 +1,4 @@
+#include "engine/canvas/beams_item.h"
 #include "engine/canvas/label_item.h"
 #include "engine/canvas/sprite_item.h"
 #include "engine/character/quick/rig_node.h"
@@ -17,6 +18,7 @@ void Register(const char* name) {
 }  // namespace
 
 void RegisterQmlTypes() {
+  Register<BeamsItem>("Beams");
   Register<LabelItem>("Label");
   Register<RigNode>("Rig");
   Register<ScriptItem>("Script");
