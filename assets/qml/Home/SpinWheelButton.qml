@@ -27,7 +27,7 @@ Pressable {
 
         // Ready: the wheel rocks to call the player; waiting, it turns slowly.
         SequentialAnimation on rotation {
-            running: button.ready
+            running: button.ready && wheel.visible
             loops: Animation.Infinite
             NumberAnimation { to: 14; duration: 260; easing.type: Easing.InOutQuad }
             NumberAnimation { to: -14; duration: 520; easing.type: Easing.InOutQuad }
@@ -35,7 +35,7 @@ Pressable {
             PauseAnimation { duration: 700 }
         }
         NumberAnimation on rotation {
-            running: !button.ready
+            running: !button.ready && wheel.visible
             from: 0; to: 360
             duration: button.slowPulse ? 24000 : 12000
             loops: Animation.Infinite

@@ -34,7 +34,7 @@ Item {
                 color: filled
 
                 SequentialAnimation on color {
-                    running: index === bar.pulsed
+                    running: index === bar.pulsed && bar.visible
                     loops: Animation.Infinite
                     ColorAnimation { to: "#B8F90D"; duration: 400 }
                     ColorAnimation { to: Qt.rgba(1, 1, 1, 0.3); duration: 400 }

@@ -16,7 +16,7 @@ Item {
         y: 70
 
         property real phase
-        NumberAnimation on phase { from: 0; to: 1; duration: 2100; loops: Animation.Infinite }
+        NumberAnimation on phase { running: radar.visible; from: 0; to: 1; duration: 2100; loops: Animation.Infinite }
 
         Repeater {
             model: 3

@@ -310,6 +310,10 @@ std::string GameDriver::TextOf(std::string_view name) const {
 
 std::vector<std::string> GameDriver::VisibleTexts() const { return screen_reader::VisibleTexts(Root()); }
 
+std::vector<std::string> GameDriver::AnimationsOutOfSight() const {
+  return screen_reader::AnimationsOutOfSight(Root());
+}
+
 bool GameDriver::Shows(std::string_view text) const {
   return std::ranges::any_of(VisibleTexts(),
                              [&](const std::string& shown) { return shown.find(text) != shown.npos; });

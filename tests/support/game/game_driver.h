@@ -114,6 +114,9 @@ class GameDriver {
   // One for each visible item of that name that covers anything, in the order of drawing.
   std::vector<Box> BoxesOf(std::string_view name) const;
 
+  // The templates' animations that run on hidden items (screen_reader.h).
+  std::vector<std::string> AnimationsOutOfSight() const;
+
   // Saves NAME.png under `./dev screenshots`, and does nothing in other runs.
   void Screenshot(std::string_view name);
 

@@ -28,6 +28,21 @@ bool HasPath(const QQuickItem& item, std::vector<std::string_view> path) {
   return path.empty();
 }
 
+void CollectHiddenAnimations(QQuickItem& item, std::vector<std::string>& found) {
+  for (const QObject* child : item.children()) {
+    if (item.isVisible() || !child->inherits("QQuickAbstractAnimation") ||
+        !child->property("running").toBool() || child->property("paused").toBool())
+      continue;
+    std::string where = child->metaObject()->className();
+    for (const QQuickItem* above = &item; above; above = above->parentItem()) {
+      const QString name = above->objectName();
+      where += " in " + (name.isEmpty() ? std::string(above->metaObject()->className()) : name.toStdString());
+    }
+    found.push_back(where);
+  }
+  for (QQuickItem* child : item.childItems()) CollectHiddenAnimations(*child, found);
+}
+
 }  // namespace
 
 std::vector<QQuickItem*> VisibleItems(QQuickItem& root) {
@@ -52,6 +67,12 @@ std::vector<std::string> VisibleTexts(QQuickItem& root) {
     if (!text.empty()) texts.push_back(text);
   }
   return texts;
+}
+
+std::vector<std::string> AnimationsOutOfSight(QQuickItem& root) {
+  std::vector<std::string> found;
+  CollectHiddenAnimations(root, found);
+  return found;
 }
 
 QPointF CentreOf(const QQuickItem& item) { return item.mapToScene(QRectF({}, item.size()).center()); }

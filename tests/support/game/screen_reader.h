@@ -16,6 +16,10 @@ std::vector<QQuickItem*> VisibleItems(QQuickItem& root);
 std::vector<QQuickItem*> VisibleItemsNamed(QQuickItem& root, std::string_view path);
 std::vector<std::string> VisibleTexts(QQuickItem& root);
 
+// The templates' animations that run although what they move is hidden: each makes the window draw
+// again for nothing. One line each, naming the animation and the items round it.
+std::vector<std::string> AnimationsOutOfSight(QQuickItem& root);
+
 // In the window's coordinates.
 QPointF CentreOf(const QQuickItem& item);
 // Whether a touch on its centre would land on it, or on a control inside it.

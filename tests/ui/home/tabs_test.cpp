@@ -35,6 +35,23 @@ TEST_F(HomeTabs, EachTabOpensItsScreenAndTheBackKeyLeadsHome) {
   EXPECT_EQ(LoggedEvents("bottom_option_clicked_event").size(), 8u);
 }
 
+// A hidden item that still moves has the whole window drawn again at every frame.
+TEST_F(HomeTabs, NothingHiddenKeepsMoving) {
+  Arrive();
+  const struct {
+    const char *button, *screen;
+  } tabs[] = {{"playButton", "tierScreen"},    {"tabCustomise", "customiseScreen"},
+              {"tabFriends", "friendsScreen"}, {"tabLeaderboard", "leaderboardScreen"},
+              {"tabShop", "shopScreen"},       {"tabHome", "homeScreen"}};
+  for (const auto& [button, screen] : tabs) {
+    SCOPED_TRACE(button);
+    game.Tap(button);
+    game.WaitFor(screen);
+    game.Wait(0.5f);
+    EXPECT_THAT(game.AnimationsOutOfSight(), testing::IsEmpty());
+  }
+}
+
 TEST_F(HomeTabs, HomeIsNotReloadedWhileItIsOnShow) {
   Arrive();
   const auto screen = game.Find("homeScreen");

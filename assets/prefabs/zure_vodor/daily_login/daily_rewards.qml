@@ -60,7 +60,7 @@ Item {
             color: card.status === 3 ? "#FF8A9A" : Theme.text
         }
         SequentialAnimation on scale {
-            running: card.status === 1
+            running: card.status === 1 && card.visible
             loops: Animation.Infinite
             NumberAnimation { to: 1.05; duration: 600; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutQuad }
@@ -151,6 +151,7 @@ Item {
                 }
             },
             Heading {
+                id: collectCall
                 width: frame.contentWidth
                 height: 26
                 key: "Tap_To_Collect"
@@ -158,6 +159,7 @@ Item {
                 color: Theme.lime
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
+                    running: collectCall.visible
                     NumberAnimation { to: 0.45; duration: 700 }
                     NumberAnimation { to: 1; duration: 700 }
                 }

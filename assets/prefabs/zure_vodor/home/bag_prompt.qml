@@ -29,6 +29,7 @@ PopupFrame {
 
                 SequentialAnimation on scale {
                     loops: Animation.Infinite
+                    running: bag.visible
                     NumberAnimation { from: 1; to: 1.05; duration: 800; easing.type: Easing.InOutSine }
                     NumberAnimation { from: 1.05; to: 1; duration: 800; easing.type: Easing.InOutSine }
                 }

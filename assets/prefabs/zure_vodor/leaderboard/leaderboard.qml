@@ -44,10 +44,11 @@ TabScreen {
                 x: 6; y: 3; width: 20; height: 20
                 Glyph { anchors.fill: parent; name: "clock"; color: Theme.lime }
                 Rectangle {
+                    id: hand
                     x: parent.width / 2 - 1; y: 4; width: 2; height: parent.height / 2 - 3
                     color: Theme.lime
                     transformOrigin: Item.Bottom
-                    RotationAnimation on rotation { from: 0; to: 360; duration: 4000 / clock.speed; loops: Animation.Infinite }
+                    RotationAnimation on rotation { running: hand.visible; from: 0; to: 360; duration: 4000 / clock.speed; loops: Animation.Infinite }
                 }
             }
             Label { id: resets; x: 30; height: parent.height; key: "Leaderboard_Resets_In"; size: 12; color: Theme.textSoft; valign: Qt.AlignVCenter }

@@ -24,7 +24,6 @@ Item {
                     anchors.centerIn: parent
                     width: 250
                     opacity: 0.5
-                    RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
                 }
                 Sprite {
                     id: crown

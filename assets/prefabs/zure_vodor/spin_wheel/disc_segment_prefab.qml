@@ -24,7 +24,7 @@ Item {
         sprite: ground.sprite
         opacity: 0
         SequentialAnimation on opacity {
-            running: segment.blinking
+            running: segment.blinking && segment.visible
             loops: Animation.Infinite
             NumberAnimation { to: 0.75; duration: 180 }
             NumberAnimation { to: 0; duration: 180 }

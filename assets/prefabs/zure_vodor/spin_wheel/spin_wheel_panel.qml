@@ -134,6 +134,7 @@ Item {
                 z: -1
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
+                    running: highlight.visible
                     NumberAnimation { from: 0.2; to: 0.7; duration: 700 }
                     NumberAnimation { from: 0.7; to: 0.2; duration: 700 }
                 }

@@ -41,6 +41,7 @@ Item {
             color: Qt.alpha(Theme.ink, 0.72)
 
             Rectangle {
+                id: onlineDot
                 x: 11; y: 8
                 width: 8; height: 8
                 radius: 4
@@ -48,6 +49,7 @@ Item {
 
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
+                    running: onlineDot.visible
                     NumberAnimation { to: 0.3; duration: 700 }
                     NumberAnimation { to: 1; duration: 700 }
                 }

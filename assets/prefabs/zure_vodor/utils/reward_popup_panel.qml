@@ -22,7 +22,6 @@ Item {
                     anchors.centerIn: parent
                     width: 250
                     opacity: 0.55
-                    RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
                 }
                 Sprite {
                     id: picture

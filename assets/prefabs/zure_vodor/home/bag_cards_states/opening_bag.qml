@@ -35,6 +35,7 @@ Item {
 
         SequentialAnimation on rotation {
             loops: Animation.Infinite
+            running: bag.visible
             NumberAnimation { from: -3; to: 3; duration: 900; easing.type: Easing.InOutSine }
             NumberAnimation { from: 3; to: -3; duration: 900; easing.type: Easing.InOutSine }
         }

@@ -23,6 +23,7 @@ Item {
 
         SequentialAnimation on scale {
             loops: Animation.Infinite
+            running: bag.visible
             NumberAnimation { from: 1; to: 1.08; duration: 450; easing.type: Easing.OutQuad }
             NumberAnimation { from: 1.08; to: 1; duration: 450; easing.type: Easing.InQuad }
             PauseAnimation { duration: 600 }

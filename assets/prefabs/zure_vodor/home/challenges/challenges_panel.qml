@@ -56,7 +56,7 @@ Item {
                     opacity: 0.35
 
                     RotationAnimation on rotation {
-                        running: badge.celebrating
+                        running: badge.celebrating && badge.visible
                         from: 0; to: 360
                         duration: 5000
                         loops: Animation.Infinite

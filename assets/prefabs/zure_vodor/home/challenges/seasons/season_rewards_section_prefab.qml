@@ -188,7 +188,7 @@ Item {
     }
 
     SequentialAnimation {
-        running: true
+        running: glow.visible
         loops: Animation.Infinite
         NumberAnimation { target: glow; property: "scale"; to: 0.9; duration: 500 }
         NumberAnimation { target: glow; property: "scale"; to: 1.2; duration: 500 }
