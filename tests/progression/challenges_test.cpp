@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "core/session/data_manager.h"
+#include "engine/world/camera.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_manager.h"
 #include "progression/challenges/medal_level.h"
@@ -136,6 +137,20 @@ TEST_P(ChallengeReplies, TheListIsRedrawnOnceTheMotionAndTheReplyAreBothDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReplyDelay, ChallengeReplies, testing::Values(0.0, 1.5));
+
+// The panel hides the whole home scene, so the 3D set behind it stops drawing once it has come in.
+TEST_F(Challenges, TheSetBehindThePanelIsNotDrawnUntilItCloses) {
+  ArriveWithChallenges();
+  ASSERT_TRUE(engine::Camera::Main());
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel");
+  game.Wait(0.5f);
+  EXPECT_FALSE(engine::Camera::Main());
+  game.PressBack();
+  game.WaitUntilGone("challengesPanel");
+  game.Wait(0.1f);
+  EXPECT_TRUE(engine::Camera::Main());
+}
 
 TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {
   ArriveWithChallenges(20, 5);

@@ -1,9 +1,13 @@
 #include "ui/home/home_set.h"
 
+#include <utility>
+
 #include "core/records/asset_keys/non_retina.h"
+#include "ui/home/home_dependency_manager.h"
 
 REGISTER_BEHAVIOUR(UI::CameraManager);
 REGISTER_BEHAVIOUR(BackgroundManager);
+REGISTER_BEHAVIOUR(CoversHome);
 
 void UI::CameraManager::SetCameraPosition(Tabs tab) {
   constexpr int kLeading = 10;
@@ -33,7 +37,24 @@ void BackgroundManager::SetPanelBG(std::string_view path) {
   ShowSet(false);
 }
 
+void BackgroundManager::SetCovered(bool covered) {
+  covers = std::max(0, covers + (covered ? 1 : -1));
+  cam.SetActive(setShown && covers == 0);
+}
+
 void BackgroundManager::ShowSet(bool show) {
+  setShown = show;
   bg.SetActive(!show);
-  cam.SetActive(show);
+  cam.SetActive(show && covers == 0);
+}
+
+void CoversHome::OnUpdate() {
+  const Vec2 scale = widget.Scale();
+  Cover(widget.Alpha() >= 1 && scale.x >= 1 && scale.y >= 1);
+}
+
+void CoversHome::Cover(bool now) {
+  if (std::exchange(covering, now) == now) return;
+  if (const auto home = ZureVodorDependencyManager::Instance; home && home->backgroundManager)
+    home->backgroundManager->SetCovered(now);
 }

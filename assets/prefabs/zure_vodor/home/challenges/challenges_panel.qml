@@ -15,6 +15,7 @@ Item {
 
     MouseArea { anchors.fill: parent }
     ScreenBackground {}
+    Script { type: "CoversHome" }
     SafeArea {
         Script { type: "SafeArea" }
 
