@@ -8,27 +8,50 @@ import Kit
 Scene {
     HomeSet { id: set }
 
-    // Darkens the set behind the logo and the buttons.
+    // Darkens the set behind the logo and the buttons: from the top of the screen, 280 high, 0.9 of navy down
+    // to a fifth of the way and then fading out; from the bottom, 290 high, ink rising to 0.85 over the lowest
+    // quarter and then fading out. Each is drawn only where it shows, between the top bar and the tab bar, which
+    // hide the rest: a blended pixel costs a renderer without a graphics card more than any other.
     Rectangle {
+        id: topShade
+
+        readonly property real from: 280
+        readonly property real fadesAt: 0.2 * from
+
+        y: screenArea.y + topBar.solidHeight
         width: parent.width
-        height: 280
+        height: Math.max(0, from - y)
         gradient: Gradient {
-            GradientStop { position: 0.2; color: Qt.alpha(Theme.navy, 0.9) }
+            GradientStop {
+                position: Math.max(0, (topShade.fadesAt - topShade.y) / topShade.height)
+                color: Qt.alpha(Theme.navy, 0.9 * Math.min(1, (topShade.from - topShade.y) / (topShade.from - topShade.fadesAt)))
+            }
             GradientStop { position: 1; color: Qt.alpha(Theme.navy, 0) }
         }
     }
     Rectangle {
-        anchors.bottom: parent.bottom
+        id: bottomShade
+
+        readonly property real from: 290
+        readonly property real fullAt: 0.75 * from
+        // The chosen tab's button stands a little above the bar, with rounded corners.
+        readonly property real hiddenBelow: parent.height - (screenArea.y + tabBar.y + 8)
+
+        y: parent.height - from
         width: parent.width
-        height: 290
+        height: Math.max(0, from - hiddenBelow)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0) }
-            GradientStop { position: 0.75; color: Qt.alpha(Theme.ink, 0.85) }
+            GradientStop {
+                position: Math.min(1, bottomShade.fullAt / bottomShade.height)
+                color: Qt.alpha(Theme.ink, 0.85 * Math.min(1, bottomShade.height / bottomShade.fullAt))
+            }
         }
     }
     ScreenBackground { id: picture; objectName: "tabBackground"; visible: false }
 
     SafeArea {
+        id: screenArea
         Script { type: "SafeArea" }
         Item {
             id: spawnArea

@@ -6,12 +6,15 @@ import Kit
 Item {
     readonly property alias gems: gems
     readonly property alias coins: coins
+    // How far down it hides what is behind it.
+    readonly property real solidHeight: backing.y + backing.height
 
     width: parent.width
     height: Theme.topBarHeight
 
     // Reaches up behind a phone's notch.
     Rectangle {
+        id: backing
         y: -60
         width: parent.width
         height: 122
