@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/qt_strings.h"
@@ -147,38 +148,67 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-// Qt 6.4 writes 1234567 as "1234.567" in Spanish: it applies the Spanish rule that a four-digit number stays
-// whole to the leading group of every number. So the digits are grouped here, with the locale's own separator
-// and minus sign; where the locale leaves 1000 whole, only four-digit numbers stay whole.
-std::string WithThousands(std::int64_t number, std::string_view language) {
-  struct Grouping {
-    std::string separator;
-    std::string minus;
-    bool fourDigitsWhole;
-  };
-  thread_local std::map<std::string, Grouping, std::less<>> groupings;
-  auto found = groupings.find(language);
-  if (found == groupings.end()) {
+namespace {
+
+// How a language writes a number, by its locale's own separator, minus sign and decimal mark.
+struct NumberStyle {
+  std::string separator;
+  std::string minus;
+  std::string decimalMark;
+  bool fourDigitsWhole;
+};
+
+const NumberStyle& NumberStyleOf(std::string_view language) {
+  thread_local std::map<std::string, NumberStyle, std::less<>> styles;
+  auto found = styles.find(language);
+  if (found == styles.end()) {
     // An empty name would give the device's locale.
     const QLocale locale = language.empty() ? QLocale(QLocale::English) : QLocale(ToQString(language));
     const QString separator = locale.groupSeparator();
-    found = groupings
-                .emplace(language, Grouping{.separator = separator.toStdString(),
-                                            .minus = locale.negativeSign().toStdString(),
-                                            .fourDigitsWhole = !locale.toString(1000).contains(separator)})
+    found = styles
+                .emplace(language, NumberStyle{.separator = separator.toStdString(),
+                                               .minus = locale.negativeSign().toStdString(),
+                                               .decimalMark = locale.decimalPoint().toStdString(),
+                                               .fourDigitsWhole = !locale.toString(1000).contains(separator)})
                 .first;
   }
-  const Grouping& grouping = found->second;
-  const auto magnitude =
-      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
-  const std::string digits = std::to_string(magnitude);
-  std::string grouped = number < 0 ? grouping.minus : "";
-  const bool whole = digits.size() < 4 || (digits.size() == 4 && grouping.fourDigitsWhole);
+  return found->second;
+}
+
+// Qt 6.4 writes 1234567 as "1234.567" in Spanish: it applies the Spanish rule that a four-digit number stays
+// whole to the leading group of every number. So the digits are grouped here, with the locale's own
+// separator; where the locale leaves 1000 whole, only four-digit numbers stay whole.
+std::string Grouped(std::string_view digits, const NumberStyle& style) {
+  std::string grouped;
+  const bool whole = digits.size() < 4 || (digits.size() == 4 && style.fourDigitsWhole);
   for (std::size_t at = 0; at < digits.size(); ++at) {
-    if (!whole && at > 0 && (digits.size() - at) % 3 == 0) grouped += grouping.separator;
+    if (!whole && at > 0 && (digits.size() - at) % 3 == 0) grouped += style.separator;
     grouped += digits[at];
   }
   return grouped;
+}
+
+}  // namespace
+
+std::string WithThousands(std::int64_t number, std::string_view language) {
+  const NumberStyle& style = NumberStyleOf(language);
+  const auto magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  return (number < 0 ? style.minus : "") + Grouped(std::to_string(magnitude), style);
+}
+
+std::string WithDecimals(double number, int places, std::string_view language, Zeros zeros) {
+  if (!std::isfinite(number)) number = 0;
+  const NumberStyle& style = NumberStyleOf(language);
+  const std::string written = fmt::format("{:.{}f}", std::abs(number), std::clamp(places, 0, kMostPlaces));
+  const std::size_t mark = written.find('.');
+  const std::string_view whole = std::string_view(written).substr(0, mark);
+  std::string_view fraction = mark == std::string::npos ? "" : std::string_view(written).substr(mark + 1);
+  if (zeros == Zeros::Drop) fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+  // No "-0.0" for a small negative number that rounds to nothing.
+  const bool negative = number < 0 && written.find_first_not_of("0.") != std::string::npos;
+  return (negative ? style.minus : "") + Grouped(whole, style) +
+         (fraction.empty() ? "" : style.decimalMark + std::string(fraction));
 }
 
 }  // namespace base

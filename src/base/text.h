@@ -40,6 +40,16 @@ std::string Escaped(std::string_view text);
 // numbers that a player reads with engine::LocaliseNumber, which passes the language on show.
 std::string WithThousands(std::int64_t number, std::string_view language);
 
+// Whether a number with a fraction keeps the zeros at its end: "2.50", or drops them and, with them, a mark
+// that nothing follows ("2.5", "2").
+enum class Zeros { Keep, Drop };
+inline constexpr int kMostPlaces = 9;
+// A number with `places` decimals (up to kMostPlaces) in the way of a language: 2.5 becomes "2.5" in "en",
+// "zh-Hans" and "zh-Hant", and "2,5" in the others, with the whole part grouped as WithThousands does
+// ("1.234,5" in "de"). A number that is not finite is written as 0. Game code writes the fractions that a
+// player reads (factors, seconds, percentages) with engine::LocaliseDecimal.
+std::string WithDecimals(double number, int places, std::string_view language, Zeros zeros = Zeros::Keep);
+
 // Nothing unless the whole of `text` is a number that fits.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

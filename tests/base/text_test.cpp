@@ -56,5 +56,51 @@ TEST(Text, GroupsThousandsAsEachLanguageWritesThem) {
     EXPECT_EQ(WithThousands(number, language), grouped) << language << " " << number;
 }
 
+// Only English and Chinese write a point; the whole part is grouped as a whole number is.
+TEST(Text, WritesTheDecimalMarkAsEachLanguageDoes) {
+  struct Case {
+    std::string_view language;
+    double number;
+    int places;
+    Zeros zeros;
+    std::string_view written;
+  };
+  const Case cases[] = {
+      {"en", 2.5, 1, Zeros::Keep, "2.5"},
+      {"zh-Hans", 2.5, 1, Zeros::Keep, "2.5"},
+      {"zh-Hant", 2.5, 1, Zeros::Keep, "2.5"},
+      {"es", 2.5, 1, Zeros::Keep, "2,5"},
+      {"fr", 2.5, 1, Zeros::Keep, "2,5"},
+      {"nl", 2.5, 1, Zeros::Keep, "2,5"},
+      {"uk", 2.5, 1, Zeros::Keep, "2,5"},
+      {"de", 2.5, 1, Zeros::Keep, "2,5"},
+      {"it", 2.5, 1, Zeros::Keep, "2,5"},
+      {"ru", 2.5, 1, Zeros::Keep, "2,5"},
+      {"tr", 2.5, 1, Zeros::Keep, "2,5"},
+      {"pt", 2.5, 1, Zeros::Keep, "2,5"},
+      {"en", 1234567.891, 2, Zeros::Keep, "1,234,567.89"},
+      {"de", 1234.5, 2, Zeros::Keep, "1.234,50"},
+      {"es", 1234.5, 1, Zeros::Keep, "1234,5"},
+      {"es", 12345.5, 1, Zeros::Keep, "12.345,5"},
+      {"fr", 12345.25, 2, Zeros::Keep, "12\u202f345,25"},
+      {"ru", -12345.26, 1, Zeros::Keep, "-12\u00a0345,3"},
+      {"de", 0.26, 1, Zeros::Keep, "0,3"},
+      {"en", 3, 0, Zeros::Keep, "3"},
+      // A factor: no zeros, and no mark with nothing after it.
+      {"en", 2, 2, Zeros::Drop, "2"},
+      {"de", 2.5, 2, Zeros::Drop, "2,5"},
+      {"tr", 3.25, 2, Zeros::Drop, "3,25"},
+      {"zh-Hans", 10, 1, Zeros::Drop, "10"},
+      // Never "-0,0", nor what the device would write, nor "nan".
+      {"de", -0.01, 1, Zeros::Keep, "0,0"},
+      {"", 2.5, 1, Zeros::Keep, "2.5"},
+      {"en", std::numeric_limits<double>::quiet_NaN(), 1, Zeros::Keep, "0.0"},
+      {"en", 1.5, 40, Zeros::Keep, "1.500000000"},
+      {"en", 1.6, -1, Zeros::Keep, "2"},
+  };
+  for (const auto& [language, number, places, zeros, written] : cases)
+    EXPECT_EQ(WithDecimals(number, places, language, zeros), written) << language << " " << number;
+}
+
 }  // namespace
 }  // namespace base

@@ -165,6 +165,21 @@ TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenShowsWhatItPaid) {
   ExpectAccount(game, 4400, 60);
 }
 
+// The dial and its button write a factor with the decimal mark of the language on show.
+TEST_F(Result, TheGaugeWritesItsFactorsAsTheLanguageDoes) {
+  ReachHome(game);
+  ASSERT_TRUE(engine::SelectLocale("de"));
+  EnterMatch(game);
+  PlayMatch(game, Outcome::Win);
+  WatchRewards(game);
+  EXPECT_THAT(game.VisibleTexts(), testing::IsSupersetOf({"2x", "2,5x", "3x", "3,5x"}));
+  const auto pointer = engine::Find<PointerRotator>();
+  game.WaitUntil([&] { return std::abs(pointer->CurrentRotation()) < 4; });
+  game.Tap("getMoreButton");
+  EXPECT_EQ(game.TextOf("getMoreButton"), "Hol dir 3,5x");
+  EXPECT_EQ(game.TextOf("bonusAmount"), "2.800");
+}
+
 // A player takes his time over the result. The screen waits for his choice after a refund, and the login
 // calendar that fell due meanwhile waits for his way home.
 TEST(ResultAfterARefund, WaitsForPlayAgainAndTheCalendarForHome) {

@@ -33,7 +33,8 @@ Item {
 
         // Of its middle, in degrees anticlockwise from straight up.
         property real angle
-        property real factor
+        // "x2.5", as the player's language writes it.
+        property string factor
         property bool lit
 
         anchors.fill: parent
@@ -44,7 +45,7 @@ Item {
             y: 108 - 78 * Math.cos(section.angle * Math.PI / 180) - height / 2
             width: 46; height: 26
             scale: section.lit ? 1.2 : 1
-            text: "x" + section.factor
+            text: section.factor
             size: 19
             caps: false
             outline: 1.5

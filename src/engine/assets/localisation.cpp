@@ -1,8 +1,5 @@
 #include "engine/assets/localisation.h"
 
-#include <QLocale>
-
-#include "base/qt_strings.h"
 #include "base/text.h"
 #include "engine/assets/asset_index.h"
 
@@ -93,15 +90,31 @@ std::string Localise(std::string_view key, std::initializer_list<TextVariable> v
   return text ? FillIn(*text, variables) : std::string(key);
 }
 
-std::string LocaliseDecimal(double value, int decimals) {
-  return QLocale(base::ToQString(SelectedLocale())).toString(value, 'f', decimals).toStdString();
+std::string LocaliseDecimal(double value, int decimals, base::Zeros zeros) {
+  return base::WithDecimals(value, decimals, SelectedLocale(), zeros);
+}
+
+std::string LocalisePercent(double percent, int decimals) {
+  return Localise("Percent", {{"percent", LocaliseDecimal(percent, decimals)}});
 }
 
 std::string LocaliseNumber(std::int64_t number) { return base::WithThousands(number, SelectedLocale()); }
 
 std::string LocaliseNumberText(std::string_view text) {
-  const auto number = base::ParseNumber<std::int64_t>(text);
-  return number ? LocaliseNumber(*number) : std::string(text);
+  if (const auto number = base::ParseNumber<std::int64_t>(text)) return LocaliseNumber(*number);
+  // Only digits on each side of one point, after a minus at most: no exponent, "inf" or grouping of its own.
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return std::string(text);
+  const std::string_view whole = text.substr(0, point).substr(text.starts_with('-') ? 1 : 0);
+  const std::string_view fraction = text.substr(point + 1);
+  const auto number = base::ParseNumber<double>(text);
+  if (!number || !digits(whole) || !digits(fraction) || fraction.size() > base::kMostPlaces) {
+    return std::string(text);
+  }
+  return LocaliseDecimal(*number, static_cast<int>(fraction.size()));
 }
 
 }  // namespace engine

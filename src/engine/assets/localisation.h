@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/text.h"
 
 // The string table "Language": one file a locale, assets/texts/<code>.txt, of lines `KEY = text`. Lines that
 // begin with # are comments, \n is a line break, and a text in "quotes" keeps its outer spaces.
@@ -31,12 +32,16 @@ struct TextVariable {
 
 // The text in the selected locale, else in the default one, else the key itself; each {name} is filled in.
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables = {});
-// A number with `decimals` places, written as the selected locale writes it ("0.3", "0,3").
-std::string LocaliseDecimal(double value, int decimals);
+// A number with `decimals` places, written as the selected locale writes it ("0.3", "0,3", "1.234,5"). Every
+// fraction that a player reads goes through it: a factor ("x2,5" with base::Zeros::Drop), seconds, a rate.
+std::string LocaliseDecimal(double value, int decimals, base::Zeros zeros = base::Zeros::Keep);
+// A percentage with `decimals` places and the sign where the selected locale puts it: "53%", "53 %", "%53".
+std::string LocalisePercent(double percent, int decimals = 0);
 // A whole number with the group separators of the selected locale ("12,500", "12.500"). Every count, price,
 // balance, score and rank that a player reads goes through it.
 std::string LocaliseNumber(std::int64_t number);
-// The same for a number that a record holds as text; any other text comes back as it is.
+// The same for a number that a record holds as text, whole or with a fraction after a point ("2.5"), which
+// keeps its places; any other text comes back as it is.
 std::string LocaliseNumberText(std::string_view text);
 
 }  // namespace engine

@@ -14,7 +14,8 @@ void WindPanel::Show(float wind, bool isMyTurn) {
   Reset();
   panel.SetActive(wind != 0);
   data.SetText(fmt::format("<b>{}</b><br><color=#6FBBFF><size=30><b>{}</b><br><color=#308FE2><size=12>km/h",
-                           engine::Localise("WIND"), std::abs(wind)));
+                           engine::Localise("WIND"),
+                           engine::LocaliseDecimal(std::abs(wind), 1, base::Zeros::Drop)));
 
   // The keeper looks the other way down the pitch.
   const bool blowsRight = (wind > 0) == isMyTurn;

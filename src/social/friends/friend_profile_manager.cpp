@@ -65,7 +65,7 @@ void LeaderboardProfileSetter::SetLeaderboard(const HomeScreen::ProfileData& dat
 
   const auto& stats = data.profileStatsData;
   const std::string figures[] = {
-      engine::LocaliseNumber(stats.totalMatches),  fmt::format("{}%", stats.winRatio),
+      engine::LocaliseNumber(stats.totalMatches),  engine::LocalisePercent(stats.winRatio),
       engine::LocaliseNumber(stats.streak),        engine::LocaliseNumber(stats.matchesWon),
       engine::LocaliseNumber(stats.totalCoinsWon), std::to_string(stats.highestLevel)};
   for (std::size_t figure = 0; figure < std::min(career.size(), std::size(figures)); ++figure) {

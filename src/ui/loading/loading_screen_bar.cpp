@@ -57,5 +57,5 @@ void LoadingScreenBar::FillBar() {
   elapsedTime += engine::DeltaTime();
   const float amount = Clamp01(elapsedTime / timeToLoadScene);
   fill.SetFillAmount(amount);
-  loadingText.SetText(fmt::format("{}{}%", engine::Localise("LOADING"), static_cast<int>(amount * 100)));
+  loadingText.SetText(engine::Localise("LOADING") + engine::LocalisePercent(static_cast<int>(amount * 100)));
 }

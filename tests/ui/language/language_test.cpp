@@ -82,6 +82,25 @@ TEST(Language, MissingAndEmptyTextsFallBackToEnglish) {
   }
 }
 
+// A number that a record holds as text keeps its places and takes the language's marks, and other text stays;
+// a percentage takes the language's sign where it puts it.
+TEST(Language, ANumberHeldAsTextIsWrittenAsTheLanguageWritesIt) {
+  ASSERT_TRUE(engine::SelectLocale("de"));
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"12500", "12.500"}, {"2.5", "2,5"},   {"1234.50", "1.234,50"},
+      {"-0.5", "-0,5"},    {"x2.5", "x2.5"}, {"1e5", "1e5"},
+      {"2.", "2."},        {".5", ".5"},     {"inf", "inf"},
+      {"1.2.3", "1.2.3"},  {"", ""},
+  };
+  for (const auto& [held, shown] : cases) EXPECT_EQ(engine::LocaliseNumberText(held), shown) << held;
+  EXPECT_EQ(engine::LocaliseDecimal(0.66, 1), "0,7");
+  EXPECT_EQ(engine::LocalisePercent(12.5, 1), "12,5\u00a0%");
+  ASSERT_TRUE(engine::SelectLocale("zh-Hant"));
+  EXPECT_EQ(engine::LocaliseNumberText("1234.5"), "1,234.5");
+  ASSERT_TRUE(engine::SelectLocale("tr"));
+  EXPECT_EQ(engine::LocalisePercent(53), "%53");
+}
+
 TEST(Language, CapitalisesEveryWord) {
   EXPECT_EQ(LanguageUtils::CapitalizeFirstLetter(" ¡ÚLTIMO  tiro! it's 语言"), " ¡Último  Tiro! It's 语言");
   EXPECT_EQ(LanguageUtils::ToCamelCase(" FREE  kick "), "Free Kick");

@@ -1,5 +1,6 @@
 #include "online_match/result/gauge/gauge_looks.h"
 
+#include "engine/assets/localisation.h"
 #include "ui/animations/progress.h"
 
 REGISTER_BEHAVIOUR(GaugeMultiplierVisual);
@@ -14,9 +15,13 @@ void GaugeMultiplierVisual::Init(const GaugeMultiplierConfigSO& config,
     const auto value = database.GetGaugeMultiplierByType(config.sectionMultipliers[i]);
     if (!value) continue;
     sections[i].SetColor(value->color);
-    sections[i].Set("factor", value->multiplierValue);
+    sections[i].Set("factor", engine::Localise("Gauge_Factor", {{"factor", Factor(value->multiplierValue)}}));
   }
   buttonImage.Set("tone", config.buttonTone);
+}
+
+std::string GaugeMultiplierVisual::Factor(float multiplier) {
+  return engine::LocaliseDecimal(multiplier, 2, base::Zeros::Drop);
 }
 
 void GaugeMultiplierVisual::Highlight(std::optional<int> section) const {

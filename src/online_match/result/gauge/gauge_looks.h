@@ -10,6 +10,8 @@ class GaugeMultiplierVisual : public engine::Behaviour {
   void Init(const GaugeMultiplierConfigSO& config, const GaugeMultiplierDatabase& database) const;
   // Lights up the section under the pointer.
   void Highlight(std::optional<int> section) const;
+  // A section's factor as the player's language writes it, without zeros after its mark: "2", "2,5".
+  static std::string Factor(float multiplier);
 
  private:
   const std::array<engine::Graphic, SectionAngles::kSectionCount> sections = Field("sections");

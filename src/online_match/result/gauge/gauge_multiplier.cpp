@@ -51,8 +51,8 @@ void GaugeMultiplier::OnLateUpdate() {
 }
 
 void GaugeMultiplier::ShowFactorAt(float angle) const {
-  const std::string factor = fmt::format("{}", GetMultiplierAtPosition(angle));
-  getMoreText.SetText(LanguageUtils::GetSmartString("Get_Count_X", {{"count", factor}}));
+  getMoreText.SetText(LanguageUtils::GetSmartString(
+      "Get_Count_X", {{"count", GaugeMultiplierVisual::Factor(GetMultiplierAtPosition(angle))}}));
   visualManager->Highlight(SectionAngles::SectionAt(angle));
 }
 

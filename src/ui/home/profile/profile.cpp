@@ -35,7 +35,7 @@ void ProfileInfo::UpdateProfileInfo(const ProfileInfoData& data) {
 
 void ProfileStats::UpdateStates(const ProfileStatsData& data) {
   totalMatches.SetText(engine::LocaliseNumber(data.totalMatches));
-  winRatio.SetText(fmt::format("{}%", data.WinPercent()));
+  winRatio.SetText(engine::LocalisePercent(data.WinPercent()));
   winStreak.SetText(engine::LocaliseNumber(data.streak));
   matchesWon.SetText(engine::LocaliseNumber(data.matchesWon));
   totalCoinsWon.SetText(engine::LocaliseNumber(data.totalCoinsWon));
