@@ -83,7 +83,10 @@ TEST_P(LoadingTour, ShowsEveryPanel) {
   engine::prefs::SetString(CurrentLanguage::LANGUAGE_KEY, GetParam());
   game.Server().DelayReplies(1000);
   game.Wait(4);
-  EXPECT_THAT(game.VisibleTexts(), Contains(testing::ContainsRegex(" (6[6-9]|7.|8[0-3])%")));
+  // The sign stands where the language puts it: "68%", "68 %", "%68".
+  EXPECT_THAT(game.VisibleTexts(),
+              Contains(testing::AllOf(testing::ContainsRegex("[ %](6[6-9]|7[0-9]|8[0-3])([^0-9]|$)"),
+                                      testing::HasSubstr("%"))));
   Shoot("1_bar");
   engine::Find<SplashScreen>()->ShowSplashScreen(true);
   Shoot("2_splash");

@@ -46,6 +46,9 @@ Item {
         Heading {
             id: title
             anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 4; bottomMargin: 8 }
+            // A long title ("BENACHRICHTIGUNGEN EINSCHALTEN") reads larger on two lines than shrunk on one.
+            wrap: true
+            lineHeight: 0.9
         }
     }
     Column { id: column; x: 20; y: 48; width: parent.width - 40; spacing: 14 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads_analytics/analytics/season_n_challenges_events.h"
+#include "base/text.h"
 #include "core/records/ui_constants.h"
 #include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
@@ -40,6 +41,12 @@ bool IsClaimable(const ChallengeObject& challenge) {
 
 int Reward(const ChallengeObject& challenge, std::size_t index) {
   return index < challenge.rewards.size() ? challenge.rewards[index] : 0;
+}
+
+// Nothing when it only says the heading again, as the server's challenges do.
+std::string Description(const ChallengeObject& challenge) {
+  if (base::Trim(challenge.description) == base::Trim(challenge.challengeHeading)) return {};
+  return engine::EscapeRichText(challenge.description);
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ void ChallengesPrefab::DrawProgress() {
   ShowGroup(progressState);
   SetIcon(progressIcon);
   progressTitle.SetText(engine::EscapeRichText(challengeObject.challengeHeading));
-  progressDescription.SetText(engine::EscapeRichText(challengeObject.description));
+  progressDescription.SetText(Description(challengeObject));
   progressText.SetText(challengeObject.GetProgress());
   progressFill.SetFillAmount(challengeObject.GetSliderProgress());
   SetRewardArea(progressReward, progressBag);
@@ -117,7 +124,7 @@ void ChallengesPrefab::DrawClaimed() {
   ShowGroup(claimedState);
   SetIcon(claimedIcon);
   claimedTitle.SetText(engine::EscapeRichText(challengeObject.challengeHeading));
-  claimedDescription.SetText(engine::EscapeRichText(challengeObject.description));
+  claimedDescription.SetText(Description(challengeObject));
 }
 
 void ChallengesPrefab::SetPremiumChallenge() {

@@ -15,12 +15,15 @@ Pressable {
     Heading {
         id: name
         objectName: "friendName"
-        x: 88; y: 12
+        x: 88; y: 8
         width: row.width - 88 - 176
-        height: 28
+        // A long name ("Aleksandra Wiśniewska") reads larger on two lines than shrunk on one.
+        height: 36
         size: 19
         caps: false
         align: Qt.AlignLeft
+        wrap: true
+        lineHeight: 0.95
     }
     Row {
         x: 88; y: 46

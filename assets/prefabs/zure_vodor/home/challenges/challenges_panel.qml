@@ -23,9 +23,10 @@ Item {
             id: header
             y: 14
             key: panel.rewardsShown ? "Season_Pass" : "Challenges"
-            // Room for Skip, which takes the back button's place.
-            titleLabel.anchors.leftMargin: skip.visible ? 136 : 70
-            titleLabel.anchors.rightMargin: skip.visible ? 136 : 70
+            // Skip takes the back button's place, and the title the room to its right, where nothing else
+            // stands: kept centred on the page, it would shrink to a third of its size.
+            titleLabel.anchors.leftMargin: skip.visible ? skip.x + skip.width + 12 : 70
+            titleLabel.anchors.rightMargin: skip.visible ? Theme.margin : 70
         }
         // Once the season is over, the way back leads on to the next one.
         SlantButton {

@@ -37,7 +37,8 @@ Item {
             anchors.fill: parent
 
             Sprite { id: progressIcon; x: 12; y: 14; width: 58; height: 58; fit: true; sprite: "Sprites/Atlases/Challenges/rewards" }
-            Heading { id: progressTitle; x: 80; y: 10; width: parent.width - 172; height: 26; size: 17; align: Qt.AlignLeft; caps: false }
+            // Alone, the title stands over the bar.
+            Heading { id: progressTitle; x: 80; y: progressDescription.text.length ? 10 : 40; width: parent.width - 172; height: 26; size: 17; align: Qt.AlignLeft; caps: false }
             Body { id: progressDescription; x: 80; y: 36; width: parent.width - 172; height: 38; size: 12; align: Qt.AlignLeft; valign: Qt.AlignTop }
             ProgressBar {
                 id: progressBar
@@ -86,7 +87,7 @@ Item {
             opacity: 0.8
 
             Sprite { id: claimedIcon; x: 14; y: 15; width: 52; height: 52; fit: true; sprite: "Sprites/Atlases/Challenges/rewards" }
-            Heading { id: claimedTitle; x: 78; y: 10; width: parent.width - 140; height: 26; size: 16; align: Qt.AlignLeft; caps: false; color: Theme.textSoft }
+            Heading { id: claimedTitle; x: 78; y: claimedDescription.text.length ? 10 : 28; width: parent.width - 140; height: 26; size: 16; align: Qt.AlignLeft; caps: false; color: Theme.textSoft }
             Body { id: claimedDescription; x: 78; y: 36; width: parent.width - 140; height: 38; size: 12; align: Qt.AlignLeft; valign: Qt.AlignTop; color: Theme.textFaint }
             Sprite { x: parent.width - 56; y: 20; width: 42; height: 42; fit: true; sprite: "Sprites/Atlases/Challenges/claimed_icon" }
         }
