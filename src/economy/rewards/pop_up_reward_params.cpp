@@ -14,7 +14,9 @@ Presets Build() {
   const std::string triple = "<size=40>" +
                              base::ToUpper(LanguageUtils::GetSmartString("Get_Count_X", {{"count", "3"}})) +
                              "</size>\n";
-  const std::string card = "{0} " + Upper("CARD");
+  // The name stands where the language puts it: "{0} CARD", "CARTA DE {0}", "КАРТА «{0}»".
+  const std::string card =
+      base::ToUpper(LanguageUtils::GetSmartString("Season_Attribute_Card", {{"name", "{0}"}}));
   const std::string claimCard = "<size=44>" + Upper("CLAIM_CARD") + "</size>";
   const auto upgradeTo = [](std::string_view bag) {
     return "<size=40>" + Upper("UPGRADE_TO") + "</size>\n<size=44>" + Upper(bag) + "</size>";
