@@ -2,6 +2,7 @@
 
 #include "bench/drawing.h"
 #include "bench/figures.h"
+#include "core/records/ui_constants.h"
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
@@ -49,6 +50,25 @@ void PlayToTheEnd(GameDriver& game, Outcome outcome) {
   }
 }
 
+// A full row of bags, as after the first few wins: home then shows the same row at every count, and the
+// growth figures measure what the matches leave behind rather than a row that fills up.
+void FillBagSlots(server::Player& player) {
+  std::vector<BagDetailsContent>& bags = player.profile.bagDetails.bags;
+  bags.resize(UIConstants::TOTAL_BAG_SLOT);
+  for (int slot = 0; slot < UIConstants::TOTAL_BAG_SLOT; ++slot) {
+    bags[slot] = {.tier_type = 1,
+                  .bagId = fmt::format("bench-bag-{}", slot + 1),
+                  .bagName = "Basic Bag",
+                  .bagType = "BASIC",
+                  .locked_status = BagDetailsContent::kLocked,
+                  .cost = "18",
+                  .maxCoinReward = 300,
+                  .lifetimeBagPosition = slot + 1};
+  }
+  player.profile.bagDetails.bagsCount = UIConstants::TOTAL_BAG_SLOT;
+  player.profile.totalNumOfBagsReceived = UIConstants::TOTAL_BAG_SLOT;
+}
+
 void PlayAndGoHome(GameDriver& game, Outcome outcome) {
   EnterMatch(game);
   PlayToTheEnd(game, outcome);
@@ -70,7 +90,10 @@ void ReportMemory() {
   game.onFrame = [frame = 0]() mutable {
     if (frame++ % kFramesBetweenPictures == 0) DrawGame();
   };
-  ReachHome(game, [](server::Player& player) { player.profile.currentCoins = 100'000; });
+  ReachHome(game, [](server::Player& player) {
+    player.profile.currentCoins = 100'000;
+    FillBagSlots(player);
+  });
 
   std::optional<Holdings> baseline;
   for (int match = 1; match <= kMatches; ++match) {

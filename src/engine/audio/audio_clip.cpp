@@ -7,9 +7,11 @@
 namespace engine {
 namespace {
 
-// Above this, a clip's samples would stay in memory for the whole run: the longest effect takes a little over
-// half of it, the music and each ambience several times as much.
-constexpr std::int64_t kLargestDecodedBytes = 1 << 20;
+// Above this, a clip is read as it plays rather than kept decoded while its scene is loaded. The crowd's
+// cheers, chants and groans (2.5 to 7 seconds, 220 to 590 kB each: ten in a match and two for the whole run)
+// are over it, as are the music and the ambiences; the short effects of taps, kicks and prizes stay decoded,
+// ready at once. A clip that is read costs 64 to 128 kB of buffers, and only once it has played.
+constexpr std::int64_t kLargestDecodedBytes = 200 << 10;
 
 bool IsPlayable(const SndfileHandle& file) { return !file.error() && file.channels() <= 2; }
 

@@ -27,7 +27,7 @@ class AudioClip {
   const base::Path& File() const { return path; }
   // In seconds, from the file's header. A file that cannot be read is logged once and has no length.
   float Length() const;
-  // Music and ambience: a clip too large to keep decoded for the whole run, which is read as it plays.
+  // Music, ambience and the crowd's longer calls: too large to keep decoded, so read as it plays.
   bool IsLong() const;
   // Nothing for a file that cannot be read or has more than two channels. Any thread may call it.
   std::optional<AudioSamples> Decode() const;

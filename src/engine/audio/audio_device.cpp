@@ -198,6 +198,8 @@ class AudioDevice::Streamer::Voice : public AudioDevice::Voice {
       queued.pop_front();
     }
 
+    // Made on first need: not every long clip that a scene loads gets to play.
+    if (samples.empty()) samples.resize(kBlockFrames * 2);
     while (!spare.empty() && !atEnd) {
       const AudioClipReader::Block block = reader->Read(samples, looping);
       if (block.frames == 0) {
@@ -268,7 +270,7 @@ class AudioDevice::Streamer::Voice : public AudioDevice::Voice {
   std::optional<AudioClipReader> reader;
   std::vector<ALuint> spare = std::vector<ALuint>(kBuffers);
   std::deque<Queued> queued;
-  std::vector<std::int16_t> samples = std::vector<std::int16_t>(kBlockFrames * 2);
+  std::vector<std::int16_t> samples;
   bool playing = false;
   bool looping = false;
   bool atEnd = false;
