@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <atomic>
 #include <filesystem>
@@ -436,6 +437,9 @@ void ReportTail() {
   EnterMatch(game);
   PlayMatch(game, Outcome::Win);
   game.onFrame = nullptr;
+  // One collection on purpose, to show that they are heard when they happen.
+  if (QQmlEngine* const engine = qmlEngine(window.contentItem()->childItems().value(0)))
+    engine->collectGarbage();
   qInstallMessageHandler(passOn);
   if (records.empty()) throw std::runtime_error("The match was not measured");
   if (const char* path = std::getenv("FOOTBALL_BENCH_FRAMES")) WriteTable(records, path);
