@@ -1,10 +1,11 @@
+#include <QtQml/private/qv4engine_p.h>
+#include <QtQml/private/qv4mm_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendershadercache_p.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <atomic>
 #include <filesystem>
@@ -25,8 +26,9 @@
 
 // What happened in each frame of a capped match, to see what the slow ones have in common: the parts of the
 // frame's time, the processor time and the wait for a core of the game's thread and of the software
-// renderer's, the turn's phase, and what Qt reports doing in it (pictures uploaded, shaders compiled,
-// collections of the script engine's garbage), the 3D renderer's caches and each hand-back of free memory.
+// renderer's, the turn's phase, what Qt reports doing in it (pictures uploaded, shaders compiled, glyphs
+// cached), collections of the script engine's garbage, the 3D renderer's caches, each hand-back of free
+// memory and the labels that changed.
 
 namespace {
 
@@ -60,8 +62,8 @@ constexpr int kRepeats = 4;
 
 // Qt's reports that are counted in each frame, by their logging category.
 constexpr const char* kCategories[] = {"qt.scenegraph.time.texture", "qt.scenegraph.time.compilation",
-                                       "qt.scenegraph.time.glyph", "qt.qml.gc.statistics"};
-constexpr const char* kCategoryNames[] = {"texture", "compile", "glyph", "gc"};
+                                       "qt.scenegraph.time.glyph"};
+constexpr const char* kCategoryNames[] = {"texture", "compile", "glyph"};
 constexpr int kCategoryCount = std::size(kCategories);
 
 // The 3D renderer's caches, read from its private members as housekeeping.cpp sweeps them.
@@ -140,6 +142,8 @@ struct Record {
   int turn = 0;
   std::string phase;
   std::array<int, kCategoryCount> reports{};
+  // Collections of the script engine's garbage.
+  int collections = 0;
   int newPipelines = 0, newShaders = 0, bindingsSwept = 0, newBindings = 0, trims = 0;
   double trimMs = 0;
   // The labels that show something new, which makes a new picture of each.
@@ -199,6 +203,11 @@ void Gather(QtMsgType type, const QMessageLogContext& context, const QString& me
   if (passOn) passOn(type, context, message);
 }
 
+// What the script engine's heap holds after its last collection, which changes with each collection.
+std::size_t SlotsAfterCollection() {
+  return engine::internal::Stage::Get().Qml().handle()->memoryManager->usedSlotsAfterLastFullSweep;
+}
+
 std::string PhaseNow() {
   if (IsMatchOver()) return "over";
   if (TurnNumber() == 0) return "opening";
@@ -244,7 +253,7 @@ void WriteTable(const std::vector<Record>& records, const char* path) {
   for (const char* group : kGroupNames) table << '\t' << group << "_run\t" << group << "_wait";
   table << "\tturn\tphase";
   for (const char* name : kCategoryNames) table << '\t' << name;
-  table << "\tpipelines\tshaders\tbindings_new\tbindings_swept\ttrims\ttrim_ms\tlabels\n";
+  table << "\tpipelines\tshaders\tbindings_new\tbindings_swept\ttrims\ttrim_ms\tcollections\tlabels\n";
   int number = 0;
   for (const Record& r : records) {
     table << fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}",
@@ -254,8 +263,8 @@ void WriteTable(const std::vector<Record>& records, const char* path) {
       table << fmt::format("\t{:.2f}\t{:.2f}", r.running[g], r.waiting[g]);
     table << '\t' << r.turn << '\t' << r.phase;
     for (const int count : r.reports) table << '\t' << count;
-    table << fmt::format("\t{}\t{}\t{}\t{}\t{}\t{:.2f}\t{}\n", r.newPipelines, r.newShaders, r.newBindings,
-                         r.bindingsSwept, r.trims, r.trimMs, r.labels);
+    table << fmt::format("\t{}\t{}\t{}\t{}\t{}\t{:.2f}\t{}\t{}\n", r.newPipelines, r.newShaders,
+                         r.newBindings, r.bindingsSwept, r.trims, r.trimMs, r.collections, r.labels);
   }
 }
 
@@ -316,6 +325,7 @@ void Summarise(const std::vector<Record>& records) {
   ReportShare(records, slow, "bindings_new", [&](std::size_t i) { return records[i].newBindings > 0; });
   ReportShare(records, slow, "sweep", [&](std::size_t i) { return records[i].bindingsSwept > 0; });
   ReportShare(records, slow, "trim", [&](std::size_t i) { return records[i].trims > 0; });
+  ReportShare(records, slow, "collection", [&](std::size_t i) { return records[i].collections > 0; });
   // A new turn within two frames: the cut of the camera, the HUD's and the players' change of role.
   ReportShare(records, slow, "turn_change", [&](std::size_t i) {
     for (std::size_t j = i >= 2 ? i - 2 : 0; j <= std::min(i + 2, records.size() - 1); ++j) {
@@ -356,6 +366,7 @@ void ReportTail() {
   std::array<ThreadTimes, kGroupCount> threadsBefore = threads.Read();
   Caches cachesBefore;
   int trimsBefore = 0;
+  std::size_t slotsBefore = SlotsAfterCollection();
   std::int64_t trimTimeBefore = 0;
   double oversleep = 0;
   Samples repeats, repeatWork, drawings, drawingWork;
@@ -382,6 +393,7 @@ void ReportTail() {
       const std::scoped_lock lock(reportsLock);
       reports = std::exchange(reported, {});
     }
+    const std::size_t slotsNow = SlotsAfterCollection();
     const int trimsNow = trims;
     const std::int64_t trimTimeNow = trimNanoseconds;
     if (measuring && !IsMatchOver()) {
@@ -410,6 +422,7 @@ void ReportTail() {
       r.trims = trimsNow - trimsBefore;
       r.trimMs = static_cast<double>(trimTimeNow - trimTimeBefore) / 1e6;
       r.labels = changedLabels;
+      r.collections = slotsNow != slotsBefore ? 1 : 0;
     }
     if (measuring && !IsMatchOver()) {
       drawings.Add(Ms(moments.finished - moments.began));
@@ -419,6 +432,7 @@ void ReportTail() {
     cachesBefore = caches;
     trimsBefore = trimsNow;
     trimTimeBefore = trimTimeNow;
+    slotsBefore = slotsNow;
     pace();
     if (!measuring || IsMatchOver() || std::ssize(records) % kFramesBetweenRepeats != 0) return;
     for (int i = 0; i < kRepeats; ++i) {
@@ -437,15 +451,17 @@ void ReportTail() {
   EnterMatch(game);
   PlayMatch(game, Outcome::Win);
   game.onFrame = nullptr;
-  // One collection on purpose, to show that they are heard when they happen.
-  if (QQmlEngine* const engine = qmlEngine(window.contentItem()->childItems().value(0)))
-    engine->collectGarbage();
+  // One collection on purpose, to show that they are seen when they happen.
+  const std::size_t slotsAtTheEnd = SlotsAfterCollection();
+  engine::internal::Stage::Get().Qml().collectGarbage();
+  const bool collectionSeen = SlotsAfterCollection() != slotsAtTheEnd;
   qInstallMessageHandler(passOn);
   if (records.empty()) throw std::runtime_error("The match was not measured");
   if (const char* path = std::getenv("FOOTBALL_BENCH_FRAMES")) WriteTable(records, path);
   Summarise(records);
   for (int c = 0; c < kCategoryCount; ++c)
     Report(fmt::format("tail_run_{}", kCategoryNames[c]), reportedInAll[c]);
+  Report("tail_collection_seen", collectionSeen ? 1 : 0);
   Report("tail_drawing_ms", drawings.Median());
   Report("tail_drawing_p99_ratio", drawings.Percentile(99) / drawings.Median());
   Report("tail_drawing_work_ms", drawingWork.Median());
