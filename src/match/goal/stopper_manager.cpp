@@ -19,18 +19,26 @@ void StopperManager::OnEnable() {
 }
 
 void StopperManager::CheckValidStopper() {
+  CleanUp();
   const auto& turn = Scene().Online()->switchTurnData;
-  const bool hasWall = turn && turn->stopperData.showStopper;
-  shown = hasWall ? turn->stopperData.stoppersPos.size() : 0;
-  while (stoppers.size() < shown) {
+  if (turn && turn->stopperData.showStopper) GenerateStoppers(turn->stopperData.stoppersPos);
+}
+
+void StopperManager::CleanUp() {
+  for (engine::Node& figure : stoppers) figure.SetActive(false);
+  shown = 0;
+}
+
+void StopperManager::GenerateStoppers(const std::vector<Vec3>& positions) {
+  while (stoppers.size() < positions.size()) {
     stoppers.push_back(engine::Instantiate(stopper, GetObject()).As<engine::Node>());
+    stoppers.back().SetActive(false);
     stoppers.back().Set("place", static_cast<int>(stoppers.size()));
   }
-  for (std::size_t i = 0; i < stoppers.size(); ++i) {
-    engine::Node& figure = stoppers[i];
-    figure.SetActive(i < shown);
-    if (i >= shown) continue;
-    figure.SetPosition(turn->stopperData.stoppersPos[i]);
+  for (shown = 0; shown < positions.size(); ++shown) {
+    engine::Node& figure = stoppers[shown];
+    figure.SetPosition(positions[shown]);
+    figure.SetActive(true);
     // Standing again, whatever the last shot did to him.
     if (const auto animator = figure.GetInChildren<engine::CharacterAnimator>()) animator->Restart();
   }

@@ -14,6 +14,10 @@ class StopperManager : public SceneObjectController {
  private:
   void OnEnable() override;
   void CheckValidStopper();
+  // Hides every man of the wall: they are kept for the next turn that has one.
+  void CleanUp();
+  // Stands a man on each of the turn's positions, making more only when the wall is longer than any before.
+  void GenerateStoppers(const std::vector<Vec3>& positions);
 
   engine::Template stopper = Field("stopper");
   // The men of the wall are kept from turn to turn and hidden when unused: making them anew, each a whole
