@@ -20,7 +20,8 @@ constexpr Group kGroups[] = {{"frames", ReportFrames},
                              {"server", ReportServer},
                              {"soak", ReportSoak},
                              {"peers", ReportPeers, /*byDefault=*/false},
-                             {"match", ReportPeerMatch, /*byDefault=*/false}};
+                             {"match", ReportPeerMatch, /*byDefault=*/false},
+                             {"tail", ReportTail, /*byDefault=*/false}};
 
 std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
   std::vector<Group> groups;
@@ -31,8 +32,8 @@ std::vector<Group> GroupsNamed(const std::vector<std::string_view>& names) {
   for (const std::string_view name : names) {
     const Group* const group = std::ranges::find(kGroups, name, &Group::name);
     if (group == std::end(kGroups))
-      throw std::invalid_argument(
-          fmt::format("\"{}\" is none of frames, start, memory, server, soak, peers and match", name));
+      throw std::invalid_argument(fmt::format(
+          "\"{}\" is none of frames, still, start, memory, server, soak, peers, match and tail", name));
     groups.push_back(*group);
   }
   return groups;

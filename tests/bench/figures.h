@@ -17,6 +17,8 @@ void ReportSoak();
 void ReportPeers();
 // Only the match that the peers are measured beside, to compare two builds or looks of the game quickly.
 void ReportPeerMatch();
+// That match again, with what happened in each frame, to find what the slow frames have in common.
+void ReportTail();
 
 inline void Report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
 inline void Report(std::string_view name, int value) { fmt::print("{} {}\n", name, value); }

@@ -2,6 +2,7 @@
 
 #include "core/session/data_manager.h"
 #include "engine/application.h"
+#include "engine/character/character_animator.h"
 #include "engine/world/graphics.h"
 #include "match/ball/ball.h"
 #include "match/game_manager.h"
@@ -73,6 +74,15 @@ class OnlineTurnTest : public testing::Test {
     client.records.keeperOutputValues = {
         .save = save, .swipeAngle = 160, .swipeTime = 0.3f, .timing = static_cast<int>(save)};
     Manager().KeeperResponse();
+  }
+
+  // The men of the wall on the pitch; the manager keeps the others hidden for later turns.
+  static std::vector<engine::Object> ShownStoppers() {
+    std::vector<engine::Object> shown;
+    for (const engine::Object& figure : Scene().stopperManager->GetObject().Children()) {
+      if (figure.IsActive()) shown.push_back(figure);
+    }
+    return shown;
   }
 
   void Pause() {
@@ -165,7 +175,7 @@ TEST_F(OnlineTurnTest, WallTargetsAndFogLastOneTurn) {
   BeginTurn(true, {.stopperData = {true, {{0, 0, 45}, {0.5f, 0, 45}}},
                    .bullsEyePosList = {{-2, 1}, {2, 1}},
                    .fogStatus = true});
-  EXPECT_EQ(Scene().stopperManager->GetObject().Children().size(), 2);
+  EXPECT_EQ(ShownStoppers().size(), 2);
   EXPECT_EQ(Scene().goalPost->GetObject().Children().size(), bareGoal + 2);
   EXPECT_TRUE(engine::HasFog());
 
@@ -179,9 +189,45 @@ TEST_F(OnlineTurnTest, WallTargetsAndFogLastOneTurn) {
   EXPECT_LT(BallPosition().z, kStopperZPlane);
 
   BeginTurn(false, {.bullsEyePosList = {{-2, 1}}});
-  EXPECT_TRUE(Scene().stopperManager->GetObject().Children().empty());
+  EXPECT_TRUE(ShownStoppers().empty());
   EXPECT_EQ(Scene().goalPost->GetObject().Children().size(), bareGoal);
   EXPECT_FALSE(engine::HasFog());
+}
+
+TEST_F(OnlineTurnTest, AWallOfALaterTurnStandsWhereTheServerSaysAndTakesTheBlowAgain) {
+  BeginTurn(true, {.stopperData = {true, {{0, 0, 45}, {0.5f, 0, 45}}}});
+  const std::vector<engine::Object> firstWall = ShownStoppers();
+  ASSERT_EQ(firstWall.size(), 2);
+  StrikerOutputValues blocked = ShotAt(0, 0.3f, {.stoppers = {{.x = 0}}});
+  SendTrajectory(blocked);
+  SendVerdict(SaveType::STOPPER);
+  game.Wait(3);
+  const auto stateOf = [](const engine::Object& figure) {
+    return figure.GetInChildren<engine::CharacterAnimator>()->CurrentState();
+  };
+  ASSERT_NE(stateOf(firstWall.at(blocked.stopperHitIndex)), "Idle");
+
+  // A wall of three, elsewhere: the two men are used again, standing, and one more joins them.
+  const std::vector<Vec3> places{{1, 0, 40}, {1.5f, 0, 40}, {2, 0, 40}};
+  BeginTurn(false, {.stopperData = {true, places}});
+  const std::vector<engine::Object> secondWall = ShownStoppers();
+  ASSERT_EQ(secondWall.size(), 3);
+  EXPECT_EQ(secondWall[0], firstWall[0]);
+  EXPECT_EQ(secondWall[1], firstWall[1]);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(stateOf(secondWall[i]), "Idle");
+    EXPECT_NEAR(glm::distance(secondWall[i].As<engine::Node>().Position(), places[i]), 0, 1e-4);
+  }
+
+  // The server names only the men that stand: a hit on a hidden one is no blow.
+  BeginTurn(true, {.stopperData = {true, {{0, 0, 45}}}});
+  ASSERT_EQ(ShownStoppers().size(), 1);
+  StrikerOutputValues pastTheWall = ShotAt(0, 0.3f, {.stoppers = {{.x = 0}}});
+  pastTheWall.stopperHitIndex = 2;
+  SendTrajectory(pastTheWall);
+  SendVerdict(SaveType::STOPPER);
+  game.Wait(3);
+  EXPECT_EQ(stateOf(secondWall[2]), "Idle");
 }
 
 TEST_F(OnlineTurnTest, TheMoverBarStepsTheKeeperUntilHeDives) {

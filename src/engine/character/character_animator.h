@@ -27,6 +27,11 @@ class CharacterAnimator : public Behaviour {
   // Does nothing unless a transition from the current state waits for it.
   void SetTrigger(const std::string& name) { states.Trigger(name); }
   const std::string& CurrentState() const { return states.StateName(); }
+  // Back in the controller's first state, posed at once: for a character that is shown again.
+  void Restart() {
+    states.Restart();
+    ShowPose();
+  }
 
   void SetSpeed(float factor) { speed = factor; }
   float Speed() const { return speed; }

@@ -15,7 +15,7 @@ auto& Named(Map& map, const std::string& name, std::string_view kind) {
 }  // namespace
 
 StatePlayer::StatePlayer(AnimatorController description, std::shared_ptr<const ClipLibrary> clips)
-    : controller(std::move(description)), library(std::move(clips)) {
+    : controller(std::move(description)), firstParameters(controller.parameters), library(std::move(clips)) {
   for (const auto& [name, state] : controller.states) {
     ClipOf(state);
     if (!state.mirror.empty()) Named(controller.parameters, state.mirror, "parameter");
@@ -25,6 +25,12 @@ StatePlayer::StatePlayer(AnimatorController description, std::shared_ptr<const C
     if (!transition.from.empty()) Named(controller.states, transition.from, "state");
     if (!transition.parameter.empty()) Named(controller.parameters, transition.parameter, "parameter");
   }
+  Enter(controller.start, 0);
+}
+
+void StatePlayer::Restart() {
+  controller.parameters = firstParameters;
+  clip = nullptr;
   Enter(controller.start, 0);
 }
 

@@ -24,6 +24,8 @@ class StatePlayer {
   }
 
   void Trigger(const std::string& name);
+  // Back in the first state with the first parameters, at once, as if new.
+  void Restart();
   // Gives the names of the events that were passed.
   std::vector<std::string> Advance(float seconds);
 
@@ -42,6 +44,7 @@ class StatePlayer {
   Pose ClipPose() const;
 
   AnimatorController controller;
+  std::map<std::string, int> firstParameters;
   std::shared_ptr<const ClipLibrary> library;
 
   std::string stateName;

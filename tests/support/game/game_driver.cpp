@@ -177,8 +177,12 @@ void GameDriver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     const auto began = std::chrono::steady_clock::now();
     parts->clock.Advance(std::chrono::duration<double>(kFrame));
+    const auto stepBegan = std::chrono::steady_clock::now();
     Runtime().Step(kFrame);
+    const auto stepEnded = std::chrono::steady_clock::now();
     Server().Exchange();
+    lastStepTime = stepEnded - stepBegan;
+    lastServerTime = std::chrono::steady_clock::now() - stepEnded;
     if (lockstep::IsPlayer()) {
       lockstep::AwaitOthers();
     } else if (parts->isServerRemote) {

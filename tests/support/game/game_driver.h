@@ -132,6 +132,9 @@ class GameDriver {
   bool checksLanguage = true;
   // How long the last frame took: the game's step, the server's and the templates' animations.
   std::chrono::steady_clock::duration lastFrameTime{};
+  // Of which the game's step, and the server's exchange of messages with it.
+  std::chrono::steady_clock::duration lastStepTime{};
+  std::chrono::steady_clock::duration lastServerTime{};
 
  private:
   [[noreturn]] void Fail(const std::string& what) const;
