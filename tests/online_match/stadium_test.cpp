@@ -3,6 +3,7 @@
 #include "core/records/asset_keys/stadiums.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scenes.h"
 #include "engine/world/graphics.h"
 #include "engine/world/particles.h"
@@ -83,6 +84,29 @@ TEST_F(Stadium, CanBeRedressedInOneGo) {
     EXPECT_EQ(stadium->doubleFlagMaterial.Texture(), engine::Picture::Load(NonRetina::doublePoleFlag[index]));
   }
   EXPECT_THROW(dresser->Dress(4), std::out_of_range);
+}
+
+// The flags and the smoke behind the goal are at the keeper's camera's back, and the far end's flags at the
+// striker's. A flag that comes back into sight waves again.
+TEST_F(Stadium, EachEndsDetailIsLeftOutWhileItsCameraLooksAway) {
+  const auto stadium = Load()->Stadium();
+  for (const auto state : {STRIKER, KEEPER, STRIKER}) {
+    engine::Find<CameraMovement>()->SetState(state);
+    game.Wait(0.2f);
+    const bool atTheGoal = state == STRIKER;
+    SCOPED_TRACE(atTheGoal ? "striker" : "keeper");
+    int flags = 0;
+    for (const auto& swing : stadium->detailGroup.GetAllInChildren<engine::Animator>()) {
+      const auto flag = swing->GetObject().As<engine::Node>();
+      const bool behindTheGoal = flag.Position().z > 0;
+      EXPECT_EQ(flag.IsActiveInHierarchy(), behindTheGoal == atTheGoal) << flag.Position().z;
+      EXPECT_EQ(swing->IsPlaying(), flag.IsActiveInHierarchy());
+      ++flags;
+    }
+    EXPECT_EQ(flags, 6);
+    for (const auto& smoke : stadium->smokeGroup.GetAllInChildren<engine::Particles>())
+      EXPECT_EQ(smoke->GetObject().IsActiveInHierarchy(), atTheGoal);
+  }
 }
 
 TEST_F(StadiumTour, TheNetGivesOnlyWhereTheBallReachesIt) {

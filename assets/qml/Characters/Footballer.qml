@@ -22,24 +22,10 @@ Node {
     readonly property alias animator: animator
     readonly property alias rig: rig
     readonly property alias meshes: meshes
-    readonly property alias bodyMesh: body.geometry
+    readonly property alias bodyMesh: body
     readonly property alias skinSurface: skinSurface
     readonly property alias hairParent: hairParent
     property alias lookTarget: animator.lookTarget
-
-    component Part: Model {
-        id: part
-
-        property string mesh
-
-        skin: rig.skin
-        castsShadows: false
-        receivesShadows: false
-        geometry: SkinnedGeometry {
-            model: root.feminine ? "Models/Characters/Female" : "Models/Characters/Male"
-            mesh: part.mesh
-        }
-    }
 
     component Shadow: Node {
         id: shadow
@@ -74,7 +60,16 @@ Node {
         }
     }
 
-    FigureSurface { id: skinSurface; texture: "OutfitTexture/102/10252u81v5c00" }
+    // The skin's picture, tint and relief, and the kit's pictures.
+    FigureSurface {
+        id: skinSurface
+        texture: "OutfitTexture/102/10252u81v5c00"
+        shirtTexture: root._104Tex
+        shortsTexture: root._105Tex
+        socksTexture: root._106Tex
+        bootsTexture: root._107Tex
+        glovesTexture: root.wearsGloves ? root._108Tex : ""
+    }
 
     Rig {
         id: rig
@@ -99,13 +94,19 @@ Node {
     Node {
         id: meshes
 
-        Part { id: body; mesh: "skin"; materials: skinSurface }
-        Part { mesh: "shirt"; materials: FigureSurface { texture: root._104Tex } }
-        Part { mesh: "shorts"; materials: FigureSurface { texture: root._105Tex } }
-        Part { mesh: "socks"; materials: FigureSurface { texture: root._106Tex; sheen: 0 } }
-        Part { mesh: "shoes"; materials: FigureSurface { texture: root._107Tex; sheen: 0.25 } }
-        Part { mesh: "gloves"; visible: root.wearsGloves; materials: FigureSurface { texture: root._108Tex } }
-        Part { mesh: "hands"; visible: !root.wearsGloves; materials: skinSurface }
+        // One draw for the whole figure: the layers are those of FigureSurface, and bare hands are skin.
+        Model {
+            skin: rig.skin
+            castsShadows: false
+            receivesShadows: false
+            geometry: SkinnedGeometry {
+                id: body
+                model: root.feminine ? "Models/Characters/Female" : "Models/Characters/Male"
+                meshes: ["skin", "shirt", "shorts", "socks", "shoes", root.wearsGloves ? "gloves" : "hands"]
+                layers: [0, 1, 2, 3, 4, root.wearsGloves ? 5 : 0]
+            }
+            materials: skinSurface
+        }
     }
 
     Shadow { from: "Head"; to: ["Foot.L", "Foot.R"]; width: 1.25; vanishingHeight: 4; darkness: 0.42 }

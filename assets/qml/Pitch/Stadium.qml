@@ -23,10 +23,12 @@ Node {
         materials: Surface { id: shadow; texture: root.textures + "Shadows/usa_shadow"; blended: true }
     }
 
+    // Behind the goal: the keeper's camera has them at its back. A plume rises about five metres.
     Node {
         id: smoke
         Flare { position: Qt.vector3d(-3.3, 3.3, 0.4 - root.backWall - 4) }
         Flare { position: Qt.vector3d(2.9, 3.9, 0.4 - root.backWall - 5) }
+        Script { type: "engine::OutOfSight"; property real reach: 6 }
     }
 
     Node {
@@ -42,27 +44,32 @@ Node {
             cullMode: Material.NoCulling
         }
 
-        Node {
-            position: Qt.vector3d(0.2, 5.55, -root.backWall - 6.4)
-            eulerRotation.z: 3
-            Mesh { model: "Models/Props"; part: "FlagPole"; x: -1; materials: plain }
-            Mesh { model: "Models/Props"; part: "FlagPole"; x: 1; materials: plain }
-            Mesh {
-                model: "Models/Props"
-                part: "Quad"
-                y: -0.45
-                scale: Qt.vector3d(2, 0.9, 1)
-                materials: Surface { id: banner; texture: root.textures + "Flags/flag_neutral_double" }
-            }
-        }
-
         component StandFlag: Flag { cloth: flags; pole: plain; scale: Qt.vector3d(0.8, 0.8, 0.8) }
-        StandFlag { position: Qt.vector3d(-5.3, 2.9, -root.backWall - 4) }
-        StandFlag { position: Qt.vector3d(-2.5, 3.6, -root.backWall - 5.2) }
-        StandFlag { position: Qt.vector3d(1.5, 2.3, -root.backWall - 3.6) }
-        StandFlag { position: Qt.vector3d(4.2, 3.2, -root.backWall - 4.6) }
-        StandFlag { position: Qt.vector3d(-13, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
-        StandFlag { position: Qt.vector3d(8, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
+
+        // At either end, where one camera or the other never looks. A flag reaches about three metres from
+        // where it is held, and the big ones at the far end six.
+        Node {
+            Node {
+                position: Qt.vector3d(0.2, 5.55, -root.backWall - 6.4)
+                eulerRotation.z: 3
+                Mesh { model: "Models/Props"; part: "FlagPole"; x: -1; materials: plain }
+                Mesh { model: "Models/Props"; part: "FlagPole"; x: 1; materials: plain }
+                Mesh {
+                    model: "Models/Props"
+                    part: "Quad"
+                    y: -0.45
+                    scale: Qt.vector3d(2, 0.9, 1)
+                    materials: Surface { id: banner; texture: root.textures + "Flags/flag_neutral_double" }
+                }
+            }
+            StandFlag { position: Qt.vector3d(-5.3, 2.9, -root.backWall - 4) }
+            StandFlag { position: Qt.vector3d(-2.5, 3.6, -root.backWall - 5.2) }
+            StandFlag { position: Qt.vector3d(1.5, 2.3, -root.backWall - 3.6) }
+            StandFlag { position: Qt.vector3d(4.2, 3.2, -root.backWall - 4.6) }
+            StandFlag { position: Qt.vector3d(-13, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
+            StandFlag { position: Qt.vector3d(8, 3.4, 62); scale: Qt.vector3d(2, 2, 2) }
+            Script { type: "engine::OutOfSight"; property real reach: 7 }
+        }
     }
 
     Goal { id: goal }

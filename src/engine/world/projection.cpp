@@ -24,6 +24,18 @@ Ray Projection::ViewportRay(Vec2 point) const {
   return {position, Normalized(ViewportToWorld(point, 1) - position)};
 }
 
+bool Projection::MaySee(Vec3 centre, float radius) const {
+  const Vec3 seen = glm::inverse(rotation) * (centre - position);
+  if (seen.z < -radius) return false;
+  // Each edge of the view is a plane through the camera; the ball is beyond it when its centre is more than
+  // its radius outside.
+  const Vec2 slope = ViewSize(*this) / 2.0f;
+  const auto beyond = [radius](float across, float depth, float edge) {
+    return (std::abs(across) - depth * edge) / std::sqrt(1 + edge * edge) > radius;
+  };
+  return !beyond(seen.x, seen.z, slope.x) && !beyond(seen.y, seen.z, slope.y);
+}
+
 Projection Blend(const Projection& from, const Projection& to, float t) {
   return {Mix(from.position, to.position, t), Mix(from.rotation, to.rotation, t),
           Mix(from.fieldOfView, to.fieldOfView, t), to.aspect};

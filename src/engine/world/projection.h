@@ -15,6 +15,9 @@ struct Projection {
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec2 point, float depth) const;
   Ray ViewportRay(Vec2 point) const;
+  // Whether any of a ball of this radius could be on the screen: false only when it lies wholly beyond one
+  // edge of the view, or behind the camera.
+  bool MaySee(Vec3 centre, float radius) const;
 };
 
 // The view on the way from one to the other.

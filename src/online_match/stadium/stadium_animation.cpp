@@ -3,7 +3,7 @@
 REGISTER_BEHAVIOUR(FlagAnimationOffset);
 REGISTER_BEHAVIOUR(Flicker);
 
-void FlagAnimationOffset::OnStart() {
+void FlagAnimationOffset::OnEnable() {
   constexpr std::string_view kWave = "Take 001";
   animator->Play(kWave, engine::Rng().Value() * animator->LengthOf(kWave));
 }

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 
-// Starts a flag's waving at a random point, so that the flags do not wave in step.
+// Starts a flag's waving at a random point whenever it is shown, so that the flags do not wave in step.
 class FlagAnimationOffset : public engine::Behaviour {
-  void OnStart() override;
+  void OnEnable() override;
 
   engine::Ref<engine::Animator> animator = Field("animator");
 };

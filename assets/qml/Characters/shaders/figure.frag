@@ -3,6 +3,7 @@ VARYING vec3 normal;
 VARYING vec3 fromEye;
 VARYING float haze;
 VARYING vec2 uv;
+VARYING float layer;
 
 const vec3 toKey = vec3(-0.46, 0.64, 0.615);
 
@@ -17,9 +18,31 @@ vec3 Embossed(vec3 facing) {
   return normalize(facing + (tangent * slope.x - bitangent * slope.y) / size);
 }
 
+// The picture of the layer: the skin's (or the hair's), tinted, or that of the shirt, the shorts, the socks, the
+// boots or the gloves. A layer is whole triangles, so only the pixels along a seam take two branches.
+vec3 Picture() {
+  // Biased towards the sharper picture, or faces and numbers blur.
+  if (layer < 0.5) return texture(picture, uv, -0.75).rgb * pow(color.rgb, vec3(0.4545));
+  if (layer < 1.5) return texture(shirt, uv, -0.75).rgb;
+  if (layer < 2.5) return texture(shorts, uv, -0.75).rgb;
+  if (layer < 3.5) return texture(socks, uv, -0.75).rgb;
+  if (layer < 4.5) return texture(boots, uv, -0.75).rgb;
+  return texture(gloves, uv, -0.75).rgb;
+}
+
+float Sheen() {
+  if (layer < 0.5) return sheen;
+  if (layer < 1.5) return kitSheen.x;
+  if (layer < 2.5) return kitSheen.y;
+  if (layer < 3.5) return kitSheen.z;
+  if (layer < 4.5) return kitSheen.w;
+  return gloveSheen;
+}
+
 void MAIN() {
   vec3 facing = normalize(normal);
-  if (embossed) facing = Embossed(facing);
+  // Only the skin has a relief.
+  if (embossed && layer < 0.5) facing = Embossed(facing);
   vec3 toEye = -normalize(fromEye);
 
   float key = smoothstep(-0.3, 0.95, dot(facing, toKey));
@@ -28,8 +51,7 @@ void MAIN() {
   float rim = edge * edge * edge * smoothstep(-0.5, 0.7, facing.x + facing.y * 0.6);
   float gloss = smoothstep(0.86, 1.0, dot(facing, normalize(toKey + toEye)));
 
-  // Biased towards the sharper picture, or faces and numbers blur.
-  vec3 paint = texture(picture, uv, -0.75).rgb * pow(color.rgb, vec3(0.4545)) * light;
-  paint += vec3(0.26, 0.31, 0.38) * rim + sheen * gloss * gloss;
+  vec3 paint = Picture() * light;
+  paint += vec3(0.26, 0.31, 0.38) * rim + Sheen() * gloss * gloss;
   FRAGCOLOR = vec4(mix(paint, fogColor, clamp(haze, 0.0, 0.94)), 1.0);
 }

@@ -2,6 +2,7 @@ VARYING vec3 normal;
 VARYING vec3 fromEye;
 VARYING float haze;
 VARYING vec2 uv;
+VARYING float layer;
 
 void MAIN() {
   // Bones are given in the world, and are never scaled unevenly.
@@ -13,4 +14,5 @@ void MAIN() {
   fromEye = (VIEW_MATRIX * place).xyz;
   haze = (POSITION.w - fogStart) * fogDensity;
   uv = vec2(UV0.x, 1.0 - UV0.y);
+  layer = UV1.x;
 }
