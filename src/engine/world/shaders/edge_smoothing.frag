@@ -51,5 +51,5 @@ void main() {
     // Reaching too far crosses another edge, and brings in a brightness that is not around the pixel.
     const float farBrightness = Brightness(far);
     const vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
-    fragColor = vec4(smoothed, centre.a) * qt_Opacity;
+    fragColor = vec4(smoothed, 1.0) * qt_Opacity;
 }

@@ -22,17 +22,24 @@ const float kLeastContrast = 1.0 / 24.0;
 // ... or below this share of the brightest sample, so that dark stands are not smeared.
 const float kLeastRelativeContrast = 1.0 / 8.0;
 
+// Areas are marked 8 levels of alpha apart, so that one pixel of another among four still shows in a mean.
+const float kSameArea = 1.0 / 255.0;
+const float kWhole = 254.5 / 255.0;
+
 float Brightness(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
     const vec4 centre = texture(source, qt_TexCoord0);
     // Two opposite corner samples, each the mean of the four pixels round that corner, between them see
     // the pixel's four nearest neighbours, which is where a stair-step shows.
-    const float topLeft = Brightness(texture(source, qt_TexCoord0 - 0.5 * pixel).rgb);
-    const float bottomRight = Brightness(texture(source, qt_TexCoord0 + 0.5 * pixel).rgb);
+    const vec4 topLeft = texture(source, qt_TexCoord0 - 0.5 * pixel);
+    const vec4 bottomRight = texture(source, qt_TexCoord0 + 0.5 * pixel);
+    // Inside the picture of a surface that asks for it (`pictureArea` in World/Surface.qml), whose alpha marks it.
+    const bool insideArea = centre.a < kWhole && abs(topLeft.a - centre.a) < kSameArea &&
+                             abs(bottomRight.a - centre.a) < kSameArea;
     const float middle = Brightness(centre.rgb);
-    const float darkest = min(middle, min(topLeft, bottomRight));
-    const float brightest = max(middle, max(topLeft, bottomRight));
-    if (brightest - darkest >= max(kLeastContrast, brightest * kLeastRelativeContrast)) discard;
-    fragColor = centre * qt_Opacity;
+    const float darkest = min(middle, min(Brightness(topLeft.rgb), Brightness(bottomRight.rgb)));
+    const float brightest = max(middle, max(Brightness(topLeft.rgb), Brightness(bottomRight.rgb)));
+    if (!insideArea && brightest - darkest >= max(kLeastContrast, brightest * kLeastRelativeContrast)) discard;
+    fragColor = vec4(centre.rgb, 1.0) * qt_Opacity;
 }
