@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/records/asset_keys/stadiums.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
@@ -135,6 +137,25 @@ TEST_F(StadiumTour, TheNetGivesOnlyWhereTheBallReachesIt) {
   EXPECT_GT(bulgeAfterShotAt({2, 1.3f}, "shot_in_the_net"), 0.2f);
   game.Wait(2);
   EXPECT_EQ(net.Property("bulge").As<float>(), 0);
+}
+
+// Edge smoothing leaves the inside of the busy pictures alone, which their alpha marks in the view; where
+// the view is drawn as it is, with no smoothing, a mark would show the sky through the stands.
+TEST_F(Stadium, MarksItsBusyPicturesApartOnlyWhenTheEdgesAreSmoothed) {
+  for (const int level : {0, 1, 2}) {
+    engine::SetQualityLevel(level);
+    const auto stadium = Load()->Stadium();
+    std::set<float> marks;
+    for (const engine::Material& material :
+         {stadium->baseMaterial, stadium->crowdMaterial, stadium->seatsMaterial, stadium->advertMaterial})
+      marks.insert(material.Property("pictureAreaAlpha").As<float>());
+    if (level == 0) {
+      EXPECT_EQ(marks, std::set{0.0f});
+    } else {
+      EXPECT_EQ(marks.size(), 4u) << "quality level " << level;
+      EXPECT_FALSE(marks.contains(0.0f)) << "quality level " << level;
+    }
+  }
 }
 
 TEST_F(StadiumTour, WeakDevicesGetNoSmokeOrDetail) {

@@ -10,14 +10,17 @@ Item {
         objectName: "view"
         anchors.fill: parent
         visible: false
+        // Under the pass the view still renders its picture, but drawing it too would only be hidden:
+        // shrunk to nothing, it costs the window no pixels.
+        transform: Scale { xScale: smoothing.visible ? 0 : 1; yScale: xScale }
     }
-    // The world's picture once more, with smoothed edges, over the view itself, which it hides.
+    // The world's picture once more, with smoothed edges, in the view's place.
     EdgeSmoothing {
         id: smoothing
 
         // Under OpenGL the view's picture has its first row at the bottom.
         readonly property bool upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL
-        property variant source: world
+        source: world
 
         anchors.fill: parent
         visible: world.visible && WorldState.qualityLevel > 0

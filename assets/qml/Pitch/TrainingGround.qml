@@ -11,9 +11,9 @@ Node {
     Mesh {
         model: root.model
         part: "Turf"
-        materials: Surface { texture: "Sprites/NonRetina/GamePlay/StadiumAssets/stadium_training_texture" }
+        materials: Surface { pictureArea: 1; texture: "Sprites/NonRetina/GamePlay/StadiumAssets/stadium_training_texture" }
     }
     Mesh { model: root.model; part: "Structure"; materials: Surface { id: plain } }
     Mesh { model: root.model; part: "Detail"; materials: plain }
-    Mesh { model: root.model; part: "Boards"; materials: Surface { texture: "StadiumAssets/adverts_usa_texture" } }
+    Mesh { model: root.model; part: "Boards"; materials: Surface { pictureArea: 4; texture: "StadiumAssets/adverts_usa_texture" } }
 }

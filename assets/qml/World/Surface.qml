@@ -14,6 +14,11 @@ CustomMaterial {
     property bool blended: false
     // The vertex shader: baked, sunlit (for things that turn), cloth, net, ribbon or particle.
     property string shading: "baked"
+    // Other than 0, asks edge smoothing (Engine/EdgeSmoothing) to leave the inside of this opaque, textured
+    // surface alone, as multisampling did: in a busy picture such as a crowd, nearly every pixel would pass
+    // for an edge. Its edges are still smoothed where it meets another surface, unless that surface is in
+    // the same area: give surfaces that may meet different numbers, from 1 to 30.
+    property int pictureArea: 0
     // Keeps a small sunlit thing in sight: it shrinks no further once the screen's height spans this many metres.
     property real widestView: 1e6
 
@@ -21,6 +26,10 @@ CustomMaterial {
     property vector3d fogColor: Qt.vector3d(0.8, 0.85, 0.9)
     property real fogStart: 9
     property real fogDensity: WorldState.fog ? 1 / 58 : 0
+    // The area's mark in the alpha of the view's picture, 8 levels apart so that a change shows through
+    // the smoothing's mean of four pixels; 0 for none. Only the smoothing may see it: without it, the view's
+    // picture is drawn straight into the window, alpha and all.
+    readonly property real pictureAreaAlpha: pictureArea > 0 && WorldState.qualityLevel > 0 ? pictureArea * 8 / 255 : 0
     property TextureInput picture: TextureInput {
         enabled: surface.texture !== ""
         texture: Texture {

@@ -1,8 +1,9 @@
 #version 440
 
-// Smooths the stair-steps along the edges of the world's picture in one pass, in place of multisampling.
-// Four samples between the corners of each pixel find where the brightness changes; where it changes
-// enough, the pixel is blended with the picture along the edge's direction, never across it.
+// Smooths the stair-steps along the edges of the world's picture, in place of multisampling. It shades only
+// the pixels that flat_pixels.frag, drawn over it, left for it: those where the brightness changes enough.
+// Four samples between the corners of each pixel find which way it changes, and the pixel is blended with
+// the picture along the edge's direction, never across it.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -16,10 +17,6 @@ layout(std140, binding = 0) uniform buf {
 
 layout(binding = 1) uniform sampler2D source;
 
-// Below this difference between the brightest and darkest of the samples, a pixel is left as it is.
-const float kLeastContrast = 1.0 / 24.0;
-// ... or below this share of the brightest sample, so that dark stands are not smeared.
-const float kLeastRelativeContrast = 1.0 / 8.0;
 // The farthest along an edge, in pixels, that a pixel borrows from.
 const float kLongestReach = 3.0;
 
@@ -37,10 +34,6 @@ void main() {
 
     const float darkest = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
     const float brightest = max(middle, max(max(topLeft, topRight), max(bottomLeft, bottomRight)));
-    if (brightest - darkest < max(kLeastContrast, brightest * kLeastRelativeContrast)) {
-        fragColor = centre * qt_Opacity;
-        return;
-    }
 
     // Across the change of brightness is (dx, dy); along the edge is perpendicular to it.
     vec2 along = vec2(-((topLeft + topRight) - (bottomLeft + bottomRight)),
@@ -58,5 +51,5 @@ void main() {
     // Reaching too far crosses another edge, and brings in a brightness that is not around the pixel.
     const float farBrightness = Brightness(far);
     const vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
-    fragColor = vec4(smoothed, centre.a) * qt_Opacity;
+    fragColor = vec4(smoothed, 1.0) * qt_Opacity;
 }
