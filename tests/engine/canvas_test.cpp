@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/canvas/screen.h"
+#include "engine/canvas/sprite_painter.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "support/game/game_driver.h"
@@ -98,6 +99,34 @@ TEST_F(Canvas, ASkipRaisesEachCueThatItJumpsOverOnceAndNeverGoesBack) {
   EXPECT_EQ(heard, "Began Arrived ");
   game.Wait(0.2f);
   EXPECT_EQ(heard, "Began Arrived ");
+}
+
+// Pictures painted side by side on workers, several of them from one drawing, come out as if painted one by
+// one.
+TEST(Sprites, PaintedOnWorkersTheyEqualThosePaintedAtOnce) {
+  const GameDriver game({.scene = "empty"});
+  using engine::internal::SpritePaint;
+  const auto load = [](const char* key) { return engine::Picture::Load(key); };
+  const std::vector<SpritePaint> paints = {
+      {load("Sprites/logo"), {361, 241}},
+      {load("Sprites/logo"), {181, 121}},
+      {load("Sprites/logo"), {97, 97}, /*crop=*/true},
+      {load("Sprites/Backgrounds/menu"), {391, 601}, /*crop=*/true},
+      {load("Sprites/Backgrounds/stadium_blur"), {203, 301}, /*crop=*/true},
+      {load("Sprites/Icons/coin"), {67, 67}, /*crop=*/false, /*cornerRadius=*/12},
+  };
+  for (const SpritePaint& paint : paints) {
+    ASSERT_TRUE(paint.picture);
+    engine::internal::sprite_painter::Prepare(paint);
+    engine::internal::sprite_painter::Prepare(paint);
+  }
+  for (const SpritePaint& paint : paints) {
+    SCOPED_TRACE(paint.Key().toStdString());
+    const QImage painted = engine::internal::sprite_painter::Take(paint);
+    EXPECT_EQ(painted.size(), paint.pixels);
+    EXPECT_TRUE(painted == engine::internal::sprite_painter::PaintNow(paint));
+    EXPECT_TRUE(painted == engine::internal::sprite_painter::Take(paint));
+  }
 }
 
 TEST(RichText, TagsStyleTheirRunsClosedOrNot) {

@@ -26,9 +26,9 @@ QRectF CentredIn(const QRectF& box, QSizeF size) {
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &SpriteItem::spriteChanged, &SpriteItem::LoadPicture);
-  connect(this, &SpriteItem::lookChanged, &SpriteItem::update);
-  connect(this, &SpriteItem::visibleChanged, &SpriteItem::update);
-  Stage::Get().ScaleChanged().Add(this, &SpriteItem::update);
+  connect(this, &SpriteItem::lookChanged, &SpriteItem::Redraw);
+  connect(this, &SpriteItem::visibleChanged, this, &SpriteItem::Redraw);
+  Stage::Get().ScaleChanged().Add(this, &SpriteItem::Redraw);
 }
 
 void SpriteItem::LoadPicture() {
@@ -38,12 +38,17 @@ void SpriteItem::LoadPicture() {
   } else if (!sprite.isEmpty()) {
     qmlWarning(this) << "There is no picture " << sprite;
   }
+  Redraw();
+}
+
+void SpriteItem::Redraw() {
   update();
+  polish();
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() != before.size()) Redraw();
 }
 
 QRectF SpriteItem::FilledPart(const QRectF& box) const {
@@ -55,31 +60,43 @@ QRectF SpriteItem::FilledPart(const QRectF& box) const {
   return box;
 }
 
-QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+std::optional<SpriteItem::Shown> SpriteItem::WhatIsShown() const {
   const QSizeF natural = picture ? picture.Data().NaturalSize() : size();
-  if (size().isEmpty() || natural.isEmpty() || !isVisible() || (!picture && !sprite.isEmpty())) {
+  if (size().isEmpty() || natural.isEmpty() || !isVisible() || (!picture && !sprite.isEmpty()))
+    return std::nullopt;
+
+  Shown shown;
+  shown.box = fit ? CentredIn(boundingRect(), natural.scaled(size(), Qt::KeepAspectRatio)) : boundingRect();
+  // The size of the picture as it is rendered, and its borders at that size.
+  shown.source = shown.box.size();
+  shown.border = QSizeF(slice, sliceY < 0 ? slice : sliceY);
+  if (slice > 0) {
+    const qreal zoom = shown.border.height() == 0 ? height() / natural.height() : 1;
+    shown.source = natural * zoom;
+    shown.border *= zoom;
+  }
+  const QSize pixels(PixelsFor(shown.source.width()), PixelsFor(shown.source.height()));
+  shown.look = {picture, pixels, color, crop, qRound(radius * pixels.width() / shown.source.width())};
+  return shown;
+}
+
+// Runs for every changed sprite before any is drawn, so that their pictures are painted side by side.
+void SpriteItem::updatePolish() {
+  if (const auto shown = WhatIsShown(); shown && picture) sprite_painter::Prepare(shown->look.Paint());
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  const auto shown = WhatIsShown();
+  if (!shown) {
     delete old;
     return nullptr;
   }
-
-  const QRectF box =
-      fit ? CentredIn(boundingRect(), natural.scaled(size(), Qt::KeepAspectRatio)) : boundingRect();
-  // The size of the picture as it is rendered, and its borders at that size.
-  QSizeF source = box.size();
-  QSizeF border(slice, sliceY < 0 ? slice : sliceY);
-  if (slice > 0) {
-    const qreal zoom = border.height() == 0 ? height() / natural.height() : 1;
-    source = natural * zoom;
-    border *= zoom;
-  }
-
   auto* const node = old ? static_cast<SpriteNode*>(old) : new SpriteNode;
-  const QSize pixels(PixelsFor(source.width()), PixelsFor(source.height()));
-  node->SetLook(*window(), {picture, pixels, color, crop, qRound(radius * pixels.width() / source.width())});
+  node->SetLook(*window(), shown->look);
   if (fill == Radial) {
-    node->ShowSector(box, std::clamp(fillAmount, 0.0, 1.0), clockwise);
+    node->ShowSector(shown->box, std::clamp(fillAmount, 0.0, 1.0), clockwise);
   } else {
-    node->ShowSlices(box, source, border, FilledPart(box));
+    node->ShowSlices(shown->box, shown->source, shown->border, FilledPart(shown->box));
   }
   return node;
 }

@@ -2,8 +2,10 @@
 
 #include <QtQuick/QQuickItem>
 
+#include <optional>
+
 #include "base/ref.h"
-#include "engine/assets/picture.h"
+#include "engine/canvas/sprite_node.h"
 
 namespace engine::internal {
 
@@ -40,10 +42,20 @@ class SpriteItem : public QQuickItem, public base::Tracked {
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
+  // Where and how the picture is drawn; nothing when it is not.
+  struct Shown {
+    QRectF box;
+    QSizeF source, border;
+    SpriteNode::Look look;
+  };
+
   void LoadPicture();
+  void Redraw();
+  std::optional<Shown> WhatIsShown() const;
   QRectF FilledPart(const QRectF& box) const;
 
   QString sprite;

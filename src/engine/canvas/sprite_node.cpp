@@ -1,40 +1,18 @@
 #include "engine/canvas/sprite_node.h"
 
-#include <QCache>
 #include <QSGFlatColorMaterial>
 #include <QSGTextureMaterial>
 #include <numbers>
 
-#include "engine/internal/picture_data.h"
+#include "engine/canvas/sprite_painter.h"
 
 namespace engine::internal {
 namespace {
-
-constexpr qsizetype kRenderCacheBytes = 6 << 20;
 
 bool IsOpaque(const QImage& image) {
   const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
                          image.sizeInBytes() / sizeof(QRgb));
   return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-}
-
-QImage Render(const SpriteNode::Look& look) {
-  PictureData& data = look.picture.Data();
-  const QSize whole = look.crop
-                          ? data.NaturalSize().scaled(look.pixels, Qt::KeepAspectRatioByExpanding).toSize()
-                          : look.pixels;
-  const QSize spare = (whole - look.pixels) / 2;
-  QImage image = data.Render(whole).copy({QPoint(spare.width(), spare.height()), look.pixels});
-  if (look.cornerRadius <= 0) return image;
-
-  QImage rounded(look.pixels, image.format());
-  rounded.fill(Qt::transparent);
-  QPainter painter(&rounded);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(image);
-  painter.drawRoundedRect(rounded.rect(), look.cornerRadius, look.cornerRadius);
-  return rounded;
 }
 
 QImage Tinted(QImage image, QRgb tint) {
@@ -47,17 +25,13 @@ QImage Tinted(QImage image, QRgb tint) {
 }
 
 std::shared_ptr<QSGTexture> TextureFor(QQuickWindow& window, const SpriteNode::Look& look) {
-  static QCache<QString, QImage> renders(kRenderCacheBytes);
   static std::map<std::pair<QString, QRgb>, std::weak_ptr<QSGTexture>> textures;
 
-  const auto name =
-      QString::fromStdString(fmt::format("{} {}x{} {} {}", look.picture.Key(), look.pixels.width(),
-                                         look.pixels.height(), look.crop, look.cornerRadius));
+  const SpritePaint paint = look.Paint();
+  const QString name = paint.Key();
   if (auto shared = textures[{name, look.color.rgb()}].lock()) return shared;
 
-  QImage image = renders.contains(name) ? *renders[name] : Render(look);
-  renders.insert(name, new QImage(image), image.sizeInBytes());
-  image = Tinted(image, look.color.rgb());
+  QImage image = Tinted(sprite_painter::Take(paint), look.color.rgb());
   // Opaque pictures are drawn without blending, and hide what is behind them for free.
   if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/picture.h"
+#include "engine/canvas/sprite_painter.h"
 
 class QQuickWindow;
 
@@ -20,6 +20,8 @@ class SpriteNode : public QSGOpacityNode {
     QColor color;
     bool crop;
     int cornerRadius;
+
+    SpritePaint Paint() const { return {picture, pixels, crop, cornerRadius}; }
   };
 
   SpriteNode();

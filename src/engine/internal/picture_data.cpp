@@ -22,11 +22,13 @@ void PictureData::Open() {
 }
 
 QSizeF PictureData::NaturalSize() {
+  const std::scoped_lock lock(use);
   Open();
   return drawing ? drawing->defaultSize() : bitmap.size();
 }
 
 QImage PictureData::Render(QSize pixels) {
+  const std::scoped_lock lock(use);
   Open();
   if (!bitmap.isNull()) {
     return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "base/files.h"
@@ -10,7 +11,7 @@ class QSvgRenderer;
 
 namespace engine::internal {
 
-// The content of a Picture.
+// The content of a Picture. It may be rendered on any thread.
 class PictureData {
  public:
   PictureData(std::string key, base::Path file);
@@ -26,6 +27,7 @@ class PictureData {
   void Open();
 
   std::string key;
+  std::mutex use;
   base::Path unopenedFile;
   std::unique_ptr<QSvgRenderer> drawing;
   QImage bitmap;
