@@ -24,6 +24,8 @@ class HomeTour : public HomeFixture, public testing::WithParamInterface<std::str
     shoot("homeScreen", "main");
     game.Tap("profileButton");
     shoot("profilePanel", "profile");
+    game.Tap("settingsTab");
+    shoot("settingsPage", "settings");
     close("profilePanel");
     game.PressBack();
     shoot("quitPanel", "quit");

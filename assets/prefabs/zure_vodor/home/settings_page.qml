@@ -106,12 +106,14 @@ Column {
         }
         IdRow { id: userId; valueName: "playerIdValue"; copyName: "copyPlayerId"; key: "Settings_User_Id" }
         IdRow { id: deviceId; valueName: "deviceIdValue"; copyName: "copyDeviceId"; key: "Settings_Device_Id" }
-        Row {
+        // One above the other: in several languages a policy's name is one long word that half the page
+        // would shrink.
+        Column {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
-            SlantButton { id: privacy; objectName: "privacyButton"; width: (page.width - Theme.gap) / 2; height: 44; tone: "blue"; key: "Settings_Privacy"; textSize: 14 }
-            SlantButton { id: terms; objectName: "termsButton"; width: (page.width - Theme.gap) / 2; height: 44; tone: "blue"; key: "Settings_Terms"; textSize: 14 }
+            SlantButton { id: privacy; objectName: "privacyButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Privacy"; textSize: 14 }
+            SlantButton { id: terms; objectName: "termsButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Terms"; textSize: 14 }
         }
         SlantButton {
             id: deleteAccount
