@@ -37,6 +37,13 @@ def _outline(width, depth, t):
     return points
 
 
+def _wrap_us(ring):
+    """Each point's u along the outline by distance, so that the texture keeps its scale all round: the flat
+    front and back, which span few points, get as much of it as their width."""
+    lengths = [np.linalg.norm(ring[(i + 1) % len(ring)] - ring[i]) for i in range(len(ring))]
+    return list(np.concatenate([[0], np.cumsum(lengths)]) / sum(lengths))
+
+
 def _skin(mesh, rings, vs, us):
     """Quads between rings of points, each point with its u, each ring with its v."""
     for low, high, v0, v1 in zip(rings, rings[1:], vs, vs[1:]):
@@ -54,8 +61,7 @@ def _body(width, height, depth):
     heights = [0, 0.04, 0.25, 0.5, 0.75, 1.0]
     rings = [[p + vec(0, h * height * LID_LINE, 0) for p in _outline(width, depth, 0.93 + 0.07 * math.sin(math.pi * h))]
              for h in heights]
-    us = [i / SIDES for i in range(SIDES + 1)]
-    _skin(mesh, rings, [mix(BODY_V[1], BODY_V[0], h) for h in heights], us)
+    _skin(mesh, rings, [mix(BODY_V[1], BODY_V[0], h) for h in heights], _wrap_us(rings[0]))
     bottom = rings[0]
     mesh.face(bottom, WHITE, vec(0, -1, 0), uvs=[PLAIN_UV] * len(bottom))
     # The rim inside, seen when the lid is up: dark, as the bag is deep.
@@ -78,9 +84,7 @@ def _lid(width, height, depth):
     rise = height * (1 - LID_LINE)
     profile = [(1.0, 0), (1.0, 0.35), (0.94, 0.7), (0.78, 0.92), (0.5, 1.0)]
     rings = [[p + vec(0, h * rise, 0) - hinge for p in _outline(width * 1.02, depth * 1.02, t)] for t, h in profile]
-    us = [i / SIDES for i in range(SIDES + 1)]
-    top_v = LID_V[0] + 0.02
-    _skin(mesh, rings[:3], [BODY_V[0] + 0.0, BODY_V[0] + 0.025, BODY_V[0] + 0.05], us)
+    _skin(mesh, rings[:3], [BODY_V[0] + 0.0, BODY_V[0] + 0.025, BODY_V[0] + 0.05], _wrap_us(rings[0]))
     # The dome, mapped from above into the lid's region of the texture.
     def uv_of(point):
         p = point + hinge
@@ -208,7 +212,7 @@ def bag_texture(name):
     for x in range(0, size, 16):
         draw.line([(x + 3, 26), (x + 11, 26)], fill=trim_rgba, width=2)
     # The emblem on the front (u = 0 and 1, where the outline starts and ends) and on the back (u = 0.5). The wrap
-    # stretches it sideways about four times, so it is drawn narrow.
+    # stretches the texture sideways about twice as much as upwards, so it is drawn narrow.
     badge = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
     badge_draw = ImageDraw.Draw(badge)
     badge_draw.ellipse([4, 4, 252, 252], fill=trim_rgba)
@@ -216,9 +220,9 @@ def bag_texture(name):
     for k in range(stars):
         offset = (k - (stars - 1) / 2) * 70
         _star(badge_draw, (128 + offset, 128), 62 if stars == 1 else 40, tuple(int(c * 255) for c in rgb(emblem)) + (255,))
-    badge = badge.resize((44, 236), Image.LANCZOS)
+    badge = badge.resize((90, 236), Image.LANCZOS)
     for u in (0.0, 0.5, 1.0):
-        image.alpha_composite(badge, (int(u * size) - 22, int(body_bottom * 0.47) - 118))
+        image.alpha_composite(badge, (int(u * size) - 45, int(body_bottom * 0.47) - 118))
     # The plain strip between wrap and lid takes the trim colour.
     draw.rectangle([0, body_bottom, size, int(LID_V[0] * size)], fill=trim_rgba)
     # The lid from above: the main colour with a trim cross and a light sheen.
