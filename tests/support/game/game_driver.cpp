@@ -353,6 +353,28 @@ void GameDriver::Screenshot(std::string_view name) {
   if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);
 }
 
+GameDriver::Picture GameDriver::Grab() {
+  if (!Window().isExposed()) Fail("There is no window to grab: give the driver Options::hasWindow");
+  const QImage image = Window().grabWindow().convertToFormat(QImage::Format_RGB32);
+  Picture picture{.width = image.width(), .height = image.height()};
+  picture.pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(row[x] & 0xFFFFFFu);
+  }
+  return picture;
+}
+
+std::vector<std::uint32_t> GameDriver::Picture::Part(float left, float top, float right, float bottom) const {
+  std::vector<std::uint32_t> part;
+  for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+    for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+      part.push_back(pixels[static_cast<std::size_t>(y) * width + x]);
+    }
+  }
+  return part;
+}
+
 void RunInOwnProcess(const std::function<void()>& body) { RunInOwnProcesses({body}); }
 
 void RunInOwnProcesses(const std::vector<std::function<void()>>& bodies) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,6 +120,17 @@ class GameDriver {
 
   // Saves NAME.png under `./dev screenshots`, and does nothing in other runs.
   void Screenshot(std::string_view name);
+
+  // The window as drawn now, for a test that looks at its pixels. Needs Options::hasWindow.
+  struct Picture {
+    int width = 0, height = 0;
+    // 0xRRGGBB, row by row from the top.
+    std::vector<std::uint32_t> pixels;
+
+    // The pixels of the part from LEFT, TOP to RIGHT, BOTTOM, in shares of the window from its top left.
+    std::vector<std::uint32_t> Part(float left, float top, float right, float bottom) const;
+  };
+  Picture Grab();
 
   const base::Clock& Clock() const;
   engine::Runtime& Runtime();
