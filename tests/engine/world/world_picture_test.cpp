@@ -32,11 +32,22 @@ std::size_t ColoursIn(const std::vector<std::uint32_t>& pixels) {
   return seen.size();
 }
 
-TEST(WorldPicture, TheStrikerSeesTurfSkyCrowdAndGoal) {
+bool IsTurf(Colour c) { return c.g > c.r + 25 && c.g > c.b + 25; }
+
+TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
   GameDriver game({.hasWindow = true});
   game.Server()->Settings().conditions.emplace();
   ReachHome(game);
+  game.Wait(0.5f);
+  const GameDriver::Picture home = game.Grab();
+  // Home's set: the turf on either side of the footballer, above the play button, and the crowd behind him.
+  auto homeTurf = home.Part(0.02f, 0.5f, 0.35f, 0.54f);
+  const auto rightOfHim = home.Part(0.65f, 0.5f, 0.98f, 0.54f);
+  homeTurf.insert(homeTurf.end(), rightOfHim.begin(), rightOfHim.end());
+  EXPECT_GT(ShareOf(homeTurf, IsTurf), 0.8);
+  EXPECT_GT(ColoursIn(home.Part(0.25f, 0.27f, 0.8f, 0.36f)), 150u);
+
   EnterMatch(game);
   WaitForOwnShot(game);
   game.Wait(0.5f);
@@ -44,7 +55,7 @@ TEST(WorldPicture, TheStrikerSeesTurfSkyCrowdAndGoal) {
 
   // The turf on either side of the striker, below the goal line.
   const auto turf = picture.Part(0.02f, 0.64f, 0.25f, 0.86f);
-  EXPECT_GT(ShareOf(turf, [](Colour c) { return c.g > c.r + 25 && c.g > c.b + 25; }), 0.8);
+  EXPECT_GT(ShareOf(turf, IsTurf), 0.8);
   // The sky above the skyline, under the score bar.
   const auto sky = picture.Part(0.05f, 0.1f, 0.95f, 0.13f);
   EXPECT_GT(ShareOf(sky, [](Colour c) { return c.b > c.r + 30 && c.b > 150; }), 0.6);
