@@ -59,6 +59,10 @@ Routine Unload(std::string name) {
   co_await NextFrame();
   AfterRealSeconds(nullptr, kTimeToLetGo, [] {
     Stage::Get().Qml().collectGarbage();
+    // The 2D renderer keeps a pipeline for every look it has drawn, and a software renderer compiles each
+    // into a program of its own: the last scene's go with it, and those still drawn are made again in the
+    // next frame.
+    Stage::Get().Window().releaseResources();
     ReleaseFreeMemory();
   });
 }

@@ -20,10 +20,12 @@ Node {
         eulerRotation.y: 180
         scale: Qt.vector3d(0.95, 0.95, 0.95)
         controller: "Animators/Stopper"
-        skinSurface.texture: "OutfitTexture/102/" + root.look.skin
+        // Pictures at half size: a wall is never seen close enough to show the full ones (see
+        // tools/characters/wall_pictures.py).
+        skinSurface.texture: "Textures/Characters/Wall/" + root.look.skin
         skinSurface.color: root.look.tint
-        _104Tex: "OutfitTexture/104/104royalhalf0"
-        _105Tex: "OutfitTexture/105/105white00000"
+        _104Tex: "Textures/Characters/Wall/104royalhalf0"
+        _105Tex: "Textures/Characters/Wall/105white00000"
         _106Tex: "OutfitTexture/106/106white00000"
         _107Tex: "OutfitTexture/107/107classic000"
 
