@@ -61,9 +61,10 @@ Routine Unload(std::string name) {
     Stage::Get().Qml().collectGarbage();
     // The 2D renderer keeps a pipeline for every look it has drawn, and a software renderer compiles each
     // into a program of its own: the last scene's go with it, and those still drawn are made again in the
-    // next frame.
+    // next frame. It also lets go of its batches' buffers, which grew over a run of matches.
     Stage::Get().Window().releaseResources();
-    ReleaseFreeMemory();
+    // What that release and the script engine free goes only on the next frames: trim after them.
+    AfterRealSeconds(nullptr, kTimeToLetGo, ReleaseFreeMemory);
   });
 }
 

@@ -7,8 +7,10 @@
 namespace engine::internal {
 
 void TuneAllocator() {
-  // Pictures and sounds get mappings of their own, which go back whole instead of leaving holes in the heap.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Blocks over 128 kB (pictures, sounds, the renderers' larger buffers) get mappings of their own, which go
+  // back whole when freed; in the heap they left holes that a run of matches kept growing around. Lower, the
+  // software renderer's 64 kB blocks for each frame would be mapped and unmapped at every frame.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
   mallopt(M_ARENA_MAX, 2);
 }

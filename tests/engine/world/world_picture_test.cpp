@@ -8,6 +8,7 @@
 #include "support/game/login_flows.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
+#include "support/game/result_flows.h"
 
 // Headless tests draw no 3D world, so a shader that fails to draw, a lost texture or a camera that looks away
 // would pass them all. This one looks at the pixels of a real window: ctest runs it in a virtual display of
@@ -34,19 +35,22 @@ std::size_t ColoursIn(const std::vector<std::uint32_t>& pixels) {
 
 bool IsTurf(Colour c) { return c.g > c.r + 25 && c.g > c.b + 25; }
 
+// Home's set: the turf on either side of the footballer, above the play button, and the crowd behind him.
+void ExpectHomeSet(const GameDriver::Picture& home) {
+  auto homeTurf = home.Part(0.02f, 0.5f, 0.35f, 0.54f);
+  const auto rightOfHim = home.Part(0.65f, 0.5f, 0.98f, 0.54f);
+  homeTurf.insert(homeTurf.end(), rightOfHim.begin(), rightOfHim.end());
+  EXPECT_GT(ShareOf(homeTurf, IsTurf), 0.8);
+  EXPECT_GT(ColoursIn(home.Part(0.25f, 0.27f, 0.8f, 0.36f)), 150u);
+}
+
 TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
   GameDriver game({.hasWindow = true});
   game.Server()->Settings().conditions.emplace();
   ReachHome(game);
   game.Wait(0.5f);
-  const GameDriver::Picture home = game.Grab();
-  // Home's set: the turf on either side of the footballer, above the play button, and the crowd behind him.
-  auto homeTurf = home.Part(0.02f, 0.5f, 0.35f, 0.54f);
-  const auto rightOfHim = home.Part(0.65f, 0.5f, 0.98f, 0.54f);
-  homeTurf.insert(homeTurf.end(), rightOfHim.begin(), rightOfHim.end());
-  EXPECT_GT(ShareOf(homeTurf, IsTurf), 0.8);
-  EXPECT_GT(ColoursIn(home.Part(0.25f, 0.27f, 0.8f, 0.36f)), 150u);
+  ExpectHomeSet(game.Grab());
 
   EnterMatch(game);
   WaitForOwnShot(game);
@@ -64,6 +68,34 @@ TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
   // The posts and the net in front of the boards.
   const auto goal = picture.Part(0.13f, 0.43f, 0.87f, 0.58f);
   EXPECT_GT(ShareOf(goal, [](Colour c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 0.04);
+}
+
+// Each change of scene has the window release what its renderers kept, and they must build it again.
+TEST(WorldPicture, HomeIsDrawnAsBeforeAfterAMatch) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game);
+  game.Wait(0.5f);
+  // Drawn before, so that the renderers hold what they drew home and the match with.
+  ExpectHomeSet(game.Grab());
+  EnterMatch(game);
+  WaitForOwnShot(game);
+  EXPECT_GT(ShareOf(game.Grab().Part(0.02f, 0.64f, 0.25f, 0.86f), IsTurf), 0.8);
+  try {
+    PlayMatch(game, Outcome::Win);
+  } catch (const std::runtime_error&) {
+    // The bot may win all the same; either result screen leads home.
+    if (!IsMatchOver()) throw;
+  }
+  WatchRewards(game);
+  GoHomeFromResult(game);
+  // Whatever comes up at home after a first win.
+  for (int popups = 0; popups < 5 && !game.CanTap("playButton"); ++popups) {
+    game.PressBack();
+    game.Wait(1);
+  }
+  game.Wait(2);
+  ExpectHomeSet(game.Grab());
 }
 
 }  // namespace
