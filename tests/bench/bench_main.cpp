@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
   setenv("QSG_NO_VSYNC", "1", 1);
   try {
     for (const Group& group : GroupsNamed({argv + 1, argv + argc})) {
+      // For a profiler that follows no fork.
+      if (std::getenv("FOOTBALL_BENCH_IN_PROCESS")) {
+        group.report();
+        continue;
+      }
       MeasureInOwnProcess([&] {
         group.report();
         return 0;

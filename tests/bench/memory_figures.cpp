@@ -1,3 +1,7 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "bench/drawing.h"
@@ -83,6 +87,19 @@ void PlayAndGoHome(GameDriver& game, Outcome outcome) {
   if (!game.CanTap("playButton")) game.Screenshot("memory_no_play_button");
 }
 
+// Where the memory is at home after each match, in MB: resident (anonymous, and the pages of files such as
+// the libraries), and the allocator's heap in use, freed but kept, and mapped on its own.
+void TraceMatch(GameDriver& game, int match) {
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double kMegabyte = 1 << 20;
+  fmt::print(stderr,
+             "match {} resident {:.1f} anonymous {:.1f} files {:.1f} in_use {:.1f} kept {:.1f} mapped {:.1f}"
+             " objects {}\n",
+             match, Megabytes("VmRSS:"), Megabytes("RssAnon:"), Megabytes("RssFile:"),
+             heap.uordblks / kMegabyte, heap.fordblks / kMegabyte, heap.hblkhd / kMegabyte,
+             game.Runtime().TakeCensus().objects);
+}
+
 }  // namespace
 
 void ReportMemory() {
@@ -103,6 +120,12 @@ void ReportMemory() {
       throw std::runtime_error(fmt::format("Match {}: {}", match, error.what()));
     }
     if (match == kBaselineMatch) baseline.emplace(game);
+    if (std::getenv("FOOTBALL_BENCH_MEMORY_TRACE")) TraceMatch(game, match);
+    // A heap profiler's record then ends with what is alive at home after that match.
+    if (const char* last = std::getenv("FOOTBALL_BENCH_MEMORY_STOP"); last && std::atoi(last) == match) {
+      std::fflush(nullptr);
+      _exit(EXIT_SUCCESS);
+    }
   }
 
   const Holdings last(game);

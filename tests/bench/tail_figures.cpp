@@ -148,6 +148,8 @@ struct Record {
   double trimMs = 0;
   // The labels that show something new, which makes a new picture of each.
   std::string labels;
+  // The engine's objects, counted every so often (0 in between): a wall's men, for instance, come and stay.
+  int objects = 0;
 };
 
 // What each label on the screen shows, to name those that change.
@@ -253,7 +255,8 @@ void WriteTable(const std::vector<Record>& records, const char* path) {
   for (const char* group : kGroupNames) table << '\t' << group << "_run\t" << group << "_wait";
   table << "\tturn\tphase";
   for (const char* name : kCategoryNames) table << '\t' << name;
-  table << "\tpipelines\tshaders\tbindings_new\tbindings_swept\ttrims\ttrim_ms\tcollections\tlabels\n";
+  table
+      << "\tpipelines\tshaders\tbindings_new\tbindings_swept\ttrims\ttrim_ms\tcollections\tobjects\tlabels\n";
   int number = 0;
   for (const Record& r : records) {
     table << fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}",
@@ -263,8 +266,9 @@ void WriteTable(const std::vector<Record>& records, const char* path) {
       table << fmt::format("\t{:.2f}\t{:.2f}", r.running[g], r.waiting[g]);
     table << '\t' << r.turn << '\t' << r.phase;
     for (const int count : r.reports) table << '\t' << count;
-    table << fmt::format("\t{}\t{}\t{}\t{}\t{}\t{:.2f}\t{}\t{}\n", r.newPipelines, r.newShaders,
-                         r.newBindings, r.bindingsSwept, r.trims, r.trimMs, r.collections, r.labels);
+    table << fmt::format("\t{}\t{}\t{}\t{}\t{}\t{:.2f}\t{}\t{}\t{}\n", r.newPipelines, r.newShaders,
+                         r.newBindings, r.bindingsSwept, r.trims, r.trimMs, r.collections, r.objects,
+                         r.labels);
   }
 }
 
@@ -423,6 +427,7 @@ void ReportTail() {
       r.trimMs = static_cast<double>(trimTimeNow - trimTimeBefore) / 1e6;
       r.labels = changedLabels;
       r.collections = slotsNow != slotsBefore ? 1 : 0;
+      if (std::ssize(records) % kFramesBetweenRepeats == 1) r.objects = game.Runtime().TakeCensus().objects;
     }
     if (measuring && !IsMatchOver()) {
       drawings.Add(Ms(moments.finished - moments.began));

@@ -20,6 +20,7 @@ Node {
         eulerRotation.y: 180
         scale: Qt.vector3d(0.95, 0.95, 0.95)
         controller: "Animators/Stopper"
+        seenFar: true
         // Pictures at half size: a wall is never seen close enough to show the full ones (see
         // tools/characters/wall_pictures.py).
         skinSurface.texture: "Textures/Characters/Wall/" + root.look.skin
