@@ -243,6 +243,8 @@ def far_copy(name):
     for mesh in model.json["meshes"]:
         for primitive in mesh["primitives"]:
             attributes = primitive["attributes"]
+            if any(set(target) != {"POSITION"} for target in primitive.get("targets", [])):
+                raise ValueError(f"{name} {mesh['name']}: a face shape moves more than positions")
             targets = [target["POSITION"] for target in primitive.get("targets", [])]
             points = model.read(attributes["POSITION"]).astype(np.float64)
             faces = model.read(primitive["indices"]).reshape(-1, 3)
