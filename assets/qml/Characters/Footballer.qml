@@ -11,8 +11,8 @@ Node {
     property string controller
     property bool feminine: false
     property bool wearsGloves: false
-    // Seen only from afar, as the men of a wall are: the figure in a third of the triangles, which looks the
-    // same at that size and costs the software renderer far less (tools/characters/far_figure.py).
+    // Seen only from afar, as the men of a wall are: the figure in less than half the triangles, which looks
+    // the same at that size and costs the software renderer far less (tools/characters/far_figure.py).
     property bool seenFar: false
 
     // The kit: a picture's key for each item category.
@@ -104,7 +104,7 @@ Node {
             receivesShadows: false
             geometry: SkinnedGeometry {
                 id: body
-                model: (root.feminine ? "Models/Characters/Female" : "Models/Characters/Male") + (root.seenFar ? "Far" : "")
+                model: "Models/Characters/" + (root.feminine ? "Female" : "Male") + (root.seenFar ? "Far" : "")
                 meshes: ["skin", "shirt", "shorts", "socks", "shoes", root.wearsGloves ? "gloves" : "hands"]
                 layers: [0, 1, 2, 3, 4, root.wearsGloves ? 5 : 0]
             }
