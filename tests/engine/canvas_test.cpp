@@ -112,6 +112,7 @@ TEST(Sprites, PaintedOnWorkersTheyEqualThosePaintedAtOnce) {
       {load("Sprites/logo"), {181, 121}},
       {load("Sprites/logo"), {97, 97}, /*crop=*/true},
       {load("Sprites/Backgrounds/menu"), {391, 601}, /*crop=*/true},
+      {load("Sprites/Backgrounds/menu"), {601, 901}, /*crop=*/true, /*cornerRadius=*/24},
       {load("Sprites/Backgrounds/stadium_blur"), {203, 301}, /*crop=*/true},
       {load("Sprites/Icons/coin"), {67, 67}, /*crop=*/false, /*cornerRadius=*/12},
   };

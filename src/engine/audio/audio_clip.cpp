@@ -3,6 +3,7 @@
 #include <sndfile.hh>
 
 #include "base/log.h"
+#include "engine/audio/ogg_vorbis_header.h"
 
 namespace engine {
 namespace {
@@ -18,17 +19,25 @@ bool IsPlayable(const SndfileHandle& file) { return !file.error() && file.channe
 }  // namespace
 
 const AudioClip::Header& AudioClip::ReadHeader() const {
-  if (!header) {
-    const SndfileHandle file(path.c_str());
-    if (file.error()) base::log::Error("Cannot read the sound {}: {}", path.native(), file.strError());
-    header =
-        file.error()
-            ? Header{}
-            : Header{.seconds = static_cast<float>(file.frames()) / static_cast<float>(file.samplerate()),
-                     .decodedBytes =
-                         file.frames() * file.channels() * static_cast<std::int64_t>(sizeof(std::int16_t))};
+  if (header) return *header;
+  const auto HeaderOf = [](std::int64_t frames, int channels, int rate) {
+    return Header{.seconds = static_cast<float>(frames) / static_cast<float>(rate),
+                  .decodedBytes = frames * channels * static_cast<std::int64_t>(sizeof(std::int16_t))};
+  };
+  // Every clip of a scene is measured as the scene loads, and the decoder would be set up for each.
+  if (const auto ogg = ReadOggVorbisHeader(path)) {
+    header = HeaderOf(ogg->frames, ogg->channels, ogg->rate);
+    return *header;
   }
+  const SndfileHandle file(path.c_str());
+  ReportUnreadable(file);
+  header = file.error() ? Header{} : HeaderOf(file.frames(), file.channels(), file.samplerate());
   return *header;
+}
+
+void AudioClip::ReportUnreadable(const SndfileHandle& file) const {
+  if (file.error() && !reported->exchange(true))
+    base::log::Error("Cannot read the sound {}: {}", path.native(), file.strError());
 }
 
 float AudioClip::Length() const { return ReadHeader().seconds; }
@@ -37,6 +46,7 @@ bool AudioClip::IsLong() const { return ReadHeader().decodedBytes > kLargestDeco
 
 std::optional<AudioSamples> AudioClip::Decode() const {
   SndfileHandle file(path.c_str());
+  ReportUnreadable(file);
   if (!IsPlayable(file)) return std::nullopt;
 
   AudioSamples samples{.channels = file.channels(), .rate = file.samplerate()};
@@ -49,7 +59,9 @@ std::optional<AudioSamples> AudioClip::Decode() const {
 }
 
 AudioClipReader::AudioClipReader(const AudioClip& clip)
-    : file(std::make_unique<SndfileHandle>(clip.File().c_str())), open(IsPlayable(*file)) {}
+    : file(std::make_unique<SndfileHandle>(clip.File().c_str())), open(IsPlayable(*file)) {
+  clip.ReportUnreadable(*file);
+}
 
 AudioClipReader::~AudioClipReader() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,7 +26,8 @@ class AudioClip {
   explicit AudioClip(base::Path path) : path(std::move(path)) {}
 
   const base::Path& File() const { return path; }
-  // In seconds, from the file's header. A file that cannot be read is logged once and has no length.
+  // In seconds, from the file's header. A file that cannot be read is logged once and has no length; one that
+  // is whole at both ends but spoilt inside has its length, and is logged once when it is first decoded.
   float Length() const;
   // Music, ambience and the crowd's longer calls: too large to keep decoded, so read as it plays.
   bool IsLong() const;
@@ -38,9 +40,13 @@ class AudioClip {
     std::int64_t decodedBytes = 0;
   };
   const Header& ReadHeader() const;
+  friend class AudioClipReader;
+  // Once for a clip and all its copies, from whichever thread finds the file unreadable first.
+  void ReportUnreadable(const SndfileHandle& file) const;
 
   base::Path path;
   mutable std::optional<Header> header;
+  std::shared_ptr<std::atomic<bool>> reported = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Reads a clip a block at a time from any point, and goes round again at its end when asked. One thread at a

@@ -22,7 +22,7 @@ QImage PaintOn(PictureData& data, const SpritePaint& paint) {
                           ? data.NaturalSize().scaled(paint.pixels, Qt::KeepAspectRatioByExpanding).toSize()
                           : paint.pixels;
   const QSize spare = (whole - paint.pixels) / 2;
-  QImage image = data.Render(whole).copy({QPoint(spare.width(), spare.height()), paint.pixels});
+  QImage image = data.Render(whole, {QPoint(spare.width(), spare.height()), paint.pixels});
   if (paint.cornerRadius <= 0) return image;
 
   QImage rounded(paint.pixels, image.format());

@@ -1,5 +1,6 @@
 #include "engine/internal/picture_data.h"
 
+#include <QFile>
 #include <QSvgRenderer>
 
 #include "base/log.h"
@@ -9,14 +10,27 @@ namespace engine::internal {
 
 PictureData::PictureData(std::string key, base::Path file)
     : key(std::move(key)), unopenedFile(std::move(file)) {}
-PictureData::PictureData(std::string key, QImage bitmap) : key(std::move(key)), bitmap(std::move(bitmap)) {}
+PictureData::PictureData(std::string key, QImage bitmap)
+    : key(std::move(key)), size(bitmap.size()), bitmap(std::move(bitmap)) {}
 PictureData::~PictureData() = default;
 
 void PictureData::Open() {
   if (unopenedFile.empty()) return;
   const base::Path file = std::exchange(unopenedFile, {});
-  if (file.extension() == ".svg") drawing = std::make_unique<QSvgRenderer>(base::ToQString(file.native()));
-  if (!(drawing ? drawing->isValid() : bitmap.load(base::ToQString(file.native())))) {
+  const QString name = base::ToQString(file.native());
+  bool read = false;
+  if (file.extension() == ".svg") {
+    if (QFile source(name); source.open(QIODevice::ReadOnly)) drawing = source.readAll();
+    auto renderer = std::make_unique<QSvgRenderer>(drawing);
+    read = renderer->isValid();
+    size = renderer->defaultSize();
+    if (read) idleRenderers.push_back(std::move(renderer));
+  } else {
+    read = bitmap.load(name);
+    size = bitmap.size();
+  }
+  if (!read) {
+    drawing.clear();
     base::log::Write(base::log::Level::Fault, "Cannot read the picture " + file.native());
   }
 }
@@ -24,23 +38,44 @@ void PictureData::Open() {
 QSizeF PictureData::NaturalSize() {
   const std::scoped_lock lock(use);
   Open();
-  return drawing ? drawing->defaultSize() : bitmap.size();
+  return size;
 }
 
-QImage PictureData::Render(QSize pixels) {
+std::unique_ptr<QSvgRenderer> PictureData::BorrowRenderer() {
   const std::scoped_lock lock(use);
   Open();
-  if (!bitmap.isNull()) {
-    return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (drawing.isEmpty()) return nullptr;
+  if (idleRenderers.empty()) return std::make_unique<QSvgRenderer>(drawing);
+  auto renderer = std::move(idleRenderers.back());
+  idleRenderers.pop_back();
+  return renderer;
+}
+
+void PictureData::GiveBack(std::unique_ptr<QSvgRenderer> renderer) {
+  const std::scoped_lock lock(use);
+  idleRenderers.push_back(std::move(renderer));
+}
+
+QImage PictureData::Render(QSize pixels, const QRect& part) {
+  if (std::unique_ptr<QSvgRenderer> renderer = BorrowRenderer()) {
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      painter.translate(-part.topLeft());
+      renderer->render(&painter, QRectF(QPointF(), pixels));
+    }
+    GiveBack(std::move(renderer));
+    return image;
   }
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  if (drawing) {
-    QPainter painter(&image);
-    drawing->render(&painter);
+  if (bitmap.isNull()) {
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
   }
-  return image;
+  return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .copy(part)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace engine::internal

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtGui/QImage>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 
@@ -11,7 +13,7 @@ class QSvgRenderer;
 
 namespace engine::internal {
 
-// The content of a Picture. It may be rendered on any thread.
+// The content of a Picture. It may be rendered on any thread, and on several at once.
 class PictureData {
  public:
   PictureData(std::string key, base::Path file);
@@ -21,15 +23,25 @@ class PictureData {
   const std::string& Key() const { return key; }
   QSizeF NaturalSize();
   // With premultiplied alpha.
-  QImage Render(QSize pixels);
+  QImage Render(QSize pixels) { return Render(pixels, QRect(QPoint(), pixels)); }
+  // Only `part` of the picture drawn at `pixels`: a cropped picture pays for no more than is shown.
+  QImage Render(QSize pixels, const QRect& part);
 
  private:
+  // Under `use`.
   void Open();
+  // A drawing's renderer draws on one thread at a time, so each painting borrows one of its own.
+  std::unique_ptr<QSvgRenderer> BorrowRenderer();
+  void GiveBack(std::unique_ptr<QSvgRenderer> renderer);
 
   std::string key;
+  // Held only for moments: while the file is read, and to lend or take back a renderer.
   std::mutex use;
   base::Path unopenedFile;
-  std::unique_ptr<QSvgRenderer> drawing;
+  QSizeF size;
+  QByteArray drawing;
+  std::vector<std::unique_ptr<QSvgRenderer>> idleRenderers;
+  // Set once, when the file is read; its copies are only read.
   QImage bitmap;
 };
 

@@ -103,6 +103,23 @@ TEST(AudioSource, ADamagedFileIsReportedOnceAndPlaysNothing) {
   EXPECT_FALSE(source.Clip().Decode());
 }
 
+// Its length is read from its first and last pages alone, so the fault shows when it is decoded.
+TEST(AudioClip, ASoundSpoiltInsideIsReportedOnceWhenDecoded) {
+  const TemporaryFolder folder;
+  std::string spoilt = *base::ReadFile(OneSecondClip()->File());
+  spoilt[spoilt.find("\x05vorbis") + 1] = 'V';
+  base::WriteFile(folder.Path() / "spoilt.ogg", spoilt);
+  const LogCapture log;
+  const AudioClip clip(folder.Path() / "spoilt.ogg");
+  EXPECT_FLOAT_EQ(clip.Length(), OneSecondClip()->Length());
+  EXPECT_EQ(log.Count("Cannot read the sound"), 0);
+  const AudioClip copy = clip;
+  EXPECT_FALSE(clip.Decode());
+  EXPECT_FALSE(copy.Decode());
+  EXPECT_FALSE(AudioClipReader(copy).IsOpen());
+  EXPECT_EQ(log.Count("Cannot read the sound"), 1);
+}
+
 TEST(AudioClipReader, ReadsBlocksFromAnyPointAndGoesRoundOnlyWhenLooping) {
   const TemporaryFolder folder;
   // At 100 frames a second, each sample is its frame's number.
