@@ -41,9 +41,7 @@ QSizeF PictureData::NaturalSize() {
   return size;
 }
 
-std::unique_ptr<QSvgRenderer> PictureData::BorrowRenderer() {
-  const std::scoped_lock lock(use);
-  Open();
+std::unique_ptr<QSvgRenderer> PictureData::LendRenderer() {
   if (drawing.isEmpty()) return nullptr;
   if (idleRenderers.empty()) return std::make_unique<QSvgRenderer>(drawing);
   auto renderer = std::move(idleRenderers.back());
@@ -51,31 +49,33 @@ std::unique_ptr<QSvgRenderer> PictureData::BorrowRenderer() {
   return renderer;
 }
 
-void PictureData::GiveBack(std::unique_ptr<QSvgRenderer> renderer) {
-  const std::scoped_lock lock(use);
-  idleRenderers.push_back(std::move(renderer));
-}
-
 QImage PictureData::Render(QSize pixels, const QRect& part) {
-  if (std::unique_ptr<QSvgRenderer> renderer = BorrowRenderer()) {
-    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+  std::unique_ptr<QSvgRenderer> renderer;
+  // A copy of its own, which shares the pixels: one image is not to be read on two threads at once.
+  QImage source;
+  {
+    const std::scoped_lock lock(use);
+    Open();
+    renderer = LendRenderer();
+    source = bitmap;
+  }
+  if (!source.isNull()) {
+    return source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(part)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (renderer) {
     {
       QPainter painter(&image);
       painter.translate(-part.topLeft());
       renderer->render(&painter, QRectF(QPointF(), pixels));
     }
-    GiveBack(std::move(renderer));
-    return image;
+    const std::scoped_lock lock(use);
+    idleRenderers.push_back(std::move(renderer));
   }
-  if (bitmap.isNull()) {
-    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-  }
-  return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .copy(part)
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return image;
 }
 
 }  // namespace engine::internal

@@ -28,20 +28,19 @@ class PictureData {
   QImage Render(QSize pixels, const QRect& part);
 
  private:
-  // Under `use`.
+  // Both under `use`.
   void Open();
-  // A drawing's renderer draws on one thread at a time, so each painting borrows one of its own.
-  std::unique_ptr<QSvgRenderer> BorrowRenderer();
-  void GiveBack(std::unique_ptr<QSvgRenderer> renderer);
+  // A drawing's renderer draws on one thread at a time, so each painting borrows one of its own, made anew
+  // when all are out.
+  std::unique_ptr<QSvgRenderer> LendRenderer();
 
   std::string key;
-  // Held only for moments: while the file is read, and to lend or take back a renderer.
+  // Held only for moments: while the file is read, and to lend or take back a renderer; never while painting.
   std::mutex use;
   base::Path unopenedFile;
   QSizeF size;
   QByteArray drawing;
   std::vector<std::unique_ptr<QSvgRenderer>> idleRenderers;
-  // Set once, when the file is read; its copies are only read.
   QImage bitmap;
 };
 
