@@ -51,4 +51,4 @@ def logo(p):
 
 
 def pictures():
-    yield "logo", drawn(logo, 360, 240)
+    yield "logo", drawn(logo, 360, 240, baked=True)

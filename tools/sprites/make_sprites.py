@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the interface's pictures into assets/sprites. Needs python3-fonttools and fonts-league-spartan."""
+"""Draws the interface's pictures into assets/sprites. Needs python3-fonttools, python3-pyclipper and
+fonts-league-spartan."""
 
 from pathlib import Path
 

@@ -46,12 +46,14 @@ def _floodlight(p, x, y, lean):
 def _stands(p, dice):
     p.line("M112 190V300M428 190V300", "#16246B", 7)
     p.fill(_tier(278, 450), p.linear("#101B5C", "#1D3496"))
-    crowd = {colour: "" for colour in _SHIRTS}
+    crowd = {colour: [] for colour in _SHIRTS}
     for y in (*range(304, 350, 8), *range(368, 428, 8)):
         for x in range(y % 16 // 2, WIDTH, 8):
-            crowd[dice.choice(_SHIRTS)] += f"M{x + dice.randint(-1, 1)} {_bowl(x, y) + dice.uniform(-1, 1):.0f}v1"
+            crowd[dice.choice(_SHIRTS)].append(f"M{x + dice.randint(-1, 1)} {_bowl(x, y) + dice.uniform(-1, 1):.0f}v1")
+    # A head to a shape: Qt's raster engine fills one shape of a hundred heads several times more slowly than
+    # the hundred one by one, and no two heads meet.
     for colour, heads in crowd.items():
-        p.line(heads, colour, 4.4, stroke_opacity=0.42)
+        p.group(heads, fill="none", stroke=colour, stroke_width=4.4, stroke_linecap="round", stroke_opacity=0.42)
     p.fill(_tier(272, 294), p.linear("#22378F", "#0A1242"))
     p.fill(_tier(270, 273), "#6FB6FF")
     p.fill(_tier(351, 361), "#0C1650")
@@ -116,4 +118,4 @@ def pictures():
     for name, colours in _MENUS.items():
         yield name, drawn(partial(menu, *colours), WIDTH, HEIGHT)
     yield "non_retina/loading/background/bg", drawn(stadium, WIDTH, HEIGHT)
-    yield "non_retina/loading/background/composite", drawn(key_art, 390, 600)
+    yield "non_retina/loading/background/composite", drawn(key_art, 390, 600, baked=True)

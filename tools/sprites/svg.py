@@ -2,6 +2,8 @@
 
 import math
 
+import outline
+
 INK = "#0A1238"
 WHITE = "#FFFFFF"
 
@@ -53,10 +55,11 @@ def _attributes(values):
 
 
 class Picture:
-    """Collects drawing calls, back to front."""
+    """Collects drawing calls, back to front. A baked picture writes its plain-coloured strokes as the shapes
+    they cover, which paint several times faster (see outline.py)."""
 
-    def __init__(self, width=128, height=128):
-        self.width, self.height = width, height
+    def __init__(self, width=128, height=128, baked=False):
+        self.width, self.height, self.baked = width, height, baked
         self._gradients = {}
         self._body = []
 
@@ -71,11 +74,20 @@ class Picture:
         self._body.append(f'<path d="{path}" fill="{paint}"{_attributes(extra)}/>')
 
     def line(self, path, paint, width, **extra):
+        if self._bakes(paint, extra):
+            # The shape is one, so its overlaps are painted once, as a stroke's are.
+            self.fill(outline.stroked(path, width), paint,
+                      **{"fill_opacity" if name == "stroke_opacity" else name: value for name, value in extra.items()})
+            return
         self.fill(path, "none", **{"stroke": paint, "stroke_width": width, "stroke_linecap": "round",
                                    "stroke_linejoin": "round", **extra})
 
     def rounded(self, path, paint, width):
         """Fills a shape grown by half the width, which rounds its corners."""
+        shape = outline.grown(path, width) if self._bakes(paint, {}) else None
+        if shape:
+            self.fill(shape, paint)
+            return
         self.fill(path, paint, stroke=paint, stroke_width=width, stroke_linejoin="round")
 
     def solid(self, path, ramp, edge=7):
@@ -97,6 +109,12 @@ class Picture:
         self.fill(f"M{cx} {cy - r}{bend}{cx + r} {cy}{bend}{cx} {cy + r}{bend}{cx - r} {cy}{bend}{cx} {cy - r}Z",
                   colour)
 
+    def group(self, paths, **style):
+        """Shapes that share a style, each painted on its own."""
+        self._body.append(f"<g{_attributes(style)}>")
+        self._body.extend(f'<path d="{path}"/>' for path in paths)
+        self._body.append("</g>")
+
     def place(self, draw, transform):
         """Runs another drawing function under an SVG transform."""
         self._body.append(f'<g transform="{transform}">')
@@ -111,6 +129,10 @@ class Picture:
                 + (f"<defs>\n{definitions}</defs>\n" if definitions else "")
                 + "\n".join(self._body) + "\n</svg>\n")
 
+    def _bakes(self, paint, extra):
+        # A gradient spans the box of the shape it fills, which baking would grow.
+        return self.baked and not paint.startswith("url(") and set(extra) <= {"opacity", "stroke_opacity"}
+
     def _gradient(self, kind, geometry, stops):
         rest = _attributes(geometry) + ">"
         for index, stop in enumerate(stops):
@@ -119,7 +141,7 @@ class Picture:
         return f"url(#{self._gradients.setdefault((kind, rest), f'g{len(self._gradients)}')})"
 
 
-def drawn(draw, width=128, height=128):
-    picture = Picture(width, height)
+def drawn(draw, width=128, height=128, baked=False):
+    picture = Picture(width, height, baked)
     draw(picture)
     return picture
