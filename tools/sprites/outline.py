@@ -19,13 +19,14 @@ _TOKEN = re.compile(r"[MmLlHhVvCcSsQqTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]
 _ARGUMENTS = dict(M=2, L=2, H=1, V=1, C=6, S=4, Q=4, T=2, A=7, Z=0)
 
 
-def _segments(length_estimate):
-    return max(1, math.ceil(length_estimate))
+def _segments(needed):
+    """Straight pieces for a curve that needs `needed` of them to keep within TOLERANCE."""
+    return max(1, math.ceil(needed))
 
 
 def _cubic(points, p0, p1, p2, p3):
-    bend = max(math.dist((p0[0] - 2 * p1[0] + p2[0], p0[1] - 2 * p1[1] + p2[1]), (0, 0)),
-               math.dist((p1[0] - 2 * p2[0] + p3[0], p1[1] - 2 * p2[1] + p3[1]), (0, 0)))
+    bend = max(math.hypot(p0[0] - 2 * p1[0] + p2[0], p0[1] - 2 * p1[1] + p2[1]),
+               math.hypot(p1[0] - 2 * p2[0] + p3[0], p1[1] - 2 * p2[1] + p3[1]))
     n = _segments(math.sqrt(0.75 * bend / TOLERANCE))
     for i in range(1, n + 1):
         t = i / n
@@ -35,7 +36,7 @@ def _cubic(points, p0, p1, p2, p3):
 
 
 def _quadratic(points, p0, p1, p2):
-    bend = math.dist((p0[0] - 2 * p1[0] + p2[0], p0[1] - 2 * p1[1] + p2[1]), (0, 0))
+    bend = math.hypot(p0[0] - 2 * p1[0] + p2[0], p0[1] - 2 * p1[1] + p2[1])
     n = _segments(math.sqrt(bend / (4 * TOLERANCE)))
     for i in range(1, n + 1):
         t = i / n
