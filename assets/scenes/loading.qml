@@ -19,10 +19,15 @@ Scene {
         property Item composite: emblem
         property Item title: heading
         property Item loadingScreenBar: bar
-        property Item forceUpdatePanel: outdated
-        property Item updateButton: outdated.updateButton
-        property Item noInternetPanel: offline
-        property Item namePanel: nameEntry
+        property Item panels: panelLayer
+        property Component forceUpdatePanel: UpdatePanel { objectName: "updatePanel" }
+        property Component noInternetPanel: NoInternetPanel { objectName: "noInternetPanel" }
+        property Component namePanel: Item {
+            anchors.fill: parent
+
+            NameEntry { objectName: "namePanel"; visible: true; declinedPopup: privacy }
+            PrivacyPopup { id: privacy; objectName: "privacyPopup" }
+        }
     }
 
     ScreenBackground { id: stadium }
@@ -38,7 +43,7 @@ Scene {
     Item {
         anchors.fill: parent
         // A panel stands before the bare stadium.
-        opacity: outdated.visible || offline.visible || nameEntry.visible || privacy.visible ? 0 : 1
+        opacity: panelLayer.shown ? 0 : 1
 
         Sprite {
             id: emblem
@@ -80,8 +85,11 @@ Scene {
         HintView { anchors { horizontalCenter: parent.horizontalCenter; top: percentage.bottom; topMargin: 4 } }
     }
 
-    UpdatePanel { id: outdated; objectName: "updatePanel" }
-    NoInternetPanel { id: offline; objectName: "noInternetPanel" }
-    NameEntry { id: nameEntry; objectName: "namePanel"; declinedPopup: privacy }
-    PrivacyPopup { id: privacy; objectName: "privacyPopup" }
+    // The panels that stop the login, made by the canvas manager when it first needs one.
+    Item {
+        id: panelLayer
+        anchors.fill: parent
+
+        property bool shown: false
+    }
 }

@@ -37,13 +37,14 @@ void CanvasManager::LoginUI(LOGIN_RESULT result) {
 }
 
 void CanvasManager::NoInternet() {
-  ShowOnly(noInternetPanel);
+  ShowOnly(Panel::NoInternet);
   FirebaseUtilsUI::ScreenEvents::ShowInternetPopup();
 }
 
 void CanvasManager::UpdateMismatch() {
+  const engine::Object forceUpdatePanel = ShowOnly(Panel::ForceUpdate);
+  const engine::Button updateButton = forceUpdatePanel.Property("updateButton");
   updateButton.OnClick().AddSingleEvent(this, &CanvasManager::TakeToStore);
-  ShowOnly(forceUpdatePanel);
   FirebaseUtilsUI::LoadingScreenEvents::ForceUpdateEvent();
 }
 
@@ -51,13 +52,18 @@ void CanvasManager::TakeToStore() { WebPages::OpenStore(); }
 
 void CanvasManager::ShowLogin() {
   isAskingForName = true;
-  ShowOnly(namePanel);
+  ShowOnly(Panel::Name);
 }
 
 // A slow server may still answer after the no-internet panel has come up.
-void CanvasManager::ShowOnly(const engine::Object& panel) {
-  for (const engine::Object& each : {forceUpdatePanel, noInternetPanel, namePanel})
-    each.SetActive(each == panel);
+engine::Object CanvasManager::ShowOnly(Panel panel) {
+  const auto shown = static_cast<std::size_t>(panel);
+  if (!madePanels[shown]) madePanels[shown] = engine::Instantiate(panelTemplates[shown], panels);
+  for (const engine::Object& each : madePanels) {
+    if (each) each.SetActive(each == madePanels[shown]);
+  }
+  panels.Set("shown", true);
+  return madePanels[shown];
 }
 
 }  // namespace Loading

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/assets/templates.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "net/session/login_result.h"
@@ -26,16 +29,21 @@ class CanvasManager final : public engine::Behaviour {
   void SetLoading();
   void LoginUI(LOGIN_RESULT result);
   void TakeToStore();
-  void ShowOnly(const engine::Object& panel);
+
+  enum class Panel { ForceUpdate, NoInternet, Name };
+  // Makes the panel on its first showing and hides the others.
+  engine::Object ShowOnly(Panel panel);
 
   engine::Image background = Field("background");
   engine::Image composite = Field("composite");
   engine::Text title = Field("title");
   engine::Ref<LoadingScreenBar> loadingScreenBar = Field("loadingScreenBar");
-  engine::Object forceUpdatePanel = Field("forceUpdatePanel");
-  engine::Button updateButton = Field("updateButton");
-  engine::Object noInternetPanel = Field("noInternetPanel");
-  engine::Object namePanel = Field("namePanel");
+  // Where the panels stand. Most starts show none of them, so none is made before it is needed: together
+  // they were half of what it took to make the loading screen.
+  engine::Object panels = Field("panels");
+  std::array<engine::Template, 3> panelTemplates{Field("forceUpdatePanel"), Field("noInternetPanel"),
+                                                 Field("namePanel")};
+  std::array<engine::Object, 3> madePanels;
   bool isAskingForName = false;
 };
 
