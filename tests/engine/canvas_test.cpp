@@ -4,6 +4,7 @@
 #include "engine/canvas/rich_text.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/sprite_painter.h"
+#include "engine/canvas/widgets.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "support/game/game_driver.h"
@@ -128,6 +129,32 @@ TEST(Sprites, PaintedOnWorkersTheyEqualThosePaintedAtOnce) {
     EXPECT_TRUE(painted == engine::internal::sprite_painter::PaintNow(paint));
     EXPECT_TRUE(painted == engine::internal::sprite_painter::Take(paint));
   }
+}
+
+// A screen's backdrop painted ahead is the very paint that the backdrop asks for once the screen is drawn,
+// and painting ahead what is already painted paints nothing. Headless, nothing is drawn, so this needs a
+// window.
+TEST(Sprites, APaintAheadIsTheOneThatTheScreenShows) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.scene = "empty", .hasWindow = true});
+  game.Grab();
+  using engine::internal::sprite_painter::PaintCount;
+  const int before = PaintCount();
+  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), /*crop=*/true);
+  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), /*crop=*/true);
+  engine::PaintAhead("Sprites/NoSuchPicture", engine::CanvasSize(), /*crop=*/true);
+  game.WaitUntil([&] { return PaintCount() == before + 1; });
+
+  const auto backdrop = engine::Instantiate(engine::Template("Qml/Kit/ScreenBackground"));
+  game.Frames(1);
+  game.Grab();
+  EXPECT_EQ(PaintCount(), before + 1);
+
+  // A picture that was not painted ahead is painted as the screen is drawn.
+  backdrop.As<engine::Image>().SetPicture("Sprites/Backgrounds/stadium_blur");
+  game.Frames(1);
+  game.Grab();
+  EXPECT_EQ(PaintCount(), before + 2);
 }
 
 TEST(RichText, TagsStyleTheirRunsClosedOrNot) {

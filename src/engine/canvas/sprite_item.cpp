@@ -3,6 +3,8 @@
 #include <QQmlInfo>
 
 #include "engine/canvas/sprite_node.h"
+#include "engine/canvas/sprite_painter.h"
+#include "engine/canvas/widgets.h"
 #include "engine/internal/picture_data.h"
 #include "engine/internal/stage.h"
 
@@ -102,3 +104,15 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 }  // namespace engine::internal
+
+namespace engine {
+
+void PaintAhead(std::string_view picture, Vec2 size, bool crop) {
+  const Picture found = Picture::Load(picture);
+  if (!found || size.x <= 0 || size.y <= 0) return;
+  using namespace internal;
+  // The same paint as a SpriteItem of that size asks for, so that it finds this one.
+  sprite_painter::Prepare({found, QSize(PixelsFor(size.x), PixelsFor(size.y)), crop, 0});
+}
+
+}  // namespace engine

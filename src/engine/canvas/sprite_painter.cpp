@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QThreadPool>
+#include <atomic>
 #include <future>
 #include <map>
 
@@ -16,8 +17,11 @@ constexpr qsizetype kKeptBytes = 6 << 20;
 // Phones have four to eight cores; the window's thread keeps one.
 constexpr int kMostWorkers = 3;
 
+std::atomic<int> paintCount = 0;
+
 // `paint`'s picture is `data`, which the caller keeps alive.
 QImage PaintOn(PictureData& data, const SpritePaint& paint) {
+  ++paintCount;
   const QSize whole = paint.crop
                           ? data.NaturalSize().scaled(paint.pixels, Qt::KeepAspectRatioByExpanding).toSize()
                           : paint.pixels;
@@ -83,6 +87,8 @@ QString SpritePaint::Key() const {
 namespace sprite_painter {
 
 QImage PaintNow(const SpritePaint& paint) { return PaintOn(paint.picture.Data(), paint); }
+
+int PaintCount() { return paintCount; }
 
 void Prepare(const SpritePaint& paint) {
   Painter& painter = ThePainter();

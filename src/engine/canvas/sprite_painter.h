@@ -29,6 +29,8 @@ void Prepare(const SpritePaint& paint);
 QImage Take(const SpritePaint& paint);
 // Painted here and now, without keeping it.
 QImage PaintNow(const SpritePaint& paint);
+// How many pictures have been painted so far, on workers or here: for tests and the bench.
+int PaintCount();
 
 }  // namespace sprite_painter
 

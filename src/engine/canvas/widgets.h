@@ -81,6 +81,11 @@ class Image : public Graphic {
   void SetClockwise(bool clockwise) const;
 };
 
+// Starts painting `picture` on a worker as a sprite `size` units large, cropped or not, would show it, for a
+// screen that is about to be made: its first frame then finds the picture painted instead of waiting for it.
+// Nothing happens for a picture that is missing, or already painted.
+void PaintAhead(std::string_view picture, Vec2 size, bool crop);
+
 // A Tap. One that is not interactable swallows touches and raises nothing.
 class Button : public Widget {
  public:
