@@ -45,12 +45,11 @@ Scene {
         // A panel stands before the bare stadium.
         opacity: panelLayer.shown ? 0 : 1
 
+        // Its picture and size come from the canvas manager, which paints it ahead at that size.
         Sprite {
             id: emblem
             anchors.horizontalCenter: parent.horizontalCenter
             y: 90
-            width: 390
-            height: 600
             fit: true
         }
         Heading {

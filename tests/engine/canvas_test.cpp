@@ -7,6 +7,7 @@
 #include "engine/canvas/widgets.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/scenes.h"
 #include "support/game/game_driver.h"
 
 namespace {
@@ -131,30 +132,32 @@ TEST(Sprites, PaintedOnWorkersTheyEqualThosePaintedAtOnce) {
   }
 }
 
-// A screen's backdrop painted ahead is the very paint that the backdrop asks for once the screen is drawn,
-// and painting ahead what is already painted paints nothing. Headless, nothing is drawn, so this needs a
-// window.
+// The pictures of a screen painted ahead are the very paints that its sprites ask for once it is drawn, and
+// painting ahead what is already painted paints nothing. Headless, nothing is drawn, so this needs a window.
 TEST(Sprites, APaintAheadIsTheOneThatTheScreenShows) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
   GameDriver game({.scene = "empty", .hasWindow = true});
   game.Grab();
+  using engine::Filling;
   using engine::internal::sprite_painter::PaintCount;
   const int before = PaintCount();
-  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), /*crop=*/true);
-  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), /*crop=*/true);
-  engine::PaintAhead("Sprites/NoSuchPicture", engine::CanvasSize(), /*crop=*/true);
-  game.WaitUntil([&] { return PaintCount() == before + 1; });
+  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), Filling::Crop);
+  engine::PaintAhead("Sprites/Backgrounds/menu", engine::CanvasSize(), Filling::Crop);
+  engine::PaintAhead("Sprites/logo", {200, 320}, Filling::Fit);
+  engine::PaintAhead("Sprites/NoSuchPicture", engine::CanvasSize(), Filling::Crop);
+  game.WaitUntil([&] { return PaintCount() == before + 2; });
 
-  const auto backdrop = engine::Instantiate(engine::Template("Qml/Kit/ScreenBackground"));
-  game.Frames(1);
+  engine::LoadScene("paint_ahead");
+  const auto backdrop = game.WaitFor("backdrop");
   game.Grab();
-  EXPECT_EQ(PaintCount(), before + 1);
+  EXPECT_TRUE(game.IsShown("fitted"));
+  EXPECT_EQ(PaintCount(), before + 2);
 
   // A picture that was not painted ahead is painted as the screen is drawn.
   backdrop.As<engine::Image>().SetPicture("Sprites/Backgrounds/stadium_blur");
   game.Frames(1);
   game.Grab();
-  EXPECT_EQ(PaintCount(), before + 2);
+  EXPECT_EQ(PaintCount(), before + 3);
 }
 
 TEST(RichText, TagsStyleTheirRunsClosedOrNot) {

@@ -2,14 +2,12 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/device_events.h"
-#include "core/records/asset_keys/non_retina.h"
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
-#include "engine/canvas/screen.h"
-#include "engine/canvas/widgets.h"
 #include "engine/input.h"
 #include "net/session/ui_login.h"
+#include "ui/loading/loading_canvas_manager.h"
 #include "ui/sound/audio_manager.h"
 
 REGISTER_BEHAVIOUR(GameSceneManager);
@@ -52,9 +50,7 @@ engine::Routine GameSceneManager::Init() {
 
 void GameSceneManager::LoadLoadingScene() {
   if (ActiveScene == LOADING) return;
-  // The first frame of the loading screen waited for its backdrop, the largest picture it shows, to be
-  // painted: it is painted while the scene is made instead.
-  engine::PaintAhead(NonRetina::splashScreenBg, engine::CanvasSize(), /*crop=*/true);
+  Loading::CanvasManager::PaintAhead();
   DataManager::UIData::canEnterMatchmaking = true;
   ResetPracticeModePlayedData();
   UnloadStadium();

@@ -107,12 +107,16 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 namespace engine {
 
-void PaintAhead(std::string_view picture, Vec2 size, bool crop) {
+void PaintAhead(std::string_view picture, Vec2 size, Filling filling) {
   const Picture found = Picture::Load(picture);
   if (!found || size.x <= 0 || size.y <= 0) return;
   using namespace internal;
-  // The same paint as a SpriteItem of that size asks for, so that it finds this one.
-  sprite_painter::Prepare({found, QSize(PixelsFor(size.x), PixelsFor(size.y)), crop, 0});
+  // The same paint as a SpriteItem of that size asks for (see WhatIsShown), so that it finds this one.
+  QSizeF box(size.x, size.y);
+  if (filling == Filling::Fit) box = found.Data().NaturalSize().scaled(box, Qt::KeepAspectRatio);
+  if (box.isEmpty()) return;
+  sprite_painter::Prepare(
+      {found, QSize(PixelsFor(box.width()), PixelsFor(box.height())), filling == Filling::Crop, 0});
 }
 
 }  // namespace engine

@@ -81,10 +81,14 @@ class Image : public Graphic {
   void SetClockwise(bool clockwise) const;
 };
 
-// Starts painting `picture` on a worker as a sprite `size` units large, cropped or not, would show it, for a
-// screen that is about to be made: its first frame then finds the picture painted instead of waiting for it.
-// Nothing happens for a picture that is missing, or already painted.
-void PaintAhead(std::string_view picture, Vec2 size, bool crop);
+// How a sprite shows its picture in its box: stretched to it, cropped to cover it, or whole inside it (a
+// template's `crop` and `fit`).
+enum class Filling { Stretch, Crop, Fit };
+
+// Starts painting `picture` on a worker as a sprite `size` units large would show it, for a screen that is
+// about to be made: its first frame then finds the picture painted instead of waiting for it. Nothing happens
+// for a picture that is missing, or already painted.
+void PaintAhead(std::string_view picture, Vec2 size, Filling filling);
 
 // A Tap. One that is not interactable swallows touches and raises nothing.
 class Button : public Widget {

@@ -4,12 +4,24 @@
 #include "ads_analytics/analytics/screen_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "engine/assets/localisation.h"
+#include "engine/canvas/screen.h"
 #include "net/session/ui_login.h"
 #include "ui/loading/web_pages.h"
 
 REGISTER_BEHAVIOUR(Loading::CanvasManager);
 
 namespace Loading {
+namespace {
+
+// The box of the key art, which shows it whole.
+constexpr Vec2 kCompositeSize{390, 600};
+
+}  // namespace
+
+void CanvasManager::PaintAhead() {
+  engine::PaintAhead(NonRetina::splashScreenBg, engine::CanvasSize(), engine::Filling::Crop);
+  engine::PaintAhead(NonRetina::splashComposite, kCompositeSize, engine::Filling::Fit);
+}
 
 void CanvasManager::OnCreate() {
   SetBackGround();
@@ -22,9 +34,11 @@ void CanvasManager::OnStart() {
   StartFreeLoadingBar();
 }
 
+// The template crops the backdrop to the canvas and fits the key art in its box, as PaintAhead paints them.
 void CanvasManager::SetBackGround() {
   background.SetPicture(NonRetina::splashScreenBg);
   composite.SetPicture(NonRetina::splashComposite);
+  composite.SetSize(kCompositeSize);
 }
 
 void CanvasManager::SetLoading() { title.SetText(engine::Localise("Loading_title")); }

@@ -21,6 +21,10 @@ class CanvasManager final : public engine::Behaviour {
 
   void StartFreeLoadingBar();
 
+  // For a loading screen about to be made: starts painting its two large pictures, whose painting its first
+  // frame waited for, while the scene is made.
+  static void PaintAhead();
+
  private:
   void OnCreate() override;
   void OnStart() override;
