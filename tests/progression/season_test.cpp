@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -280,10 +282,9 @@ TEST_F(Season, TheButtonSetsTheSeasonEndTriggers) {
   EXPECT_EQ(notifications.TriggerTime(NotificationTypeEnum::New_Season_Ready), end + 24h);
 }
 
-// The clock passes the end of the month: the old season's rewards are still there, until the player skips
-// to the next, which starts at level 0.
-TEST(SeasonEnd, TheEndedSeasonOffersItsLeftoversThenSkipsToTheNextAtLevelZero) {
-  const TemporaryFolder folder;
+// A player who earned 60 medals this month comes back a month later, to an ended season; `then` goes on from
+// home, in a process of its own.
+void PlayOnPastTheSeasonsEnd(const TemporaryFolder& folder, const std::function<void(GameDriver&)>& then) {
   RunInOwnProcess([&] {
     GameDriver game({.dataFolder = folder.Path()});
     ReachHome(game, [&](server::Player& server) {
@@ -298,6 +299,15 @@ TEST(SeasonEnd, TheEndedSeasonOffersItsLeftoversThenSkipsToTheNextAtLevelZero) {
   RunInOwnProcess([&] {
     GameDriver game({.dataFolder = folder.Path(), .startTime = base::ManualClock::kDefaultStart + 31 * 24h});
     WaitForHome(game);
+    then(game);
+  });
+}
+
+// The clock passes the end of the month: the old season's rewards are still there, until the player skips
+// to the next, which starts at level 0.
+TEST(SeasonEnd, TheEndedSeasonOffersItsLeftoversThenSkipsToTheNextAtLevelZero) {
+  const TemporaryFolder folder;
+  PlayOnPastTheSeasonsEnd(folder, [&](GameDriver& game) {
     game.WaitFor("challengesButton");
     ASSERT_FALSE(UIData::seasonObject->isCurrentSeason);
     game.Tap("challengesButton");
@@ -389,20 +399,7 @@ TEST_F(SeasonTour, TheToasts) {
 
 TEST(SeasonEndTour, TheEndedSeasonAndItsSkip) {
   const TemporaryFolder folder;
-  RunInOwnProcess([&] {
-    GameDriver game({.dataFolder = folder.Path()});
-    ReachHome(game, [&](server::Player& server) {
-      server.profile.isAdDisabled = true;
-      server.profile.challengeEnabled = true;
-      server.profile.totalMatchPlayed = 1;
-      server.progress.seasonMonth = base::FormatTime(game.Clock().Now(), "yyyy-MM");
-      server.progress.seasonMedals = 60;
-    });
-    game.WaitFor("challengesButton");
-  });
-  RunInOwnProcess([&] {
-    GameDriver game({.dataFolder = folder.Path(), .startTime = base::ManualClock::kDefaultStart + 31 * 24h});
-    WaitForHome(game);
+  PlayOnPastTheSeasonsEnd(folder, [&](GameDriver& game) {
     game.Tap("challengesButton");
     game.WaitFor("challengesPanel/skipButton");
     game.Wait(1.3f);
