@@ -134,6 +134,29 @@ TEST_F(Friends, WithoutFriendsTheTabAsksForSome) {
 }
 
 // The cool-down is written at the tap, so a list rebuilt in the same frame keeps PLAY asleep.
+// On a tall narrow phone, with the banner ad's height taken from the screen, the page that asks for friends
+// still ends above the suggestions, its invite whole.
+TEST(FriendsLayout, TheEmptyPageEndsAboveTheSuggestionsOnEveryShapeOfPhone) {
+  for (const char* size : {"390x844", "540x960", "360x800"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      ReachHome(game);
+      game.WaitFor("BannerAd");
+      game.Tap("tabFriends");
+      game.WaitFor("inviteFriendButton");
+      game.Wait(1);
+      const std::vector<GameDriver::Box> suggestions = game.BoxesOf("suggestedFriends");
+      ASSERT_EQ(suggestions.size(), 1u) << size;
+      for (const char* piece : {"noFriendsPanel", "inviteFriendButton"}) {
+        for (const GameDriver::Box& box : game.BoxesOf(piece)) {
+          EXPECT_FALSE(box.Meets(suggestions.front())) << piece << " at " << size;
+        }
+      }
+    });
+  }
+}
+
 TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
   ArriveWith({{"f1", "Otto", 1}});
   // The server would say that a friend who is not there cannot be challenged.

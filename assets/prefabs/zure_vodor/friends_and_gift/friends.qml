@@ -73,10 +73,12 @@ TabScreen {
         }
     }
 
-    // With no friend yet, the page asks for some.
+    // With no friend yet, the page asks for some, between the buttons and the suggestions: on a short screen
+    // its picture gives up what the rest needs.
     Panel {
         id: noFriends
         objectName: "noFriendsPanel"
+        readonly property real room: suggestions.y - 12 - y
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
         width: parent.width - 2 * Theme.margin
@@ -90,9 +92,14 @@ TabScreen {
             width: parent.width - 36
             spacing: 10
 
-            Showcase { height: 120; picture: "Sprites/Icons/friends"; tint: Theme.blue }
-            Heading { width: parent.width; height: 34; key: "No_Friends_Title"; size: 26; color: Theme.lime }
-            Body { width: parent.width; height: 64; key: "No_Friends_Text" }
+            Showcase {
+                height: Math.max(64, Math.min(120, noFriends.room - 36 - title.height - text.height
+                                                   - inviteFromPanel.height - 3 * column.spacing))
+                picture: "Sprites/Icons/friends"
+                tint: Theme.blue
+            }
+            Heading { id: title; width: parent.width; height: 34; key: "No_Friends_Title"; size: 26; color: Theme.lime }
+            Body { id: text; width: parent.width; height: 64; key: "No_Friends_Text" }
             SlantButton {
                 id: inviteFromPanel
                 objectName: "inviteFriendButton"
