@@ -6,6 +6,7 @@
 #include "support/game/customise_flows.h"
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
+#include "support/game/login_flows.h"
 #include "support/game/practice_flows.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/home/tab_switch.h"
@@ -57,6 +58,34 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
       EXPECT_TRUE(game.IsShown("tabBar"));
     }
   }
+}
+
+// The pages cover the tab bar but not the banner ad: with the banner up on a tall narrow phone, what a page
+// scrolls or taps ends above it.
+TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
+  RunInOwnProcess([] {
+    setenv("FOOTBALL_SIZE", "390x844", 1);
+    GameDriver game;
+    ReachHome(game);
+    const engine::Widget banner = game.WaitFor("BannerAd");
+    const float bannerTop = banner.Position().y + banner.Size().y / 2;
+    game.Tap("tabCustomise");
+    game.WaitFor("customiseScreen");
+    const struct {
+      const char *opener, *page, *bottom;
+    } pages[] = {{"stylesButton", "stylesScreen", "categoryToggles"},
+                 {"displayBallCard", "myAttributesScreen", "ballGridScroll"},
+                 {"consumablesButton", "consumablesScreen", "consumablesList"}};
+    for (const auto& [opener, page, bottom] : pages) {
+      game.Tap(opener);
+      game.WaitFor(page);
+      game.Wait(1);
+      const engine::Widget lowest = game.Find(bottom);
+      EXPECT_GE(lowest.Position().y - lowest.Size().y / 2, bannerTop) << bottom;
+      game.PressBack();
+      game.WaitUntilGone(page);
+    }
+  });
 }
 
 TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {

@@ -20,10 +20,13 @@ TabScreen {
         Entrance { id: headerEntrance; offset: Qt.point(0, -24) }
         Script { type: "CustomiseTopPanel"; property Item backButton: header.backButton; property Item page: page }
     }
+    // Whatever the banner ad leaves of the screen.
+    SafeArea { id: clear; Script { type: "SafeArea" } }
+
     Flickable {
         id: scroll
         objectName: "consumablesList"
-        anchors { fill: parent; topMargin: 60; bottomMargin: 8 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: clear.bottom; topMargin: 60; bottomMargin: 8 }
         contentHeight: blocks.height + 16
         flickableDirection: Flickable.VerticalFlick
         clip: true

@@ -42,10 +42,13 @@ TabScreen {
             property real downgradeRotation: 180
         }
     }
+    // Whatever the banner ad leaves of the screen.
+    SafeArea { id: clear; Script { type: "SafeArea" } }
+
     Flickable {
         id: scroll
         objectName: "ballGridScroll"
-        anchors { fill: parent; topMargin: 112; bottomMargin: 8 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: clear.bottom; topMargin: 112; bottomMargin: 8 }
         contentHeight: grid.height + 20
         flickableDirection: Flickable.VerticalFlick
         clip: true

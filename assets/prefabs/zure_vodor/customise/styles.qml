@@ -21,12 +21,18 @@ TabScreen {
         Script { type: "CustomiseTopPanel"; property Item backButton: header.backButton; property Item page: page }
     }
 
+    // Whatever the banner ad leaves of the screen.
+    SafeArea { id: clear; Script { type: "SafeArea" } }
+
     Panel {
         id: tray
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: clear.bottom }
         height: 244
         radius: 0
         tint: Qt.alpha(Theme.ink, 0.88)
+
+        // Carries the tray on to the edge, behind a banner or a phone's gesture bar.
+        Sprite { anchors.top: parent.bottom; width: parent.width; height: 120; color: tray.tint }
 
         SnapRow {
             id: itemRow
