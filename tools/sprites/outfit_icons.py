@@ -25,7 +25,7 @@ GLOVE = [(30, 120), (30, 66), (18, 52), (25, 44), (40, 56), (40, 22), (51, 19), 
 
 # By category: the silhouette, and the part of the texture that faces out (left, top, right, bottom).
 ITEMS = {
-    "104": (SHIRT, (0.5, 0.25, 1.0, 1.0)),
+    "104": (SHIRT, (0.25, 0.25, 0.75, 1.0)),
     "105": (SHORTS, (0.0, 0.35, 0.5, 1.0)),
     "106": (SOCK, (0.0, 0.0, 1.0, 1.0)),
     "107": (BOOT, (0.0, 0.0, 1.0, 1.0)),
