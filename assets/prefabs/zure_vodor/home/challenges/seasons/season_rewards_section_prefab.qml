@@ -56,14 +56,6 @@ Item {
                 NumberAnimation { from: 1; to: 0.35; duration: 600 }
                 NumberAnimation { from: 0.35; to: 1; duration: 600 }
             }
-            Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -9 }
-                width: claimText.implicitWidth + 20
-                height: 20
-                radius: 10
-                color: Theme.lime
-                Heading { id: claimText; anchors.centerIn: parent; key: "Claim"; size: 11; color: Theme.ink; shadow: 0 }
-            }
         }
         Item {
             id: holder
@@ -113,6 +105,20 @@ Item {
             visible: false
             sprite: "Sprites/Atlases/Challenges/claimed_icon"
         }
+        // The word on the card's top edge, steady while the ring pulses, and within the row, so that the
+        // list's edge never cuts it.
+        Rectangle {
+            objectName: "claimTag"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -side.y }
+            width: claimText.implicitWidth + 20
+            height: 20
+            radius: 10
+            color: Theme.lime
+            border { width: 2; color: Theme.ink }
+            visible: claimAnim.visible
+
+            Heading { id: claimText; anchors.centerIn: parent; key: "Claim"; size: 11; color: Theme.ink; shadow: 0 }
+        }
     }
 
     RewardSide { id: free; objectName: "freeReward"; x: 0 }
@@ -142,7 +148,7 @@ Item {
         SlantButton {
             id: adButton
             objectName: "premiumAdButton"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -10 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -premium.y }
             width: Math.min(parent.width - 12, 132)
             height: 32
             tone: "orange"
