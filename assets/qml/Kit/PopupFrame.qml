@@ -35,7 +35,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -22
         width: parent.width - 92
-        height: 52
+        // Taller for a title on two lines, so that neither line reaches the ribbon's edge.
+        height: title.implicitHeight > Theme.headingSize * 1.5 ? 68 : 52
 
         Sprite {
             anchors.fill: parent
@@ -51,7 +52,7 @@ Item {
             lineHeight: 0.9
         }
     }
-    Column { id: column; x: 20; y: 48; width: parent.width - 40; spacing: 14 }
+    Column { id: column; x: 20; y: banner.y + banner.height + 18; width: parent.width - 40; spacing: 14 }
     IconButton {
         id: close
         objectName: "closeButton"
