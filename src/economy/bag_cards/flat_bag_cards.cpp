@@ -11,6 +11,7 @@
 #include "core/session/data_manager.h"
 #include "economy/bag_opening/bag_card.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/picture.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
 
@@ -174,7 +175,7 @@ void BallBagCard::SetBallCard(const CardDetailsContent& card) {
     return;
   }
   ballTitle.SetText(LanguageUtils::GetBallName(currentBall.id, currentBall.name));
-  ballImage.SetPicture(NonRetina::ballsFolder + currentBall.id);
+  ballImage.SetPicture(engine::Picture::Load(NonRetina::ballsFolder + currentBall.id));
   Power.SetText(std::to_string(currentBall.stats.power));
   Accuracy.SetText(std::to_string(currentBall.stats.accuracy));
   Curve.SetText(std::to_string(currentBall.stats.curve));

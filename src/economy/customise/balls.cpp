@@ -9,6 +9,7 @@
 #include "economy/customise/shortage.h"
 #include "economy/transactions/transaction_handler.h"
 #include "engine/assets/localisation.h"
+#include "engine/assets/picture.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -170,7 +171,8 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
   cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired);
-  ballPicture.SetPicture(std::string(NonRetina::ballsFolder) + ball.id);
+  // The ball is named by the server: one that this build has no picture for shows none.
+  ballPicture.SetPicture(engine::Picture::Load(std::string(NonRetina::ballsFolder) + ball.id));
   customiseCardAttribute->SetBallAttribute(ball.stats.power, ball.stats.accuracy, ball.stats.curve);
   selectedIcon.SetActive(selected);
 }

@@ -88,6 +88,17 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
   });
 }
 
+// The worn ball comes from the server: one that this build has no picture for is shown without one, and the
+// pages still open.
+TEST_F(Customise, ABallWithoutAPictureIsShownWithoutOne) {
+  Arrive([](UserDetails& profile) { profile.ballDetails.selectedBall.id = ""; });
+  OpenHub();
+  EXPECT_TRUE(game.IsShown("displayBallCard"));
+  game.Tap("displayBallCard");
+  game.WaitFor("myAttributesScreen");
+  game.WaitFor("ball_777dkg0bo2gc4qw");
+}
+
 TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
   Arrive([](UserDetails& profile) {
     profile.unexploredAssetList = {"104redstripes", "105white00000", "107gold000000"};
