@@ -1,6 +1,7 @@
 #include "ui/home/home_dependency_manager.h"
 
 #include "core/session/data_manager.h"
+#include "engine/assets/picture.h"
 #include "ui/home/home_set.h"
 #include "ui/home/tab_switch.h"
 #include "ui/home/tabs/screen_transition_manager.h"
@@ -23,7 +24,8 @@ void ZureVodorDependencyManager::OnCreate() {
 
 void ZureVodorDependencyManager::UpdateBall() const {
   const std::string& id = DataManager::UIData::playerDetails.ballDetails.selectedBall.id;
-  if (id.empty()) return;
+  // The server names the ball; the figures keep theirs when this build has no picture for it.
+  if (id.empty() || !engine::Picture::Load("Textures/Ball/" + id)) return;
   for (const engine::Object& figure : {striker, keeper}) {
     if (figure && figure.HasProperty("ball")) figure.Set("ball", id);
   }

@@ -88,15 +88,26 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
   });
 }
 
-// The worn ball comes from the server: one that this build has no picture for is shown without one, and the
-// pages still open.
-TEST_F(Customise, ABallWithoutAPictureIsShownWithoutOne) {
-  Arrive([](UserDetails& profile) { profile.ballDetails.selectedBall.id = ""; });
-  OpenHub();
-  EXPECT_TRUE(game.IsShown("displayBallCard"));
-  game.Tap("displayBallCard");
-  game.WaitFor("myAttributesScreen");
-  game.WaitFor("ball_777dkg0bo2gc4qw");
+// The worn ball comes from the server: one that this build has no picture for is shown without one, the
+// figures at home keep theirs, and the pages still open.
+TEST(CustomiseBalls, AWornBallWithoutAPictureIsShownWithoutOne) {
+  for (const char* id : {"", "null", "no such ball"}) {
+    RunInOwnProcess([&] {
+      GameDriver game;
+      ReachHome(game, [&](server::Player& server) {
+        server.profile.isAdDisabled = true;
+        server.profile.ballDetails.selectedBall.id = id;
+      });
+      game.WaitFor("homeScreen");
+      game.Wait(1);
+      game.Tap("tabCustomise");
+      game.WaitFor("customiseScreen");
+      EXPECT_TRUE(game.IsShown("displayBallCard")) << id;
+      game.Tap("displayBallCard");
+      game.WaitFor("myAttributesScreen");
+      game.WaitFor("ball_777dkg0bo2gc4qw");
+    });
+  }
 }
 
 TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
