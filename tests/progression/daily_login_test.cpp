@@ -91,20 +91,30 @@ TEST_F(DailyLogin, AShortCalendarAndAnEmptyClaimLeaveNothingDead) {
   EXPECT_EQ(log.Count("brought nothing"), 1);
 }
 
-// A claim that pays a kind of reward the calendar does not know is refused before anything is stored.
-TEST_F(DailyLogin, AClaimOfAnUnknownRewardChangesNothing) {
+// A claim that pays a kind of reward the calendar does not know, or coins or gems that are no number or less
+// than none, is refused before anything is stored or paid.
+TEST_F(DailyLogin, AClaimOfAnUnknownRewardOrOfNoNumberChangesNothing) {
   ArriveAfterThreeMatches();
   game.WaitFor("dailyRewards/claimArea");
-  const std::vector<ClaimDailyRewardObject> claimed{
-      {.rewardType = DailyRewardType::COINS, .claimedReward = "100"},
-      {.rewardType = static_cast<DailyRewardType>(-1)}};
-  game.Server().Push(NetworkConstants::CLAIM_DAILY_REWARD,
-                     {{NetworkConstants::CLAIMED_DAILY_REWARD_DETAILS, base::Encode(claimed)},
-                      {NetworkConstants::ACK_MESSAGE, 200}});
-  game.Frames(3);
-  EXPECT_TRUE(DataManager::UIData::claimedDailyRewards.empty());
-  EXPECT_TRUE(DataManager::UIData::dailyRewardOffer);
-  EXPECT_TRUE(game.IsShown("dailyRewards/claimArea"));
+  const std::int64_t coins = player.currentCoins;
+  const int gems = player.cash;
+  using enum DailyRewardType;
+  const std::vector<ClaimDailyRewardObject> replies[] = {
+      {{.rewardType = COINS, .claimedReward = "100"}, {.rewardType = static_cast<DailyRewardType>(-1)}},
+      {{.rewardType = COINS, .claimedReward = "a lot"}},
+      {{.rewardType = GEMS, .claimedReward = "-5"}},
+      {{.rewardType = GEMS, .claimedReward = ""}}};
+  for (const auto& claimed : replies) {
+    game.Server().Push(NetworkConstants::CLAIM_DAILY_REWARD,
+                       {{NetworkConstants::CLAIMED_DAILY_REWARD_DETAILS, base::Encode(claimed)},
+                        {NetworkConstants::ACK_MESSAGE, 200}});
+    game.Frames(3);
+    EXPECT_TRUE(DataManager::UIData::claimedDailyRewards.empty()) << claimed.front().claimedReward;
+    EXPECT_TRUE(DataManager::UIData::dailyRewardOffer);
+    EXPECT_TRUE(game.IsShown("dailyRewards/claimArea"));
+  }
+  EXPECT_EQ(player.currentCoins, coins);
+  EXPECT_EQ(player.cash, gems);
 }
 
 class DailyLoginTour : public DailyLogin {};

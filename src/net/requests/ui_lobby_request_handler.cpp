@@ -1,6 +1,7 @@
 #include "net/requests/ui_lobby_request_handler.h"
 
 #include "ads_analytics/promotion/date_time_logic.h"
+#include "base/text.h"
 #include "core/cache/user_local_data_util.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/player_prefs_constant.h"
@@ -349,6 +350,13 @@ void ClaimDailyRewardResponse(const wire::Object& data) {
     Envelope::RequireInRange("rewardType", static_cast<int>(reward.rewardType),
                              static_cast<int>(DailyRewardType::COINS),
                              static_cast<int>(DailyRewardType::CONSUMABLES));
+    // Coins and gems come as a number in text, which the calendar adds to the purse.
+    if (reward.rewardType == DailyRewardType::COINS || reward.rewardType == DailyRewardType::GEMS) {
+      const auto amount = base::ParseNumber<std::int64_t>(reward.claimedReward);
+      if (!amount)
+        throw wire::Error(fmt::format("the claimed amount \"{}\" is no number", reward.claimedReward));
+      Envelope::RequireInRange("claimedReward", *amount, 0);
+    }
   }
   if (!claimed.empty()) {
     UIData::claimedDailyRewards = claimed;
