@@ -7,6 +7,7 @@
 #include "core/session/data_manager.h"
 #include "economy/customise/cards.h"
 #include "economy/outfit/character_modifier.h"
+#include "engine/assets/picture.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/home/home_set.h"
@@ -57,8 +58,10 @@ class CustomisationManager : public engine::Behaviour {
   }
 
   void SetButtonTShirtImage() {
-    myStylesImage.SetPicture(std::string(NonRetina::outfitsFolder) + "104/" +
-                             UIData::playerDetails.maleStriker.shirt.selectedId);
+    // The template's shirt stays when this build has no picture for the one worn.
+    if (const auto shirt = engine::Picture::Load(std::string(NonRetina::outfitsFolder) + "104/" +
+                                                 UIData::playerDetails.maleStriker.shirt.selectedId))
+      myStylesImage.SetPicture(shirt);
   }
 
   void SetButtonActions() {

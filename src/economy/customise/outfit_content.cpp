@@ -3,6 +3,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
 #include "economy/customise/styles.h"
+#include "engine/assets/picture.h"
 #include "engine/time.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
@@ -42,11 +43,9 @@ void OutfitContentGenerator::GenerateOutfitContent(int category, UpdateSelectedO
       if (!Holds(sortedCostumeStringIds, item.id)) sortedCostumeStringIds.push_back(item.id);
     }
   }
-  // The pictures are filed under the code of what is owned; a category without any shows nothing.
+  // A category of which nothing is owned shows nothing.
   if (stringContent.empty()) sortedCostumeStringIds.clear();
-  const std::string folder =
-      stringContent.empty() ? ""
-                            : fmt::format("{}{}/", NonRetina::outfitsFolder, stringContent[0].substr(0, 3));
+  const std::string folder = fmt::format("{}{}/", NonRetina::outfitsFolder, kind.code);
 
   std::vector<engine::Widget> cards;
   for (const std::string& id : sortedCostumeStringIds) {
@@ -93,7 +92,8 @@ void OutfitItem::OnCreate() { button.OnClick().Add(this, &OutfitItem::Tapped); }
 void OutfitItem::SetItem(const std::string& itemId, const std::string& picture, bool owned, Chosen onChosen) {
   id = itemId;
   chosen = std::move(onChosen);
-  content.SetPicture(picture);
+  // The ids come from the server: one that this build has no picture for shows none.
+  content.SetPicture(engine::Picture::Load(picture));
   const bool isModel = Styles::CategoryOf(id) == Styles::kAvatars;
   GetObject().Set("pivotY", (isModel ? modelPivot : outfitPivot).y);
   CheckFirstTimeUse();

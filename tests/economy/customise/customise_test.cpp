@@ -110,6 +110,21 @@ TEST(CustomiseBalls, AWornBallWithoutAPictureIsShownWithoutOne) {
   }
 }
 
+// So are the outfit's items: a shirt id that this build has no picture for, owned first and worn, leaves the
+// other shirts' pictures where they are.
+TEST_F(Customise, AnItemWithoutAPictureIsShownWithoutOne) {
+  Arrive([](UserDetails& profile) {
+    auto& shirts = profile.maleStriker.shirt;
+    shirts.enabledIds.insert(shirts.enabledIds.begin(), "[null]");
+    shirts.selectedId = "";
+  });
+  OpenHub();
+  game.Tap("stylesButton");
+  game.WaitFor("item_104limestrike");
+  EXPECT_TRUE(game.IsShown("item_[null]"));
+  game.Wait(1);
+}
+
 TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
   Arrive([](UserDetails& profile) {
     profile.unexploredAssetList = {"104redstripes", "105white00000", "107gold000000"};
