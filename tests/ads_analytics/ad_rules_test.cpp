@@ -3,8 +3,10 @@
 #include "ads_analytics/remote_config/misc_interstitial_transtions.h"
 #include "ads_analytics/remote_config/remote_config_preferences.h"
 #include "ads_fixture.h"
+#include "core/records/protocol/network_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "economy/bag_opening/bag_open_scene_manager.h"
 #include "engine/application.h"
 #include "platform/analytics/local_analytics.h"
 #include "support/game/logged_events.h"
@@ -100,6 +102,27 @@ TEST_P(BothNetworks, AReturnBringsAnInterstitialUnlessAnAdSentThePlayerAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, BothNetworks, Values(Network::Max, Network::AdMob), PrintToStringParamName());
+
+// The interstitial on the way home from a bag is still up when the connection drops and the game starts
+// again; closed, it sends nobody home: the game signs in first.
+TEST_P(BothNetworks, AnAdThatOutlivesTheBagSceneSendsNobodyHome) {
+  GoHome();
+  DataManager::UIData::openBagData.SetOpenBagData({}, OpenBagData::BagSource::DEFAULT, 0);
+  GameSceneManager::Instance()->LoadBagOpenScene();
+  game.WaitUntil([] { return static_cast<bool>(BagOpenSceneManager::Instance); });
+  BagOpenSceneManager::Instance->LoadHomeScreen();
+  game.Frames(3);
+  ASSERT_TRUE(IsAdUp());
+
+  game.Server().onReply = [](wire::Extension& reply) {
+    if (reply.command == NetworkConstants::READ_USER_DETAILS) reply.command = "dropped_by_the_test";
+  };
+  GameSceneManager::Instance()->LoadBootStrapScene();
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); });
+  game.Tap("FullScreenAd/Close");
+  game.Wait(2);
+  EXPECT_FALSE(GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START));
+}
 
 class BeforeConsent : public BothNetworks {
  protected:

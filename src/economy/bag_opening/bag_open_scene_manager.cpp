@@ -172,10 +172,12 @@ engine::Ref<engine::Animator> BagOpenSceneManager::GetCurrentPlayable() const {
 
 void BagOpenSceneManager::LoadHomeScreen() {
   if (std::exchange(isLeaving, true)) return;
-  const auto goHome = [] {
+  // Only while the scene lasts: a game that restarts behind the ad, its connection lost, must sign in again
+  // before it goes home.
+  auto goHome = base::WhileAlive(this, [] {
     if (const auto& sounds = AudioManager::Instance()) sounds->SetBackgroundMusicVolume(1);
     if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadZureVodor();
-  };
+  });
   if (const auto& ads = AdManager::Instance()) {
     ads->GetInterstitial().ShowInterstitialAd(goHome, InterstitialAdTransition::OTHER_MISC_TRANSITIONS,
                                               MiscInterstitialTranstions::BAG_OPEN);
