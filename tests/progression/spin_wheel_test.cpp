@@ -92,6 +92,14 @@ TEST(SpinRewards, AStoredPrizeOfNoKnownKindIsNoPrize) {
   EXPECT_THAT(look.picture, testing::EndsWith("coin_large"));
 }
 
+TEST(SpinRewards, AnItemThatThisBuildHasNoPictureForShowsNone) {
+  EXPECT_THAT(SpinWheel::LookOf(ItemReward{.name = "Lime", .id = "104limestrike"}).picture,
+              testing::EndsWith("104/104limestrike"));
+  for (const char* id : {"", "104", "104no such shirt", "../../x"}) {
+    EXPECT_EQ(SpinWheel::LookOf(ItemReward{.name = "?", .id = id}).picture, "") << id;
+  }
+}
+
 TEST(SpinWheelButtonTimer, CountsInHoursMinutesOrSeconds) {
   EXPECT_EQ(SpinWheelButton::TimerText(90 * 60), "1h 30m");
   EXPECT_EQ(SpinWheelButton::TimerText(12 * 60 + 5), "12m 5s");

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/picture.h"
 #include "ui/language/language_utils.h"
 
 namespace SpinWheel {
@@ -49,8 +50,10 @@ struct Looks {
   PrizeLook operator()(const ItemReward& prize) const {
     // The item's name in the data is English; its kind is named in the player's language.
     std::string name = KindName(prize.id);
-    return {.text = name.empty() ? prize.name : name,
-            .picture = std::string(NonRetina::outfitsFolder) + prize.id.substr(0, 3) + "/" + prize.id};
+    std::string picture = std::string(NonRetina::outfitsFolder) + prize.id.substr(0, 3) + "/" + prize.id;
+    // The server names the item: one that this build has no picture for shows none.
+    if (!engine::Picture::Load(picture)) picture.clear();
+    return {.text = name.empty() ? prize.name : name, .picture = std::move(picture)};
   }
 };
 
