@@ -173,6 +173,8 @@ void TabSwitch::SwitchToLastScreen() {
   base::log::Debug("SWITCHING TO LAST SCREEN");
   ShowBars();
   home->SetKeeper(false);
+  // The balls and the special shots hide the set behind a picture of their own; the tab shows it again.
+  if (home->backgroundManager) home->backgroundManager->SetBackground(Tabs::CUSTOMISE);
   home->screenTransitionManager->SetScreen(Tabs::CUSTOMISE, home->currentPanel);
   if (tab == Tabs::HOME || tab == Tabs::CUSTOMISE) home->cameraManager->SetCameraPosition(tab);
 }

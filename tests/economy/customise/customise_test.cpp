@@ -56,6 +56,8 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
       game.WaitFor("customiseScreen");
       game.WaitUntilGone(page);
       EXPECT_TRUE(game.IsShown("tabBar"));
+      // The footballer stands in his stadium again, not in front of the page's picture.
+      EXPECT_FALSE(game.IsShown("tabBackground"));
     }
   }
 }
