@@ -175,7 +175,9 @@ void BallBagCard::SetBallCard(const CardDetailsContent& card) {
     return;
   }
   ballTitle.SetText(LanguageUtils::GetBallName(currentBall.id, currentBall.name));
-  ballImage.SetPicture(engine::Picture::Load(NonRetina::ballsFolder + currentBall.id));
+  const engine::Picture ball = engine::Picture::Load(NonRetina::ballsFolder + currentBall.id);
+  ballImage.SetPicture(ball);
+  ballImage.SetActive(static_cast<bool>(ball));
   Power.SetText(std::to_string(currentBall.stats.power));
   Accuracy.SetText(std::to_string(currentBall.stats.accuracy));
   Curve.SetText(std::to_string(currentBall.stats.curve));

@@ -171,8 +171,11 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
   cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired);
-  // The ball is named by the server: one that this build has no picture for shows none.
-  ballPicture.SetPicture(engine::Picture::Load(std::string(NonRetina::ballsFolder) + ball.id));
+  // The ball is named by the server: one that this build has no picture for shows none. An image without a
+  // picture would draw a blank block, so it is hidden.
+  const engine::Picture picture = engine::Picture::Load(std::string(NonRetina::ballsFolder) + ball.id);
+  ballPicture.SetPicture(picture);
+  ballPicture.SetActive(static_cast<bool>(picture));
   customiseCardAttribute->SetBallAttribute(ball.stats.power, ball.stats.accuracy, ball.stats.curve);
   selectedIcon.SetActive(selected);
 }

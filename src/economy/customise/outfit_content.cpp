@@ -92,8 +92,11 @@ void OutfitItem::OnCreate() { button.OnClick().Add(this, &OutfitItem::Tapped); }
 void OutfitItem::SetItem(const std::string& itemId, const std::string& picture, bool owned, Chosen onChosen) {
   id = itemId;
   chosen = std::move(onChosen);
-  // The ids come from the server: one that this build has no picture for shows none.
-  content.SetPicture(engine::Picture::Load(picture));
+  // The ids come from the server: one that this build has no picture for shows none, rather than a blank
+  // block.
+  const engine::Picture shown = engine::Picture::Load(picture);
+  content.SetPicture(shown);
+  content.SetActive(static_cast<bool>(shown));
   const bool isModel = Styles::CategoryOf(id) == Styles::kAvatars;
   GetObject().Set("pivotY", (isModel ? modelPivot : outfitPivot).y);
   CheckFirstTimeUse();

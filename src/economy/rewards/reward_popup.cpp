@@ -56,6 +56,8 @@ void RewardPopup::ShowPopup(PopUpRewardParams params, std::shared_ptr<IPopUpActi
   titleText.SetText(LanguageUtils::GetLocaleString(HeadingOf(popUpRewardParams.PopUpTypeEnum)));
   rewardNameText.SetText(popUpRewardParams.RewardText);
   rewardImage.SetPicture(popUpRewardParams.RewardImage);
+  // A prize that this build has no picture for comes with none, and would otherwise show a blank block.
+  rewardImage.SetActive(!popUpRewardParams.RewardImage.empty());
   popupButtonText.SetText(popUpRewardParams.ButtonText);
 
   isFreeRewards = popUpRewardParams.PopUpTypeEnum == PopUpTypeEnum::FREE_REWARDS;
