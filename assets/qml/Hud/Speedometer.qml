@@ -26,5 +26,5 @@ Item {
     Sprite { id: arc; width: 112; height: 112; rotation: -90; sprite: "Sprites/Hud/dial_arc"; fill: Sprite.Radial; fillAmount: 0 }
     Sprite { id: pointer; width: 112; height: 112; rotation: -90; sprite: "Sprites/Hud/dial_needle" }
     Heading { id: reading; objectName: "speed"; x: 12; y: 66; width: 50; height: 26; align: Qt.AlignRight }
-    Heading { x: 66; y: 74; height: 16; text: "km/h"; size: 13; caps: false; color: Theme.textSoft }
+    Heading { x: 66; y: 74; height: 16; key: "Speed_Unit"; size: 13; caps: false; color: Theme.textSoft }
 }

@@ -130,7 +130,7 @@ void BagOpeningAnimation::SetBreathingState() {
   base::log::Debug("BagAnimation: Set Breathing State");
   if (isBagOpen) ++iterator;
   state = iterator < totalCards ? BREATHING : END_SEQUENCE;
-  SetInfo(isBagOpen ? engine::Localise("Bag_Tap_Tap") : kTapToOpen);
+  SetInfo(engine::Localise(isBagOpen ? "Bag_Tap_Tap" : "Bag_Tap_To_Open"));
 }
 
 void BagOpeningAnimation::ShowAllCards() {
@@ -144,7 +144,7 @@ void BagOpeningAnimation::ShowEndText() {
   state = END_ANIMATION;
   cardsGotText.SetText(engine::Localise("Bag_Cards_Received", {{"count", std::to_string(totalCards)}}));
   cardsGotText.SetActive(true);
-  SetInfo(kTapToContinue);
+  SetInfo(engine::Localise("Bag_Tap_To_Continue"));
 }
 
 void BagOpeningAnimation::OnUpdate() {

@@ -23,10 +23,6 @@ class BagOpeningAnimation : public engine::Behaviour {
     END_ANIMATION
   };
 
-  // The fixed prompts of the scene.
-  static constexpr char kTapToOpen[] = "Tap to Open!";
-  static constexpr char kTapToContinue[] = "Tap to Continue!";
-
   // Seconds from the opening to the first card's timeline, by bag type.
   static constexpr std::array<float, 3> kFirstCardWait{0.4f, 1.65f, 2.25f};
   // Where a skipped card jumps to on its timeline.

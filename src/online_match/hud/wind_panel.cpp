@@ -13,9 +13,10 @@ void WindPanel::Reset() {
 void WindPanel::Show(float wind, bool isMyTurn) {
   Reset();
   panel.SetActive(wind != 0);
-  data.SetText(fmt::format("<b>{}</b><br><color=#6FBBFF><size=30><b>{}</b><br><color=#308FE2><size=12>km/h",
+  data.SetText(fmt::format("<b>{}</b><br><color=#6FBBFF><size=30><b>{}</b><br><color=#308FE2><size=12>{}",
                            engine::Localise("WIND"),
-                           engine::LocaliseDecimal(std::abs(wind), 1, base::Zeros::Drop)));
+                           engine::LocaliseDecimal(std::abs(wind), 1, base::Zeros::Drop),
+                           engine::Localise("Speed_Unit")));
 
   // The keeper looks the other way down the pitch.
   const bool blowsRight = (wind > 0) == isMyTurn;

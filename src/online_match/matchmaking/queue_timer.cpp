@@ -1,6 +1,7 @@
 #include "online_match/matchmaking/queue_timer.h"
 
 #include "base/log.h"
+#include "engine/assets/localisation.h"
 #include "net/matchmaking/smart_fox_lobby.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -36,7 +37,7 @@ void QueueTimer::StartTimer() {
 
 engine::Routine QueueTimer::CountDown() {
   for (int left = timeForCancelButton; left >= 0; --left) {
-    timerText.SetText(fmt::format("{}s", left));
+    timerText.SetText(engine::Localise("Seconds_Left", {{"seconds", engine::LocaliseNumber(left)}}));
     co_await engine::Seconds(1);
   }
   label.SetActive(false);

@@ -6,6 +6,7 @@
 #include "core/records/colour_pallet.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
 #include "social/friends/gifts_manager.h"
@@ -90,7 +91,7 @@ engine::Routine FriendCard::ResetChallengeButton(int duration) {
 
 engine::Routine FriendCard::StartButtonTimer(int duration) {
   for (int left = duration; left >= 0; --left) {
-    timerText.SetText(fmt::format("{}s", left));
+    timerText.SetText(engine::Localise("Seconds_Left", {{"seconds", engine::LocaliseNumber(left)}}));
     co_await engine::Seconds(1);
   }
   data.opponentChallenged = false;

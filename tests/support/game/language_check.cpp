@@ -14,12 +14,10 @@
 
 namespace {
 
-// Names of products, a unit and the "versus" of a pairing, which read the same everywhere; the two calls of
-// the bag opening, which the game has always written in English; and the notice of a language change, which
-// speaks the language that the game is leaving as well as the one it changes to. docs/texts.md lists them
-// for the translators.
-constexpr std::string_view kFixedTexts[] = {"Brellix", "BRELLIX",          "FIZZKICK",     "km/h",
-                                            "VS",      "Tap to Continue!", "Tap to Open!", "Applying "};
+// Names of products and the "versus" of a pairing, which read the same everywhere, and the notice of a
+// language change, which speaks the language that the game is leaving as well as the one it changes to.
+// docs/texts.md lists them for the translators.
+constexpr std::string_view kFixedTexts[] = {"Brellix", "BRELLIX", "FIZZKICK", "VS", "Applying "};
 
 bool IsFixed(const std::string& text) {
   return std::ranges::any_of(kFixedTexts,
