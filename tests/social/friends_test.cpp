@@ -133,6 +133,20 @@ TEST_F(Friends, WithoutFriendsTheTabAsksForSome) {
   EXPECT_TRUE(game.IsShown("inviteFriendButton"));
 }
 
+// A friend's availability ends before his PLAY button, whose face leans out at its foot beside the text.
+TEST_F(Friends, AFriendsStatusStaysClearOfHisPlayButton) {
+  ArriveWith({{"f1", "Offline Olga", 2}, {"f2", "Online Otto", 1}, {"f3", "Busy Bea", 3}});
+  OpenTab();
+  game.Wait(0.5f);
+  const std::vector<GameDriver::Box> statuses = game.BoxesOf("friendStatus");
+  const std::vector<GameDriver::Box> buttons = game.BoxesOf("playFriend");
+  ASSERT_EQ(statuses.size(), 3u);
+  ASSERT_EQ(buttons.size(), 3u);
+  for (std::size_t card = 0; card < statuses.size(); ++card) {
+    EXPECT_FALSE(statuses[card].Meets(buttons[card])) << "card " << card;
+  }
+}
+
 // The cool-down is written at the tap, so a list rebuilt in the same frame keeps PLAY asleep.
 // On a tall narrow phone, with the banner ad's height taken from the screen, the page that asks for friends
 // still ends above the suggestions, its invite whole.

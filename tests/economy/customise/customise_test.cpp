@@ -266,6 +266,11 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
   WatchRewardedAd(game);
   EXPECT_EQ(player.ballDetails.selectedBall.id, "777p5sunset3v8c");
   EXPECT_TRUE(game.IsShown("ball_777p5sunset3v8c/selectedMark"));
+  // The mark of the ball in play leaves its name clear.
+  game.Wait(0.3f);
+  ASSERT_EQ(game.BoxesOf("ball_777p5sunset3v8c/ballName").size(), 1u);
+  EXPECT_FALSE(game.BoxesOf("ball_777p5sunset3v8c/ballName")[0].Meets(
+      game.BoxesOf("ball_777p5sunset3v8c/selectedMark")[0]));
   game.PressBack();
   game.WaitFor("customiseScreen");
   game.Wait(0.3f);

@@ -23,7 +23,13 @@ Pressable {
 
     Card { id: face; anchors.fill: parent; selected: selectedMark.visible }
     Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 22; width: 64; height: 64; fit: true }
-    Heading { id: title; x: 6; y: 4; width: parent.width - 12; height: 18; size: 14; shadow: 0 }
+    // The name keeps clear of the mark of the ball in play, on both sides so that it stays centred.
+    Heading {
+        id: title
+        objectName: "ballName"
+        x: selectedMark.visible ? 20 : 6; y: 4; width: parent.width - 2 * x; height: 18
+        size: 14; shadow: 0
+    }
     Well {
         x: 6; y: 88; width: parent.width - 12; height: 20
 

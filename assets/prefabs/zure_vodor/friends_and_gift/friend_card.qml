@@ -33,7 +33,8 @@ Pressable {
         Body {
             id: status
             objectName: "friendStatus"
-            width: row.width - 88 - 176 - 16
+            // Ends where the PLAY button's face, leaning out at its foot, begins.
+            width: row.width - 88 - 176 - 16 - Theme.slant * play.height / 2
             height: 20
             size: 13
             align: Qt.AlignLeft
