@@ -211,4 +211,17 @@ std::string WithDecimals(double number, int places, std::string_view language, Z
          (fraction.empty() ? "" : style.decimalMark + std::string(fraction));
 }
 
+std::string_view PluralCategory(std::string_view language, std::int64_t n) {
+  n = n < 0 ? -n : n;
+  if (language == "ru" || language == "uk") {
+    if (n % 10 == 1 && n % 100 != 11) return "one";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "few";
+    return "many";
+  }
+  // French and Brazilian Portuguese count nought as one; Turkish and Chinese nouns do not change.
+  if (language == "fr" || language == "pt") return n == 0 || n == 1 ? "one" : "other";
+  if (language == "tr" || language.starts_with("zh")) return "other";
+  return n == 1 ? "one" : "other";
+}
+
 }  // namespace base

@@ -50,6 +50,9 @@ inline constexpr int kMostPlaces = 9;
 // player reads (factors, seconds, percentages) with engine::LocaliseDecimal.
 std::string WithDecimals(double number, int places, std::string_view language, Zeros zeros = Zeros::Keep);
 
+// How `language` words a count of `n`: "one", "few", "many" or "other", as its grammar has them.
+std::string_view PluralCategory(std::string_view language, std::int64_t n);
+
 // Nothing unless the whole of `text` is a number that fits.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -22,10 +22,9 @@ Presets Build() {
     return "<size=40>" + Upper("UPGRADE_TO") + "</size>\n<size=44>" + Upper(bag) + "</size>";
   };
   Presets presets;
-  presets.COINS_PARAMS = {COINS, "{0} <sprite=0>",
-                          triple + "<size=48><b>{0} " + Text("COINS") + "</b> <sprite=0></size>", 3, true};
-  presets.GEM_PARAMS = {GEMS, "{0} <sprite=1>",
-                        triple + "<size=48><b>{0} " + Text("GEMS") + "</b> <sprite=1></size>", 3, true};
+  // The button's {0} is the whole count, "6,000 Coins", which the language words by the number.
+  presets.COINS_PARAMS = {COINS, "{0} <sprite=0>", triple + "<size=48><b>{0}</b> <sprite=0></size>", 3, true};
+  presets.GEM_PARAMS = {GEMS, "{0} <sprite=1>", triple + "<size=48><b>{0}</b> <sprite=1></size>", 3, true};
   presets.BASIC_BAG_PARAMS = {BASIC_BAG, Upper("BASIC_BAG"), upgradeTo("ADVANCE_BAG"), 1, true};
   presets.ADVANCE_BAG_PARAMS = {ADVANCE_BAG, Upper("ADVANCE_BAG"), upgradeTo("PRO_BAG"), 1, true};
   presets.PRO_BAG_PARAMS = {PRO_BAG, Upper("PRO_BAG"), Upper("CLAIM") + " " + Upper("PRO_BAG"), 0, false};

@@ -246,8 +246,10 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowCurrency(PopUpRewardParams para
                                                           std::string rewardSprite, int amount) {
   params.Amount = amount;
   params.RewardText = PopUpRewardConstants::Format(params.RewardText, engine::LocaliseNumber(amount));
-  params.ButtonText = PopUpRewardConstants::Format(params.ButtonText,
-                                                   engine::LocaliseNumber(amount * params.RewardMultiplier));
+  const bool coins = params.RewardTypeEnum == PopUpRewardTypeEnum::COINS;
+  params.ButtonText = PopUpRewardConstants::Format(
+      params.ButtonText,
+      engine::LocaliseCount(coins ? "Count_Coins" : "Count_Gems", amount * params.RewardMultiplier));
   return Show(std::move(params), popUpTypeEnum, std::move(popUpActionsParams), std::move(rewardSprite));
 }
 

@@ -1,5 +1,9 @@
 #include "engine/assets/localisation.h"
 
+#include <fmt/format.h>
+
+#include <span>
+
 #include "base/text.h"
 #include "engine/assets/asset_index.h"
 
@@ -34,7 +38,7 @@ const Table& TableOf(std::string_view locale) {
 }
 
 // In one pass, so that braces in a value (a player's name, say) are not taken for another variable.
-std::string FillIn(std::string_view text, std::initializer_list<TextVariable> variables) {
+std::string FillIn(std::string_view text, std::span<const TextVariable> variables) {
   std::string filled;
   for (auto close = text.find('}'); close != text.npos; close = text.find('}')) {
     const auto open = text.rfind('{', close);
@@ -87,7 +91,19 @@ std::optional<std::string> FindText(std::string_view key, std::string_view local
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables) {
   auto text = FindText(key, selected);
   if (!text || text->empty()) text = FindText(key, kDefaultLocale);
-  return text ? FillIn(*text, variables) : std::string(key);
+  return text ? FillIn(*text, {variables.begin(), variables.size()}) : std::string(key);
+}
+
+std::string LocaliseCount(std::string_view key, std::int64_t count,
+                          std::initializer_list<TextVariable> variables) {
+  const std::string form = fmt::format("{}_{}", key, base::PluralCategory(selected, count));
+  auto text = FindText(form, selected);
+  if (!text || text->empty()) text = FindText(key, selected);
+  if (!text || text->empty()) text = FindText(key, kDefaultLocale);
+  if (!text) return std::string(key);
+  std::vector<TextVariable> all(variables);
+  all.push_back({"count", LocaliseNumber(count)});
+  return FillIn(*text, all);
 }
 
 std::string LocaliseDecimal(double value, int decimals, base::Zeros zeros) {

@@ -32,6 +32,11 @@ struct TextVariable {
 
 // The text in the selected locale, else in the default one, else the key itself; each {name} is filled in.
 std::string Localise(std::string_view key, std::initializer_list<TextVariable> variables = {});
+// The text of a count: `key` followed by "_" and the selected locale's plural category of `count` ("one",
+// "few", "many", "other"; base::PluralCategory) where the table has that form, else `key` itself. {count} is
+// filled in with the number as the locale writes it: "1 Gem", "5 Gems", "2 самоцвета", "5 самоцветов".
+std::string LocaliseCount(std::string_view key, std::int64_t count,
+                          std::initializer_list<TextVariable> variables = {});
 // A number with `decimals` places, written as the selected locale writes it ("0.3", "0,3", "1.234,5"). Every
 // fraction that a player reads goes through it: a factor ("x2,5" with base::Zeros::Drop), seconds, a rate.
 std::string LocaliseDecimal(double value, int decimals, base::Zeros zeros = base::Zeros::Keep);

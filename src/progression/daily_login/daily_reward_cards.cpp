@@ -51,8 +51,7 @@ std::optional<DayRewardLook> LookOf(const DailyRewardContent& reward, bool onMul
       const auto amount = AmountOf(reward.content);
       if (!amount) return std::nullopt;
       return DayRewardLook{
-          onMultiCard ? "X" + std::to_string(*amount)
-                      : std::to_string(*amount) + " " + LanguageUtils::GetLocaleString("Special_Cards"),
+          onMultiCard ? "X" + std::to_string(*amount) : engine::LocaliseCount("Count_Special_Cards", *amount),
           kSpecialCards};
     }
     case DailyRewardType::ALL_COMBINED: break;

@@ -70,12 +70,13 @@ std::string_view TypeName(Type type) {
   }
 }
 
+// The count of cards, worded by the number: "2 Special shots".
 std::string_view CardsKey(Type type) {
   switch (type) {
-    case Type::BOOSTER: return "Booster_Cards";
-    case Type::SPECIAL_SHOT: return "Special_Shots";
-    case Type::SPECIAL_EFFECT: return "Special_Effects";
-    default: return "Special_Cards";
+    case Type::BOOSTER: return "Count_Booster_Cards";
+    case Type::SPECIAL_SHOT: return "Count_Special_Shots";
+    case Type::SPECIAL_EFFECT: return "Count_Special_Effects";
+    default: return "Count_Special_Cards";
   }
 }
 
@@ -176,7 +177,7 @@ void SeasonRewardSectionPrefab::SetReward(const SeasonRewardObject& reward, bool
     case Type::SPECIAL_SHOT:
     case Type::SPECIAL_EFFECT:
     case Type::SPECIAL_CARDS:
-      label = Amount(reward) + " " + LanguageUtils::GetLocaleString(CardsKey(type));
+      if (const auto count = Count(reward)) label = engine::LocaliseCount(CardsKey(type), *count);
       picture = ChallengesSprite("sp_cards_icon");
       action = &SeasonRewardSectionPrefab::ClaimSpecialCardReward;
       break;

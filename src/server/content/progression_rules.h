@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/text.h"
 
 namespace server {
 
@@ -98,7 +99,6 @@ struct ProgressionRules {
                 freeCoins, freeGems)
 };
 
-// How `language` words a count of `n`: "one", "few", "many" or "other", as its grammar has them.
-std::string_view PluralCategory(std::string_view language, int n);
+using base::PluralCategory;
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "base/files.h"
@@ -137,20 +138,59 @@ std::multiset<std::string> TagsOf(const std::string& text) {
   return tags;
 }
 
+// The key whose count `key` words in one plural category ("Count_Gems_few" for "Count_Gems"), if English has
+// that key: each language has the forms that its grammar needs (engine::LocaliseCount), and no others.
+std::optional<std::string> CountedKey(std::string_view key) {
+  for (const std::string_view form : {"_one", "_few", "_many", "_other"}) {
+    if (!key.ends_with(form)) continue;
+    std::string counted(key.substr(0, key.size() - form.size()));
+    if (engine::FindText(counted, "en")) return counted;
+  }
+  return std::nullopt;
+}
+
 TEST(TextKeys, EveryLanguageHasTheKeysPlaceholdersAndTagsOfEnglish) {
   ASSERT_THAT(engine::AvailableLocales(), testing::IsSupersetOf({"en", "es", "zh-Hans"}));
   const std::regex placeholder(R"(\{(\w*)\})");
   for (const std::string& locale : engine::AvailableLocales()) {
-    for (const std::string& key : engine::TextKeys("en")) {
-      const std::string english = *engine::FindText(key, "en");
+    const auto expectLike = [&](const std::string& key, const std::string& englishKey) {
+      const std::string english = *engine::FindText(englishKey, "en");
       const std::string text = engine::FindText(key, locale).value_or("");
       EXPECT_NE(base::Trim(text), "") << locale << ".txt lacks \"" << key << '"';
       EXPECT_EQ(Captures(text, placeholder), Captures(english, placeholder))
           << "The placeholders of \"" << key << "\" in " << locale << ".txt";
       EXPECT_EQ(TagsOf(text), TagsOf(english)) << "The tags of \"" << key << "\" in " << locale << ".txt";
+    };
+    for (const std::string& key : engine::TextKeys("en")) {
+      if (!CountedKey(key)) expectLike(key, key);
     }
-    for (const std::string& key : engine::TextKeys(locale)) ExpectInEnglish({key}, locale + ".txt");
+    for (const std::string& key : engine::TextKeys(locale)) {
+      if (const auto counted = CountedKey(key)) {
+        expectLike(key, *counted);
+      } else {
+        ExpectInEnglish({key}, locale + ".txt");
+      }
+    }
   }
+}
+
+TEST(TextKeys, ACountIsWordedAsEachLanguageWordsItsNumber) {
+  const struct {
+    const char* locale;
+    int count;
+    const char* text;
+  } cases[] = {{"en", 1, "1 Gem"},          {"en", 5, "5 Gems"},
+               {"ru", 1, "1 самоцвет"},     {"ru", 3, "3 самоцвета"},
+               {"ru", 11, "11 самоцветов"}, {"ru", 22, "22 самоцвета"},
+               {"uk", 25, "25 самоцвітів"}, {"fr", 0, "0 Gemme"},
+               {"tr", 2, "2 Elmas"},        {"de", 6000, "6.000 Edelsteine"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine::SelectLocale(c.locale));
+    EXPECT_EQ(engine::LocaliseCount("Count_Gems", c.count), c.text) << c.locale << ' ' << c.count;
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
+  // A key with no forms serves every count.
+  EXPECT_EQ(engine::LocaliseCount("Seconds_Left", 1, {{"seconds", "1"}}), "1s");
 }
 
 }  // namespace
