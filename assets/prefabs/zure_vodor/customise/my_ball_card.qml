@@ -66,12 +66,14 @@ Pressable {
         visible: false
         color: Qt.alpha(Theme.ink, 0.62)
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 4
+        // The symbol over the ball, and the offer in place of the stats, which it hides.
+        Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: picture.y + (picture.height - 34) / 2; name: "video"; size: 34 }
+        Rectangle {
+            x: 6; y: 88; width: parent.width - 12; height: 20
+            radius: 10
+            color: Theme.ink
 
-            Glyph { anchors.horizontalCenter: parent.horizontalCenter; name: "video"; size: 34 }
-            Heading { width: card.width - 12; height: 18; key: "Watch_To_Unlock"; size: 13; shadow: 0 }
+            Heading { anchors { fill: parent; leftMargin: 5; rightMargin: 5 } key: "Watch_To_Unlock"; size: 12; shadow: 0 }
         }
     }
 
