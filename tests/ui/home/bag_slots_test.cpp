@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/record.h"
 #include "base/text.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "support/game/home_fixture.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
@@ -110,6 +112,18 @@ TEST_F(BagSlots, TimesPricesAndSkipLabelsReadAsThePlayerExpects) {
     EXPECT_EQ(BagState::GetGemsToOpen(type, true), gems) << type;
     EXPECT_EQ(BagState::GetUnlockTime(record), unlockTime) << type;
   }
+  // The same times as each language writes hours and seconds.
+  HomeScreen::BagSlotData pro("bag");
+  pro.type = 2;
+  HomeScreen::BagSlotData first("bag");
+  first.second5Bag = true;
+  for (const auto& [locale, hours, seconds] :
+       {std::tuple{"fr", "12\u00A0h", "5\u00A0s"}, std::tuple{"ru", "12 ч", "5 сек"}}) {
+    ASSERT_TRUE(engine::SelectLocale(locale));
+    EXPECT_EQ(BagState::GetUnlockTime(pro), hours) << locale;
+    EXPECT_EQ(BagState::GetUnlockTime(first), seconds) << locale;
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
   const struct {
     int minutes;
     std::string label;

@@ -6,6 +6,7 @@
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/time.h"
 #include "ui/home/bags/bag_prompt.h"
 #include "ui/home/bags/bags_manager.h"
@@ -60,8 +61,13 @@ std::string BagState::GetBagTypeName(int type) {
 std::string_view BagState::GetBagSprite(int type) { return UIConstants::CardSprites[Clamped(type)]; }
 
 std::string BagState::GetUnlockTime(const BagSlotData& record) {
-  if (record.second5Bag) return std::string(UIConstants::LockedCardUnlockTime[3]);
-  return std::string(UIConstants::LockedCardUnlockTime[Clamped(record.type)]);
+  const std::string_view fixed =
+      UIConstants::LockedCardUnlockTime[record.second5Bag ? 3
+                                                          : static_cast<std::size_t>(Clamped(record.type))];
+  // The table's "12h" and "5s", as the language writes hours and seconds.
+  const std::string number(fixed.substr(0, fixed.size() - 1));
+  return fixed.ends_with('h') ? engine::Localise("Hours_Short", {{"hours", number}})
+                              : engine::Localise("Seconds_Left", {{"seconds", number}});
 }
 
 std::int64_t BagState::GetTimeDiff(std::int64_t timeLeft) {
