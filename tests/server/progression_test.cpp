@@ -222,7 +222,7 @@ TEST(ServerChallenges, TitlesAgreeWithTheirCountInEachLanguage) {
                {"win_1", "ru", "Выиграй 1 матч"},    {"win_3", "ru", "Выиграй 3 матча"},
                {"goals_5", "ru", "Забей 5 голов"},   {"play_5", "uk", "Зіграй 5 матчів"},
                {"saves_4", "uk", "Зроби 4 сейви"},   {"win_1", "fr", "Gagne 1 match"},
-               {"saves_4", "de", "Halte 4 Schüsse"}, {"win_1", "de", "Gewinne 1 Match"},
+               {"saves_4", "de", "Halte 4 Schüsse"}, {"win_1", "de", "Gewinne 1 Spiel"},
                {"win_1", "tr", "1 maç kazan"},       {"spin_1", "en", "Spin the wheel once"},
                {"goals_12", "ru", "Забей 12 голов"}, {"play_3", "zh-Hans", "进行 3 场比赛"}};
   for (const auto& c : cases) {
