@@ -104,9 +104,10 @@ void AssetCardBag::SetHeader() {
   }
   // A coin card's id begins with 201; any other coin or gem card counts as gems.
   const bool coins = id.starts_with("201") || (Type() == AssetType::Coin && !id.starts_with("202"));
-  // A whole amount is worded by its number ("1 COIN", "350 МОНЕТ", "22 САМОЦВЕТА"); anything else as it comes.
+  // A whole amount is worded by its number ("1 COIN", "22 САМОЦВЕТА"); anything else as it comes.
   if (const auto amount = base::ParseNumber<std::int64_t>(cardDetailsContent.value)) {
-    return face->headerText.SetText(Upper(engine::LocaliseCount(coins ? "Count_Coins" : "Count_Gems", *amount)));
+    return face->headerText.SetText(
+        Upper(engine::LocaliseCount(coins ? "Count_Coins" : "Count_Gems", *amount)));
   }
   face->headerText.SetText(fmt::format("{} {}", engine::LocaliseNumberText(cardDetailsContent.value),
                                        Upper(engine::Localise(coins ? "Bag_Card_Coins" : "Bag_Card_Gems"))));
