@@ -1,5 +1,7 @@
 #include "core/scenes/game_scene_manager.h"
 
+#include <utility>
+
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/device_events.h"
 #include "core/scenes/practice_play_count.h"
@@ -55,7 +57,7 @@ void GameSceneManager::LoadLoadingScene() {
   ResetPracticeModePlayedData();
   UnloadStadium();
   SwitchTo(LOADING, false);
-  RemoveBanner();
+  if (!std::exchange(initAdBypass, false)) RemoveBanner();
 }
 
 void GameSceneManager::LoadZureVodor() {

@@ -69,4 +69,6 @@ class GameSceneManager : public Singleton<GameSceneManager> {
   engine::Task swapping;
   engine::Task stadiumUnload;
   bool firstLogin = true;
+  // The first entry into the login scene has no banner to take down.
+  bool initAdBypass = true;
 };
