@@ -6,6 +6,7 @@
 #include "core/records/player_prefs_constant.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "core/session/game_mode_data.h"
 #include "engine/assets/templates.h"
 #include "engine/preferences.h"
 #include "online_match/camera/camera_movement.h"
@@ -104,8 +105,9 @@ void GameManager::SwitchTurn() {
   Scene().cam->ResetFollow();
   if (!IsMyTurn) Scene().cam->SetState(CameraMovement::CameraState::KEEPER);
 
-  const auto& turn = Scene().Online()->switchTurnData;
-  if (turn && !turn->bullsEyePosList.empty()) FirebaseUtils::GameModeEvents::TargetDataEvent(IsMyTurn);
+  if (GameModeData::currentGameMode == GameModes::BULLS_EYE) {
+    FirebaseUtils::GameModeEvents::TargetDataEvent(IsMyTurn);
+  }
   FirebaseUtils::GameModeEvents::SpecialShotLoadEvent();
 }
 
