@@ -5,10 +5,13 @@ import Engine
 Sprite {
     id: spinner
 
+    // Milliseconds a turn.
+    property int turnTime: 1100
+
     width: 44
     height: width
     sprite: "Sprites/Effects/spinner"
     color: Theme.lime
 
-    NumberAnimation on rotation { from: 0; to: 360; duration: 1100; loops: Animation.Infinite; running: spinner.visible }
+    NumberAnimation on rotation { from: 0; to: 360; duration: spinner.turnTime; loops: Animation.Infinite; running: spinner.visible }
 }

@@ -15,7 +15,9 @@ using engine::Ease;
 
 constexpr char kHasShownKey[] = "HasShownLanguagePopup";
 constexpr float kOverlayAlpha = 0.7f;
-constexpr float kSecondsBeforeRestart = 2;
+// The notice shows for both, and the preferences are saved between them.
+constexpr float kSecondsBeforeSaving = 0.5f;
+constexpr float kSecondsBeforeRestart = 1.5f;
 
 // Languages that are not listed come last.
 auto PreferredPosition(const LanguageData::Language& language) {
@@ -105,6 +107,8 @@ void LanguageSelectionPopup::UpdateButtonStates() {
 engine::Routine LanguageSelectionPopup::ReloadSceneWithNotification() {
   CreateReloadNotification();
   Hide();
+  co_await engine::Seconds(kSecondsBeforeSaving);
+  engine::prefs::Save();
   co_await engine::Seconds(kSecondsBeforeRestart);
   GameSceneManager::Instance()->LoadBootStrapScene();
 }

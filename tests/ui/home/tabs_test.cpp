@@ -79,6 +79,28 @@ TEST_F(HomeTabs, OnlyTheLastOfTwoSwitchesInAFrameIsShown) {
   EXPECT_EQ(ZureVodorDependencyManager::Instance->currentPanel.Children().size(), 1u);
 }
 
+// The chosen button takes a third more room, and its icon keeps its shape.
+TEST_F(HomeTabs, TheChosenButtonIsStretchedAcrossWithoutItsIcon) {
+  Arrive();
+  game.Tap("tabShop");
+  game.Wait(0.5f);
+  const struct {
+    const char* button;
+    float stretch;
+  } buttons[] = {{"tabShop", 1.333f}, {"tabHome", 1}};
+  for (const auto& [button, stretch] : buttons) {
+    SCOPED_TRACE(button);
+    const auto face = game.Find(fmt::format("{}/face", button)).As<engine::Widget>();
+    const auto icon = game.Find(fmt::format("{}/icon", button)).As<engine::Widget>();
+    EXPECT_NEAR(face.Scale().x, stretch, 1e-4);
+    EXPECT_EQ(face.Scale().y, 1);
+    EXPECT_NEAR(face.Scale().x * icon.Scale().x, 1, 1e-4);
+    EXPECT_EQ(icon.Scale().y, 1);
+  }
+  EXPECT_EQ(game.Find("tabShop/icon").As<engine::Widget>().Size(),
+            game.Find("tabHome/icon").As<engine::Widget>().Size());
+}
+
 TEST_F(HomeTabs, BadgesCountNewThingsUntilTheirTabIsOpened) {
   Arrive([](UserDetails& profile) {
     profile.unexploredAssetList = {"104redstripes", "107gold000000"};

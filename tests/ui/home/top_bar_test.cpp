@@ -130,4 +130,18 @@ TEST_F(HomeTopBar, ANewPlayersStartingCoinsAreNotCountedAsWon) {
   EXPECT_THAT(game.TextOf("coinsWon"), testing::StartsWith("0 "));
 }
 
+// The balance has its coin right by the number; medals and lifetime coins have a space between.
+TEST_F(HomeTopBar, TheProfilesAmountsStandByTheirIcons) {
+  Arrive([](UserDetails& profile) { profile.totalCoins = 5300; });
+  game.Tap("profileButton");
+  game.Wait(0.5f);
+  const auto textOf = [&](std::string_view row) {
+    const engine::Text label = game.Find(row).Property("label");
+    return label.GetText();
+  };
+  EXPECT_EQ(textOf("medalsRow"), "<sprite=3> 0");
+  EXPECT_EQ(textOf("lifetimeRow"), "<sprite=0> 5,300");
+  EXPECT_EQ(textOf("balanceRow"), "<sprite=0>2,000");
+}
+
 }  // namespace

@@ -38,9 +38,9 @@ Column {
                 glyph: "edit"
             }
         }
-        StatRow { id: medalsRow; key: "Profile_Medals" }
-        StatRow { id: lifetimeRow; key: "Profile_Lifetime_Coins" }
-        StatRow { id: balanceRow; key: "Profile_Balance" }
+        StatRow { id: medalsRow; objectName: "medalsRow"; key: "Profile_Medals" }
+        StatRow { id: lifetimeRow; objectName: "lifetimeRow"; key: "Profile_Lifetime_Coins" }
+        StatRow { id: balanceRow; objectName: "balanceRow"; key: "Profile_Balance" }
         Entrance {}
         Script {
             id: info

@@ -30,7 +30,8 @@ void ProfileInfo::UpdateProfileInfo(const ProfileInfoData& data) {
   playerLevel.SetText(std::to_string(data.level));
   medals.SetText("<sprite=3> " + engine::LocaliseNumber(data.medalsEarned));
   lifetimeCoins.SetText("<sprite=0> " + engine::LocaliseNumber(data.totalCoins));
-  balance.SetText("<sprite=0> " + engine::LocaliseNumber(data.currentCoins));
+  // The balance row has its icon close to the number, the other two a space apart.
+  balance.SetText("<sprite=0>" + engine::LocaliseNumber(data.currentCoins));
 }
 
 void ProfileStats::UpdateStates(const ProfileStatsData& data) {

@@ -22,8 +22,8 @@ void RateApp::OnStart() {
 void RateApp::ClosePanel() {
   Sound::Play(AudioConstants::BACK);
   RateAppService::SaveRatingTime();
-  AppRateEvent(RateAnswer::CLOSED);
   Dismiss();
+  AppRateEvent(RateAnswer::CLOSED);
 }
 
 void RateApp::SubmitButton() {

@@ -7,7 +7,7 @@ REGISTER_BEHAVIOUR(ToggleAesthetic);
 
 namespace {
 
-// A button's width, against that of the others.
+// How far a button is stretched across, against the others.
 constexpr float kNormalScale = 1;
 constexpr float kSelectedScale = 1.333f;
 
@@ -48,7 +48,12 @@ void ToggleAesthetic::SetFriendRequest(bool on) {
 
 void ToggleAesthetic::SetPosition(bool isSelected) {
   animState = isSelected ? AnimationState::SELECTED : AnimationState::NOT_SELECTED;
-  GetObject().Set("share", isSelected ? kSelectedScale : kNormalScale);
+  const float scale = isSelected ? kSelectedScale : kNormalScale;
+  // The bar gives the button room for its stretch.
+  GetObject().Set("share", scale);
+  body.SetScale({scale, 1});
+  icon.SetScale({1 / scale, 1});
+  iconText.SetScale({1 / scale, 1});
 }
 
 void ToggleAesthetic::ShowCount(int count, bool on) {
@@ -61,14 +66,16 @@ void ToggleAesthetic::OnUpdate() {
   if (animState == AnimationState::DEFAULT) return;
   const bool isSelecting = animState == AnimationState::SELECTED;
   const float totalTime = isSelecting ? lerpInTime : lerpOutTime;
-  elapsedTime += engine::DeltaTime();
 
+  // The frame shows where the animation stood when it began; the time then moves on.
   const float progress = Clamp01(elapsedTime / totalTime);
-  const float selection = isSelecting ? progress : 1 - progress;
+  elapsedTime += engine::DeltaTime();
+  const bool isDone = elapsedTime > totalTime;
+  const float selection = isDone ? (isSelecting ? 1 : 0) : (isSelecting ? progress : 1 - progress);
   icon.SetOffset(Mix(defaultPosition, selectedPosition, selection));
   defaultImage.SetAlpha(1 - selection);
   selectedImage.SetAlpha(selection);
-  if (progress < 1) return;
+  if (!isDone) return;
 
   iconText.SetActive(isSelecting);
   animState = AnimationState::DEFAULT;

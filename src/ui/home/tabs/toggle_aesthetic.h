@@ -5,7 +5,8 @@
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
-// The look of a tab button: when chosen it widens, and its icon rises and takes on colour above the title.
+// The look of a tab button: when chosen it is stretched across, its icon and title keeping their proportions,
+// and its icon rises and takes on colour above the title.
 class ToggleAesthetic : public engine::Behaviour {
  public:
   // What the button's badge counts.
@@ -29,6 +30,7 @@ class ToggleAesthetic : public engine::Behaviour {
   float lerpOutTime = Field("lerpOutTime");
   Vec2 defaultPosition = Field("defaultPosition");
   Vec2 selectedPosition = Field("selectedPosition");
+  engine::Widget body = Field("body");
   engine::Image backGroundImage = Field("backGroundImage");
   engine::Widget icon = Field("icon");
   engine::Image defaultImage = Field("defaultImage");
