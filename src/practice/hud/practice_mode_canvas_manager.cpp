@@ -113,8 +113,14 @@ engine::Routine PracticeModeCanvasManager::FadeAfterBanners() {
 }
 
 void PracticeModeCanvasManager::ShowLevelCompletePopup(int completedLevel) const {
+  Controller().levelManager->ClearPropsOfLevel();
   confetti->StopCelebratoryAnim();
   levelCompletePopup->ShowPopup(completedLevel);
+}
+
+void PracticeModeCanvasManager::ShowLevelFailuePopup(int failedLevel) const {
+  Controller().levelManager->ClearPropsOfLevel();
+  levelFailedPopup->ShowPopup(failedLevel);
 }
 
 // Once the last ball is kicked there is nothing left to give up.

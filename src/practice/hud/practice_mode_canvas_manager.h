@@ -34,7 +34,7 @@ class PracticeModeCanvasManager : public engine::Behaviour {
   void ShowGameEndPopup() { StartRoutine(ShowEndResultAndPopup(false)); }
 
   void ShowLevelCompletePopup(int completedLevel) const;
-  void ShowLevelFailuePopup(int failedLevel) const { levelFailedPopup->ShowPopup(failedLevel); }
+  void ShowLevelFailuePopup(int failedLevel) const;
   void ShowLoseLifePopup();
 
   const engine::Ref<ShootBallCounter> shootBallCounter = Field("shootBallCounter");

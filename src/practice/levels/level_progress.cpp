@@ -41,8 +41,8 @@ void MigrateData() {
     prefs::SetInt(kDisplayLevel, ongoing);
     base::log::Debug("Migrated OngoingLevel: {0}", ongoing);
   }
-  for (const char* key : {kLastClearedLevel, kOngoingLevel, kMaxLevel}) prefs::DeleteKey(key);
   prefs::Save();
+  for (const char* key : {kLastClearedLevel, kOngoingLevel, kMaxLevel}) prefs::DeleteKey(key);
   base::log::Debug("Old keys deleted after migration.");
 }
 

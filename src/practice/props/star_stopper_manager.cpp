@@ -22,7 +22,12 @@ engine::Routine StarStopperManager::SpawnAndManageStoppers(Entries stoppersData)
   co_await engine::Seconds(0.3f);
   ClearStoppers();
 
-  for (const StopperPlane plane : {StopperPlane::First, StopperPlane::Second, StopperPlane::Third}) {
+  // Planes in the order that the level first names them.
+  std::vector<StopperPlane> planes;
+  for (const auto& entry : stoppersData) {
+    if (std::ranges::find(planes, entry.plane) == planes.end()) planes.push_back(entry.plane);
+  }
+  for (const StopperPlane plane : planes) {
     Entries grouped, singles;
     for (const auto& entry : stoppersData) {
       if (entry.plane == plane) (entry.isGrouped ? grouped : singles).push_back(entry);
