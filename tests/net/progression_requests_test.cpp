@@ -3,7 +3,9 @@
 #include "core/records/byte_converter.h"
 #include "core/records/player_prefs_constant.h"
 #include "core/records/progression_rewards.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "economy/bag_opening/bag_open_scene_manager.h"
 #include "engine/preferences.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
@@ -131,6 +133,7 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
       {CLAIM_FREE_REWARD, {{FREE_REWARD_TYPE, 2}, {CLAIMED_REWARD, "[]"}, {BAG_TYPE_FOR_REWARDS, "BASIC"}}},
       {GET_NEW_CHALLENGES_BY_GEM, {{DAILY_CHALLENGES_FOR_TODAY, "[{]"}}},
       {CLAIM_LEADER_REWARD, {{CARD_DETAILS, R"([{"value":"5"}])"}}},
+      {BAG_OPEN_ON_COLLECT_MEDALS, {{CARD_DETAILS_FOR_CHALLENGE, "[{"}, {SFSCustom::JSON, profile}}},
   };
   for (const auto& [command, params] : replies) {
     LogCapture log;
@@ -226,6 +229,34 @@ TEST_F(ProgressionRequests, ASeasonClaimOutOfOrderMovesNothing) {
             base::FromJson<UserDetails>(base::ParseJson(before)).currentCoins);
 }
 
+// The bag-open scene takes the bag that it was handed, and opens it.
+const BagOpenSceneManager& OpenedBag(GameDriver& game) {
+  game.WaitUntil([] {
+    return GameSceneManager::Instance()->ActiveScene == GameSceneManager::Scenes::BAG_OPEN &&
+           BagOpenSceneManager::Instance && !BagOpenSceneManager::Instance->CardsData().empty();
+  });
+  return *BagOpenSceneManager::Instance;
+}
+
+// The medals' bag is of the type announced before it; the reply names the next one.
+TEST_F(ProgressionRequests, TheMedalsBagOpensWithTheCardsThatTheServerDrew) {
+  ReachHome(game);
+  UIData::rewardBagType = "PRO";
+  Answer(BAG_OPEN_ON_COLLECT_MEDALS,
+         {{CARD_DETAILS_FOR_CHALLENGE, R"([{"value":"50","cardId":"coins","cardType":"coin"}])"},
+          {BAG_TYPE_FOR_REWARDS, "BASIC"},
+          {CURRENT_MEDALS_COUNT, 2},
+          {SFSCustom::JSON, ByteConverter::Compress(UIData::playerDetails)}});
+  EXPECT_TRUE(UIData::openChallengeBag);
+  EXPECT_EQ(UIData::medalsCount, 2);
+  const BagOpenSceneManager& bag = OpenedBag(game);
+  EXPECT_EQ(bag.GetBagType(), 2);
+  ASSERT_THAT(bag.CardsData(), SizeIs(1));
+  EXPECT_EQ(bag.CardsData().front().cardId, "coins");
+  // Once opened, the next bag is the one that the reply named.
+  EXPECT_EQ(UIData::rewardBagType, "BASIC");
+}
+
 TEST_F(ProgressionRequests, AFinishedAchievementOpensTheBagThatTheSeasonAnnounced) {
   ReachHome(game, [](server::Player& player) {
     player.progress.achievements = {{.id = "ach_win_25", .parts = 25}, {.id = "ach_play_100", .parts = 3}};
@@ -237,11 +268,9 @@ TEST_F(ProgressionRequests, AFinishedAchievementOpensTheBagThatTheSeasonAnnounce
   UILogin::Instance()->GetAchievementBag("ach_win_25", 25);
   game.Frames(3);
   EXPECT_TRUE(UIData::achievementBagOpen);
-  EXPECT_EQ(UIData::openBagData.Source, OpenBagData::BagSource::ACHIEVEMENT_BAG);
-  EXPECT_EQ(UIData::openBagData.BagType, 1);
-  EXPECT_FALSE(UIData::openBagData.Cards().empty());
   EXPECT_EQ(UIData::playerDetails.cash, gems + 20);
   EXPECT_EQ(base::Encode(UIData::playerDetails), base::Encode(ProfileOnServer(game)));
+  EXPECT_EQ(OpenedBag(game).GetBagType(), 1);
 }
 
 }  // namespace

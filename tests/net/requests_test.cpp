@@ -119,7 +119,10 @@ TEST_F(LobbyRequests, ABadReplyIsLoggedAndChangesNothing) {
   for (const auto& [command, params] : replies) {
     LogCapture log;
     Answer(command, params);
-    EXPECT_EQ(log.Count("Dropped the reply"), 1) << command;
+    // A league that cannot be read says so in words of its own.
+    const bool isLeague = std::string_view(command) == GET_LEAGUE_DETAILS;
+    EXPECT_EQ(log.Count(isLeague ? "error while receving leagues data: " : "Dropped the reply"), 1)
+        << command;
     EXPECT_EQ(state(), before) << command;
   }
 

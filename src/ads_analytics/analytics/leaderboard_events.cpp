@@ -27,6 +27,10 @@ void RankEvent(std::int64_t userRank, std::int64_t /*timeOfRefresh*/, int userXp
       .Log();
 }
 
+void NamePushEvent(int acceptance) {
+  FirebaseHelper::CreateEvent("lb_name_push_event").AddParam(ParamsConstant::SAVE, acceptance).Log();
+}
+
 void ProfileClickEvent(std::string_view userId, std::string_view userName) {
   FirebaseHelper::CreateEvent("leaderboard_profile_click_event")
       .AddParam("friend_id", userId)

@@ -19,6 +19,8 @@ Board CurrentBoard();
 
 // A board has been shown. The builder's own "time" comes first and wins, so the reset time is not sent.
 void RankEvent(std::int64_t userRank, std::int64_t timeOfRefresh, int userXp);
+// The home screen's name prompt was closed (0) or a name saved in it (1).
+void NamePushEvent(int acceptance);
 // A leaderboard player's profile popup has received his record. The rank is not known there, and goes as 0.
 void ProfileClickEvent(std::string_view userId, std::string_view userName);
 // `source` 0 for a row's add-friend button, 1 for the profile popup.

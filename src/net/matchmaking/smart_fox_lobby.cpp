@@ -103,6 +103,7 @@ void SmartFoxLobby::OnLogin() {
 }
 
 void SmartFoxLobby::OnRoomJoin(const wire::Room&) {
+  base::log::Debug("On room join called");
   myPlayerID = sfs->MySelf().playerId;
   base::log::Debug("Sending SendPlayerJoined");
   sfs->SendToRoom(PLAYER_JOINED, {{USER_ID, UIData::user_id}, {Tags::TIER, UIData::tierNumber}});
@@ -111,6 +112,7 @@ void SmartFoxLobby::OnRoomJoin(const wire::Room&) {
 void SmartFoxLobby::OnExtensionResponse(const wire::Extension& reply) {
   base::log::Debug("Extension Response {} is the cmd, in {}", reply.command, sfs->CurrentZone());
   if (reply.command == OPPONENT_JOINED) {
+    base::log::Debug("Case Oponent joined");
     OnOpponentJoined(reply);
   } else if (reply.command == FRIEND_DID_NOT_JOIN) {
     base::log::Debug("Friend did not joined");

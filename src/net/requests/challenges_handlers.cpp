@@ -1,6 +1,7 @@
 #include "net/requests/challenges_handlers.h"
 
 #include "core/cache/user_local_data_util.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 
@@ -23,5 +24,6 @@ void ChallengesResponseHandler::ReceiveResponse(const wire::Object& data, std::s
   UIData::playerDetails = std::move(profile);
   UIData::achievementBagOpen = true;
   UIData::openBagData.SetOpenBagData(std::move(cards), OpenBagData::BagSource::ACHIEVEMENT_BAG, bagType);
+  if (const auto& scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
   UserLocalDataUtil::UpdateUserDetails();
 }

@@ -22,7 +22,7 @@ void LoginRequestHandler::SendRequest(std::string_view request) {
     base::log::Debug("Updated FCM Request");
   } else if (request == GET_SEASON_DETAILS) {
     Envelope::Send(request, SEASON_OPERATION, request, {{LANGUAGE_CODE, CurrentLanguage::GetCode()}});
-    base::log::Debug("challenges request sent");
+    base::log::Debug("challenges request sent ");
   } else if (request == GET_LEAGUE_DETAILS) {
     Envelope::Send(CUSTOMIZE_DETAILS, LEAGUE_OPERATION, request);
     base::log::Debug("league request sent");

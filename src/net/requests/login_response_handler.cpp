@@ -74,10 +74,15 @@ void ReceiveSeasonResponse(const wire::Object& data) {
 
 void ReceiveLeagueResponse(const wire::Object& data) {
   base::log::Debug("league data: {}", data.GetString(LEAGUE_OBJECT));
-  auto league = Envelope::Parse<LeagueNetworkObject>(data, LEAGUE_OBJECT);
-  const auto count = std::min(std::ssize(league.leagueNameList), std::ssize(league.colorCodeList));
-  Envelope::RequireInRange("oldLeagueIndex", league.oldLeagueIndex, 0, count - 1);
-  Envelope::RequireInRange("newLeagueIndex", league.newLeagueIndex, 0, count - 1);
+  LeagueNetworkObject league;
+  try {
+    league = Envelope::Parse<LeagueNetworkObject>(data, LEAGUE_OBJECT);
+    const auto count = std::min(std::ssize(league.leagueNameList), std::ssize(league.colorCodeList));
+    Envelope::RequireInRange("oldLeagueIndex", league.oldLeagueIndex, 0, count - 1);
+    Envelope::RequireInRange("newLeagueIndex", league.newLeagueIndex, 0, count - 1);
+  } catch (const std::exception& error) {
+    return base::log::Error("error while receving leagues data: {}", error.what());
+  }
 
   UIData::leagueNameList = std::move(league.leagueNameList);
   UIData::colorCodeList = std::move(league.colorCodeList);

@@ -21,9 +21,11 @@
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "progression/spin_wheel/spin_wheel_button.h"
 #include "social/friends/friend_profile_manager.h"
+#include "ui/home/top_bar/top_panel.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/notification_manager.h"
+#include "ui/sound/sound.h"
 
 using namespace NetworkConstants;
 namespace UIData = DataManager::UIData;
@@ -278,7 +280,7 @@ void SpinRewardClaimResponse(const wire::Object& data) {
 
 // ---- The season
 
-// One toast for all the cards of a reward, with the picture of the first.
+// One toast for all the cards of a reward.
 void ShowConsumablesGiven(const std::vector<ConsumableObject>& given) {
   int count = 0;
   for (const ConsumableObject& cards : given) {
@@ -287,11 +289,10 @@ void ShowConsumablesGiven(const std::vector<ConsumableObject>& given) {
                              std::ssize(NonRetina::consumableList) - 1);
     count += cards.consumableCount;
   }
-  if (given.empty() || !NotificationManager::Instance) return;
-  const std::string_view picture = NonRetina::consumableList[given.front().consumableId];
+  if (!NotificationManager::Instance) return;
   NotificationManager::Instance->ShowItemNotification(
       {.ItemName = LanguageUtils::GetLocaleString("Special_Cards"),
-       .ItemSprite = picture.empty() ? engine::Picture() : engine::Picture::Load(picture),
+       .ItemSprite = engine::Picture::Load(NonRetina::specialCardIcon),
        .ItemCount = count});
 }
 
@@ -465,6 +466,7 @@ void ClaimedRewardsForChallenge(const wire::Object& data) {
   UIData::AddGems(gems);
   if (const auto animations = ChallengesAnimationManager::Instance) animations->ClaimRewardResponseRecieved();
   if (const auto button = ChallengesButton::Instance) button->Refresh();
+  if (TopPanel::instance) Sound::Play(AudioConstants::GEM_SHORT);
 }
 
 void GetNewChallengesByGem(const wire::Object& data) {
@@ -475,14 +477,20 @@ void GetNewChallengesByGem(const wire::Object& data) {
     animations->UnlockChallengesWithGemAnimation();
 }
 
+// The bag opened now is of the type announced before; the reply names the next one.
 void ClaimedBagDetails(const wire::Object& data) {
   const std::string nextBagType = data.GetString(BAG_TYPE_FOR_REWARDS);
   const int medals = Envelope::Count(data, CURRENT_MEDALS_COUNT);
-  UIData::playerDetails = Envelope::UnpackProfile(data);
+  UserDetails profile = Envelope::UnpackProfile(data);
+  auto cards = ParseCards(data, CARD_DETAILS_FOR_CHALLENGE);
+  const int bagType = OpenBagData::GetBagType(UIData::rewardBagType).value_or(0);
+
   UIData::nextRewardBagType = nextBagType;
   UIData::medalsCount = medals;
-  UIData::openChallengeBag = true;
+  UIData::playerDetails = std::move(profile);
   UserLocalDataUtil::UpdateUserDetails();
+  UIData::openChallengeBag = true;
+  OpenBag(std::move(cards), OpenBagData::BagSource::CHALLENGE_BAG, bagType);
 }
 
 }  // namespace

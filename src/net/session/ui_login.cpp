@@ -49,7 +49,11 @@ engine::Ref<Loading::CanvasManager> LoadingCanvas() {
 }
 
 void ReceiveChat(const wire::Object& params) {
-  if (const auto& screen = GameEnd::CanvasManager::Instance) screen->SetOpponentChat(params.GetInt(CHAT_ID));
+  const int chat = params.GetInt(CHAT_ID);
+  if (const auto& screen = GameEnd::CanvasManager::Instance) {
+    base::log::Debug("Sent chat; {}", chat);
+    screen->SetOpponentChat(chat);
+  }
 }
 
 void SendHomeLoadRequests() {
@@ -162,6 +166,7 @@ void UILogin::OnConnectionLost(const std::string& reason) {
   StopAllRoutines();
   std::exchange(sfs, nullptr)->Close();
   SmartFoxConnection::SetConnection(nullptr);
+  base::log::Debug("{}", reason);
   if (reason != wire::Client::kManualReason) base::log::Warning("Connection was lost; reason is: {}", reason);
   Utils::GameRestartOnConnectionLost();
 }
@@ -207,6 +212,7 @@ engine::Routine UILogin::WaitForProfile() {
 
 void UILogin::OnExtensionResponse(const wire::Extension& reply) {
   const auto& [command, params, room] = reply;
+  base::log::Debug("{} cmd {}", params.Size(), command);
   if (command == PING) return Ping::Instance()->PingReceived(params);
   if (command == VERSION_FAILED) return RefuseVersion();
 

@@ -1,3 +1,4 @@
+#include "ads_analytics/analytics/leaderboard_events.h"
 #include "ads_analytics/analytics/loading_screen_events.h"
 #include "ads_analytics/analytics/screen_events.h"
 #include "base/text.h"
@@ -8,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 #include "net/session/ui_login.h"
+#include "progression/leaderboard/leaderboard_manager.h"
 #include "ui/animations/ellipses_animation.h"
 #include "ui/loading/web_pages.h"
 
@@ -62,7 +64,16 @@ class NameFirstLogin final : public engine::Behaviour {
   void SetUpForHome() {
     terms.SetActive(false);
     description.SetText(engine::Localise("Add_your_name_to_see_your_rank_in_Leaderboard"));
-    closeButton.OnClick().Add(this, [this] { GetObject().SetActive(false); });
+    closeButton.OnClick().Add(this, [this] {
+      BackToLeaderboard();
+      FirebaseUtilsUI::LeaderboardEvents::NamePushEvent(0);
+    });
+  }
+
+  // Asking for the board again also puts the prompt away.
+  void BackToLeaderboard() {
+    if (const auto& board = Leaderboard::LeaderboardManager::Instance) board->RequestLeaderboard();
+    GetObject().SetActive(false);
   }
 
   // As the server will store it.
@@ -89,7 +100,10 @@ class NameFirstLogin final : public engine::Behaviour {
     DataManager::UIData::playerDetails.userName = name;
     UILogin::Instance()->UpdateName();
     StartRoutine(saving.AnimateText());
-    if (!isFirstLogin) return GetObject().SetActive(false);
+    if (!isFirstLogin) {
+      BackToLeaderboard();
+      return FirebaseUtilsUI::LeaderboardEvents::NamePushEvent(1);
+    }
     LoginNameEvent(LoginNameEventType::USERNAME_SAVE, name);
     UILogin::Instance()->ZureVodor();
   }
@@ -131,8 +145,10 @@ class PrivacyPolicyPopup final : public engine::Behaviour {
 
   void Continue() {
     continueButton.OnClick().Clear();
-    GoOnAsGuest();
+    LoadingEvents::FirstLogin(LoadingEvents::LoginType::GUEST, true);
+    UILogin::Instance()->ZureVodor();
     UILogin::Instance()->UpdateName();
+    LoginNameEvent(LoginNameEventType::CANCEL, kGuest);
   }
 
   engine::Button privacyButton = Field("privacyButton");
