@@ -148,19 +148,21 @@ void FootballGame::StoreScores(std::vector<int> firstPlayer, std::vector<int> se
 void FootballGame::ReceiveStrikerResponse(const wire::Object& params) {
   const auto shot = ReadKeys<StrikerOutputValues>(params);
   if (!shot.IsPlayable()) throw wire::Error("no ball can fly this trajectory");
-  if (!GamePlayData::IsMyTurn) return PlayShot(shot);
+  // A reply without its special shots leaves those of the turn as they are.
+  const bool namesShots = params.Contains(Tags::MOVE);
+  if (!GamePlayData::IsMyTurn) return PlayShot(shot, namesShots);
 
   DropHeldShot();
-  heldShot = engine::After(this, kOwnShotDelay, [this, shot] {
-    PlayShot(shot);
+  heldShot = engine::After(this, kOwnShotDelay, [this, shot, namesShots] {
+    PlayShot(shot, namesShots);
     if (const auto verdict = std::exchange(heldVerdict, std::nullopt)) Declare(*verdict);
   });
 }
 
-void FootballGame::PlayShot(const StrikerOutputValues& shot) {
+void FootballGame::PlayShot(const StrikerOutputValues& shot, bool namesShots) {
   records.strikerOutputValues = shot;
   if (GamePlayData::IsMyTurn) PlayerShotData.SafeInvoke(shot);
-  parts.specialShots->SetShots(shot.move);
+  if (namesShots) parts.specialShots->SetShots(shot.move);
   GameManager::Instance()->StrikerResponse();
 }
 

@@ -89,7 +89,7 @@ class FootballGame final : public base::Tracked,
   void KeeperPositionUpdate(const wire::Object& params);
 
   void StoreScores(std::vector<int> firstPlayer, std::vector<int> secondPlayer) const;
-  void PlayShot(const StrikerOutputValues& shot);
+  void PlayShot(const StrikerOutputValues& shot, bool namesShots);
   void Declare(const Verdict& verdict);
   void DropHeldShot();
 
