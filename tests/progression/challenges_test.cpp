@@ -58,8 +58,10 @@ TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
 // A player who has played once, with three of today's challenges: one done, one under way, one not begun.
 class Challenges : public HomeFixture {
  protected:
-  void ArriveWithChallenges(int medals = 20, int cash = 10) {
+  void ArriveWithChallenges(int medals = 20, int cash = 10,
+                            std::vector<server::ChallengeSlot> achievements = {}) {
     ReachHome(game, [&](server::Player& server) {
+      server.progress.achievements = achievements;
       server.profile.isAdDisabled = true;
       server.profile.challengeEnabled = true;
       server.profile.totalMatchPlayed = 1;
@@ -214,6 +216,16 @@ TEST_F(ChallengesTour, TheHomeButtonTheListAndAClaim) {
   game.WaitFor("challengesButton/claimReward");
   game.Wait(0.6f);
   game.Screenshot("challenges_home_button_reward");
+}
+
+// A finished achievement's claim opens the bag that it brings.
+TEST_F(ChallengesTour, AFinishedAchievementOpensItsBag) {
+  ArriveWithChallenges(20, 10, {{.id = "ach_win_25", .parts = 25}});
+  game.Tap("challengesButton");
+  game.Tap("challengesPanel/ach_win_25/claimButton");
+  game.WaitFor("bagOpenScene");
+  game.Wait(1.5f);
+  game.Screenshot("challenges_achievement_bag");
 }
 
 }  // namespace
