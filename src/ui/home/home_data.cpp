@@ -5,12 +5,16 @@
 #include "core/session/data_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "practice/levels/level_progress.h"
+#include "ui/home/bags/bags_manager.h"
 
 namespace HomeScreen {
 
 REGISTER_BEHAVIOUR(HomeData);
 
-void HomeData::Refresh() { ShowChallenges(); }
+void HomeData::Refresh() {
+  if (const auto bags = BagsManager::Instance()) bags->CreateBags();
+  ShowChallenges();
+}
 
 void HomeData::CheckAndUpdateCareerModeLevel() {
   UserDetails& player = DataManager::UIData::playerDetails;

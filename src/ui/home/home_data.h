@@ -13,7 +13,8 @@ struct HomeScreenData {
 // Fills the Home tab's screen on every visit.
 class HomeData : public engine::Behaviour {
  public:
-  // For a screen that covered this one, and may have changed what it shows.
+  // For a screen that covered this one, and may have changed what it shows: the bags and the challenges
+  // button.
   void Refresh();
   void ShowChallenges();
 
@@ -22,7 +23,8 @@ class HomeData : public engine::Behaviour {
 
  private:
   void OnCreate() override { CheckAndUpdateCareerModeLevel(); }
-  void OnStart() override { Refresh(); }
+  // The bags build themselves as they start.
+  void OnStart() override { ShowChallenges(); }
   // The higher practice level wins, whether the device or the profile holds it.
   static void CheckAndUpdateCareerModeLevel();
 

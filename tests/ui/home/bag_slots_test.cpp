@@ -22,6 +22,7 @@
 #include "ui/home/bags/bag_state.h"
 #include "ui/home/bags/bags_manager.h"
 #include "ui/home/bags/skip_button.h"
+#include "ui/home/home_data.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ using HomeScreen::Status;
 constexpr char kUnlockSent[] = "Send bag unlock request";
 constexpr char kReadySent[] = "Send bag ready request";
 constexpr char kOpenSent[] = "Send bag open request";
+
+// A screen that covered the home screen, and may have brought a bag, has it refresh its slots.
+TEST_F(BagSlots, ARefreshedHomeScreenShowsABagThatCameMeanwhile) {
+  ArriveWith({});
+  player.bagDetails.bags = {Bag("b1", "BASIC", 0), Empty(), Empty(), Empty()};
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("lockedSlot"));
+  game.Find("homeScreen").Get<HomeScreen::HomeData>()->Refresh();
+  game.WaitFor("lockedSlot");
+}
 
 TEST_F(BagSlots, TimesPricesAndSkipLabelsReadAsThePlayerExpects) {
   ArriveWith({});
