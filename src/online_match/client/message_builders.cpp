@@ -13,13 +13,9 @@ using namespace NetworkConstants;
 
 namespace {
 
-wire::Object DescribeResult(int gameResult) {
-  return {{USER_ID, UIData::user_id},
-          {Tags::TIER, UIData::tierNumber},
-          {IS_FRIENDLY, UIData::isFriendlyMatch},
-          {Tags::WIN, gameResult == 1},
-          {Tags::PLAYER_OPPONENT_GOALS, fmt::format("{0}-{1}", CountGoals(GamePlayData::playerGoals),
-                                                    CountGoals(GamePlayData::opponentGoals))}};
+std::string ScoreText() {
+  return fmt::format("{0}-{1}", CountGoals(GamePlayData::playerGoals),
+                     CountGoals(GamePlayData::opponentGoals));
 }
 
 // The server ignores a swipe that does not name the turn being played.
@@ -42,18 +38,37 @@ wire::Object PurchaseMessageBuilder::Build() const { return {{CONSUMABLE_TO_PURC
 wire::Object SpecialEffectMessageBuilder::Build() const { return {{SPECIAL_EFFECT_USED, shotType}}; }
 
 wire::Object SendLevelBagDataMessageBuilder::Build() const {
-  return Envelope::Addressed(USER_OPERATION, UPDATE_LEVEL_AND_BAGS, DescribeResult(gameResult));
+  return {{USER_ID, UIData::user_id},
+          {Tags::TIER, UIData::tierNumber},
+          {IS_FRIENDLY, UIData::isFriendlyMatch},
+          {Tags::WIN, gameResult == 1},
+          {DATABASE_OPERATION_ON_MODULE, USER_OPERATION},
+          {DATABASE_OPERATION_TYPE, UPDATE_LEVEL_AND_BAGS},
+          {Tags::PLAYER_OPPONENT_GOALS, ScoreText()}};
 }
 
 wire::Object SendWinHistoryMessageBuilder::Build() const {
-  return Envelope::Addressed(WIN_HISTORY_TABLE_OPERATION, UPDATE_USER_WIN_HISTORY,
-                             DescribeResult(gameResult).Put(OPP_LEVEL, UIData::opponentDetails.level));
+  return {{Tags::WIN, gameResult == 1},
+          {IS_FRIENDLY, UIData::isFriendlyMatch},
+          {Tags::TIER, UIData::tierNumber},
+          {OPP_LEVEL, UIData::opponentDetails.level},
+          {USER_ID, UIData::user_id},
+          {Tags::PLAYER_OPPONENT_GOALS, ScoreText()},
+          {DATABASE_OPERATION_TYPE, UPDATE_USER_WIN_HISTORY},
+          {DATABASE_OPERATION_ON_MODULE, WIN_HISTORY_TABLE_OPERATION}};
 }
 
 wire::Object NetworkStrikerInputData::Build() const {
   return DescribeSwipe(inputValues, roundCount, turnCount).Put(Tags::MOVE_USED, movesUsed);
 }
 
+// The shot's duration goes between the swipe's two ends and its time.
 wire::Object GenerateKeeperData::Build() const {
-  return DescribeSwipe(inputValues, roundCount, turnCount).Put(Tags::SHOT_DURATION, shotDuration);
+  const wire::Object swipe = DescribeSwipe(inputValues, roundCount, turnCount);
+  std::vector<wire::Object::Entry> entries;
+  for (const auto& entry : swipe.Entries()) {
+    if (entry.key == Tags::SWIPE_TIME) entries.push_back({Tags::SHOT_DURATION, shotDuration});
+    entries.push_back(entry);
+  }
+  return wire::Object::FromEntries(std::move(entries));
 }
