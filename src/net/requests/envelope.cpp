@@ -11,10 +11,14 @@ wire::Object Addressed(std::string_view module, std::string_view operation, wire
   return keys;
 }
 
+// The sender first, then the feature's keys, then the module and the operation.
 void Send(std::string_view extension, std::string_view module, std::string_view operation,
           wire::Object keys) {
-  keys.Put(NetworkConstants::USER_ID, DataManager::UIData::user_id);
-  SmartFoxConnection::Send(extension, Addressed(module, operation, std::move(keys)));
+  wire::Object message{{NetworkConstants::USER_ID, DataManager::UIData::user_id}};
+  for (const auto& [key, value] : keys.Entries()) {
+    if (key != NetworkConstants::USER_ID) message.Put(key, value);
+  }
+  SmartFoxConnection::Send(extension, Addressed(module, operation, std::move(message)));
 }
 
 UserDetails UnpackProfile(const wire::Object& data) {
