@@ -96,8 +96,7 @@ engine::Routine TabSwitch::LoadTierFrom() {
 
 void TabSwitch::ShowHome() {
   if (!Request(Tabs::HOME)) return;
-  Open(Tabs::HOME);
-  RequestHandlerManager::SendRequest(NetworkConstants::GET_NOTIFICATIONS);
+  Open(Tabs::HOME, [] { RequestHandlerManager::SendRequest(NetworkConstants::GET_NOTIFICATIONS); });
 }
 
 void TabSwitch::ShowCustomise() {
@@ -116,8 +115,7 @@ void TabSwitch::ShowFriends() {
 void TabSwitch::ShowLeaderboard() {
   if (!Request(Tabs::LEADER_BOARD)) return;
   AfterInterstitial(MiscInterstitialTranstions::LEADER_BOARD, [this] {
-    Open(Tabs::LEADER_BOARD);
-    RequestHandlerManager::SendRequest(NetworkConstants::GET_NOTIFICATIONS);
+    Open(Tabs::LEADER_BOARD, [] { RequestHandlerManager::SendRequest(NetworkConstants::GET_NOTIFICATIONS); });
   });
 }
 
@@ -141,10 +139,11 @@ bool TabSwitch::Request(Tabs wanted) {
   return currentTab != wanted;
 }
 
-void TabSwitch::Open(Tabs opened) {
+void TabSwitch::Open(Tabs opened, const std::function<void()>& afterSetUp) {
   home->screenTransitionManager->SetScreen(opened, home->currentPanel);
   currentTab = opened;
   SetTab(opened);
+  if (afterSetUp) afterSetUp();
   // The play button, which leads to the tiers, has a sound of its own.
   const bool isSilent = std::exchange(isFirstTimeLoaded, false) || opened == Tabs::TIER;
   if (!isSilent) Sound::Play(AudioConstants::NAVIGATION);

@@ -46,7 +46,8 @@ class TabSwitch : public engine::Behaviour {
   void AfterInterstitial(std::string_view transitionName, std::function<void()> action);
   // Notes that a tab is asked for; false when it is on show already.
   bool Request(Tabs wanted);
-  void Open(Tabs opened);
+  // Loads the tab's screen and sets the home up for it; then `afterSetUp`, then the navigation sound.
+  void Open(Tabs opened, const std::function<void()>& afterSetUp = {});
   void ShowBars();
   void OpenQuitPanel();
   engine::Routine LoadTierFrom();
