@@ -10,6 +10,8 @@ Item {
     property alias emptyIcon: emptyIcon.name
     property alias content: rows.data
     property alias spacing: rows.spacing
+    property alias topPadding: rows.topPadding
+    property alias bottomPadding: rows.bottomPadding
     readonly property alias rows: rows
     readonly property alias view: view
     readonly property bool empty: rows.visibleChildren.length === 0

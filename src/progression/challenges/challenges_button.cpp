@@ -173,6 +173,6 @@ void ChallengesButton::ButtonLogic() {
   if (!home || !home->subPanel.Children().empty()) return;
   Sound::Play(AudioConstants::NAVIGATION);
   SetChallengeStartedStatus();
-  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeButtonClicked(static_cast<int>(buttonState));
   engine::Instantiate(challengesPanel, home->subPanel);
+  FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeButtonClicked(static_cast<int>(buttonState));
 }

@@ -1,6 +1,7 @@
 #include "progression/challenges/challenges_manager.h"
 
 #include "ads_analytics/ads/ad_manager.h"
+#include "ads_analytics/analytics/screen_events.h"
 #include "ads_analytics/analytics/season_n_challenges_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/services/sprite_atlas_manager.h"
@@ -10,6 +11,7 @@
 #include "progression/challenges/challenges_button.h"
 #include "progression/challenges/challenges_prefab.h"
 #include "progression/challenges/medal_level.h"
+#include "progression/spin_wheel/spin_wheel_button.h"
 #include "ui/home/home_data.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/language/language_utils.h"
@@ -183,7 +185,7 @@ engine::Routine ChallengesManager::InstantiateUnlockedChallenges() {
   FirebaseUtilsUI::SeasonNChallengesEvents::UnlockedChallengesNameEvent(added);
   auto& daily = UIData::challengesObjectList;
   daily.insert(daily.end(), added.begin(), added.end());
-  const int place = static_cast<int>(UIData::achievementObjectList.size()) + 1;
+  const int place = static_cast<int>(UIData::achievementObjectList.size()) + 2;
   for (const ChallengeObject& challenge : added) {
     const auto card = engine::Instantiate<ChallengesPrefab>(cardTemplate, content);
     card->SetChallenge(challenge, false);
@@ -204,8 +206,11 @@ void ChallengesManager::BackButtonFunction() {
     Sound::Play(AudioConstants::BACK);
     UIData::challengeRefreshQueue.clear();
     ShowHomeTabs(true);
+    if (const auto spin = SpinWheelButton::Instance) spin->Refresh();
     if (const auto button = ChallengesButton::Instance) button->Refresh();
+    if (const auto home = HomeScreen::HomeData::Instance) home->Refresh();
     GetObject().Destroy();
+    FirebaseUtilsUI::ScreenEvents::ScreenView("Home");
   });
   const auto& ads = AdManager::Instance();
   if (!ads) return close();

@@ -136,6 +136,7 @@ void ChallengesPrefab::SetPremiumChallenge() {
     title.SetColor(kPremiumHeading);
   for (const engine::Text& text : {progressDescription, claimedDescription})
     text.SetColor(kPremiumDescription);
+  for (const engine::Text& label : {progressReward, finishedReward}) label.SetColor(kPremiumHeading);
 }
 
 void ChallengesPrefab::SetLockedState() {
@@ -150,10 +151,10 @@ void ChallengesPrefab::SetLockedState() {
 
 void ChallengesPrefab::ClaimTapped() {
   if (challengeState != ChallengeState::Finished) return;
-  if (achievementChallenge) return ClaimAchievement();
-  const bool claimable = IsClaimable(challengeObject);
+  const bool claimable = achievementChallenge || IsClaimable(challengeObject);
   if (claimable) claimButton.SetInteractable(false);
   Sound::Play(AudioConstants::NAVIGATION);
+  if (achievementChallenge) return ClaimAchievement();
   // A premium challenge waits for the premium track; the tap only says so.
   if (claimable) ClaimDaily();
   FirebaseUtilsUI::SeasonNChallengesEvents::ChallengeClaimRewardClickEvent(challengeObject);
@@ -178,8 +179,6 @@ void ChallengesPrefab::ClaimDaily() {
 // An achievement pays a bag, and counts on from what its claim leaves over.
 void ChallengesPrefab::ClaimAchievement() {
   if (std::exchange(tapped, true)) return;
-  claimButton.SetInteractable(false);
-  Sound::Play(AudioConstants::NAVIGATION);
   const int parts = challengeObject.totalParts;
   const auto spend = [&](ChallengeObject& achievement) {
     achievement.partCompleted = std::max(0, achievement.partCompleted - parts);

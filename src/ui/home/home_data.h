@@ -13,6 +13,8 @@ struct HomeScreenData {
 // Fills the Home tab's screen on every visit.
 class HomeData : public engine::Behaviour {
  public:
+  static inline engine::Ref<HomeData> Instance;
+
   // For a screen that covered this one, and may have changed what it shows: the bags and the challenges
   // button.
   void Refresh();
@@ -22,7 +24,10 @@ class HomeData : public engine::Behaviour {
   static HomeScreenData GetHomeData() { return {GetProfiledata()}; }
 
  private:
-  void OnCreate() override { CheckAndUpdateCareerModeLevel(); }
+  void OnCreate() override {
+    Instance = this;
+    CheckAndUpdateCareerModeLevel();
+  }
   // The bags build themselves as they start.
   void OnStart() override { ShowChallenges(); }
   // The higher practice level wins, whether the device or the profile holds it.

@@ -130,7 +130,9 @@ Item {
                 leftMargin: Theme.margin; rightMargin: Theme.margin
                 bottomMargin: 76
             }
-            spacing: panel.rewardsShown ? 0 : 16
+            spacing: panel.rewardsShown ? 0 : 30
+            topPadding: panel.rewardsShown ? 0 : 30
+            bottomPadding: panel.rewardsShown ? 0 : 30
             loading: true
             emptyKey: "Challenges_Empty"
             emptyIcon: "medal"
