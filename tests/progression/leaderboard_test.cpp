@@ -233,7 +233,7 @@ TEST_F(Leaderboards, ARowOpensItsPlayersProfileWhichCanAskHimToBeAFriend) {
   EXPECT_EQ(asked[0].GetString("viewer_id"), UIData::user_id);
   EXPECT_EQ(LoggedEvents("leaderboard_profile_click_event"),
             std::vector<std::string>{
-                fmt::format("friend_id=\"{}\" name=\"{}\" lb_rank=0", first.userId, first.name)});
+                fmt::format("friend_id=\"{}\" name=\"{}\" lb_rank=1", first.userId, first.name)});
 
   game.Tap("opponentProfilePanel/profileFriendButton");
   EXPECT_FALSE(game.CanTap("opponentProfilePanel/profileFriendButton"));

@@ -11,6 +11,7 @@ namespace FirebaseUtilsUI::LeaderboardEvents {
 namespace {
 
 Board shownBoard = Board::DAILY;
+std::int64_t profileRank = 0;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ std::string_view LeaderboardName(Board board) { return board == Board::WEEKLY ? 
 
 void SetLeaderboardName(Board board) { shownBoard = board; }
 Board CurrentBoard() { return shownBoard; }
+void SetProfileRank(std::int64_t rank) { profileRank = rank; }
 
 void RankEvent(std::int64_t userRank, std::int64_t /*timeOfRefresh*/, int userXp) {
   FirebaseHelper::CreateEvent("lb_rank_event")
@@ -35,7 +37,7 @@ void ProfileClickEvent(std::string_view userId, std::string_view userName) {
   FirebaseHelper::CreateEvent("leaderboard_profile_click_event")
       .AddParam("friend_id", userId)
       .AddParam("name", userName)
-      .AddParam(ParamsConstant::LB_RANK, 0)
+      .AddParam(ParamsConstant::LB_RANK, profileRank)
       .Log();
 }
 

@@ -21,7 +21,9 @@ Board CurrentBoard();
 void RankEvent(std::int64_t userRank, std::int64_t timeOfRefresh, int userXp);
 // The home screen's name prompt was closed (0) or a name saved in it (1).
 void NamePushEvent(int acceptance);
-// A leaderboard player's profile popup has received his record. The rank is not known there, and goes as 0.
+// The rank of the row whose profile is opened, for the event below; 0 for a profile opened elsewhere.
+void SetProfileRank(std::int64_t rank);
+// A leaderboard player's profile popup has received his record.
 void ProfileClickEvent(std::string_view userId, std::string_view userName);
 // `source` 0 for a row's add-friend button, 1 for the profile popup.
 void LeaderboardFriendEvent(const LeaderDetails& friendDetails, const LeaderboardContent& content,

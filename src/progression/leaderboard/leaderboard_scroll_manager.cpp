@@ -78,11 +78,11 @@ void LeaderboardScrollManager::OnUpdate() {
   const float room = Number(scrollView, "contentHeight") - viewport;
   // When the whole board fits, the player's row is always in view.
   if (room <= 0) return;
-  const engine::Object row = userContent->GetObject();
-  const float middle = Number(row, "y") + Number(row, "height") * 0.5f;
+  // The copies come in as the row's top crosses an edge of the view.
+  const float rowTop = Number(userContent->GetObject(), "y");
   const float top = Number(scrollView, "contentY");
-  SetPinned(true, middle < top);
-  SetPinned(false, middle > top + viewport);
+  SetPinned(true, rowTop < top);
+  SetPinned(false, rowTop > top + viewport);
 }
 
 void LeaderboardScrollManager::SetPinned(bool top, bool shown) {

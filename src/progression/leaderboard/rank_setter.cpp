@@ -22,7 +22,7 @@ namespace UIData = DataManager::UIData;
 
 constexpr Color kPodiumNumber = Color::FromRgb(0xFFFFFF);
 constexpr Color kRankNumber = Color::FromRgb(0x665466);
-constexpr Color kOwnText = Color::FromRgb(0x14226B);
+constexpr Color kOwnText = Color::FromRgb(0x365FCA);
 constexpr Color kOtherText = Color::FromRgb(0xFFFFFF);
 constexpr Color kEnabledLabel = Color::FromRgb(0x0A1238);
 constexpr Color kDisabledLabel = Color::FromRgb(0x8698D6);
@@ -116,7 +116,10 @@ void LeaderboardRankSetter::SetFriendButton(std::optional<FriendType> type) cons
 }
 
 void LeaderboardRankSetter::RowTapped() {
-  if (const auto manager = LeaderboardManager::Instance) manager->RequestProfile(details.userId);
+  const auto manager = LeaderboardManager::Instance;
+  if (!manager) return;
+  manager->RequestProfile(details.userId);
+  FirebaseUtilsUI::LeaderboardEvents::SetProfileRank(details.rank);
 }
 
 void LeaderboardRankSetter::FriendTapped() {

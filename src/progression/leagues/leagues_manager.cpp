@@ -148,40 +148,43 @@ engine::Routine LeaguesManager::PlayTransitionAnimation() {
 }
 
 engine::Routine LeaguesManager::PlayPromotedAnimation() {
-  const int count = static_cast<int>(cards.size());
   const int steps = newIndex - oldIndex;
-  engine::Tween scroll;
+  engine::Task scroll;
   for (int league = oldIndex + 1; league <= newIndex; ++league) {
     cards[league]->BarFillAnim(true);
     co_await engine::Seconds(kBarSeconds);
     cards[league]->LeagueReached(true);
     // A climb of more than one league follows the bars up the ladder; one league stays in view.
-    if (league == oldIndex + 1 && steps >= 2)
-      scroll =
-          ScrollTo(Leagues::LadderProgress(newIndex, count), steps * 0.5f).SetEase(engine::Ease::InOutSine);
+    if (league == oldIndex + 1 && steps >= 2) scroll = StartRoutine(ScrollPast(newIndex, 1.03f, steps));
   }
-  if (scroll.IsActive()) co_await scroll;
+  if (scroll.IsRunning()) co_await scroll;
   cards[newIndex]->FinalNewLeagueBlinkAnim();
   co_await StartRoutine(MoveProfile(newIndex, true));
   ResultTextAnim(Move::PROMOTED);
 }
 
 engine::Routine LeaguesManager::PlayDemotedAnimation() {
-  const int count = static_cast<int>(cards.size());
   const int steps = oldIndex - newIndex;
-  engine::Tween scroll;
+  engine::Task scroll;
   cards[oldIndex]->LeagueReached(false);
   for (int league = oldIndex; league > newIndex; --league) {
     if (league != oldIndex) cards[league]->LeagueReached(false);
     cards[league]->BarFillAnim(false);
     co_await engine::Seconds(kBarSeconds);
-    if (league == oldIndex)
-      scroll =
-          ScrollTo(Leagues::LadderProgress(newIndex, count), steps * 0.5f).SetEase(engine::Ease::InOutSine);
+    if (league == oldIndex) scroll = StartRoutine(ScrollPast(newIndex, 0.97f, steps));
   }
-  if (scroll.IsActive()) co_await scroll;
+  if (scroll.IsRunning()) co_await scroll;
   co_await StartRoutine(MoveProfile(newIndex, false));
   ResultTextAnim(Move::DEMOTED);
+}
+
+// The list runs a little past the league's place (a share of its normalised distance from the foot), then
+// settles on it: four fifths of the time out, one fifth back.
+engine::Routine LeaguesManager::ScrollPast(int league, float past, int steps) {
+  const float to = Leagues::LadderProgress(league, static_cast<int>(cards.size()));
+  const float seconds = static_cast<float>(steps) * 0.5f;
+  co_await ScrollTo(1 - past * (1 - to), seconds * 0.8f).SetEase(engine::Ease::OutSine);
+  co_await ScrollTo(to, seconds * 0.2f).SetEase(engine::Ease::InSine);
 }
 
 engine::Routine LeaguesManager::MoveProfile(int league, bool fromBelow) {
@@ -218,7 +221,8 @@ void LeaguesManager::BackButtonFunction() {
                         current < std::ssize(UIData::colorCodeList) ? UIData::colorCodeList[current] : "");
   }
   const engine::Widget panel = GetObject().As<engine::Widget>();
-  engine::ScaleTo(panel, 0, 0.3f).SetEase(engine::Ease::InBack).OnComplete(this, [this] {
+  engine::FadeTo(panel, 0, 0.5f).SetDelay(0.25f);
+  engine::ScaleTo(panel, 0, 0.5f).SetEase(engine::Ease::InBack).OnComplete(this, [this] {
     GetObject().Destroy();
   });
 }

@@ -51,6 +51,7 @@ class LeaguesManager final : public engine::Behaviour {
   engine::Routine PlayPromotedAnimation();
   engine::Routine PlayDemotedAnimation();
   engine::Tween ScrollTo(float progress, float seconds);
+  engine::Routine ScrollPast(int league, float past, int steps);
   engine::Routine MoveProfile(int league, bool fromBelow);
   void ResultTextAnim(Leagues::Move move);
   static void UpdateCurrentLeague();

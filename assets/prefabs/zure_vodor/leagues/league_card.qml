@@ -66,7 +66,7 @@ Item {
             width: parent.width
             height: parent.height
             x: card.entered ? 0 : width / 2
-            scale: flash.running ? 1.06 : 1
+            scale: flash.running ? 1.1 : 1
             Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.OutBack } }
             Behavior on scale { NumberAnimation { duration: 175 } }
 

@@ -52,8 +52,8 @@ Item {
         }
     }
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: 300 }
-    NumberAnimation on scale { from: 0.6; to: 1; duration: 500; easing.type: Easing.OutBack }
+    NumberAnimation on opacity { from: 0; to: 1; duration: 500 }
+    NumberAnimation on scale { from: 0; to: 1; duration: 500; easing.type: Easing.OutBack }
     Script {
         type: "LeaguesManager"
         property Item backButton: header.backButton
