@@ -110,6 +110,6 @@ void DailyRewardMultiCard::GetCardDetails(const DailyRewardObject& day, CardStat
     parts.at(1).As<engine::Image>().SetPicture(look->picture);
   }
   GetObject().Set("status", static_cast<int>(status));
+  // The last day's card says how it stands in words alone: it has no shade and no tick.
   bottomText.SetText(BottomText(status, cardIndex));
-  overlay.SetActive(status == CardStatus::CLAIMED || status == CardStatus::MISSED);
 }

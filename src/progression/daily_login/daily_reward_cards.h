@@ -44,6 +44,5 @@ class DailyRewardMultiCard : public engine::Behaviour {
 
  private:
   engine::Text bottomText = Field("bottomText");
-  engine::Object overlay = Field("overlay");
   engine::Object slots = Field("slots");
 };

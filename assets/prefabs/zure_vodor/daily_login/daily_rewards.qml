@@ -130,12 +130,6 @@ Item {
                         Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 22; width: 52; height: 52; fit: true }
                     }
                 }
-                Item {
-                    id: seventhOverlay
-                    anchors.fill: parent
-                    visible: false
-                    Sprite { anchors.fill: parent; anchors.margins: 3; sprite: "Sprites/Effects/rounded"; slice: 12; color: Qt.alpha(Theme.ink, 0.6) }
-                }
                 Heading {
                     id: seventhBottom
                     objectName: "bottomText"
@@ -146,7 +140,6 @@ Item {
                 Script {
                     type: "DailyRewardMultiCard"
                     property Item bottomText: seventhBottom
-                    property Item overlay: seventhOverlay
                     property Item slots: slots
                 }
             },
