@@ -113,4 +113,22 @@ TEST(AccountLink, ALinkAndItsUndoingBothSurviveARestart) {
   });
 }
 
+// A deleted account takes its link with it: the next start is a new guest, not the linked player again.
+TEST(AccountLink, DeletingALinkedAccountLogsOutOfTheSocialAccount) {
+  GameDriver game;
+  ReachHome(game);
+  Accounts().AddAccount("Annie");
+  EXPECT_EQ(LinkFirstAccount(game), true);
+  ReachHomeAsNewPlayer(game, "Annie");
+  ASSERT_TRUE(Accounts().IsLoggedIn());
+
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.Tap("deleteAccountButton");
+  game.Tap("confirmDelete");
+  EXPECT_TRUE(Accounts().IsLoggedIn());
+  game.Tap("confirmDelete");
+  EXPECT_FALSE(Accounts().IsLoggedIn());
+}
+
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(Friends, TheTabListsOnlineFriendsFirstAndCountsThemInItsHeader) {
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[0], "Online Otto");
   EXPECT_EQ(names[1], "Busy Bea");
-  EXPECT_TRUE(game.Shows("(2/4)")) << game.TextOf("friendsScreen");
+  EXPECT_EQ(game.TextOf("allFriendsText"), "     All friends (2/4)");
   // Another player's name is his own text, never markup.
   EXPECT_TRUE(game.Shows("<b>x"));
   EXPECT_EQ(CardOf("f3")->Challenge(), FriendCard::ChallengeStatus::DISABLED);

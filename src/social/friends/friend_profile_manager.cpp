@@ -45,7 +45,7 @@ void LeaderboardProfileSetter::SetLeaderboard(const HomeScreen::ProfileData& dat
   userName.SetLiteral(shown.name);
   medals.SetText("<sprite=3> " + engine::LocaliseNumber(shown.medalsEarned));
   totalCoins.SetText("<sprite=0> " + engine::LocaliseNumber(shown.totalCoins));
-  currentCoins.SetText("<sprite=0> " + engine::LocaliseNumber(shown.currentCoins));
+  currentCoins.SetText("<sprite=0>" + engine::LocaliseNumber(shown.currentCoins));
 
   int total = 0;
   for (std::size_t row = 0; row < skillTitles.size(); ++row) {
@@ -199,9 +199,8 @@ void FriendProfileManager::BottomOptions() {
 void FriendProfileManager::RemoveFriendPopup() {
   Sound::Play(AudioConstants::NAVIGATION);
   const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
-  const std::string uid = profileUserID;
+  popup.Add<::RemoveFriendPopup>()->SetDetails(profileUserID);
   ClosePopup();
-  popup.Add<::RemoveFriendPopup>()->SetDetails(uid);
 }
 
 // ---- From the leaderboard

@@ -40,7 +40,7 @@ void FriendRequestSetter::SetRequest(const FriendInfo& request, FriendRequestMan
   manager = &owner;
   userName.SetLiteral(info.userName);
   profileImageLevel->SetLevel(info.level);
-  profileImageLevel->SetImage(info.profileURL.empty() ? info.userId : info.profileURL);
+  profileImageLevel->SetImage(info.userId);
   acceptButton.OnClick().Add(this, &FriendRequestSetter::AddFriend);
   rejectButton.OnClick().Add(this, &FriendRequestSetter::RejectFriend);
   profileButton.OnClick().Add(this, &FriendRequestSetter::OpenProfile);

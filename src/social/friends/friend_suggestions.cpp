@@ -7,6 +7,7 @@
 #include "core/session/data_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
+#include "social/pictures/s3_profile_image_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/audio_constants.h"
@@ -36,7 +37,6 @@ void FriendSuggestedCard::SetData(const FriendInfo& info) {
   data = info;
   userName.SetLiteral(data.userName);
   picture->SetLevel(data.level);
-  if (!data.profileURL.empty() && data.profileURL != "default") picture->SetImage(data.profileURL);
   profileButton.OnClick().Add(this, &FriendSuggestedCard::ShowProfileButton);
   cardButton.OnClick().Add(this, &FriendSuggestedCard::SendFriendRequest);
 }
@@ -67,5 +67,21 @@ void FriendSuggestCardManager::OnEnable() {
     const auto card = engine::Instantiate<FriendSuggestedCard>(suggestFriendCard, content);
     card->SetData(suggestion);
     cards.push_back(card);
+  }
+  SetImagesForAllCards(0, ++fillPass);
+}
+
+void FriendSuggestCardManager::SetImagesForAllCards(std::size_t next, int pass) {
+  for (; next < cards.size(); ++next) {
+    const auto& card = cards[next];
+    if (!card) continue;
+    const std::string key = card->Data().profileURL;
+    if (key.empty() || key == "default") continue;
+    const auto show = [this, next, pass, card](const engine::Picture& picture) {
+      if (pass != fillPass) return;
+      if (card && picture) card->SetImage(picture);
+      SetImagesForAllCards(next + 1, pass);
+    };
+    return S3ProfileImageManager::Instance()->FetchImageLeaderboard(key, base::WhileAlive(this, show));
   }
 }

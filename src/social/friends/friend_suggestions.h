@@ -17,6 +17,7 @@ class FriendSuggestedCard : public engine::Behaviour {
  public:
   void SetData(const FriendInfo& info);
   const FriendInfo& Data() const { return data; }
+  void SetImage(const engine::Picture& sprite) { picture->SetImage(sprite); }
 
  private:
   void SendFriendRequest();
@@ -40,8 +41,12 @@ class FriendSuggestCardManager : public engine::Behaviour {
 
  private:
   void OnEnable() override;
+  void OnDisable() override { ++fillPass; }
+  // One picture at a time, in the cards' order; a pass ends once a newer one has begun or the panel is off.
+  void SetImagesForAllCards(std::size_t next, int pass);
 
   std::vector<engine::Ref<FriendSuggestedCard>> cards;
+  int fillPass = 0;
 
   engine::Template suggestFriendCard = Field("suggestFriendCard");
   engine::Object content = Field("content");

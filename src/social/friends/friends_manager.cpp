@@ -148,7 +148,7 @@ void FriendsManager::InitializeFriends() {
   std::ranges::stable_sort(records, {},
                            [](const FriendCardData& card) { return MapStatus(card.onlineStatus); });
 
-  friendListCount.SetText(fmt::format("{} <size=20>({}/{})</size>",
+  friendListCount.SetText(fmt::format("     {} <size=25>({}/{})</size>",
                                       LanguageUtils::GetLocaleString("All_friends"), online, records.size()));
   for (const FriendCardData& record : records) {
     const auto card = engine::Instantiate<FriendCard>(cardTemplate, friendCardTransform);

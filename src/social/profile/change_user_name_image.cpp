@@ -9,11 +9,13 @@
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
 #include "platform/identity/authentication.h"
+#include "platform/identity/social_login.h"
 #include "platform/pictures/gallery_picker.h"
 #include "platform/service.h"
 #include "social/pictures/aws_image_rekognition.h"
 #include "social/pictures/profile_picture.h"
 #include "social/pictures/s3_profile_image_manager.h"
+#include "ui/animations/ellipses_animation.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -47,7 +49,12 @@ void ChangeUserNameImage::OnCreate() {
   filling = true;
   changeNameInputField.SetText(UIData::playerDetails.userName);
   filling = false;
-  if (UIData::playerProfile) userImage.SetPicture(UIData::playerProfile);
+  // The picture of a player who has just signed in may still be on its way.
+  pictureWait = Every(0, kPictureRecheck, [this] {
+    if (!UIData::playerProfile) return;
+    userImage.SetPicture(UIData::playerProfile);
+    pictureWait.Stop();
+  });
   closeButton.OnClick().Add(this, &ChangeUserNameImage::CloseButtonFunction);
   changeNameInputField.OnChange().Add(this, &ChangeUserNameImage::OnInputFieldValueChange);
   saveButton.OnClick().Add(this, &ChangeUserNameImage::SaveButtonFunction);
@@ -91,7 +98,6 @@ void ChangeUserNameImage::SetSaveButtonState(bool isImageChanged) {
 void ChangeUserNameImage::OnEditButtonClicked() {
   if (isPicking) return;
   isPicking = true;
-  Sound::Play(AudioConstants::NAVIGATION);
   platform::Get<platform::GalleryPicker>().PickImage(
       base::WhileAlive(this, [this](const platform::Download& picked) {
         isPicking = false;
@@ -143,7 +149,8 @@ void ChangeUserNameImage::SaveButtonFunction() {
   UIData::playerDetails.userName = name;
   if (chosenPicture) UIData::playerProfile = chosenPicture;
   UpdateNameAndImage();
-  saveLabel.SetText(LanguageUtils::GetLocaleString("Saving"));
+  StartRoutine(
+      EllipsesAnimation(saveLabel, LanguageUtils::GetLocaleString("Saving"), kSavingDotTime).AnimateText());
   saveButton.SetInteractable(false);
 
   const bool sendsPicture = userDetailUpdateType != Type::OnlyNameUpdate && UIData::playerProfile;
@@ -199,6 +206,7 @@ void DeleteAccount::DeleteAccountButtonFunction() {
   // Signed out first, so that nothing signs in again as the account that is going.
   platform::Get<platform::Authentication>().SignOut();
   L2ProfileDeleteEvent(0);
+  platform::Get<platform::SocialLogin>().LogOut();
   deleteButton.SetInteractable(false);
   UIData::playerProfile = {};
   UIData::isProfilePicUpdated = false;

@@ -19,6 +19,8 @@ class ChangeUserNameImage : public engine::Behaviour {
 
   static constexpr int AvatarSize = 256;
   static constexpr int kShortestName = 3;
+  static constexpr float kPictureRecheck = 5;
+  static constexpr float kSavingDotTime = 0.25f;
 
   void SetProfileUserImageAndName(const engine::Image& image, const engine::Text& name);
   // A picked file: its centred square becomes the picture, once moderation has passed it.
@@ -42,6 +44,7 @@ class ChangeUserNameImage : public engine::Behaviour {
   bool isPicking = false;  // The gallery is open.
   std::string previousName, currentName;
   engine::Picture chosenPicture;
+  engine::Task pictureWait;
   engine::Image profileUserImage;
   engine::Text profileUserName;
 

@@ -46,13 +46,13 @@ engine::Ref<LanguageSelectionPopup> currentLanguagePopup;
 void ProfileSettings::OnCreate() {
   profileToggle.OnChange().Add(this, [this] {
     if (!profileToggle.IsOn()) return;
-    Sound::Play(AudioConstants::NAVIGATION_1);
     ToggleTab(ProfileSettingTab::PROFILE);
+    Sound::Play(AudioConstants::NAVIGATION_1);
   });
   settingToggle.OnChange().Add(this, [this] {
     if (!settingToggle.IsOn()) return;
-    Sound::Play(AudioConstants::NAVIGATION_1);
     ToggleTab(ProfileSettingTab::SETTING);
+    Sound::Play(AudioConstants::NAVIGATION_1);
   });
   SetTab(ProfileSettingTab::PROFILE);
   profileToggle.SetOn(true);

@@ -8,6 +8,12 @@ PopupFrame {
     objectName: "deleteAccountPopup"
     key: "Delete_Account"
     closable: true
+
+    // The second step's alert makes the popup grow, with a slight overshoot.
+    Behavior on height {
+        enabled: alert.visible
+        NumberAnimation { duration: 200; easing.type: Easing.OutBack }
+    }
     content: [
         Icon { id: alert; objectName: "deleteAlert"; anchors.horizontalCenter: parent.horizontalCenter; name: "heart_empty"; size: 64 },
         Heading { id: title; width: frame.contentWidth; height: 34; key: "Delete_Account_Title"; size: 22; color: Theme.red },
