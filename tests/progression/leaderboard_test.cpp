@@ -181,11 +181,11 @@ TEST_F(Leaderboards, EventsNameTheBoardOnScreenNotTheIndexOfItsState) {
   EXPECT_EQ(game.Server().CountRequests("get_weekly_leader_board_list"), 1);
   const auto& daily = *UIData::dailyLeaderboard;
   const auto& weekly = Leaderboard::LeaderboardManager::Instance->GetLeaderboardContent();
-  EXPECT_THAT(
-      LoggedEvents("lb_rank_event"),
-      ElementsAre(
-          fmt::format("lb_name=\"daily\" rank={} lb_score={}", daily.UserRank, daily.UserCurrentXP),
-          fmt::format("lb_name=\"weekly\" rank={} lb_score={}", weekly.UserRank, weekly.UserCurrentXP)));
+  EXPECT_THAT(LoggedEvents("lb_rank_event"),
+              ElementsAre(fmt::format("lb_name=\"daily\" time={} rank={} lb_score={}", daily.TimeDifference,
+                                      daily.UserRank, daily.UserCurrentXP),
+                          fmt::format("lb_name=\"weekly\" time={} rank={} lb_score={}", weekly.TimeDifference,
+                                      weekly.UserRank, weekly.UserCurrentXP)));
 }
 
 TEST_F(Leaderboards, ARowsAddFriendButtonSendsOneRequestAndShowsItSent) {

@@ -21,9 +21,11 @@ void SetLeaderboardName(Board board) { shownBoard = board; }
 Board CurrentBoard() { return shownBoard; }
 void SetProfileRank(std::int64_t rank) { profileRank = rank; }
 
-void RankEvent(std::int64_t userRank, std::int64_t /*timeOfRefresh*/, int userXp) {
+// The board's refresh time goes out under "time" too, after the time of the event.
+void RankEvent(std::int64_t userRank, std::int64_t timeOfRefresh, int userXp) {
   FirebaseHelper::CreateEvent("lb_rank_event")
       .AddParam(ParamsConstant::LB_NAME, LeaderboardName(shownBoard))
+      .AddParam(ParamsConstant::TIME, timeOfRefresh)
       .AddParam("rank", userRank)
       .AddParam(ParamsConstant::LB_SCORE, userXp)
       .Log();
