@@ -7,6 +7,7 @@
 #include "core/session/data_manager.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "engine/preferences.h"
+#include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
 #include "support/game/login_flows.h"
@@ -144,6 +145,77 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
   // The same reply with sound tracks is taken.
   Answer(GET_SEASON_DETAILS, seasonDetails(21, 21, 3));
   EXPECT_EQ(UIData::seasonRewardProgress, 3);
+}
+
+// A number at the edge of its type is refused before anything adds to it: the home button adds a day to the
+// season's end, the board's countdown adds its time left to the clock, and the board numbers the rows below
+// the player's own from his rank.
+TEST_F(ProgressionRequests, NumbersAtTheEdgesOfTheirTypesAreRefusedBeforeAnyArithmetic) {
+  ReachHome(game);
+  const auto state = [] {
+    return std::tuple(base::Encode(UIData::playerDetails), UIData::seasonRefreshTimeLeft,
+                      UIData::seasonRewardProgress, base::Encode(UIData::dailyLeaderboard),
+                      base::Encode(UIData::weeklyLeaderboard));
+  };
+  const auto before = state();
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  const auto seasonDetails = [](std::int64_t end) {
+    return wire::Object{
+        {DAILY_CHALLENGES_FOR_TODAY, ByteConverter::Compress(std::vector<ChallengeObject>{})},
+        {ACHIEVEMENT_LIST, "[]"},
+        {SEASON_DETAILS_OBJECT,
+         ByteConverter::Compress(base::FromJson<SeasonObject>(base::ParseJson(Season(21, 21, 3))))},
+        {REMAINING_TIME_IN_SEASON, end}};
+  };
+  const auto board = [](std::int64_t rank, std::int64_t timeLeft, std::int64_t firstRank = 1) {
+    return wire::Object{
+        {COMMON_LEADERS,
+         ByteConverter::Compress(std::vector<LeaderDetails>{{.userId = "ann", .rank = firstRank}})},
+        {USER_RANK, rank},
+        {TOTAL_PLAYERS, std::int64_t{5}},
+        {LEADERBOARD_RESET_TIME, timeLeft},
+        {LEADER_USER_XP, 5}};
+  };
+  const auto profile = [](const std::function<void(UserDetails&)>& edit) {
+    UserDetails details = UIData::playerDetails;
+    edit(details);
+    return wire::Object{{SFSCustom::RESULT, true}, {SFSCustom::JSON, ByteConverter::Compress(details)}};
+  };
+  const struct {
+    const char* what;
+    const char* command;
+    wire::Object params;
+  } replies[] = {
+      {"a season that ends at the last millisecond", GET_SEASON_DETAILS, seasonDetails(kMost)},
+      {"a season that ends before the epoch", GET_SEASON_DETAILS, seasonDetails(kLeast)},
+      {"the next season's end at the last millisecond",
+       REMOVE_PREVIOUS_SEASON_DETAILS,
+       {{SEASON_DETAILS_OBJECT, Season(21, 21, 3)}, {REMAINING_TIME_IN_SEASON, kMost}}},
+      {"a board whose reset is as far as can be", GET_DAILY_LEADER_BOARD_LIST, board(1, kMost)},
+      {"a board whose reset is just short of that", GET_WEEKLY_LEADER_BOARD_LIST, board(1, kMost - 1)},
+      {"the last rank", GET_DAILY_LEADER_BOARD_LIST, board(kMost, 60)},
+      {"a top row at the last rank", GET_WEEKLY_LEADER_BOARD_LIST, board(1, 60, kMost)},
+      {"a spin due at the last millisecond", CLAIM_SPIN_REWARD, {{NEXT_SPIN_TIME, kMost}}},
+      {"a purse at the last coin", GET_FREE_COINS,
+       profile([](UserDetails& details) { details.currentCoins = kMost; })},
+      {"a bag whose timer ends before the epoch", GET_FREE_COINS,
+       profile([](UserDetails& details) { details.bagDetails.bags.push_back({.timeDuration = kLeast}); })},
+      {"gems at the end of an int", GET_FREE_COINS,
+       profile([](UserDetails& details) { details.cash = std::numeric_limits<int>::max(); })},
+  };
+  for (const auto& [what, command, params] : replies) {
+    LogCapture log;
+    Answer(command, params);
+    EXPECT_EQ(log.Count("Dropped the reply"), 1) << what;
+    EXPECT_EQ(state(), before) << what;
+  }
+  // Far but finite numbers are taken.
+  Answer(GET_SEASON_DETAILS, seasonDetails(base::ToUnixMilliseconds(engine::Now()) + 86'400'000));
+  EXPECT_EQ(UIData::seasonRewardProgress, 3);
+  Answer(GET_DAILY_LEADER_BOARD_LIST, board(1'000'000'000'000, 86'400));
+  ASSERT_TRUE(UIData::dailyLeaderboard);
+  EXPECT_EQ(UIData::dailyLeaderboard->UserRank, 1'000'000'000'000);
 }
 
 TEST_F(ProgressionRequests, AChallengeWithoutPartsIsLeftOut) {

@@ -13,6 +13,15 @@ using Limits = std::numeric_limits<T>;
 
 constexpr int kOddInts[] = {
     0, -1, 1, 2, 3, 7, 13, 100, -1000, 1'000'000, Limits<int>::max(), Limits<int>::min()};
+// The edges of 64 bits and their neighbours, and the first numbers past 32 bits, for fields that hold them.
+constexpr std::int64_t kOddLongs[] = {Limits<std::int64_t>::max(),
+                                      Limits<std::int64_t>::max() - 1,
+                                      Limits<std::int64_t>::min(),
+                                      Limits<std::int64_t>::min() + 1,
+                                      std::int64_t{Limits<int>::max()} + 1,
+                                      std::int64_t{Limits<int>::min()} - 1,
+                                      -1,
+                                      0};
 constexpr float kOddFloats[] = {
     0, -1, 1e-30f, 1000, -1e9f, Limits<float>::max(), Limits<float>::infinity(), Limits<float>::quiet_NaN()};
 constexpr const char* kOddTexts[] = {"",       " ",    "-1",    "99999999999999999999", "{}",      "[]",
@@ -68,7 +77,7 @@ class Mangler {
     if constexpr (std::same_as<T, bool>)
       return !value;
     else if constexpr (std::same_as<T, std::int64_t>)
-      return random.Chance(0.3f) ? Limits<T>::max() : Odd(0);
+      return random.Chance(0.5f) ? random.Pick(kOddLongs) : Odd(0);
     else if constexpr (std::integral<T>)
       return static_cast<T>(random.Pick(kOddInts));
     else if constexpr (std::floating_point<T>)
@@ -123,7 +132,8 @@ class Mangler {
     } else if (json.is_number_float()) {
       json = Odd(0.0f);
     } else if (json.is_number()) {
-      json = Reshapes(0.3f) ? Odd(std::int64_t{}) : Odd(0);
+      // A whole number in JSON may be read into a field of 64 bits, which then keeps its shape.
+      json = Reshapes(0.3f) || random.Chance(0.2f) ? Odd(std::int64_t{}) : Odd(0);
     } else if (json.is_string()) {
       json = Odd(json.get<std::string>());
     } else if (json.is_array() && !json.empty() && random.Chance(0.5f)) {

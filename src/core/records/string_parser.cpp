@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/records/sound_numbers.h"
 
 namespace {
 
@@ -96,6 +97,13 @@ bool StringParser::TryParse(UserDetails& details, std::string_view hashMapJson) 
     base::log::Debug("Path is: {}", path);
     base::log::Debug("Data is: {} which is of type{}", base::PrintJson(data), data.type_name());
     if (!parser.UpdateValue(path, data)) return false;
+  }
+  // The changes are numbers from outside like any other, and the result screen subtracts the XP before.
+  try {
+    RequireSoundNumbers(updated);
+  } catch (const base::JsonError& error) {
+    base::log::Error("The profile update leaves a number out of range: {}", error.what());
+    return false;
   }
   details = std::move(updated);
   return true;

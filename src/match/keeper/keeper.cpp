@@ -48,7 +48,7 @@ void Keeper::ReceivedKeeperResponse() {
 
 void Keeper::MoveKeeper(int direction) {
   // His own device has moved him already.
-  if (IsMyTurn && std::abs(direction) == 1) StartRoutine(Move(direction));
+  if (IsMyTurn && (direction == 1 || direction == -1)) StartRoutine(Move(direction));
 }
 
 engine::Routine Keeper::Move(int direction) {

@@ -77,6 +77,14 @@ struct Opponent {
     attributes.resize(kAttributeCount);
   }
 
+  // The opponent's numbers are shown, and his attributes set how his shots fly.
+  void RequireSound() const {
+    for (const auto& [what, number] :
+         {std::pair{RANKING, ranking}, {MATCHES_PLAYED, matches}, {PLAYER_LEVEL, level}})
+      base::bounds::RequireSmallCount(what, number);
+    for (const int attribute : attributes) base::bounds::RequireSmallCount(ATTRIBUTES, attribute);
+  }
+
   void Store() const {
     UIData::OName = name;
     UIData::OimageUrl = image;
@@ -129,8 +137,9 @@ void StorePairing(const wire::Object& pairing, int myPlayerID) {
   const std::string room = pairing.GetString(ROOM_NAME);
   const std::string testGroup = pairing.GetString(AB_TEST_GROUP_NAME);
   const std::string experiment = pairing.GetString(AB_TEST_EXPERIMENT);
-  Envelope::RequireInRange(COINS_AFTER_STAKE, coins, 0);
-  Envelope::RequireInRange(TOTAL_MATCHES_PLAYED, matchesPlayed, 0);
+  base::bounds::RequireCount(COINS_AFTER_STAKE, coins);
+  base::bounds::RequireSmallCount(TOTAL_MATCHES_PLAYED, matchesPlayed);
+  opponent.RequireSound();
   Envelope::RequireInRange(CURRENT_GAME_MODE, mode, 0, kGameModeCount - 1);
 
   opponent.Store();

@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/bag_events.h"
 #include "base/text.h"
 #include "core/cache/user_local_data_util.h"
+#include "core/records/sound_numbers.h"
 #include "core/session/data_manager.h"
 #include "net/requests/envelope.h"
 #include "ui/home/top_bar/top_panel.h"
@@ -22,14 +23,7 @@ void RefreshBalances() {
 
 BagDetails UnpackSlots(const wire::Object& data) {
   auto slots = Envelope::Unpack<BagDetails>(data);
-  for (const BagDetailsContent& bag : slots.bags) {
-    Envelope::RequireInRange("locked_status", bag.locked_status, BagDetailsContent::kLocked,
-                             BagDetailsContent::kReady);
-    // A slot reads its price as a number.
-    if (!bag.bagId.empty() && !base::ParseNumber<int>(bag.cost)) {
-      throw wire::Error(fmt::format("the bag {} costs \"{}\"", bag.bagId, bag.cost));
-    }
-  }
+  RequireSoundNumbers(slots);
   return slots;
 }
 

@@ -1,5 +1,6 @@
 #include "net/requests/envelope.h"
 
+#include "core/records/sound_numbers.h"
 #include "core/session/data_manager.h"
 #include "net/connection/smart_fox_connection.h"
 
@@ -24,14 +25,17 @@ void Send(std::string_view extension, std::string_view module, std::string_view 
 UserDetails UnpackProfile(const wire::Object& data) {
   auto profile = Unpack<UserDetails>(data);
   if (profile.userId.empty()) throw wire::Error("the profile belongs to nobody");
-  RequireInRange("selectedKitType", profile.selectedKitType, 0, 1);
-  RequireInRange("level", profile.level, 0);
-  RequireInRange("totalMatchPlayed", profile.totalMatchPlayed, 0);
-  // Far more practice levels than anyone plays, and far from the end of the counter.
-  constexpr int kMostLevels = 1'000'000;
-  RequireInRange("careerModeLevel", profile.careerModeLevel, 0, kMostLevels);
-  RequireInRange("careerModeRealLevelIndex", profile.careerModeRealLevelIndex, 0, kMostLevels);
+  RequireSoundNumbers(profile);
   return profile;
+}
+
+void RequireSoundChallenges(const std::vector<ChallengeObject>& challenges) {
+  for (const ChallengeObject& challenge : challenges) {
+    base::bounds::RequireSmallCount("partCompleted", challenge.partCompleted);
+    RequireInRange("totalParts", challenge.totalParts, std::numeric_limits<int>::min(),
+                   base::bounds::kMostSmallCount);
+    for (const int reward : challenge.rewards) base::bounds::RequireSmallCount("rewards", reward);
+  }
 }
 
 void RequireSoundSeason(const SeasonObject& season) {
@@ -39,13 +43,25 @@ void RequireSoundSeason(const SeasonObject& season) {
   if (levels == 0 || std::ssize(season.premiumRewards) != levels)
     throw wire::Error("the season's tracks differ");
   RequireInRange("currentLevel", season.currentLevel, 0, levels - 1);
-  RequireInRange("currentPoints", season.currentPoints, 0);
-  RequireInRange("seasonNumber", season.seasonNumber, 0);
+  base::bounds::RequireSmallCount("currentPoints", season.currentPoints);
+  base::bounds::RequireSmallCount("seasonNumber", season.seasonNumber);
 }
 
 void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min, std::int64_t max) {
   if (number < min || number > max)
     throw wire::Error(fmt::format("\"{}\": {} is out of range", what, number));
+}
+
+std::int64_t UnixMilliseconds(const wire::Object& data, std::string_view key) {
+  const auto time = data.GetLong(key);
+  base::bounds::RequireUnixMilliseconds(key, time);
+  return time;
+}
+
+std::int64_t Seconds(const wire::Object& data, std::string_view key) {
+  const auto span = data.GetLong(key);
+  base::bounds::Require(key, span, 0, base::bounds::kLongestSeconds);
+  return span;
 }
 
 }  // namespace Envelope

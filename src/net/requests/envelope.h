@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
+#include "base/bounds.h"
 #include "core/records/byte_converter.h"
+#include "core/records/challenges.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/records/protocol/sfs_custom.h"
 #include "core/records/season.h"
@@ -32,19 +35,35 @@ T Parse(const wire::Object& data, std::string_view key) {
   return base::FromJson<T>(base::ParseJson(data.GetString(key)));
 }
 
+// Throws unless the profile belongs to somebody and its numbers are sound (core/records/sound_numbers.h).
 UserDetails UnpackProfile(const wire::Object& data);
+// Throws wire::Error unless the parts and the rewards of each are counts.
+void RequireSoundChallenges(const std::vector<ChallengeObject>& challenges);
 // Throws wire::Error unless both tracks are as long and the level reached is on them.
 void RequireSoundSeason(const SeasonObject& season);
 
+// Every number that a reply carries is checked against the range that its use can hold before anything adds
+// to it: see base/bounds.h, whose checks throw base::JsonError.
 void RequireInRange(std::string_view what, std::int64_t number, std::int64_t min,
                     std::int64_t max = std::numeric_limits<std::int64_t>::max());
 
-// A number that cannot be negative.
+// The most that a count of this type may be.
+template <class Number>
+constexpr std::int64_t kMostOf = sizeof(Number) >= sizeof(std::int64_t) ? base::bounds::kMostCount
+                                 : sizeof(Number) >= sizeof(int)        ? base::bounds::kMostSmallCount
+                                                                        : std::numeric_limits<Number>::max();
+
+// A number that cannot be negative, nor so large that what is added to it overflows.
 template <class Number = int>
 Number Count(const wire::Object& data, std::string_view key) {
   const auto number = data.Get<Number>(key);
-  RequireInRange(key, number, 0);
+  base::bounds::Require(key, number, 0, kMostOf<Number>);
   return number;
 }
+
+// A moment, in Unix milliseconds.
+std::int64_t UnixMilliseconds(const wire::Object& data, std::string_view key);
+// A span of time that cannot be negative, in seconds.
+std::int64_t Seconds(const wire::Object& data, std::string_view key);
 
 }  // namespace Envelope

@@ -51,6 +51,8 @@ void ReceiveSeasonResponse(const wire::Object& data) {
   auto achievements = Envelope::Parse<std::vector<ChallengeObject>>(data, ACHIEVEMENT_LIST);
   auto season = Envelope::Unpack<SeasonObject>(data, SEASON_DETAILS_OBJECT);
   Envelope::RequireSoundSeason(season);
+  Envelope::RequireSoundChallenges(challenges);
+  Envelope::RequireSoundChallenges(achievements);
   // A challenge without parts could never be shown or finished.
   std::erase_if(challenges, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
   std::erase_if(achievements, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
@@ -58,7 +60,8 @@ void ReceiveSeasonResponse(const wire::Object& data) {
   const int totalMedals = Envelope::Count(data, TOTAL_MEDALS_COUNT);
   const int gemPrice = Envelope::Count(data, GEM_FOR_NEW_CHALLENGES);
   const std::string bagType = data.GetString(BAG_TYPE_FOR_ACHIEVEMENT);
-  const std::int64_t timeLeft = data.GetLong(REMAINING_TIME_IN_SEASON);
+  // The season's end, which the home button adds a day to.
+  const std::int64_t seasonEnd = Envelope::UnixMilliseconds(data, REMAINING_TIME_IN_SEASON);
 
   UIData::challengesObjectList = std::move(challenges);
   UIData::achievementObjectList = std::move(achievements);
@@ -68,7 +71,7 @@ void ReceiveSeasonResponse(const wire::Object& data) {
   UIData::unlockChallengesGemCount = gemPrice;
   UIData::seasonRewardProgress = season.currentLevel;
   UIData::seasonObject = std::move(season);
-  UIData::seasonRefreshTimeLeft = timeLeft;
+  UIData::seasonRefreshTimeLeft = seasonEnd;
   if (const auto session = UILogin::Instance()) session->challengesDataReceived.SafeInvoke();
 }
 

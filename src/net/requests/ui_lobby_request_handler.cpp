@@ -84,7 +84,8 @@ void DeleteAccountResponse() {
 
 void OnlinePlayersResponse(const wire::Object& data) {
   std::vector<int> byTier = data.GetInts(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE);
-  for (const int count : byTier) Envelope::RequireInRange(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, count, 0);
+  for (const int count : byTier)
+    base::bounds::RequireSmallCount(PLAYERS_COUNT_STRING_IN_GAME_PLAY_ZONE, count);
   UIData::totalPlayersCount = Envelope::Count(data, PLAYERS_COUNT_IN_UI_ZONE);
   UIData::tierPlayersCount = std::move(byTier);
   if (const auto tiers = engine::Find<TierData>()) tiers->UpdateOnlinePlayersText();
@@ -196,7 +197,13 @@ void ProcessSpinData(const wire::Object& data) {
   for (std::size_t i = 0; i < types.size(); ++i) {
     if (std::cmp_equal(i, drawn)) stop = static_cast<int>(wheel.size());
     switch (static_cast<SpinRewardType>(types[i])) {
-      case SpinRewardType::Currency: wheel.emplace_back(base::FromJson<CurrencyReward>(prizes[i])); break;
+      case SpinRewardType::Currency: {
+        const auto prize = base::FromJson<CurrencyReward>(prizes[i]);
+        // A rewarded ad multiplies the prize before it joins the balance.
+        Envelope::RequireInRange("amount", prize.amount, 0, base::bounds::kMostPrize);
+        wheel.emplace_back(prize);
+        break;
+      }
       case SpinRewardType::Bag: wheel.emplace_back(base::FromJson<BagReward>(prizes[i])); break;
       case SpinRewardType::VirtualItem: wheel.emplace_back(base::FromJson<ItemReward>(prizes[i])); break;
       default:
@@ -260,7 +267,7 @@ void OpenBag(std::vector<CardDetailsContent> cards, OpenBagData::BagSource sourc
 }
 
 void SpinRewardClaimResponse(const wire::Object& data) {
-  const std::int64_t nextSpin = Envelope::Count<std::int64_t>(data, NEXT_SPIN_TIME);
+  const std::int64_t nextSpin = Envelope::UnixMilliseconds(data, NEXT_SPIN_TIME);
   const bool wonBag = !data.GetString(SPIN_BAG_CARD_LIST).empty();
   std::vector<CardDetailsContent> cards;
   if (wonBag) cards = ParseCards(data, SPIN_BAG_CARD_LIST);
@@ -334,7 +341,7 @@ void ClaimSeasonRewardResponse(const wire::Object& data) {
 void SeasonEndedResponse(const wire::Object& data) {
   auto season = Envelope::Parse<SeasonObject>(data, SEASON_DETAILS_OBJECT);
   Envelope::RequireSoundSeason(season);
-  const std::int64_t end = data.GetLong(REMAINING_TIME_IN_SEASON);
+  const std::int64_t end = Envelope::UnixMilliseconds(data, REMAINING_TIME_IN_SEASON);
   UIData::seasonRewardProgress = season.currentLevel;
   UIData::seasonObject = std::move(season);
   UIData::seasonRefreshTimeLeft = end;
@@ -356,7 +363,15 @@ void ClaimDailyRewardResponse(const wire::Object& data) {
       const auto amount = base::ParseNumber<std::int64_t>(reward.claimedReward);
       if (!amount)
         throw wire::Error(fmt::format("the claimed amount \"{}\" is no number", reward.claimedReward));
-      Envelope::RequireInRange("claimedReward", *amount, 0);
+      if (reward.rewardType == DailyRewardType::COINS)
+        base::bounds::RequireCount("claimedReward", *amount);
+      else
+        base::bounds::RequireSmallCount("claimedReward", *amount);
+    } else if (reward.rewardType == DailyRewardType::CONSUMABLES) {
+      // Cards come as a list in text, whose counts the calendar adds up.
+      for (const ConsumableObject& cards :
+           base::FromJson<std::vector<ConsumableObject>>(base::ParseJson(reward.claimedReward)))
+        Envelope::RequireInRange("consumableCount", cards.consumableCount, 0, 1000);
     }
   }
   if (!claimed.empty()) {
@@ -418,11 +433,19 @@ void ReceivedLeaderboardProfileData(const wire::Object& data) {
 
 void ReceivedLeaderBoardList(const wire::Object& data, std::string_view board) {
   LeaderboardContent content{.Top100 = Envelope::Unpack<std::vector<LeaderDetails>>(data, COMMON_LEADERS)};
-  for (const LeaderDetails& row : content.Top100) Envelope::RequireInRange("rank", row.rank, 1);
+  for (const LeaderDetails& row : content.Top100) {
+    base::bounds::Require("rank", row.rank, 1, base::bounds::kMostCount);
+    base::bounds::RequireCount("numCoins", row.numCoins);
+    for (const auto& [what, number] :
+         {std::pair{"xp", row.xp}, {"weeklyXp", row.weeklyXp}, {"level", row.level}})
+      base::bounds::RequireSmallCount(what, number);
+  }
+  // The board numbers the rows around the player's own from his rank, and counts the players beyond them.
   content.UserRank = data.GetLong(USER_RANK);
-  Envelope::RequireInRange(USER_RANK, content.UserRank, 1);
+  base::bounds::Require(USER_RANK, content.UserRank, 1, base::bounds::kMostCount);
   content.NumberOfPlayers = Envelope::Count<std::int64_t>(data, TOTAL_PLAYERS);
-  content.TimeDifference = Envelope::Count<std::int64_t>(data, LEADERBOARD_RESET_TIME);
+  // The countdown adds the time left to the clock.
+  content.TimeDifference = Envelope::Seconds(data, LEADERBOARD_RESET_TIME);
   content.UserCurrentXP = Envelope::Count(data, LEADER_USER_XP);
   auto& stored = board == GET_WEEKLY_LEADER_BOARD_LIST ? UIData::weeklyLeaderboard : UIData::dailyLeaderboard;
   stored = std::move(content);
@@ -471,6 +494,7 @@ void ClaimedRewardsForChallenge(const wire::Object& data) {
 
 void GetNewChallengesByGem(const wire::Object& data) {
   auto challenges = Envelope::Parse<std::vector<ChallengeObject>>(data, DAILY_CHALLENGES_FOR_TODAY);
+  Envelope::RequireSoundChallenges(challenges);
   std::erase_if(challenges, [](const ChallengeObject& challenge) { return challenge.totalParts <= 0; });
   UIData::gemUnlockedChallengesList = std::move(challenges);
   if (const auto animations = ChallengesAnimationManager::Instance)

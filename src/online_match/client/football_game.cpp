@@ -5,6 +5,7 @@
 #include "ads_analytics/promotion/match_tracker.h"
 #include "core/records/protocol/match_keys.h"
 #include "core/records/protocol/network_constants.h"
+#include "core/records/sound_numbers.h"
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
 #include "core/session/last_match.h"
@@ -126,6 +127,7 @@ void FootballGame::ReceiveStartGame(const wire::Object& params) {
 void FootballGame::ReceiveSwitchTurn(const wire::Object& params) {
   auto unpacked = Envelope::Unpack<SwitchTurn>(params, Tags::JSON);
   if (!unpacked.HasPlayableBallSpot()) throw wire::Error("the ball spot lies off the pitch");
+  RequireSoundNumbers(unpacked);
   const SwitchTurn& turn = switchTurnData.emplace(std::move(unpacked));
   DropHeldShot();
   StoreScores(turn.firstPlayerScoreList, turn.secondPlayerScoreList);
@@ -214,8 +216,10 @@ void FootballGame::ReceiveEndGame(const wire::Object& params) {
 
 void FootballGame::ReceiveUpdateUserDetails(const wire::Object& params) {
   if (isSettled) return;
-  ApplySettlement(params.GetString(UPDATED_INFO_KEY_WISE), params.GetInt(DELTA_CASH),
-                  params.GetInt(MEDALS_EARNED));
+  const int levelUpGems = params.GetInt(DELTA_CASH), medals = params.GetInt(MEDALS_EARNED);
+  base::bounds::RequireSmallCount(DELTA_CASH, levelUpGems);
+  base::bounds::RequireSmallCount(MEDALS_EARNED, medals);
+  ApplySettlement(params.GetString(UPDATED_INFO_KEY_WISE), levelUpGems, medals);
   isSettled = true;
   GameManager::Instance()->CallGameOver();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/bounds.h"
 #include "base/log.h"
 #include "base/record.h"
 #include "base/text.h"
@@ -65,7 +66,13 @@ std::optional<SpinObject> GetReward(const DeserialiseReward& stored) {
   try {
     const base::Json json = base::ParseJson(stored.rewardJson);
     switch (static_cast<SpinRewardType>(stored.type)) {
-      case SpinRewardType::Currency: return base::FromJson<CurrencyReward>(json);
+      case SpinRewardType::Currency: {
+        // A rewarded ad multiplies the prize before it joins the balance.
+        const auto prize = base::FromJson<CurrencyReward>(json);
+        if (prize.amount >= 0 && prize.amount <= base::bounds::kMostPrize) return prize;
+        base::log::Error("A stored prize of {} is out of range", prize.amount);
+        return std::nullopt;
+      }
       case SpinRewardType::Bag: return base::FromJson<BagReward>(json);
       case SpinRewardType::VirtualItem: return base::FromJson<ItemReward>(json);
     }

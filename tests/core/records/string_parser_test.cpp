@@ -68,6 +68,10 @@ TEST(StringParser, OneBadChangeLeavesTheWholeProfileUntouched) {
       {R"({"path": "level.nothing", "data": 1})", "does not exist"},
       {R"({"path": "unclaimedSpinRewards.type", "data": 1})", "no record"},
       {R"({"path": "cash", "data": 3000000000})", "in range"},
+      // Each fits its field, but the result screen subtracts the XP before, and the wheel's button counts
+      // down to the spin.
+      {R"({"path": "userXP", "data": -2147483648})", "\"userXP\": -2147483648 is out of range"},
+      {R"({"path": "timerForSpinList", "data": 9223372036854775807})", "\"timerForSpinList\""},
       {R"({"path": "cash", "data": "12"})", "whole number"},
       {R"({"path": "cash", "data": 1.0})", "whole number"},
       {R"({"path": "userName", "data": {}})", "a string"},
