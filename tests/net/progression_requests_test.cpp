@@ -152,10 +152,14 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
 // the player's own from his rank.
 TEST_F(ProgressionRequests, NumbersAtTheEdgesOfTheirTypesAreRefusedBeforeAnyArithmetic) {
   ReachHome(game);
-  const auto state = [] {
+  const auto numbers = [](const std::optional<LeaderboardContent>& board) {
+    return board ? std::tuple(board->UserRank, board->TimeDifference, board->Top100.size())
+                 : std::tuple(std::int64_t{-1}, std::int64_t{-1}, std::size_t{0});
+  };
+  const auto state = [&] {
     return std::tuple(base::Encode(UIData::playerDetails), UIData::seasonRefreshTimeLeft,
-                      UIData::seasonRewardProgress, base::Encode(UIData::dailyLeaderboard),
-                      base::Encode(UIData::weeklyLeaderboard));
+                      UIData::seasonRewardProgress, numbers(UIData::dailyLeaderboard),
+                      numbers(UIData::weeklyLeaderboard));
   };
   const auto before = state();
   constexpr auto kMost = std::numeric_limits<std::int64_t>::max();

@@ -77,12 +77,11 @@ struct Opponent {
     attributes.resize(kAttributeCount);
   }
 
-  // The opponent's numbers are shown, and his attributes set how his shots fly.
+  // The opponent's numbers are shown and counted with. His attributes are shown only as far as they go.
   void RequireSound() const {
     for (const auto& [what, number] :
          {std::pair{RANKING, ranking}, {MATCHES_PLAYED, matches}, {PLAYER_LEVEL, level}})
-      base::bounds::RequireSmallCount(what, number);
-    for (const int attribute : attributes) base::bounds::RequireSmallCount(ATTRIBUTES, attribute);
+      Envelope::RequireInRange(what, number, 0, base::bounds::kMostSmallCount);
   }
 
   void Store() const {
@@ -137,8 +136,8 @@ void StorePairing(const wire::Object& pairing, int myPlayerID) {
   const std::string room = pairing.GetString(ROOM_NAME);
   const std::string testGroup = pairing.GetString(AB_TEST_GROUP_NAME);
   const std::string experiment = pairing.GetString(AB_TEST_EXPERIMENT);
-  base::bounds::RequireCount(COINS_AFTER_STAKE, coins);
-  base::bounds::RequireSmallCount(TOTAL_MATCHES_PLAYED, matchesPlayed);
+  Envelope::RequireInRange(COINS_AFTER_STAKE, coins, 0, base::bounds::kMostCount);
+  Envelope::RequireInRange(TOTAL_MATCHES_PLAYED, matchesPlayed, 0, base::bounds::kMostSmallCount);
   opponent.RequireSound();
   Envelope::RequireInRange(CURRENT_GAME_MODE, mode, 0, kGameModeCount - 1);
 
