@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/bounds.h"
 #include "core/session/data_manager.h"
 #include "progression/free_reward/daily_free_reward_manager.h"
 #include "progression/free_reward/free_reward_roll.h"
@@ -50,6 +51,9 @@ TEST(FreeRewardRoll, AmountsGrowWithTheLevelUpToTheirCaps) {
   EXPECT_EQ(FreeReward::GemsFor(1), 10);
   EXPECT_EQ(FreeReward::GemsFor(21), 50);
   EXPECT_EQ(FreeReward::GemsFor(40), 50);
+  // The highest level that a profile may carry still stops at the caps.
+  EXPECT_EQ(FreeReward::CoinsFor(base::bounds::kMostSmallCount), 5000);
+  EXPECT_EQ(FreeReward::GemsFor(base::bounds::kMostSmallCount), 50);
 }
 
 TEST(FreeRewardRoll, AnAttributeWithEnoughCardsIsDrawnAgain) {

@@ -24,6 +24,7 @@
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/match_flows.h"
+#include "support/log_capture.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 #include "wire/client.h"
@@ -219,6 +220,44 @@ TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
 
   Answer(GET_FRIEND_PROFILE, {{LEADER_PROFILE, "null"}});
   EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::DELETED_PROFILE);
+}
+
+// The card adds up each skill's two parts and all the skills, so a number that would overflow those sums
+// drops the reply before the card is filled.
+TEST_F(Friends, AProfileCardWithNumbersOutOfRangeIsDropped) {
+  ArriveWith({{"f1", "Otto", 1}});
+  dropped = {GET_FRIEND_PROFILE};
+  OpenTab();
+  game.Tap("friendCard");
+  game.WaitFor("opponentProfilePanel");
+  const auto popup = FriendProfileManager::Instance;
+  ASSERT_TRUE(popup);
+  const auto card = [](const std::function<void(HomeScreen::ProfileData&)>& edit) {
+    HomeScreen::ProfileData record{.userId = "f1",
+                                   .skillsData = {{.title = "Power", .playerAttr = 4, .ballAttr = 3},
+                                                  {.title = "Curve", .playerAttr = 2, .ballAttr = 1}}};
+    edit(record);
+    return wire::Object{{LEADER_PROFILE, base::Encode(record)}};
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::function<void(HomeScreen::ProfileData&)> edits[] = {
+      [](HomeScreen::ProfileData& record) { record.skillsData[0].playerAttr = kMost; },
+      [](HomeScreen::ProfileData& record) { record.skillsData[1].ballAttr = kMost; },
+      [](HomeScreen::ProfileData& record) { record.skillsData[0].totalAttr = -1; },
+      [](HomeScreen::ProfileData& record) { record.profileStatsData.matchesWon = -1; },
+      [](HomeScreen::ProfileData& record) {
+        record.profileInfoData.totalCoins = std::numeric_limits<std::int64_t>::max();
+      },
+  };
+  for (std::size_t i = 0; i < std::size(edits); ++i) {
+    LogCapture log;
+    Answer(GET_FRIEND_PROFILE, card(edits[i]));
+    EXPECT_EQ(log.Count("Dropped the reply"), 1) << i;
+    EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::LOADING) << i;
+  }
+  Answer(GET_FRIEND_PROFILE, card([](HomeScreen::ProfileData&) {}));
+  EXPECT_EQ(popup->State(), FriendProfileManager::ProfileState::DATA_RECEIVED);
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/skillTotal"), "10");
 }
 
 // The confirmation names nobody: it removes the friend whose removal was sent, whatever popup is live.

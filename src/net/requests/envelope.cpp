@@ -3,6 +3,7 @@
 #include "core/records/sound_numbers.h"
 #include "core/session/data_manager.h"
 #include "net/connection/smart_fox_connection.h"
+#include "ui/home/profile/profile_data.h"
 
 namespace Envelope {
 
@@ -36,6 +37,31 @@ void RequireSoundChallenges(const std::vector<ChallengeObject>& challenges) {
                    base::bounds::kMostSmallCount);
     for (const int reward : challenge.rewards) base::bounds::RequireSmallCount("rewards", reward);
   }
+}
+
+void RequireSoundProfileCard(const HomeScreen::ProfileData& card) {
+  using namespace base::bounds;
+  // A bar's segments, which the card adds up over all the skills: far more than any skill has.
+  constexpr int kMostSegments = 1000;
+  for (const HomeScreen::SkillsData& skill : card.skillsData) {
+    for (const auto& [what, number] : {std::pair{"playerAttr", skill.playerAttr},
+                                       {"ballAttr", skill.ballAttr},
+                                       {"totalAttr", skill.totalAttr}})
+      Require(what, number, 0, kMostSegments);
+  }
+  const HomeScreen::ProfileStatsData& stats = card.profileStatsData;
+  for (const auto& [what, number] : {std::pair{"totalMatches", stats.totalMatches},
+                                     {"winRatio", stats.winRatio},
+                                     {"streak", stats.streak},
+                                     {"matchesWon", stats.matchesWon},
+                                     {"highestLevel", stats.highestLevel},
+                                     {"level", card.profileInfoData.level},
+                                     {"medalsEarned", card.profileInfoData.medalsEarned}})
+    RequireSmallCount(what, number);
+  for (const auto& [what, number] : {std::pair{"totalCoinsWon", stats.totalCoinsWon},
+                                     {"totalCoins", card.profileInfoData.totalCoins},
+                                     {"currentCoins", card.profileInfoData.currentCoins}})
+    RequireCount(what, number);
 }
 
 void RequireSoundSeason(const SeasonObject& season) {

@@ -13,6 +13,10 @@
 #include "core/records/user_details.h"
 #include "wire/value.h"
 
+namespace HomeScreen {
+struct ProfileData;
+}
+
 // Writing lobby requests, and reading their replies. Whatever reads throws wire::Error or base::JsonError
 // when the reply is malformed, so a handler reads everything first and stores it afterwards.
 namespace Envelope {
@@ -39,6 +43,8 @@ T Parse(const wire::Object& data, std::string_view key) {
 UserDetails UnpackProfile(const wire::Object& data);
 // Throws wire::Error unless the parts and the rewards of each are counts.
 void RequireSoundChallenges(const std::vector<ChallengeObject>& challenges);
+// Throws base::JsonError unless another player's card holds counts, and skills that its bars can add up.
+void RequireSoundProfileCard(const HomeScreen::ProfileData& card);
 // Throws wire::Error unless both tracks are as long and the level reached is on them.
 void RequireSoundSeason(const SeasonObject& season);
 

@@ -114,6 +114,7 @@ void GetFriendProfile(const wire::Object& data) {
   const base::Json json = base::ParseJson(text);
   std::optional<HomeScreen::ProfileData> record;
   if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
+  if (record) Envelope::RequireSoundProfileCard(*record);
   const auto& popup = FriendProfileManager::Instance;
   if (!popup) return;
   if (record && record->userId != popup->GetProfileUserID()) {

@@ -423,6 +423,7 @@ void ReceivedLeaderboardProfileData(const wire::Object& data) {
   const base::Json json = base::ParseJson(text);
   std::optional<HomeScreen::ProfileData> record;
   if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
+  if (record) Envelope::RequireSoundProfileCard(*record);
   const auto& popup = Leaderboard::LeaderboardProfileManager::Instance;
   if (!popup) return;
   if (record && record->userId != popup->GetProfileUserID()) {

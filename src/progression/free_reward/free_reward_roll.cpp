@@ -1,12 +1,22 @@
 #include "progression/free_reward/free_reward_roll.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace FreeReward {
 
-int CoinsFor(int level) { return std::min(START_COINS + (level - 1) * COINS_INCREMENT_PER_LEVEL, MAX_COINS); }
+namespace {
 
-int GemsFor(int level) { return std::min(START_GEMS + (level - 1) * GEMS_INCREMENT_PER_LEVEL, MAX_GEMS); }
+// The level comes with the profile, and may be far beyond the one where the amount reaches its cap.
+int Grown(int start, int increment, int cap, int level) {
+  return static_cast<int>(std::min<std::int64_t>(start + (std::int64_t{level} - 1) * increment, cap));
+}
+
+}  // namespace
+
+int CoinsFor(int level) { return Grown(START_COINS, COINS_INCREMENT_PER_LEVEL, MAX_COINS, level); }
+
+int GemsFor(int level) { return Grown(START_GEMS, GEMS_INCREMENT_PER_LEVEL, MAX_GEMS, level); }
 
 PopUpRewardTypeEnum RewardFor(int r, int totalMatches, FreeRewardScene scene,
                               std::span<const PopUpRewardTypeEnum> gameEndRewards, base::Random& random) {
