@@ -108,14 +108,14 @@ class BallCardPopup : public engine::Behaviour {
     if (UIData::playerDetails.currentCoins < content.coinsRequired) {
       return ShowCoinShortage("Ball upgrade");
     }
-    FirebaseUtilsUI::CustomiseEvents::BallUpgradeEvent(content.id, content.coinsRequired, content.level + 1,
-                                                       content.attributeCardsCount - content.cardsRequired);
     // One upgrade at a time: the cards may cover two levels, and a second tap would pay twice.
     waiting = true;
     SetButtons();
     TransactionHandler::Instance()->HandleTransactionItem(
         content.id, content.coinsRequired, CardDefinition::PurchaseCurrency::CoinTrade,
         base::WhileAlive(this, &BallCardPopup::UpdateScreen));
+    FirebaseUtilsUI::CustomiseEvents::BallUpgradeEvent(content.id, content.coinsRequired, content.level + 1,
+                                                       content.attributeCardsCount - content.cardsRequired);
   }
 
   void EquipCard() {
@@ -153,13 +153,14 @@ class BallCardPopup : public engine::Behaviour {
 void BallCard::UnlockAndEquipCard(BallDetailsContent ball) {
   const std::string id = ball.id;
   if (!Ownership::GrantBall(UIData::playerDetails, std::move(ball))) return;
-  UIData::customisationReader.UpdateNewBallId(id);
-  if (!MyAttributesManager::UpgradeEvent.HasHandlers()) return;
+  if (!MyAttributesManager::UpgradeEvent.HasHandlers())
+    return UIData::customisationReader.UpdateNewBallId(id);
   const BallDetailsContent& owned = *OwnedBall(id);
   UIData::hasBallChanged = true;
   FirebaseUtilsUI::CustomiseEvents::BallChangeEvent(owned);
   UIData::playerDetails.ballDetails.selectedBall = owned;
-  // Leaving the page sends the selection; the unlock has gone on its own request.
+  UIData::customisationReader.UpdateNewBallId(id);
+  // Leaving the page sends the selection as well, so that the server wears what the player sees.
   UIData::customisationReader.UpdateBallId(id);
   FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
   MyAttributesManager::EquipEvent.SafeInvoke(id);

@@ -73,15 +73,16 @@ class SkillCardPopup : public engine::Behaviour {
     if (UIData::playerDetails.currentCoins < own.coinsRequired) {
       return ShowCoinShortage("Skill upgrade");
     }
-    FirebaseUtilsUI::CustomiseEvents::SkillsUpgradeEvent(data.id, own.coinsRequired, own.playerLevel + 1,
-                                                         own.cards - own.cardsRequired);
-    FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
     // Until the verdict: a second tap would pay for a second level.
     waiting = true;
     Refresh();
+    const UserPlayingAttributesContent asked = own;
     TransactionHandler::Instance()->HandleTransactionItem(
-        data.id, own.coinsRequired, CardDefinition::PurchaseCurrency::CoinTrade,
+        data.id, asked.coinsRequired, CardDefinition::PurchaseCurrency::CoinTrade,
         base::WhileAlive(this, &SkillCardPopup::UpdateScreen));
+    FirebaseUtilsUI::CustomiseEvents::SkillsUpgradeEvent(data.id, asked.coinsRequired, asked.playerLevel + 1,
+                                                         asked.cards - asked.cardsRequired);
+    FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent();
   }
 
   void UpdateScreen(bool result) {

@@ -85,8 +85,6 @@ Item {
         id: flight
         type: "CurrencyLerping"
         property Item canvasTransform: panel
-        property int numberOfCoins: 12
-        property real spawnDelay: 0.05
     }
     Script {
         type: "RewardPopup"
