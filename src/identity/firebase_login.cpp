@@ -39,11 +39,12 @@ void FirebaseLogin::AnonymousLogin() {
 }
 
 void FirebaseLogin::OnDependenciesChecked(bool available) {
-  FirebaseInitalizeEvent(available);
   if (!available) {
     base::log::Error("Firebase initialization failed.");
-    return UILogin::Instance()->ShowNoInternet();
+    UILogin::Instance()->ShowNoInternet();
+    return FirebaseInitalizeEvent(false);
   }
+  FirebaseInitalizeEvent(true);
   base::log::Debug("Firebase has been initialized.");
   if (HasFacebookSession()) return FaceBookUserLogin();
 
@@ -60,7 +61,12 @@ void FirebaseLogin::OnDependenciesChecked(bool available) {
 }
 
 void FirebaseLogin::OnSignedIn(const Authentication::Result& result) {
-  if (result.status == Authentication::Result::kSignedIn) return GuestLogin(result.userId);
+  if (result.status == Authentication::Result::kSignedIn) {
+    // Kept in the cloud at once; the guest's own start keeps it there again.
+    SaveUtils::Save(result.userId);
+    base::log::Debug("[FirebaseLogin] Anonymous user signed in successfully");
+    return GuestLogin(result.userId);
+  }
   FirebaseFinishEvent(false);
   if (result.status == Authentication::Result::kCancelled) {
     base::log::Error("[FirebaseLogin] SignInAnonymouslyAsync was canceled.");

@@ -11,6 +11,7 @@
 #include "net/requests/account_link_request.h"
 #include "net/requests/envelope.h"
 #include "platform/service.h"
+#include "social/pictures/s3_profile_image_manager.h"
 
 namespace prefs = engine::prefs;
 namespace UIData = DataManager::UIData;
@@ -136,5 +137,8 @@ bool FacebookLogin::GetProfileData() {
   prefs::SetString(PlayerPrefsConstant::UserID, user->userId);
   prefs::SetString(PlayerPrefsConstant::FBImgURL, picture);
   prefs::SetString(PlayerPrefsConstant::FBUserName, user->displayName);
+  // An account without a photo has nothing to take over: the player keeps the picture he has.
+  if (const auto& pictures = S3ProfileImageManager::Instance(); pictures && !picture.empty())
+    pictures->FetchFacebookProfile(platform::Get<platform::SocialLogin>().AccessToken());
   return true;
 }
