@@ -1,5 +1,6 @@
 #include "progression/challenges/challenges_animation_manager.h"
 
+#include "core/services/sprite_atlas_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/time.h"
@@ -83,10 +84,29 @@ engine::Routine ChallengesAnimationManager::FillChallengeProgress(float fillAmou
   fill.SetFillAmount(to);
 }
 
+namespace {
+
+// The badge shakes for 0.6 s, ten units at first and fading, eleven times a second, on whole units.
+engine::Routine ShakeBadge(engine::Image badge) {
+  constexpr float kSeconds = 0.6f, kStrength = 10, kShakes = 11;
+  const Vec2 rest = badge.Offset();
+  for (float t = 0; t < kSeconds; t += engine::DeltaTime()) {
+    if (!badge) co_return;
+    const float side = static_cast<int>(t * kShakes) % 2 == 0 ? 1.0f : -1.0f;
+    const float size = std::round(kStrength * (1 - t / kSeconds));
+    badge.SetOffset(rest + Vec2(side * size, -side * size));
+    co_await engine::NextFrame();
+  }
+  if (badge) badge.SetOffset(rest);
+}
+
+}  // namespace
+
 void ChallengesAnimationManager::ChangeRewardLevelAnim(bool reachesLast) {
   const auto screen = ChallengesManager::Instance;
   if (!screen) return;
   const engine::Image badge = screen->LevelBadge();
+  StartRoutine(ShakeBadge(badge));
   engine::ScaleTo(badge, 1.1f, 0.5f);
   engine::After(this, 0.5f, [badge] {
     if (badge) engine::ScaleTo(badge, 1, 0.5f);
@@ -94,8 +114,15 @@ void ChallengesAnimationManager::ChangeRewardLevelAnim(bool reachesLast) {
   // Cleared first, so that a second level in the same visit flares again.
   badge.Set("celebrating", false);
   badge.Set("celebrating", true);
-  if (reachesLast) return;
+  if (reachesLast) {
+    if (const auto& atlases = SpriteAtlasManager::Instance())
+      badge.SetPicture(atlases->GetSprite("Challenges", "claimed_icon").picture);
+    return screen->LevelText().SetActive(false);
+  }
+  // The old number rises away over a second as the new one rises into its place.
+  badge.Set("leavingLevel", screen->LevelText().GetText());
   screen->LevelText().SetText(std::to_string(UIData::seasonRewardProgress + 2));
+  badge.Set("rises", badge.Property("rises").As<int>() + 1);
 }
 
 // The claimed card slides below the cards that are still to be claimed, and the list settles around it.

@@ -354,9 +354,9 @@ void SeasonRewardSectionPrefab::ShowAdOffer(bool shown) {
 }
 
 void SeasonRewardSectionPrefab::RewardUnclockedAnim() {
-  engine::Sequence(this)
-      .Append(engine::ScaleTo(rewardsProgressIcon, 1.1f, 0.75f))
-      .Append(engine::ScaleTo(rewardsProgressIcon, 1.0f, 0.25f));
+  // The badge swells at once and settles back once the ring has shone.
+  rewardsProgressIcon.SetScale(1.1f);
+  engine::ScaleTo(rewardsProgressIcon, 1.0f, 0.25f).SetDelay(0.75f);
   glowRing.SetActive(true);
   const auto ring = glowRing.As<engine::Widget>();
   ring.SetAlpha(1);

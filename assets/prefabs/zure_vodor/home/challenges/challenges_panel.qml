@@ -77,7 +77,39 @@ Item {
                     fit: true
                     sprite: "Sprites/Atlases/Challenges/season_progress_icon_1"
 
-                    Heading { id: levelNumber; objectName: "seasonLevel"; anchors { fill: parent; topMargin: 14; bottomMargin: 20 } size: 24; shadow: 3 }
+                    // Set by code at a level-up: the number that rises away as the new one rises into its place.
+                    property string leavingLevel
+                    property int rises
+
+                    Item {
+                        anchors { fill: parent; topMargin: 14; bottomMargin: 20 }
+                        clip: true
+
+                        Heading {
+                            id: levelNumber
+                            objectName: "seasonLevel"
+                            width: parent.width; height: parent.height
+                            size: 24; shadow: 3
+                            transform: Translate { id: arriving }
+                        }
+                        Heading {
+                            id: leavingNumber
+                            width: parent.width; height: parent.height
+                            size: 24; shadow: 3
+                            text: badge.leavingLevel
+                            opacity: 0
+                            transform: Translate { id: leaving }
+                        }
+                    }
+                    onRisesChanged: rise.restart()
+
+                    ParallelAnimation {
+                        id: rise
+                        NumberAnimation { target: leavingNumber; property: "opacity"; from: 1; to: 0; duration: 1000 }
+                        NumberAnimation { target: leaving; property: "y"; from: 0; to: -levelNumber.height; duration: 1000 }
+                        NumberAnimation { target: levelNumber; property: "opacity"; from: 0; to: 1; duration: 1000 }
+                        NumberAnimation { target: arriving; property: "y"; from: levelNumber.height; to: 0; duration: 1000 }
+                    }
                 }
             }
             Heading { x: 96; y: 10; width: parent.width - 108; height: 26; key: "Season_Level"; size: 18; align: Qt.AlignLeft }
