@@ -125,24 +125,25 @@ void ChallengesAnimationManager::ChangeRewardLevelAnim(bool reachesLast) {
   badge.Set("rises", badge.Property("rises").As<int>() + 1);
 }
 
-// The claimed card slides below the cards that are still to be claimed, and the list settles around it.
+// The claimed card slides below the cards that are still to be claimed while they close up on its place, all
+// in the time of its clip; a card with only claimed cards below it stays where it is.
 engine::Routine ChallengesAnimationManager::MoveClaimedChallengeDown(engine::Ref<ChallengesPrefab> card,
                                                                      float duration) {
   const auto screen = ChallengesManager::Instance;
   if (!screen || !card) co_return;
   const engine::Button pressed = card->GetClaimButton();
   ClaimButtonInteractableToggle(false, pressed);
+  // The card's own clip: a press, then a dim while it travels.
   const engine::Widget body = card->Body();
-  // The card's own clip: a press and a glint.
-  engine::ScaleTo(body, 0.94f, duration * 0.3f);
-  co_await engine::Seconds(duration * 0.3f);
-  if (!card) co_return;
-  engine::ScaleTo(body, 1, duration * 0.2f);
-  engine::FadeTo(body, 0.35f, duration * 0.5f);
-  co_await engine::Seconds(duration * 0.7f);
-  if (!card) co_return;
-  // Below every card that has not been claimed.
+  engine::Sequence(this)
+      .Append(engine::ScaleTo(body, 0.94f, duration * 0.3f))
+      .Append(engine::ScaleTo(body, 1, duration * 0.2f))
+      .AppendCallback([body, duration] {
+        if (body) engine::FadeTo(body, 0.35f, duration * 0.5f);
+      });
+  // Its place: just above the first daily card that is claimed, or last.
   const std::vector<engine::Object> rows = screen->Content().Children();
+  const auto own = std::ranges::find(rows, card->GetObject());
   int place = static_cast<int>(rows.size()) - 1;
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (rows[i] == card->GetObject()) continue;
@@ -152,8 +153,30 @@ engine::Routine ChallengesAnimationManager::MoveClaimedChallengeDown(engine::Ref
       break;
     }
   }
+  const auto next = own == rows.end() ? own : std::next(own);
+  const auto nextCard = next == rows.end() ? engine::Ref<ChallengesPrefab>() : next->Get<ChallengesPrefab>();
+  if (next == rows.end() || (nextCard && nextCard->State() == ChallengeState::Claimed)) {
+    co_await engine::Seconds(duration);
+    if (card) engine::FadeTo(body, 1, 0.15f);
+    ClaimButtonInteractableToggle(true, pressed);
+    co_return;
+  }
+  // Each row starts from where it stood and glides, at an even pace, to where the list now puts it.
+  std::vector<std::pair<engine::Widget, Vec2>> before;
+  for (const engine::Object& row : rows) {
+    const engine::Widget widget = row.As<engine::Widget>();
+    before.emplace_back(widget, widget.LocalPosition() - widget.Offset());
+  }
   card->GetObject().SetSiblingIndex(place);
-  engine::FadeTo(body, 1, 0.15f);
+  screen->Content().As<engine::Widget>().LayOutNow();
+  for (const auto& [widget, was] : before) {
+    const Vec2 now = widget.LocalPosition() - widget.Offset();
+    if (now == was) continue;
+    widget.SetOffset(was - now);
+    engine::OffsetTo(widget, {}, duration).SetEase(engine::Ease::Linear);
+  }
+  co_await engine::Seconds(duration);
+  if (card) engine::FadeTo(body, 1, 0.15f);
   ClaimButtonInteractableToggle(true, pressed);
 }
 
