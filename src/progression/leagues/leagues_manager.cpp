@@ -55,12 +55,20 @@ void LeagueCard::LeagueReached(bool reached) const {
   GetObject().Set("reached", reached);
   GetObject().Set("circleColor", reached ? kActiveColor : kDeactiveColor);
   GetObject().Set("flashes", GetObject().Property("flashes").As<int>() + 1);
-  if (reached) Sound::Play(AudioConstants::BELL_1);
+  if (!reached) return;
+  // Only a climb lights the plate and rings.
+  FlashPlate();
+  Sound::Play(AudioConstants::BELL_1);
 }
 
 void LeagueCard::FinalNewLeagueBlinkAnim() const {
-  GetObject().Set("flashes", GetObject().Property("flashes").As<int>() + 1);
+  // A tenth of a second after the last bar's own flash.
+  engine::After(this, 0.1f, [this] { FlashPlate(); });
   Sound::Play(AudioConstants::BELL_2);
+}
+
+void LeagueCard::FlashPlate() const {
+  GetObject().Set("plateFlashes", GetObject().Property("plateFlashes").As<int>() + 1);
 }
 
 // ---- The ladder

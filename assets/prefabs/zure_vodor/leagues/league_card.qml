@@ -12,6 +12,7 @@ Item {
     property bool filled
     property color circleColor: "#2047CC"
     property int flashes
+    property int plateFlashes
 
     width: parent ? parent.width : 358
     height: 86
@@ -66,7 +67,7 @@ Item {
             width: parent.width
             height: parent.height
             x: card.entered ? 0 : width / 2
-            scale: flash.running ? 1.1 : 1
+            scale: plateFlash.running ? 1.1 : 1
             Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.OutBack } }
             Behavior on scale { NumberAnimation { duration: 175 } }
 
@@ -100,14 +101,17 @@ Item {
                 anchors.fill: parent
                 radius: 16
                 color: "#FFFFFF"
-                opacity: flash.running ? 0.55 : 0
+                opacity: plateFlash.running ? 0.55 : 0
                 Behavior on opacity { NumberAnimation { duration: 175 } }
             }
         }
     }
-    // A pulse of white each time the league is reached or left.
+    // A pulse of white on the circle each time the league is reached or left, and on the plate when it is
+    // reached on the way up.
     Timer { id: flash; interval: 350 }
     onFlashesChanged: flash.restart()
+    Timer { id: plateFlash; interval: 350 }
+    onPlateFlashesChanged: plateFlash.restart()
 
     Script {
         type: "LeagueCard"
