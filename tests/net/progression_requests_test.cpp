@@ -207,6 +207,17 @@ TEST_F(ProgressionRequests, NumbersAtTheEdgesOfTheirTypesAreRefusedBeforeAnyArit
        profile([](UserDetails& details) { details.bagDetails.bags.push_back({.timeDuration = kLeast}); })},
       {"gems at the end of an int", GET_FREE_COINS,
        profile([](UserDetails& details) { details.cash = std::numeric_limits<int>::max(); })},
+      // The customise pages add up the levels of the attributes and of the worn ball.
+      {"an attribute at the end of an int", GET_FREE_COINS, profile([](UserDetails& details) {
+         details.userPlayingAttributes.power.playerLevel = std::numeric_limits<int>::max();
+       })},
+      {"a worn ball's stat at the end of an int", GET_FREE_COINS, profile([](UserDetails& details) {
+         details.ballDetails.selectedBall.stats.curve = std::numeric_limits<int>::max();
+       })},
+      {"a season's attribute prize at the end of an int",
+       CLAIM_SEASON_REWARD,
+       {{SEASON_REWARD_TYPE, static_cast<int>(SeasonRewardType::ATTRIBUTE)},
+        {CLAIMED_REWARD, base::Encode(UserPlayingAttributes{.accuracy = {.playerLevel = 2147483647}})}}},
   };
   for (const auto& [what, command, params] : replies) {
     LogCapture log;

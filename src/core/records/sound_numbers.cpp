@@ -9,6 +9,13 @@
 
 using namespace base::bounds;
 
+namespace {
+
+// Far more levels than any attribute or ball reaches, so that all seven of a player's add up, and one more.
+constexpr int kMostSkillLevel = 1000;
+
+}  // namespace
+
 void RequireSoundNumbers(const UserDetails& profile) {
   Require("selectedKitType", profile.selectedKitType, 0, 1);
   // Far more practice levels than anyone plays, and far from the end of the counter.
@@ -32,6 +39,43 @@ void RequireSoundNumbers(const UserDetails& profile) {
     RequireSmallCount(what, number);
   if (!(profile.xpFill >= 0 && profile.xpFill <= 100)) throw base::JsonError("\"xpFill\" is out of range");
   RequireSoundNumbers(profile.bagDetails);
+  RequireSoundNumbers(profile.userPlayingAttributes);
+  RequireSoundNumbers(profile.ballDetails);
+}
+
+void RequireSoundNumbers(const UserPlayingAttributes& attributes) {
+  for (const UserPlayingAttributesContent* attribute :
+       {&attributes.power, &attributes.accuracy, &attributes.curve, &attributes.goalKeeping}) {
+    for (const auto& [what, number] : {std::pair{"playerLevel", attribute->playerLevel},
+                                       {"ballLevel", attribute->ballLevel},
+                                       {"totalLevel", attribute->totalLevel}})
+      Require(what, number, 0, kMostSkillLevel);
+    for (const auto& [what, number] : {std::pair{"cards", attribute->cards},
+                                       {"coinsRequired", attribute->coinsRequired},
+                                       {"cardsRequired", attribute->cardsRequired}})
+      RequireSmallCount(what, number);
+  }
+}
+
+void RequireSoundNumbers(const BallDetails& balls) {
+  const auto requireBall = [](const BallDetailsContent& ball) {
+    for (const auto& [what, number] : {std::pair{"level", ball.level},
+                                       {"power", ball.stats.power},
+                                       {"accuracy", ball.stats.accuracy},
+                                       {"curve", ball.stats.curve}})
+      Require(what, number, 0, kMostSkillLevel);
+    for (const auto& [what, number] : {std::pair{"attributeCardsCount", ball.attributeCardsCount},
+                                       {"cardsRequired", ball.cardsRequired},
+                                       {"coinsRequired", ball.coinsRequired}})
+      RequireSmallCount(what, number);
+  };
+  for (const BallDetailsContent& ball : balls.ballDetailsContent) requireBall(ball);
+  requireBall(balls.selectedBall);
+  for (const auto& [what, number] : {std::pair{"standardBallsCount", balls.standardBallsCount},
+                                     {"premiumBallsCount", balls.premiumBallsCount},
+                                     {"vipBallsCount", balls.vipBallsCount},
+                                     {"totalBallUpgrades", balls.totalBallUpgrades}})
+    RequireSmallCount(what, number);
 }
 
 void RequireSoundNumbers(const BagDetails& slots) {

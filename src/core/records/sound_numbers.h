@@ -9,5 +9,8 @@
 // negative nor near the end of their type, and each slot's state one that a slot can be in.
 void RequireSoundNumbers(const UserDetails& profile);
 void RequireSoundNumbers(const BagDetails& slots);
+// The levels of the attributes and of the balls, which the screens add up, and the cards and coins they need.
+void RequireSoundNumbers(const UserPlayingAttributes& attributes);
+void RequireSoundNumbers(const BallDetails& balls);
 // The turn's counts and its times: a turn's time left may have run out already.
 void RequireSoundNumbers(const SwitchTurn& turn);

@@ -10,6 +10,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/records/protocol/sfs_custom.h"
 #include "core/records/season.h"
+#include "core/records/sound_numbers.h"
 #include "core/records/user_details.h"
 #include "wire/value.h"
 
@@ -37,6 +38,20 @@ T Unpack(const wire::Object& data, std::string_view key = SFSCustom::JSON) {
 template <class T>
 T Parse(const wire::Object& data, std::string_view key) {
   return base::FromJson<T>(base::ParseJson(data.GetString(key)));
+}
+
+// The same, when its numbers are sound as well (core/records/sound_numbers.h).
+template <class T>
+T UnpackSound(const wire::Object& data, std::string_view key = SFSCustom::JSON) {
+  T record = Unpack<T>(data, key);
+  RequireSoundNumbers(record);
+  return record;
+}
+template <class T>
+T ParseSound(const wire::Object& data, std::string_view key) {
+  T record = Parse<T>(data, key);
+  RequireSoundNumbers(record);
+  return record;
 }
 
 // Throws unless the profile belongs to somebody and its numbers are sound (core/records/sound_numbers.h).

@@ -115,9 +115,9 @@ void CustomisationHandlerTransaction(const wire::Object& data) {
     const auto totalCoins = Envelope::Count<std::int64_t>(data, TOTAL_COINS);
     UserDetails& player = UIData::playerDetails;
     if (TransactionHandler::GetItemType(itemId) == TransactionHandler::kBall) {
-      player.ballDetails = Envelope::Unpack<BallDetails>(data);
+      player.ballDetails = Envelope::UnpackSound<BallDetails>(data);
     } else {
-      player.userPlayingAttributes = Envelope::Unpack<UserPlayingAttributes>(data);
+      player.userPlayingAttributes = Envelope::UnpackSound<UserPlayingAttributes>(data);
     }
     player.currentCoins = currentCoins;
     player.totalCoins = totalCoins;
@@ -324,10 +324,10 @@ void ClaimSeasonRewardResponse(const wire::Object& data) {
     }
     case SeasonRewardType::SPIN: return ProcessSpinData(data);
     case SeasonRewardType::ATTRIBUTE:
-      player.userPlayingAttributes = Envelope::Parse<UserPlayingAttributes>(data, CLAIMED_REWARD);
+      player.userPlayingAttributes = Envelope::ParseSound<UserPlayingAttributes>(data, CLAIMED_REWARD);
       return;
     case SeasonRewardType::BALL:
-      player.ballDetails = Envelope::Parse<BallDetails>(data, CLAIMED_REWARD);
+      player.ballDetails = Envelope::ParseSound<BallDetails>(data, CLAIMED_REWARD);
       return;
     case SeasonRewardType::BOOSTER:
     case SeasonRewardType::SPECIAL_SHOT:
