@@ -21,6 +21,26 @@ void SetThreshold(Level level);
 // Passes every message, whatever the threshold, to `listener` as well. An empty function ends that.
 void SetListener(std::function<void(Level, std::string_view)> listener);
 
+// What one source, such as a client, may still have written: a line at a time, refilled with time. While it
+// is charged (`Charging`), the thread's information and warnings count against it; those past it are left
+// out, and the next one that it lets through says how many were. Errors and faults always get through.
+struct Quota {
+  double lines = 0;
+  double at = 0;  // When it was last refilled, in its owner's seconds.
+  int leftOut = 0;
+};
+
+class Charging {
+ public:
+  // Refills `quota` by a line every `secondsPerLine` since it was last, up to `mostLines`.
+  Charging(Quota& quota, double now, double mostLines, double secondsPerLine);
+  Charging(const Charging&) = delete;
+  ~Charging();
+
+ private:
+  Quota* previous;
+};
+
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Debug, fmt::vformat(format, fmt::make_format_args(args...)));

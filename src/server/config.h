@@ -34,6 +34,15 @@ struct Limits {
   // A connection whose requests have waited this long keeps sending more than it may, and is dismissed.
   double longestBacklogSeconds = 2;
 
+  // A connection whose last requests were all refused, this many running, asks for nothing that it may have:
+  // it is dismissed, as a flooder is. The game's own client is seldom refused twice in a row.
+  int mostRefusalsRunning = 64;
+  // What the log may say of one address, or of one connection inside the process: this many lines at once,
+  // and one more every `logLineSeconds`. A client that is refused again and again, however fast, cannot fill
+  // the disk; the next line that gets through tells how many were left out.
+  int logLinesAtOnce = 20;
+  double logLineSeconds = 6;
+
   // What one connection may hold of requests not yet read, a partial frame included: two of the largest.
   int mostWaitingBytes = 2 * (largestRequest + 5);
   // A frame that has begun must be whole this soon, wherever the connection is.

@@ -10,8 +10,8 @@ using testing::Le;
 // A client that writes its own frames, so that it can send what the game's never would.
 class RawClient {
  public:
-  explicit RawClient(TestServer& server, std::string_view zone = SFSCustom::UI_ZONE)
-      : end(server.OpenRawConnection()) {
+  explicit RawClient(TestServer& server, std::string_view zone = SFSCustom::UI_ZONE, std::string address = {})
+      : end(server.OpenRawConnection(std::move(address))) {
     Send(Frame(wire::HandshakeRequest{}));
     Send(Frame(wire::LoginRequest{std::string(zone)}));
     server.Exchange();
@@ -103,6 +103,39 @@ TEST(ServerLimits, AConnectionThatKeepsSendingMoreThanItMayIsDismissed) {
   server.Exchange();
   EXPECT_TRUE(greedy.HasEnded());
   EXPECT_EQ(log.Count("Closing connection"), 1);
+}
+
+TEST(ServerLimits, AClientThatIsOnlyRefusedIsDismissedAndWritesLittleToTheLog) {
+  TestServer server;
+  const Limits limits = server->Settings().limits;
+  const LogCapture log;
+  const base::Bytes refused = RawClient::Frame(wire::Extension{"no_such_operation", {{"user_id", "raw"}}});
+  // Ten seconds of a client that keeps eight refused requests in flight and comes back whenever it is
+  // dismissed, beside one that is refused as often as it is answered.
+  RawClient other(server);
+  std::optional<RawClient> flooder;
+  int connections = 0, othersAnswers = 0;
+  constexpr int kSteps = 500;
+  for (int step = 0; step < kSteps; ++step) {
+    if (!flooder || flooder->HasEnded()) {
+      if (flooder) EXPECT_EQ(flooder->dismissedFor, wire::Disconnected::kKick);
+      flooder.emplace(server, SFSCustom::UI_ZONE, "203.0.113.9");
+      ++connections;
+    }
+    flooder->Send(RawClient::Repeated(refused, limits.workPerTick));
+    other.Send(RawClient::Ping());
+    other.Send(refused);
+    server.clock.Advance(20ms);
+    server.Step();
+    othersAnswers += other.Count("ping");
+  }
+  EXPECT_EQ(othersAnswers, kSteps);
+  EXPECT_FALSE(other.HasEnded());
+  EXPECT_GT(connections, 10);
+  // Each source may write its lines at once and one more every so often; what is left out is counted.
+  const int linesEach = limits.logLinesAtOnce + static_cast<int>(10 / limits.logLineSeconds) + 1;
+  EXPECT_THAT(log.Count(""), Le(2 * linesEach));
+  EXPECT_TRUE(log.Contains("left out"));
 }
 
 TEST(ServerLimits, AFrameThatInflatesTooFarOrHoldsTooManyValuesClosesItsConnection) {

@@ -150,6 +150,74 @@ TEST(ServerFriends, GiftsGoOneAFriendADayWithinALimitAndAreClaimedOnce) {
   EXPECT_TRUE(send("f10")) << "A new day";
 }
 
+TEST(ServerFriends, TheDaysGiftsStillCountWhenFriendsPartAndBefriendEachOtherAgain) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  for (int friendNumber = 0; friendNumber < 11; ++friendNumber) {
+    MakeFriends(server, "ann", fmt::format("f{}", friendNumber));
+  }
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  const auto send = [](TestClient& giver, const std::string& receiver) {
+    return giver.Ask("send_gift", {{"receiver_id", receiver}, {"receiver_type", 5}}).GetBool("is_gift_sent");
+  };
+  const auto part = [&](TestClient& one, const std::string& other) {
+    EXPECT_EQ(AckOf(one.Ask("delete_friends_by_id", {{"friends_ids_string", other}})), 200);
+  };
+  const auto befriend = [&](TestClient& one, TestClient& other) {
+    one.Ask("send_friend_request", {{"receiver_id", other.userId}});
+    EXPECT_TRUE(other.Ask("send_friend_request", {{"receiver_id", one.userId}}).GetBool("result"));
+    ASSERT_TRUE(server->FindPlayer(one.userId)->friends.size() > 0);
+  };
+
+  EXPECT_TRUE(send(ann, "bob"));
+  EXPECT_TRUE(send(bob, "ann"));
+  for (TestClient* remover : {&ann, &bob}) {
+    part(*remover, remover == &ann ? "bob" : "ann");
+    befriend(ann, bob);
+    EXPECT_FALSE(send(ann, "bob")) << "One a friend a day, parted or not";
+    EXPECT_FALSE(send(bob, "ann"));
+  }
+
+  // Nine more make ten; a friend dropped for a new one frees no place.
+  for (int friendNumber = 0; friendNumber < 9; ++friendNumber) {
+    EXPECT_TRUE(send(ann, fmt::format("f{}", friendNumber)));
+  }
+  part(ann, "f0");
+  EXPECT_FALSE(send(ann, "f9")) << "Ten a day in all";
+  server.Restart();
+  EXPECT_FALSE(send(server.InLobby("ann"), "f10")) << "Kept through a restart";
+
+  server.clock.Advance(std::chrono::hours(24));
+  TestClient& annTomorrow = server.InLobby("ann");
+  EXPECT_TRUE(send(annTomorrow, "bob"));
+  EXPECT_TRUE(send(annTomorrow, "f9"));
+}
+
+TEST(ServerFriends, AGiftBetweenThoseWhoPartedLeavesNoTraceOfAnAccountThatIsDeleted) {
+  const TemporaryFolder folder;
+  TestServer server({.dataFolder = folder.Path()});
+  MakeFriends(server, "ann", "bob");
+  MakeFriends(server, "ann", "cat");
+  TestClient& ann = server.InLobby("ann");
+  for (TestClient* giver : {&server.InLobby("bob"), &ann}) {
+    const std::string receiver = giver == &ann ? "cat" : "ann";
+    EXPECT_TRUE(
+        giver->Ask("send_gift", {{"receiver_id", receiver}, {"receiver_type", 5}}).GetBool("is_gift_sent"));
+  }
+  ann.Ask("delete_friends_by_id", {{"friends_ids_string", "bob"}});
+  ann.Ask("delete_friends_by_id", {{"friends_ids_string", "cat"}});
+  EXPECT_EQ(AckOf(ann.Ask("delete_profile")), 200);
+  server.Restart();
+  for (const std::string other : {"bob", "cat"}) {
+    const Social social = server->FindPlayer(other).value().social;
+    EXPECT_THAT(social.giftsSent, Not(Contains("ann"))) << other;
+    EXPECT_THAT(social.giftsWaiting, Not(Contains("ann"))) << other;
+    EXPECT_THAT(social.giftedBy, Not(Contains(Field(&Social::Gift::userId, "ann")))) << other;
+  }
+}
+
 TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
   TestServer server;
   server->EditPlayer("bob", [](Player& player) {

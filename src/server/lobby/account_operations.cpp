@@ -14,6 +14,7 @@ using namespace NetworkConstants;
 constexpr int kLongestName = 24;
 constexpr std::size_t kLongestUserId = 128;
 constexpr std::size_t kLongestPushToken = 4096;
+constexpr int kLongestPlace = 64;
 constexpr std::size_t kMaxDeviceIdLength = 64;
 constexpr int kHighestPracticeLevel = 1'000'000;
 
@@ -83,6 +84,22 @@ Reply UpdatePushToken(const Request& request) {
   return wire::Object();
 }
 
+// Where the player is, as the client's lookup of its address found it: short plain texts, tidied of controls.
+Reply UpdateCountry(const Request& request) {
+  std::array<std::string, 4> place;
+  const char* const keys[] = {COUNTRY_NAME, COUNTRY_CODE, CITY, CONTINENT};
+  for (std::size_t key = 0; key < place.size(); ++key) {
+    const std::string given = request.params.GetString(keys[key]);
+    place[key] = base::FirstCharacters(base::Trim(base::WithoutControls(given)), kLongestPlace);
+  }
+  request.EditSender([&](Player& player) {
+    UserDetails& profile = player.profile;
+    std::tie(profile.country, profile.countryCode, profile.city, profile.continent) =
+        std::tie(place[0], place[1], place[2], place[3]);
+  });
+  return wire::Object();
+}
+
 // A picture is always stored under its owner's id, whatever key the request names.
 Reply UpdateProfileImage(const Request& request) {
   request.EditSender([](Player& player) { player.profile.profileImage = player.profile.userId; });
@@ -141,8 +158,16 @@ Reply DeleteProfile(const Request& request) {
     editOther(friendId, [&](Player& other) {
       Player leaving = player;
       social::Unfriend(leaving, other);
+      social::ForgetGifts(other, userId);
       social::Notify(request, other, social::kFriendRemoved, userId);
     });
+  }
+  // Gifts of the day outlive a friendship, so those who are friends no more may still hold his id.
+  for (const std::string& receiverId : player.social.giftsSent) {
+    editOther(receiverId, [&](Player& other) { social::ForgetGifts(other, userId); });
+  }
+  for (const Social::Gift& gift : player.social.giftedBy) {
+    editOther(gift.userId, [&](Player& other) { social::ForgetGifts(other, userId); });
   }
   for (const std::string& receiverId : player.friendRequestsTo) {
     editOther(receiverId, [&](Player& other) {

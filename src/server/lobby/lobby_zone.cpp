@@ -24,6 +24,7 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {READ_USER_DETAILS, ReadUserDetails},
     {UPDATE_NAME, UpdateName},
     {UPDATE_FCM, UpdatePushToken},
+    {COUNTRY_NAME_UPDATE, UpdateCountry},
     {PROFILE_IMAGE_UPDATE, UpdateProfileImage},
     {UPDATE_CAREER_MODE_LEVEL, UpdatePracticeLevel},
     {GET_FREE_COINS, GetFreeCoins},

@@ -36,6 +36,7 @@ using Reply = std::optional<wire::Object>;
 Reply ReadUserDetails(const Request& request);
 Reply UpdateName(const Request& request);
 Reply UpdatePushToken(const Request& request);
+Reply UpdateCountry(const Request& request);
 Reply UpdateProfileImage(const Request& request);
 Reply UpdatePracticeLevel(const Request& request);
 Reply GetFreeCoins(const Request& request);

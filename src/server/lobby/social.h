@@ -22,6 +22,8 @@ bool AreFriends(const Player& one, const std::string& other);
 // Both sides, in both records, and whatever requests stood between them.
 void Befriend(Player& one, Player& other, int category);
 void Unfriend(Player& one, Player& other);
+// Drops what `player` holds of the gifts to and from an account that is deleted.
+void ForgetGifts(Player& player, const std::string& leaving);
 
 // Queued for him to be told once, when he next asks for his friends' statuses.
 void Notify(const Request& request, Player& player, int type, std::string content);

@@ -62,9 +62,15 @@ void Unfriend(Player& one, Player& other) {
     const std::string& id = that->profile.userId;
     std::erase(self->friends, id);
     std::erase_if(self->social.categories, [&](const Social::Category& entry) { return entry.userId == id; });
+    // What they gave each other today still counts: parting and befriending again gives no more gifts.
     std::erase(self->social.giftsWaiting, id);
-    std::erase(self->social.giftsSent, id);
   }
+}
+
+void ForgetGifts(Player& player, const std::string& leaving) {
+  std::erase(player.social.giftsSent, leaving);
+  std::erase(player.social.giftsWaiting, leaving);
+  std::erase_if(player.social.giftedBy, [&](const Social::Gift& gift) { return gift.userId == leaving; });
 }
 
 void Notify(const Request& request, Player& player, int type, std::string content) {
@@ -121,7 +127,7 @@ constexpr std::size_t kMostViewers = 50;
 constexpr std::size_t kMostSuggestions = 8;
 constexpr std::int64_t kDayMilliseconds = 24 * 3'600'000LL;
 // Each player may send this many gifts a day, one a friend.
-constexpr std::size_t kGiftsPerDay = 10;
+constexpr int kGiftsPerDay = 10;
 
 // A notice as the client reads it.
 struct Notification {
@@ -275,24 +281,35 @@ std::int64_t Today(const Request& request) {
   return base::ToUnixMilliseconds(request.services.timeline.Date()) / kDayMilliseconds;
 }
 
-// The gifts that he sent count for their day only.
+// The gifts that he sent count for their day only, whatever became of the friendships since.
 void TurnGiftDay(const Request& request, Player& player) {
   const std::int64_t today = Today(request);
-  if (player.social.giftDay == today) return;
-  player.social.giftDay = today;
-  player.social.giftsSent.clear();
+  Social& social = player.social;
+  std::erase_if(social.giftedBy, [&](const Social::Gift& gift) { return gift.day != today; });
+  if (social.giftDay == today) {
+    // A record of today stored before the count was kept.
+    social.giftsGiven = std::max(social.giftsGiven, static_cast<int>(social.giftsSent.size()));
+    return;
+  }
+  social.giftDay = today;
+  social.giftsGiven = 0;
+  social.giftsSent.clear();
 }
 
 bool CanGive(const Player& giver, const Player& receiver) {
   const std::string& giverId = giver.profile.userId;
   return AreFriends(giver, receiver.profile.userId) &&
-         !Lists(giver.social.giftsSent, receiver.profile.userId) &&
-         giver.social.giftsSent.size() < kGiftsPerDay && !Lists(receiver.social.giftsWaiting, giverId);
+         !Lists(giver.social.giftsSent, receiver.profile.userId) && giver.social.giftsGiven < kGiftsPerDay &&
+         !Lists(receiver.social.giftsWaiting, giverId);
 }
 
-void Give(Player& giver, Player& receiver) {
+void Give(const Request& request, Player& giver, Player& receiver) {
+  ++giver.social.giftsGiven;
   giver.social.giftsSent.push_back(receiver.profile.userId);
   receiver.social.giftsWaiting.push_back(giver.profile.userId);
+  std::erase_if(receiver.social.giftedBy,
+                [&](const Social::Gift& gift) { return gift.userId == giver.profile.userId; });
+  receiver.social.giftedBy.push_back({giver.profile.userId, Today(request)});
 }
 
 }  // namespace
@@ -481,7 +498,7 @@ Reply SendGift(const Request& request) {
   std::optional<Player> receiver = OtherPlayer(request, RECEIVER_ID);
   const bool sent = receiver && CanGive(player, *receiver);
   if (sent) {
-    Give(player, *receiver);
+    Give(request, player, *receiver);
     Store(request, player, *receiver);
   }
   return wire::Object{{RECEIVER_ID, request.params.GetString(RECEIVER_ID)}, {IS_GIFT_SENT, sent}};
@@ -504,7 +521,7 @@ Reply ClaimGift(const Request& request) {
   std::optional<Player> giver = request.services.players.Find(giverId);
   const bool returned = giver && CanGive(player, *giver);
   if (returned) {
-    Give(player, *giver);
+    Give(request, player, *giver);
     request.services.players.Save(*giver);
   }
   request.services.players.Save(player);

@@ -42,16 +42,27 @@ struct Social {
   std::vector<std::string> recentOpponents;  // The newest first.
   std::vector<Notice> notices;               // The oldest first.
 
-  // Gifts: those that he sent on `giftDay`, and those that wait for him to claim them, by giver.
+  // A gift that reached him, by its giver and its day.
+  struct Gift {
+    std::string userId;
+    std::int64_t day = 0;  // Days since 1970, in UTC.
+
+    RECORD_FIELDS(userId, day)
+  };
+
+  // Gifts: how many he sent on `giftDay` and to whom, friends then or not, those that wait for him to claim
+  // them, by giver, and who gave him one lately, so that a giver's day forgets an account that is deleted.
   std::int64_t giftDay = 0;  // Days since 1970, in UTC.
+  int giftsGiven = 0;
   std::vector<std::string> giftsSent;
   std::vector<std::string> giftsWaiting;
+  std::vector<Gift> giftedBy;
 
   // The guest account that this one was linked from, or the one that this guest was linked to.
   std::string linkedFrom, linkedTo;
 
-  RECORD_FIELDS(categories, viewers, viewed, recentOpponents, notices, giftDay, giftsSent, giftsWaiting,
-                linkedFrom, linkedTo)
+  RECORD_FIELDS(categories, viewers, viewed, recentOpponents, notices, giftDay, giftsGiven, giftsSent,
+                giftsWaiting, giftedBy, linkedFrom, linkedTo)
 };
 
 }  // namespace server

@@ -25,6 +25,7 @@ void Gateway::Connect(ConnectionId id, std::string address) {
       connections.emplace(id, Connection{Session(id), reader, std::move(address)}).first->second;
   added.session.lastHeard = services.timeline.Now();
   added.work = limits.workPerTick;
+  added.logSource = added.address.empty() ? fmt::format("connection {}", id) : added.address;
   if (!added.address.empty()) {
     added.session.admits = [this, &added](const std::string& userId) {
       return AdmitsNewPlayer(added.address, userId);
@@ -36,6 +37,7 @@ void Gateway::Receive(ConnectionId id, base::ByteView bytes) {
   const auto found = connections.find(id);
   if (found == connections.end() || found->second.session.IsClosed()) return;
   Connection& connection = found->second;
+  const auto charging = ChargeLog(connection);
   connection.reader.Feed(bytes);
   if (!connection.partialSince) connection.partialSince = services.timeline.Now();
   if (std::cmp_greater(connection.reader.Waiting(), limits.mostWaitingBytes)) {
@@ -57,6 +59,7 @@ void Gateway::Serve() {
 // Every connection has the same budget in each tick, so that however much one of them sends, the others
 // are answered in the same tick as ever.
 void Gateway::Serve(ConnectionId id, Connection& connection) {
+  const auto charging = ChargeLog(connection);
   Session& session = connection.session;
   connection.work = std::min(connection.work + limits.workPerTick, limits.workPerTick);
   try {
@@ -88,6 +91,7 @@ void Gateway::Serve(ConnectionId id, Connection& connection) {
 void Gateway::Tick() {
   const Moment now = services.timeline.Now();
   for (auto& [id, connection] : connections) {
+    const auto charging = ChargeLog(connection);
     if (!connection.session.IsClosed()) Police(id, connection, now);
     if (connection.session.IsClosed()) LeaveZone(connection);
   }
@@ -95,6 +99,20 @@ void Gateway::Tick() {
   std::erase_if(allowances, [&](const auto& entry) {
     return now - entry.second.at > limits.newIdsAtOnce * limits.newIdSeconds;
   });
+  // A quota that would be full again is forgotten, once it has told what it left out.
+  std::erase_if(logQuotas, [&](const auto& entry) {
+    const auto& [source, quota] = entry;
+    if (now - quota.at <= limits.logLinesAtOnce * limits.logLineSeconds) return false;
+    if (quota.leftOut > 0) base::log::Info("Left out {} lines about {}", quota.leftOut, source);
+    return true;
+  });
+}
+
+base::log::Charging Gateway::ChargeLog(const Connection& connection) {
+  const Moment now = services.timeline.Now();
+  const auto entry =
+      logQuotas.try_emplace(connection.logSource, base::log::Quota{double(limits.logLinesAtOnce), now}).first;
+  return base::log::Charging(entry->second, now, limits.logLinesAtOnce, limits.logLineSeconds);
 }
 
 void Gateway::Police(ConnectionId id, Connection& connection, Moment now) {
@@ -102,6 +120,9 @@ void Gateway::Police(ConnectionId id, Connection& connection, Moment now) {
   const double patience = connection.zone ? kIdleSecondsInZone : kIdleSecondsOutside;
   if (now - session.lastHeard > patience) {
     session.Dismiss(wire::Disconnected::kIdle);
+  } else if (connection.refusalsRunning >= limits.mostRefusalsRunning) {
+    base::log::Warning("Dismissing connection {}: it asks for nothing but what it is refused", id);
+    session.Dismiss(wire::Disconnected::kKick);
   } else if (connection.backlogSince && now - *connection.backlogSince > limits.longestBacklogSeconds) {
     base::log::Warning("Dismissing connection {}: it keeps sending more than it may", id);
     session.Dismiss(wire::Disconnected::kKick);
@@ -195,11 +216,14 @@ void Gateway::Handle(Connection& connection, const wire::Extension& request) {
   try {
     if (!connection.zone) throw Refused("it is not logged in");
     connection.zone->Handle(connection.session, request);
+    connection.refusalsRunning = 0;
+    return;
   } catch (const Refused& refusal) {
     report(refusal);
   } catch (const wire::Error& error) {
     report(error);
   }
+  ++connection.refusalsRunning;
 }
 
 void Gateway::LeaveZone(Connection& connection) {
@@ -239,6 +263,7 @@ void Gateway::HoldToCeiling() {
     for (const auto& [held, id] : holders) {
       if (waiting <= limits.mostWaitingBytesInAll) break;
       Connection& connection = connections.at(id);
+      const auto charging = ChargeLog(connection);
       Close(id, connection, "the server holds too much of what its clients have sent");
       LeaveZone(connection);
       waiting -= static_cast<std::int64_t>(held);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/log.h"
 #include "server/game_server.h"
 #include "server/services.h"
 #include "server/sessions/session.h"
@@ -52,6 +53,10 @@ class Gateway {
     Zone* zone = nullptr;
     // What is left of this tick's budget; below zero, what the last request overspent.
     int work = 0;
+    // Requests refused since the last that was not.
+    int refusalsRunning = 0;
+    // Whose quota of log lines its lines are charged to.
+    std::string logSource;
     // Since when requests have been waiting for the budget, and since when a frame has been begun.
     std::optional<Moment> backlogSince;
     std::optional<Moment> partialSince;
@@ -63,6 +68,8 @@ class Gateway {
     Moment at = 0;
   };
 
+  // What the log says of the connection is charged to its address, or to it alone inside the process.
+  base::log::Charging ChargeLog(const Connection& connection);
   void Serve(ConnectionId id, Connection& connection);
   void Police(ConnectionId id, Connection& connection, Moment now);
   void Handle(Connection& connection, const wire::HandshakeRequest&);
@@ -80,6 +87,7 @@ class Gateway {
   std::vector<Zone*> zones;
   std::map<ConnectionId, Connection> connections;
   std::unordered_map<std::string, Allowance> allowances;
+  std::unordered_map<std::string, base::log::Quota> logQuotas;
   std::int64_t waitingAfterTrim = 0;
 };
 
