@@ -18,6 +18,7 @@ Scene {
     Item { Script { type: "AndroidAppProcesses" } }
     Item { Script { type: "IntentDataReceiver" } }
     Item { Script { type: "FirebaseMessaging" } }
+    Item { Script { type: "UserCountry" } }
     Item { Script { type: "FirebaseFcmToken" } }
     Item { Script { type: "ExternalNotificationManager" } }
     Item { Script { type: "EngagementService"; property bool debugMode: false } }

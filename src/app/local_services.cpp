@@ -14,6 +14,7 @@
 #include "platform/analytics/local_analytics.h"
 #include "platform/device/app_process.h"
 #include "platform/device/local_device.h"
+#include "platform/device/local_geolocation.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_games_services.h"
 #include "platform/identity/local_social_login.h"
@@ -72,6 +73,7 @@ void InstallLocalServices(const LaunchOptions& options) {
   platform::Install(std::make_unique<platform::LocalStoreReview>());
   platform::Install(std::make_unique<platform::HttpPictures>());
   platform::Install(std::make_unique<platform::LocalDevice>());
+  platform::Install(std::make_unique<platform::LocalGeolocation>());
   platform::Install(std::make_unique<platform::LocalAnalytics>());
   platform::Install(std::make_unique<platform::LocalAppEvents>());
   platform::Install(std::make_unique<platform::LocalCrashReports>());

@@ -44,10 +44,14 @@ TEST_F(Analytics, TheBuilderKeepsOrderTypesAndFirstValues) {
   EXPECT_EQ(log.Count("Event: Issue with e"), 1);
 }
 
-TEST_F(Analytics, APingCarriesTheTimeTwice) {
+// The ping's own time, its milliseconds, is the only "time" it carries; an event without one gets the moment.
+TEST_F(Analytics, APingCarriesItsTimeOnce) {
   LoadingScreenEvents::PingEvent(42);
+  EXPECT_EQ(platform::Get<platform::LocalAnalytics>().journal.Entries().back()["parameters"].dump(),
+            R"([["time",42]])");
+  FirebaseHelper::CreateEvent("e").AddParam("n", 1).Log();
   EXPECT_THAT(platform::Get<platform::LocalAnalytics>().journal.Entries().back()["parameters"].dump(),
-              MatchesRegex(R"(\[\["time","03/0./2026 ..:..:00"\],\["time",42\]\])"));
+              MatchesRegex(R"(\[\["time","03/0./2026 ..:..:00"\],\["n",1\]\])"));
 }
 
 TEST_F(Analytics, APopupScreenReturnsToItsParent) {

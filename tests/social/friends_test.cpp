@@ -11,6 +11,7 @@
 #include "engine/preferences.h"
 #include "engine/routine.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/identity/local_social_login.h"
 #include "platform/settings.h"
 #include "platform/sharing/local_sharing.h"
 #include "social/friends/friend_profile_manager.h"
@@ -574,14 +575,19 @@ TEST_F(Friends, TheInviteButtonSharesAShortLinkNamingThePlayer) {
   OpenTab();
   auto& links = platform::Get<platform::LocalInviteLinks>();
   auto& sharing = platform::Get<platform::ClipboardSharing>();
-  const auto invite = [&] {
+  const auto invite = [&](bool isMade) {
     game.Tap("inviteFriendButton");
+    if (isMade) {
+      game.WaitFor("ShareSheet");
+      EXPECT_TRUE(game.Shows(engine::Localise("Share_your_high_score")));
+      game.Tap("ShareSheet/copyLink");
+    }
     game.WaitFor("PlatformNotice");
     const std::string said = game.TextOf("PlatformNotice/message");
     game.WaitUntilGone("PlatformNotice");
     return said;
   };
-  EXPECT_EQ(invite(), engine::Localise("Share_Copied"));
+  EXPECT_EQ(invite(true), engine::Localise("Share_Copied"));
   const std::string shared = sharing.LastShared();
   const std::string message = engine::Localise("Play_football_with_me") + " \n ";
   ASSERT_TRUE(shared.starts_with(message)) << shared;
@@ -591,9 +597,43 @@ TEST_F(Friends, TheInviteButtonSharesAShortLinkNamingThePlayer) {
   EXPECT_EQ(shared.find(kKnownUserId), std::string::npos);
 
   links.responder.fails = true;
-  EXPECT_EQ(invite(), engine::Localise("Share_No_Link"));
+  EXPECT_EQ(invite(false), engine::Localise("Share_No_Link"));
+  EXPECT_FALSE(game.IsShown("ShareSheet")) << "Without a link there is nothing to choose";
   EXPECT_EQ(sharing.LastShared(), shared);
   EXPECT_EQ(LoggedEvents("landing_page_event").size(), 2u);
+}
+
+// The invite panel's second button sends the player's link, made for the network, as a request to the friend
+// he picks on the network's sheet; a guest, whom the network does not know, is told to link first.
+TEST_F(Friends, TheInvitePanelSendsAnInviteLinkAsARequestOnTheNetwork) {
+  ArriveWith({});
+  OpenTab();
+  auto& network = platform::Get<platform::LocalSocialLogin>();
+  const auto ada = network.AddAccount("Ada");
+  const auto ben = network.AddAccount("Ben");
+  game.Tap("inviteFromNetwork");
+  game.WaitFor("PlatformNotice");
+  EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("App_Request_Needs_Login"));
+  EXPECT_FALSE(game.IsShown("AppRequestSheet"));
+  game.WaitUntilGone("PlatformNotice");
+
+  network.LogIn({}, [](const platform::SocialLogin::Login&) {});
+  game.Tap("AccountSheet/account0");
+  game.WaitUntilGone("AccountSheet");
+  ASSERT_TRUE(network.IsLoggedIn());
+  game.Tap("inviteFromNetwork");
+  game.WaitFor("AppRequestSheet");
+  EXPECT_FALSE(game.IsShown("AppRequestSheet/recipient1")) << "Ada sends to the others only";
+  EXPECT_EQ(game.TextOf("AppRequestSheet/recipient0"), "Ben");
+  game.Tap("AppRequestSheet/recipient0");
+  game.WaitFor("PlatformNotice");
+  EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("App_Request_Sent"));
+  const auto requests = network.RequestsTo(ben.userId);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(
+      platform::Get<platform::LocalInviteLinks>().Resolve(requests[0]),
+      Invites::InviteLink(platform::Setting("invite_link_prefix"), kKnownUserId, Invites::Source::FACEBOOK));
+  EXPECT_TRUE(network.RequestsTo(ada.userId).empty());
 }
 
 // A link that opened the game, before or after the login, asks the server to befriend its sender; one

@@ -198,6 +198,10 @@ TEST_P(FriendsTour, NoFriendsYet) {
           {GET_RECEIVED_GIFT_IDS, "[]"},
           {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(std::vector<UserStatusInfo>{})}});
   Shoot("noFriendsPanel", "none");
+  // The invite goes out on the device's chooser.
+  game.Tap("inviteFriendButton");
+  Shoot("ShareSheet", "invite_chooser");
+  Close("ShareSheet");
   game.Tap("viewersTab");
   Shoot("noViewers", "viewers_none");
 }

@@ -138,6 +138,7 @@ class FriendsOverTcp : public testing::Test {
   static std::string ShareInvite(GameDriver& game) {
     game.Tap("tabFriends");
     game.Tap("inviteFriendButton");
+    game.Tap("ShareSheet/copyLink");
     game.WaitFor("PlatformNotice");
     EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("Share_Copied"));
     const std::string shared = platform::Get<platform::ClipboardSharing>().LastShared();

@@ -13,6 +13,9 @@
 #include "engine/assets/picture.h"
 #include "engine/preferences.h"
 #include "platform/device/device.h"
+#include "platform/device/local_device.h"
+#include "platform/pictures/local_picture_services.h"
+#include "platform/settings.h"
 #include "platform/sharing/local_sharing.h"
 #include "social/profile/change_user_name_image.h"
 #include "social/profile/profile_settings.h"
@@ -117,6 +120,76 @@ TEST_F(ProfileEditing, ThePencilTakesAPictureFromTheGallery) {
   game.WaitUntilGone("changeProfilePanel");
   ASSERT_TRUE(UIData::playerProfile);
   EXPECT_EQ(UIData::playerProfile.Size(), Vec2(256, 256));
+}
+
+// Until the first edit the save buttons are as the template has them: only the disabled one shows.
+TEST_F(ProfileEditing, TheSaveButtonsKeepTheTemplatesStateUntilTheFirstEdit) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Wait(0.2f);
+  EXPECT_FALSE(game.IsShown("saveProfile"));
+  game.Tap("nameField");
+  game.Type("x");
+  game.WaitFor("saveProfile");
+}
+
+// A picture that moderation turns down leaves the shown one as it was, and says why, with the way to the
+// terms of service; a tap on the picture itself opens the gallery as the pencil does.
+TEST_F(ProfileEditing, ARejectedPictureShowsWhyAndTheWayToTheTerms) {
+  Arrive();
+  std::filesystem::create_directories(engine::DataFolder() / "gallery");
+  base::WriteFile(engine::DataFolder() / "gallery" / "rude.png", Png(300, 300));
+  platform::Get<platform::LocalPictureModeration>().confidenceByLabel = {{"Rude", 99}};
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Tap("pictureButton");
+  game.Tap("GallerySheet/picture0");
+  game.WaitFor("genericPopup");
+  game.WaitForText(engine::Localise("This_image_is_violating_Please choose_another_photo"));
+  EXPECT_EQ(game.TextOf("genericPopup/leftButton"), engine::Localise("TERMS_OF_SERVICE"));
+  game.Tap("genericPopup/leftButton");
+  EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls, std::vector{platform::Setting("terms_url")});
+  game.Tap("genericPopup/rightButton");
+  game.WaitUntilGone("genericPopup");
+  EXPECT_EQ(engine::Find<ChangeUserNameImage>()->UpdateType(),
+            ChangeUserNameImage::UserDetailUpdateType::NoChange);
+  EXPECT_FALSE(game.IsShown("saveProfile"));
+}
+
+// The info page leads to the support page, whose button opens the game's page on social media; its close
+// control closes it and leaves the profile popup where it was.
+TEST_F(ProfileEditing, TheSupportPageOpensTheCommunityPageAndClosesOnItsOwn) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  for (int time = 0; time < 2; ++time) {
+    game.Tap("supportButton");
+    game.WaitFor("supportPage");
+    game.Tap("supportPage/chatWithUs");
+    EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls.size(), static_cast<std::size_t>(time + 1))
+        << "One page a tap";
+    game.Tap("supportPage/closeButton");
+    game.WaitUntilGone("supportPage");
+    game.WaitFor("settingsPage");
+  }
+  EXPECT_EQ(platform::Get<platform::LocalDevice>().openedUrls.back(), platform::Setting("support_page_url"));
+}
+
+// Closing the profile popup with its button makes the screen beneath the one on show again, and the top bar's
+// picture opens the popup once more.
+TEST_F(ProfileEditing, ClosingTheProfileReportsTheScreenBeneath) {
+  Arrive();
+  game.Tap("profileButton");
+  game.WaitFor("profilePanel");
+  ASSERT_THAT(LoggedEvents("screen_view").back(), testing::HasSubstr("Profile"));
+  game.Tap("profilePanel/closeButton");
+  game.WaitUntilGone("profilePanel");
+  EXPECT_THAT(LoggedEvents("screen_view").back(), testing::HasSubstr("Home"));
+  game.WaitUntil([&] { return game.CanTap("profileButton"); });
 }
 
 // Deleting the account leaves no copy of the profile for a slow login to start from.

@@ -47,7 +47,11 @@ FirebaseHelper& FirebaseHelper::Ignore() {
 }
 
 std::vector<platform::AnalyticsParameter> FirebaseHelper::Generate() const {
-  // Kept apart from the others, so an event with a "time" of its own sends both.
+  // An event with a "time" of its own, such as the ping's milliseconds, sends that one alone: one key twice
+  // would leave the reader to guess which it meant.
+  if (std::ranges::count(parameters, ParamsConstant::TIME, &platform::AnalyticsParameter::name) > 0) {
+    return parameters;
+  }
   std::vector<platform::AnalyticsParameter> all{{ParamsConstant::TIME, logTime}};
   all.insert(all.end(), parameters.begin(), parameters.end());
   return all;

@@ -14,8 +14,8 @@
 
 // Builds one analytics event: CreateEvent(name).AddParam(key, value).Log().
 //
-// Every event begins with a "time" text. The first value given for a key wins, and an empty text is sent as
-// "-".
+// Every event begins with a "time" text, unless it gives a "time" of its own. The first value given for a key
+// wins, and an empty text is sent as "-".
 class FirebaseHelper {
  public:
   [[nodiscard]] static FirebaseHelper CreateEvent(std::string_view eventName, bool debugEvent = true);

@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 24> FriendRequests{"update_fb_frie
                                                                  "claim_gift",
                                                                  "update_busy_status_by_id"};
 
-inline constexpr std::array<std::string_view, 31> UIRequests{"update_user_details",
+inline constexpr std::array<std::string_view, 32> UIRequests{"update_user_details",
                                                              "customisation_transaction",
                                                              "get_free_coins",
                                                              "online_players_count",
@@ -71,7 +71,8 @@ inline constexpr std::array<std::string_view, 31> UIRequests{"update_user_detail
                                                              "ncadd",
                                                              "nballA",
                                                              "cFreeR",
-                                                             "ucml"};
+                                                             "ucml",
+                                                             "country_name_update"};
 
 inline constexpr std::array<std::string_view, 3> BagRequests{"unlock_bag", "open_bag", "read_cards_details"};
 

@@ -10,7 +10,9 @@
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/account_link_request.h"
 #include "net/requests/envelope.h"
+#include "platform/notice.h"
 #include "platform/service.h"
+#include "social/invites/share.h"
 #include "social/pictures/s3_profile_image_manager.h"
 
 namespace prefs = engine::prefs;
@@ -34,6 +36,21 @@ void StayInThisGame() { UIData::canEnterMatchmaking = true; }
 FacebookLogin& FacebookLogin::Instance() {
   static FacebookLogin instance;
   return instance;
+}
+
+void FacebookLogin::SendAppRequest() {
+  Invites::CreateInviteLink(base::WhileAlive(this, [this](std::string url) { SendURL(url); }),
+                            Invites::Source::FACEBOOK);
+}
+
+void FacebookLogin::SendURL(const std::string& url) {
+  if (url.empty()) {
+    base::log::Warning("String is empty for dynamic link");
+    // As the share sheet does for a link that could not be made.
+    return platform::ShowNotice("Share_No_Link", true);
+  }
+  platform::Get<platform::SocialLogin>().SendAppRequest(
+      url, [](bool sent) { base::log::Info("The app request was {}", sent ? "sent" : "not sent"); });
 }
 
 void FacebookLogin::FBlogin(std::function<void(bool)> callBack) {

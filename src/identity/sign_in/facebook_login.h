@@ -17,6 +17,9 @@ class FacebookLogin final : public base::Tracked {
   // A given callback replaces the one given before; it hears whether a link succeeded, and nothing of an
   // unlink or a declined login.
   void FBlogin(std::function<void(bool)> callBack = {});
+  // Makes an invite link from the network and sends it as a request to the friends whom the player picks.
+  void SendAppRequest();
+  void SendURL(const std::string& url);
 
  private:
   void Unlink();

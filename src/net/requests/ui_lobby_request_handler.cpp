@@ -542,6 +542,12 @@ void UILobbyRequestHandler::SendRequest(std::string_view request) {
     Envelope::Send(
         TRANSACTION_OBJECT, CUSTOMISATION_TABLE_OPERATION, request,
         {{ITEM_TYPE, UIData::customisationRequestItemType}, {ITEM_UID, UIData::customisationRequestUID}});
+  } else if (request == COUNTRY_NAME_UPDATE) {
+    Envelope::Send(request, USER_OPERATION, request,
+                   {{COUNTRY_NAME, player.country},
+                    {COUNTRY_CODE, player.countryCode},
+                    {CITY, player.city},
+                    {CONTINENT, player.continent}});
   } else if (request == PROFILE_IMAGE_UPDATE) {
     player.profileImage = UIData::user_id;
     Envelope::Send(request, USER_OPERATION, request, {{UPDATE_PROFILE_IMAGE, UIData::user_id}});

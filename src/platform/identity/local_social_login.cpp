@@ -14,12 +14,15 @@
 #include "engine/canvas/rich_text.h"
 #include "engine/field.h"
 #include "engine/scenes.h"
+#include "platform/notice.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kLongestName = 24;
 constexpr int kTokenLength = 40;
+// The network keeps the newest requests of the machine, for the accounts that they went to.
+constexpr std::size_t kMostRequests = 200;
 
 std::string RandomText(int length) {
   constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -142,6 +145,59 @@ void LocalSocialLogin::LogOut() {
   base::Json all = Read(accountsFile);
   if (all.contains("tokens") && all["tokens"].is_object()) all["tokens"].erase(token);
   base::WriteFile(accountsFile, base::PrintJson(all, 2));
+}
+
+void LocalSocialLogin::SendAppRequest(const std::string& message, std::function<void(bool)> done) {
+  responder.Respond([this, message, done = std::move(done)](bool succeeds) {
+    const auto sender = UserOf(AccessToken());
+    if (!succeeds || !sender) {
+      base::log::Warning("No app request was sent: {}", succeeds ? "nobody is logged in" : "no answer");
+      ShowNotice(sender ? "App_Request_Failed" : "App_Request_Needs_Login", true);
+      return done(false);
+    }
+    const engine::Object sheet = engine::Instantiate("Prefabs/Platform/AppRequestSheet");
+    engine::KeepAcrossScenes(sheet);
+    std::string names, ids;
+    for (const auto& account : Accounts()) {
+      if (account.userId == sender->userId) continue;
+      names += engine::EscapeRichText(account.displayName) + '\n';
+      ids += account.userId + '\n';
+    }
+    sheet.Set("message", engine::EscapeRichText(message));
+    sheet.Set("names", names);
+    sheet.Set("ids", ids);
+    sheet.Signal("chosen").Add(sheet.GetTracked(), [this, sheet, message, from = sender->userId, done] {
+      const std::string to = sheet.Property("chosenId").As<std::string>();
+      sheet.Destroy();
+      const auto accounts = Accounts();
+      if (to.empty() || std::ranges::none_of(accounts, [&](const auto& a) { return a.userId == to; })) {
+        return done(false);
+      }
+      {
+        const Locked lock(accountsFile);
+        base::Json all = Read(accountsFile);
+        base::Json& requests = all["requests"];
+        if (!requests.is_array()) requests = base::Json::array();
+        requests.push_back({{"from", from}, {"to", to}, {"message", message}});
+        if (requests.size() > kMostRequests) requests.erase(requests.begin());
+        base::WriteFile(accountsFile, base::PrintJson(all, 2));
+      }
+      ShowNotice("App_Request_Sent", false);
+      done(true);
+    });
+  });
+}
+
+std::vector<std::string> LocalSocialLogin::RequestsTo(const std::string& userId) const {
+  std::vector<std::string> messages;
+  const base::Json all = Read(accountsFile);
+  if (const auto list = all.find("requests"); list != all.end() && list->is_array()) {
+    for (const auto& request : *list) {
+      if (request.is_object() && Field(request, "to") == userId)
+        messages.push_back(Field(request, "message"));
+    }
+  }
+  return messages;
 }
 
 std::string LocalSocialLogin::AccessToken() const { return Field(Read(sessionFile), "token"); }

@@ -20,6 +20,10 @@ class LocalSocialLogin final : public SocialLogin {
   void LogOut() override;
   bool IsLoggedIn() const override;
   std::string AccessToken() const override;
+  // Lists the other accounts of the machine; the one picked gets the request, kept in the accounts' file.
+  void SendAppRequest(const std::string& message, std::function<void(bool)> done) override;
+  // The requests that an account was sent, their messages the oldest first.
+  std::vector<std::string> RequestsTo(const std::string& userId) const;
 
   // The account that a token was given for.
   std::optional<Authentication::User> UserOf(const std::string& accessToken) const;

@@ -23,6 +23,9 @@ class SocialLogin : public Service {
   // A login lasts until the player logs out, across restarts.
   virtual bool IsLoggedIn() const = 0;
   virtual std::string AccessToken() const = 0;
+  // Sends `message` to the friends whom the player picks on the network's own sheet, as a request to play.
+  // `done` hears whether it went to anybody.
+  virtual void SendAppRequest(const std::string& message, std::function<void(bool sent)> done) = 0;
 };
 
 }  // namespace platform

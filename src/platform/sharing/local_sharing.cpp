@@ -14,6 +14,8 @@
 #include "base/text.h"
 #include "engine/application.h"
 #include "engine/assets/templates.h"
+#include "engine/canvas/rich_text.h"
+#include "engine/field.h"
 #include "engine/routine.h"
 #include "engine/scenes.h"
 #include "platform/notice.h"
@@ -71,6 +73,10 @@ std::optional<std::map<std::string, std::string>> ReadStore(const base::Path& fi
   return links;
 }
 
+std::string MessageOf(const Share& share) {
+  return share.text.empty() ? share.link : share.text + " \n " + share.link;
+}
+
 }  // namespace
 
 void ClipboardSharing::ShareLink(Share share, std::function<void(bool)> done) {
@@ -81,10 +87,27 @@ void ClipboardSharing::ShareLink(Share share, std::function<void(bool)> done) {
       ShowNotice(share.link.empty() ? "Share_No_Link" : "Share_Failed", true);
       return done(false);
     }
-    CopyToClipboard(share.text.empty() ? share.link : share.text + " \n " + share.link);
-    ShowNotice("Share_Copied", false);
-    done(true);
+    if (share.chooserTitle.empty()) return Copy(share, done);
+    const engine::Object sheet = engine::Instantiate("Prefabs/Platform/ShareSheet");
+    engine::KeepAcrossScenes(sheet);
+    sheet.Set("title", share.chooserTitle);
+    sheet.Set("message", engine::EscapeRichText(MessageOf(share)));
+    sheet.Signal("chosen").Add(sheet.GetTracked(), [this, sheet, share, done] {
+      const bool copies = sheet.Property("chosenTarget").As<std::string>() == "clipboard";
+      sheet.Destroy();
+      if (!copies) {
+        base::log::Info("The chooser was closed: nothing was shared");
+        return done(false);
+      }
+      Copy(share, done);
+    });
   });
+}
+
+void ClipboardSharing::Copy(const Share& share, const std::function<void(bool)>& done) {
+  CopyToClipboard(MessageOf(share));
+  ShowNotice("Share_Copied", false);
+  done(true);
 }
 
 void ClipboardSharing::CopyToClipboard(const std::string& text) {

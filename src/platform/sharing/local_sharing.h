@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Puts the message on the clipboard, for the player to paste wherever he likes, and says so.
+// Puts the message on the clipboard, for the player to paste wherever he likes, and says so. A chooser lists
+// the clipboard as its one place; closing it shares nothing.
 class ClipboardSharing final : public Sharing {
  public:
   void ShareLink(Share share, std::function<void(bool)> done) override;
@@ -21,6 +22,8 @@ class ClipboardSharing final : public Sharing {
   Responder responder;
 
  private:
+  void Copy(const Share& share, const std::function<void(bool)>& done);
+
   std::string lastShared;
 };
 

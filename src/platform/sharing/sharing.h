@@ -12,6 +12,9 @@ struct Share {
   std::string subject;
   std::string text;
   std::string link;
+  // With a title, the player chooses where the message goes on the device's chooser of that title; without,
+  // it goes to the device's usual place.
+  std::string chooserTitle;
 };
 
 // The device's share sheet.

@@ -38,26 +38,33 @@ std::optional<std::string> SenderOf(std::string_view link) {
   return std::string(sender);
 }
 
+void CreateInviteLink(std::function<void(std::string)> done, Source source) {
+  const std::string longLink =
+      InviteLink(platform::Setting("invite_link_prefix"), DataManager::UIData::playerDetails.userId, source);
+  platform::Get<platform::InviteLinks>().CreateShortLink(longLink, std::move(done));
+}
+
 void ShareInvite() {
   Sound::Play(AudioConstants::SOCIAL);
   if (isSharing) return;
   FirebaseUtilsUI::ScreenEvents::LandingPageEvent(kInviteOption);
   isSharing = true;
-  const std::string longLink = InviteLink(platform::Setting("invite_link_prefix"),
-                                          DataManager::UIData::playerDetails.userId, Source::WHATSAPP);
   // The share goes on when the screen that asked is gone, as the system's sheet would.
-  platform::Get<platform::InviteLinks>().CreateShortLink(longLink, [](std::string shortLink) {
-    if (shortLink.empty()) base::log::Warning("The invite link could not be made: nothing is shared");
-    // Without a link the share sheet shares nothing, and tells the player so.
-    platform::Get<platform::Sharing>().ShareLink(
-        {.subject = LanguageUtils::GetLocaleString("Invite_a_friend_to_play_football_with_you"),
-         .text = LanguageUtils::GetLocaleString("Play_football_with_me"),
-         .link = std::move(shortLink)},
-        [](bool shared) {
-          isSharing = false;
-          base::log::Info("The invite was {}", shared ? "shared" : "not shared");
-        });
-  });
+  CreateInviteLink(
+      [](std::string shortLink) {
+        if (shortLink.empty()) base::log::Warning("The invite link could not be made: nothing is shared");
+        // Without a link the share sheet shares nothing, and tells the player so.
+        platform::Get<platform::Sharing>().ShareLink(
+            {.subject = LanguageUtils::GetLocaleString("Invite_a_friend_to_play_football_with_you"),
+             .text = LanguageUtils::GetLocaleString("Play_football_with_me"),
+             .link = std::move(shortLink),
+             .chooserTitle = LanguageUtils::GetLocaleString("Share_your_high_score")},
+            [](bool shared) {
+              isSharing = false;
+              base::log::Info("The invite was {}", shared ? "shared" : "not shared");
+            });
+      },
+      Source::WHATSAPP);
 }
 
 void ListenForInvites() {

@@ -8,10 +8,12 @@
 #include "identity/games_services/gaming_services_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/session/ui_login.h"
+#include "platform/device/device.h"
 #include "platform/identity/authentication.h"
 #include "platform/identity/social_login.h"
 #include "platform/pictures/gallery_picker.h"
 #include "platform/service.h"
+#include "platform/settings.h"
 #include "social/pictures/aws_image_rekognition.h"
 #include "social/pictures/profile_picture.h"
 #include "social/pictures/s3_profile_image_manager.h"
@@ -38,6 +40,9 @@ int LetterCount(std::string_view text) {
   return letters;
 }
 
+// The key is written so, space and all.
+constexpr std::string_view kViolatingKey = "This_image_is_violating_Please choose_another_photo";
+
 void ShowFeedback(const FadingFeedback::Values& values) {
   if (const auto popups = UI::DependencyManager::instance) popups->ShowFadingFeedback(values);
 }
@@ -59,13 +64,14 @@ void ChangeUserNameImage::OnCreate() {
   changeNameInputField.OnChange().Add(this, &ChangeUserNameImage::OnInputFieldValueChange);
   saveButton.OnClick().Add(this, &ChangeUserNameImage::SaveButtonFunction);
   editImageButton.OnClick().Add(this, &ChangeUserNameImage::OnEditButtonClicked);
+  pictureButton.OnClick().Add(this, &ChangeUserNameImage::OnEditButtonClicked);
   deleteAccountButton.OnClick().Add(this, [this] {
     Sound::Play(AudioConstants::NAVIGATION);
     UI::DependencyManager::instance->OpenPopup(deleteAccountPopup, true);
     FirebaseUtilsUI::SettingsPageEvents::SettingsInfoPageEvent(
         FirebaseUtilsUI::SettingsPageEvents::InfoTabs::DELETE_ACCOUNT);
   });
-  SetSaveButtonState(false);
+  // The save buttons keep the template's state until the first change.
 }
 
 void ChangeUserNameImage::SetProfileUserImageAndName(const engine::Image& image, const engine::Text& name) {
@@ -110,6 +116,10 @@ void ChangeUserNameImage::OnEditButtonClicked() {
 void ChangeUserNameImage::OnImagePicked(base::ByteView file) {
   const engine::Picture picture = engine::Picture::DecodeSquare(file, AvatarSize);
   if (!picture) return ShowInvalidFormatPopup();
+  OnImageSelected(picture);
+}
+
+void ChangeUserNameImage::OnImageSelected(const engine::Picture& picture) {
   ShowFeedback({.animText = LanguageUtils::GetLocaleString("Verifying_Image"),
                 .isAnimating = true,
                 .isFading = false});
@@ -138,7 +148,9 @@ void ChangeUserNameImage::ImageVerificationCallback(bool verification, const eng
   const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
   GenericPopupManager::PopupBasicBuilder(popup)
       .SetHeading(LanguageUtils::GetLocaleString("Whoops"))
-      .SetDescription(LanguageUtils::GetLocaleString("Picture_Violates_Terms"))
+      .SetDescription(LanguageUtils::GetLocaleString(kViolatingKey))
+      .SetLeftButton(LanguageUtils::GetLocaleString("TERMS_OF_SERVICE"), ButtonState::ORANGE,
+                     [] { platform::Get<platform::Device>().OpenUrl(platform::Setting("terms_url")); })
       .SetRightButton(LanguageUtils::GetLocaleString("Ok"), ButtonState::BLUE,
                       [] { UI::DependencyManager::instance->ClosePopup(); });
 }
@@ -148,7 +160,7 @@ void ChangeUserNameImage::SaveButtonFunction() {
   if (LetterCount(name) < kShortestName) return;
   UIData::playerDetails.userName = name;
   if (chosenPicture) UIData::playerProfile = chosenPicture;
-  UpdateNameAndImage();
+  UpdateNameAndImageInZurevodor();
   StartRoutine(
       EllipsesAnimation(saveLabel, LanguageUtils::GetLocaleString("Saving"), kSavingDotTime).AnimateText());
   saveButton.SetInteractable(false);
@@ -171,7 +183,7 @@ void ChangeUserNameImage::SaveButtonFunction() {
   CloseButtonFunction();
 }
 
-void ChangeUserNameImage::UpdateNameAndImage() {
+void ChangeUserNameImage::UpdateNameAndImageInZurevodor() {
   if (const auto top = TopPanel::instance) top->topPanelUserSetter->UpdateUserImageSpriteAndName();
   if (profileUserName) profileUserName.SetLiteral(UIData::playerDetails.userName);
   if (profileUserImage && UIData::playerProfile) profileUserImage.SetPicture(UIData::playerProfile);

@@ -30,12 +30,14 @@ class ChangeUserNameImage : public engine::Behaviour {
  private:
   void OnCreate() override;
   void OnEditButtonClicked();
+  // A picture ready to be examined.
+  void OnImageSelected(const engine::Picture& picture);
   void OnInputFieldValueChange();
   void ImageVerificationCallback(bool verification, const engine::Picture& picture);
   void SetSaveButtonState(bool isImageChanged);
   void SaveButtonFunction();
   void CloseButtonFunction();
-  void UpdateNameAndImage();
+  void UpdateNameAndImageInZurevodor();
   static void ShowInvalidFormatPopup();
 
   UserDetailUpdateType userDetailUpdateType = UserDetailUpdateType::NoChange;
@@ -52,6 +54,7 @@ class ChangeUserNameImage : public engine::Behaviour {
   engine::Image userImage = Field("userImage");
   engine::Button closeButton = Field("closeButton");
   engine::Button editImageButton = Field("editImageButton");
+  engine::Button pictureButton = Field("pictureButton");
   engine::Button saveButton = Field("saveButton");
   engine::Widget disabledSaveButton = Field("disabledSaveButton");
   engine::Text saveLabel = Field("saveLabel");

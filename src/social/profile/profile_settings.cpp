@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "platform/sharing/sharing.h"
 #include "ui/home/home_dependency_manager.h"
+#include "ui/home/top_bar/top_panel.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_data.h"
 #include "ui/language/language_selection_popup.h"
@@ -26,6 +27,9 @@ REGISTER_BEHAVIOUR(ProfileSettings);
 REGISTER_BEHAVIOUR(ProfileSettingToggle);
 REGISTER_BEHAVIOUR(Setting);
 REGISTER_BEHAVIOUR(Info);
+REGISTER_BEHAVIOUR(Settings);
+REGISTER_BEHAVIOUR(SettingsHomeScreen);
+REGISTER_BEHAVIOUR(RescaleProfile);
 
 namespace {
 
@@ -44,6 +48,12 @@ engine::Ref<LanguageSelectionPopup> currentLanguagePopup;
 }  // namespace
 
 void ProfileSettings::OnCreate() {
+  closeButton.OnClick().Add(this, [this] {
+    Sound::Play(AudioConstants::BACK);
+    UI::DependencyManager::instance->ClosePopup(GetObject());
+    // The screen beneath is the one on show again.
+    FirebaseUtilsUI::ScreenEvents::ClosePopupScreen();
+  });
   profileToggle.OnChange().Add(this, [this] {
     if (!profileToggle.IsOn()) return;
     ToggleTab(ProfileSettingTab::PROFILE);
@@ -56,6 +66,10 @@ void ProfileSettings::OnCreate() {
   });
   SetTab(ProfileSettingTab::PROFILE);
   profileToggle.SetOn(true);
+}
+
+void ProfileSettings::OnDestroy() {
+  if (TopPanel::instance) TopPanel::instance->EnableDisableProfileButton(true);
 }
 
 void ProfileSettings::SetTab(ProfileSettingTab shown) {
@@ -192,6 +206,7 @@ engine::Routine Setting::FBLogin() {
 void Info::OnCreate() {
   privacyButton.OnClick().Add(this, &Info::PrivacyPolicy);
   termsButton.OnClick().Add(this, &Info::TermsService);
+  supportButton.OnClick().Add(this, &Info::Support);
   deleteAccountButton.OnClick().Add(this, &Info::DeleteAccount);
   SetUpLanguageButton();
   userIdCopyButton.OnClick().Add(this, &Info::CopyUIDButtonFunction);
@@ -206,6 +221,11 @@ void Info::PrivacyPolicy() {
 void Info::TermsService() {
   platform::Get<platform::Device>().OpenUrl(platform::Setting("terms_url"));
   SettingsInfoPageEvent(InfoTabs::TERMS_OF_SERVICE);
+}
+
+void Info::Support() {
+  Sound::Play(AudioConstants::NAVIGATION_1);
+  UI::DependencyManager::instance->OpenPopup(supportPage, true);
 }
 
 void Info::DeleteAccount() {
@@ -244,4 +264,40 @@ void Info::Copy(const engine::Text& value) {
                                                        .isFading = true,
                                                        .initialAlpha = 0.6f,
                                                        .delay = 1});
+}
+
+void Settings::OnEnable() {
+  // Once, however often the panel is shown.
+  music.OnChange().RemoveAll(this);
+  soundEffect.OnChange().RemoveAll(this);
+  music.OnChange().Add(this, [this] { BackGroundMusicBtnClick(music.IsOn()); });
+  soundEffect.OnChange().Add(this, [this] { SoundEffectsBtnClick(soundEffect.IsOn()); });
+  if (engine::prefs::GetInt(PlayerPrefsConstant::Music) == 1) music.SetOn(true);
+  if (engine::prefs::GetInt(PlayerPrefsConstant::SoundEffect) == 1) soundEffect.SetOn(true);
+}
+
+void Settings::OnDisable() { GetObject().Destroy(); }
+
+void Settings::BackGroundMusicBtnClick(bool isOn) {
+  engine::prefs::SetInt(PlayerPrefsConstant::Music, isOn ? 1 : 0);
+  if (const auto& sounds = AudioManager::Instance()) sounds->CheckForBackgroundMusic(isOn);
+}
+
+void Settings::SoundEffectsBtnClick(bool isOn) {
+  engine::prefs::SetInt(PlayerPrefsConstant::SoundEffect, isOn ? 1 : 0);
+  if (const auto& sounds = AudioManager::Instance()) sounds->CheckForSoundEffect(isOn);
+}
+
+void RescaleProfile::OnEnable() {
+  const engine::Object self = GetObject();
+  const auto parent = self.Parent().As<engine::Widget>();
+  if (!parent) return;
+  const Vec2 size = parent.Size();
+  const float side = size.x * sidePadding * 0.5f;
+  const float top = size.y * topPadding;
+  const float bottom = size.y * bottomPadding;
+  self.Set("x", side);
+  self.Set("y", top);
+  self.Set("width", std::max(0.0f, size.x - 2 * side));
+  self.Set("height", std::max(0.0f, size.y - top - bottom));
 }

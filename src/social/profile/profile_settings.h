@@ -19,6 +19,8 @@ class ProfileSettings : public engine::Behaviour {
 
  private:
   void OnCreate() override;
+  // The top bar's picture opens the popup again.
+  void OnDestroy() override;
 
   ProfileSettingTab tab = ProfileSettingTab::PROFILE;
   engine::Object page;
@@ -28,6 +30,7 @@ class ProfileSettings : public engine::Behaviour {
   engine::Object prefabSpawner = Field("prefabSpawner");
   engine::Toggle profileToggle = Field("profileToggle");
   engine::Toggle settingToggle = Field("settingToggle");
+  engine::Button closeButton = Field("closeButton");
 };
 
 // A tab button that eases into its chosen look when it is switched on, and out of it when off.
@@ -118,6 +121,8 @@ class Info : public engine::Behaviour {
  public:
   void PrivacyPolicy();
   void TermsService();
+  // Opens the support page over the profile popup.
+  void Support();
   void DeleteAccount();
   void CopyUIDButtonFunction();
   void CopyDeviceIDButtonFunction();
@@ -137,6 +142,36 @@ class Info : public engine::Behaviour {
   engine::Button deviceIdCopyButton = Field("deviceIdCopyButton");
   engine::Button privacyButton = Field("privacyButton");
   engine::Button termsButton = Field("termsButton");
+  engine::Button supportButton = Field("supportButton");
+  engine::Template supportPage = Field("supportPage");
   engine::Button deleteAccountButton = Field("deleteAccountButton");
   engine::Template deleteAccountPopup = Field("deleteAccountPopup");
+};
+
+// The older settings panel: the music and sound switches alone, which read a missing setting as off.
+class Settings : public engine::Behaviour {
+ public:
+  void BackGroundMusicBtnClick(bool isOn);
+  void SoundEffectsBtnClick(bool isOn);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  engine::Toggle music = Field("music");
+  engine::Toggle soundEffect = Field("soundEffect");
+};
+
+// Marks the settings of the home screen; it does nothing.
+class SettingsHomeScreen : public engine::Behaviour {};
+
+// Insets its object in its parent by fractions of the parent's size: at the top and bottom of its height, and
+// half of `sidePadding` of its width at either side.
+class RescaleProfile : public engine::Behaviour {
+ private:
+  void OnEnable() override;
+
+  float topPadding = Field("topPadding");
+  float bottomPadding = Field("bottomPadding");
+  float sidePadding = Field("sidePadding");
 };

@@ -94,7 +94,8 @@ TabScreen {
 
             Showcase {
                 height: Math.max(64, Math.min(120, noFriends.room - 36 - title.height - text.height
-                                                   - inviteFromPanel.height - 3 * column.spacing))
+                                                   - inviteFromPanel.height - inviteFromNetwork.height
+                                                   - 4 * column.spacing))
                 picture: "Sprites/Icons/friends"
                 tint: Theme.blue
             }
@@ -109,6 +110,24 @@ TabScreen {
                 glyph: "share"
                 key: "Invite_Friends"
             }
+            SlantButton {
+                id: inviteFromNetwork
+                objectName: "inviteFromNetwork"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 230
+                height: 46
+                tone: "blue"
+                glyph: "person"
+                key: "Invite_From_Network"
+                textSize: 15
+            }
+        }
+
+        Script {
+            type: "InvitePanelManager"
+            property Item inviteHeading: title
+            property Item facebookInvite: inviteFromNetwork
+            property Item whatsappInvite: inviteFromPanel
         }
     }
 

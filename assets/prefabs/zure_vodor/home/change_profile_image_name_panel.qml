@@ -20,6 +20,7 @@ PopupFrame {
                 height: 120
 
                 Avatar { id: avatar; anchors.fill: parent; showLevel: false }
+                Pressable { id: pictureTap; objectName: "pictureButton"; anchors.fill: parent }
                 IconButton { id: edit; objectName: "editImageButton"; x: parent.width - 34; y: parent.height - 40; width: 40; tone: "lime"; glyph: "edit" }
             }
         },
@@ -51,6 +52,7 @@ PopupFrame {
         property Item userImage: avatar.picture
         property Item closeButton: frame.closeButton
         property Item editImageButton: edit
+        property Item pictureButton: pictureTap
         property Item saveButton: save
         property Item disabledSaveButton: disabledSave
         property Item saveLabel: save.label

@@ -53,9 +53,9 @@ PopupFrame {
         Item { id: pages; width: frame.contentWidth; height: 560 }
     ]
 
-    Script { type: "ProfilePopup"; property Item closeButton: frame.closeButton }
     Script {
         type: "ProfileSettings"
+        property Item closeButton: frame.closeButton
         property string profilePrefab: "Prefabs/ZureVodor/Home/ProfilePage"
         property string settingPrefab: "Prefabs/ZureVodor/Home/SettingsPage"
         property Item prefabSpawner: pages

@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 // The settings tab: the sound switches and the account link, then the info page with the language, the
-// player's ids, the policies and deleting the account.
+// player's ids, the policies, the support page and deleting the account.
 Column {
     id: page
     objectName: "settingsPage"
@@ -114,6 +114,7 @@ Column {
 
             SlantButton { id: privacy; objectName: "privacyButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Privacy"; textSize: 14 }
             SlantButton { id: terms; objectName: "termsButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Terms"; textSize: 14 }
+            SlantButton { id: support; objectName: "supportButton"; width: 260; height: 44; tone: "green"; glyph: "chat"; key: "Settings_Support"; textSize: 14 }
         }
         SlantButton {
             id: deleteAccount
@@ -137,6 +138,8 @@ Column {
             property Item deviceIdCopyButton: deviceId.copy
             property Item privacyButton: privacy
             property Item termsButton: terms
+            property Item supportButton: support
+            property string supportPage: "Prefabs/ZureVodor/Home/SupportPage"
             property Item deleteAccountButton: deleteAccount
             property string deleteAccountPopup: "Prefabs/ZureVodor/Home/DeleteAccount"
         }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/canvas/widgets.h"
+
+// The support page: its button opens the game's page on social media, where players ask for help.
+class ChatWithUs : public engine::Behaviour {
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OpenSupportPage();
+
+  engine::Button chatButton = Field("chatButton");
+};
+
+// A control of a template that closes the popup on top.
+class CloseProfile : public engine::Behaviour {
+ public:
+  void DeleteProfile();
+
+ private:
+  void OnCreate() override;
+
+  engine::Button button = Field("button");
+};
+
+// A row that shows the player's name, level and XP, and whose edit button swaps the name for a field.
+class ChangeUserDetails : public engine::Behaviour {
+ public:
+  void SetUserDetails(std::string_view playerName, float currentXP, float maxXP, int level);
+  void OpenInputField();
+  bool IsEditing() const { return inputFieldActive; }
+
+ private:
+  void OnCreate() override;
+
+  engine::Button editButton = Field("editButton");
+  engine::Text username = Field("username");
+  engine::InputField changeField = Field("changeField");
+  engine::Text level = Field("level");
+  engine::Image xpFill = Field("xpFill");
+  bool inputFieldActive = false;
+};
+
+// The developers' profile bench: it fills the inline name editor with a sample player and looks up the
+// country on a tap.
+class ProfileBench : public engine::Behaviour {
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  engine::Object userDetails = Field("userDetails");
+  engine::Button locateButton = Field("locateButton");
+  engine::Text placeText = Field("placeText");
+};

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "core/records/player_prefs_constant.h"
+#include "core/records/protocol/network_constants.h"
+#include "core/session/data_manager.h"
+#include "engine/preferences.h"
+#include "engine/scenes.h"
+#include "identity/country/user_country.h"
+#include "platform/device/local_geolocation.h"
+#include "social/profile/profile_controls.h"
+#include "support/game/game_driver.h"
+#include "support/game/home_fixture.h"
+#include "support/game/login_flows.h"
+
+namespace {
+
+using testing::FloatNear;
+
+// The developers' bench shows what no screen of the game does: the inline name editor, the older settings
+// panel, which reads a missing setting as off, and a panel inset in its frame.
+TEST(ProfileBench, TheControlsThatNoScreenShowsWorkByTap) {
+  GameDriver game({.scene = "profile_bench"});
+  game.WaitFor("ProfileBench");
+  EXPECT_EQ(game.TextOf("username"), "Robin");
+  EXPECT_FALSE(game.IsShown("changeField"));
+  game.Tap("editButton");
+  EXPECT_TRUE(game.IsShown("changeField"));
+  EXPECT_FALSE(game.IsShown("username"));
+  game.Tap("editButton");
+  EXPECT_TRUE(game.IsShown("username"));
+
+  EXPECT_FALSE(engine::prefs::HasKey(PlayerPrefsConstant::Music));
+  game.Tap("oldMusicToggle");
+  EXPECT_EQ(engine::prefs::GetInt(PlayerPrefsConstant::Music), 1);
+  game.Tap("oldMusicToggle");
+  EXPECT_EQ(engine::prefs::GetInt(PlayerPrefsConstant::Music), 0);
+  EXPECT_FALSE(engine::prefs::HasKey(PlayerPrefsConstant::SoundEffect)) << "Only what changed is stored";
+
+  const auto frame = game.BoxesOf("insetFrame").at(0);
+  const auto panel = game.BoxesOf("insetPanel").at(0);
+  const Vec2 size = frame.max - frame.min;
+  EXPECT_THAT((panel.max.x - panel.min.x) / size.x, FloatNear(0.8f, 0.01f));
+  EXPECT_THAT((panel.max.y - panel.min.y) / size.y, FloatNear(0.7f, 0.01f));
+  EXPECT_THAT((frame.max.y - panel.max.y) / size.y, FloatNear(0.1f, 0.01f)) << "From the top";
+  EXPECT_THAT((panel.min.x - frame.min.x) / size.x, FloatNear(0.1f, 0.01f));
+}
+
+using UserCountryLookup = HomeFixture;
+
+// The place found from the device's address reaches the server, once the lookup has answered; a lookup that
+// fails sends nothing.
+TEST_F(UserCountryLookup, ThePlaceOfTheDevicesAddressReachesTheServer) {
+  Arrive();
+  auto& lookup = platform::Get<platform::LocalGeolocation>();
+  lookup.responder.fails = true;
+  UserCountry::Instance()->SetCountry();
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Server().CountRequests(NetworkConstants::COUNTRY_NAME_UPDATE), 0);
+  EXPECT_FALSE(engine::prefs::HasKey(UserCountry::kCountryUpdated));
+
+  lookup.responder.fails = false;
+  std::string record;
+  lookup.Locate("127.0.0.1/json/", [&](std::string found) { record = std::move(found); });
+  game.WaitUntil([&] { return !record.empty(); });
+  player.city = "Nowhere";
+  UserCountry::Instance()->SetCountry();
+  game.WaitUntil([&] { return game.Server().CountRequests(NetworkConstants::COUNTRY_NAME_UPDATE) == 1; });
+  const auto place = base::Json::parse(record);
+  game.WaitUntil([&] { return !ProfileOnServer(game).country.empty() || place["country_name"] == ""; });
+  const UserDetails stored = ProfileOnServer(game);
+  EXPECT_EQ(stored.country, place["country_name"].get<std::string>());
+  EXPECT_EQ(stored.countryCode, place["country"].get<std::string>());
+  EXPECT_EQ(stored.city, place["city"].get<std::string>());
+  EXPECT_EQ(stored.continent, place["continent_code"].get<std::string>());
+  EXPECT_EQ(player.city, stored.city);
+  EXPECT_EQ(engine::prefs::GetInt(UserCountry::kCountryUpdated), 1);
+}
+
+}  // namespace
