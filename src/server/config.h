@@ -35,8 +35,10 @@ struct Limits {
   double longestBacklogSeconds = 2;
 
   // A connection whose last requests were all refused, this many running, asks for nothing that it may have:
-  // it is dismissed, as a flooder is. The game's own client is seldom refused twice in a row.
+  // it is dismissed, as a flooder is. So many a second of the run are forgiven, so that only a client that is
+  // refused fast is dismissed; the game's own client is seldom refused twice in a row.
   int mostRefusalsRunning = 64;
+  double refusalsForgivenPerSecond = 4;
   // What the log may say of one address, or of one connection inside the process: this many lines at once,
   // and one more every `logLineSeconds`. A client that is refused again and again, however fast, cannot fill
   // the disk; the next line that gets through tells how many were left out.

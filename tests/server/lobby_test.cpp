@@ -111,12 +111,20 @@ TEST(ServerLobby, StoresWhatAPlayerSaysOfHimselfAndRefusesNonsense) {
   EXPECT_EQ(AckOf(bob.Ask("update_name", {{"update_name", 5}})), 400);
   EXPECT_EQ(AckOf(bob.Ask("ucml", {{"cmlev", 13}, {"cmrli", -1}})), 400);
   EXPECT_EQ(AckOf(bob.Ask("make_me_rich")), 501);
+  EXPECT_EQ(AckOf(bob.Ask("country_name_update", {{"country_name", " Portu\ngal\u202e "},
+                                                  {"country_code", "PT"},
+                                                  {"city", std::string(100, 'z')},
+                                                  {"continent", "EU"}})),
+            200);
+  EXPECT_EQ(AckOf(bob.Ask("country_name_update", {{"country_name", 7}})), 400);
 
   const UserDetails profile = bob.ReadProfile();
   EXPECT_EQ(profile.userName, "Böb'); -- " + std::string(14, 'y'));
   EXPECT_EQ(profile.careerModeLevel, 12);
   EXPECT_EQ(profile.careerModeRealLevelIndex, 11);
   EXPECT_EQ(profile.profileImage, bob.userId);
+  EXPECT_EQ((std::vector{profile.country, profile.countryCode, profile.city, profile.continent}),
+            (std::vector<std::string>{"Portugal", "PT", std::string(64, 'z'), "EU"}));
 }
 
 TEST(ServerLobby, ANameCanNeitherHideNorTurnTheTextAroundIt) {

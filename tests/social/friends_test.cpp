@@ -634,6 +634,15 @@ TEST_F(Friends, TheInvitePanelSendsAnInviteLinkAsARequestOnTheNetwork) {
       platform::Get<platform::LocalInviteLinks>().Resolve(requests[0]),
       Invites::InviteLink(platform::Setting("invite_link_prefix"), kKnownUserId, Invites::Source::FACEBOOK));
   EXPECT_TRUE(network.RequestsTo(ada.userId).empty());
+
+  // No link, no request: the player is told, as the share sheet tells him.
+  game.WaitUntilGone("PlatformNotice");
+  platform::Get<platform::LocalInviteLinks>().responder.fails = true;
+  game.Tap("inviteFromNetwork");
+  game.WaitFor("PlatformNotice");
+  EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("Share_No_Link"));
+  EXPECT_FALSE(game.IsShown("AppRequestSheet"));
+  EXPECT_EQ(network.RequestsTo(ben.userId).size(), 1u);
 }
 
 // A link that opened the game, before or after the login, asks the server to befriend its sender; one

@@ -223,7 +223,11 @@ void Gateway::Handle(Connection& connection, const wire::Extension& request) {
   } catch (const wire::Error& error) {
     report(error);
   }
-  ++connection.refusalsRunning;
+  const Moment now = services.timeline.Now();
+  connection.refusalsRunning =
+      1 + std::max(0.0, connection.refusalsRunning -
+                            (now - connection.refusedAt) * limits.refusalsForgivenPerSecond);
+  connection.refusedAt = now;
 }
 
 void Gateway::LeaveZone(Connection& connection) {

@@ -53,8 +53,9 @@ class Gateway {
     Zone* zone = nullptr;
     // What is left of this tick's budget; below zero, what the last request overspent.
     int work = 0;
-    // Requests refused since the last that was not.
-    int refusalsRunning = 0;
+    // Requests refused since the last that was not, less those forgiven with time, and when it was counted.
+    double refusalsRunning = 0;
+    Moment refusedAt = 0;
     // Whose quota of log lines its lines are charged to.
     std::string logSource;
     // Since when requests have been waiting for the budget, and since when a frame has been begun.

@@ -54,13 +54,14 @@ bool IsAName(const std::string& text) {
   return std::ranges::count(LanguageData::GetAvailableLanguages(), text, &LanguageData::Language::name) > 0;
 }
 
-// A sentence that names a player, without his name.
+// A sentence that names a player, or a link to be shared, without his name or the link's address.
 std::string WithoutNames(std::string text) {
   for (const std::string& name : PlayerNames()) {
     for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
       text.erase(at, name.size());
   }
-  return text;
+  static const std::regex kAddress(R"(https?://\S+)");
+  return std::regex_replace(text, kAddress, "");
 }
 
 // The splash says "Loading" in every language; a player's name and ids are his own.

@@ -74,7 +74,7 @@ TabScreen {
     }
 
     // With no friend yet, the page asks for some, between the buttons and the suggestions: on a short screen
-    // its picture gives up what the rest needs.
+    // its picture gives up what the rest needs, and goes when too little of it would be left.
     Panel {
         id: noFriends
         objectName: "noFriendsPanel"
@@ -93,9 +93,11 @@ TabScreen {
             spacing: 10
 
             Showcase {
-                height: Math.max(64, Math.min(120, noFriends.room - 36 - title.height - text.height
-                                                   - inviteFromPanel.height - inviteFromNetwork.height
-                                                   - 4 * column.spacing))
+                readonly property real room: noFriends.room - 36 - title.height - text.height
+                                             - inviteFromPanel.height - inviteFromNetwork.height
+                                             - 4 * column.spacing
+                visible: room >= 48
+                height: Math.min(120, room)
                 picture: "Sprites/Icons/friends"
                 tint: Theme.blue
             }
