@@ -21,7 +21,7 @@ void SetLeaderboardName(Board board) { shownBoard = board; }
 Board CurrentBoard() { return shownBoard; }
 void SetProfileRank(std::int64_t rank) { profileRank = rank; }
 
-// The board's refresh time goes out under "time" too, after the time of the event.
+// The board's refresh time is the event's "time", in place of the moment it was made.
 void RankEvent(std::int64_t userRank, std::int64_t timeOfRefresh, int userXp) {
   FirebaseHelper::CreateEvent("lb_rank_event")
       .AddParam(ParamsConstant::LB_NAME, LeaderboardName(shownBoard))
