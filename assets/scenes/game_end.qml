@@ -14,6 +14,8 @@ Scene {
     id: scene
 
     property bool won: true
+    // Whether the way home leads on to the tiers, as it does for a player of five matches or more.
+    property bool toTiers: false
     // From 0 to 1 as the pot flies to the winner.
     property real payOut: 0
 
@@ -162,7 +164,7 @@ Scene {
             y: 730
             width: parent.width; height: 48
 
-            SlantButton { id: home; objectName: "homeButton"; x: playAgain.visible ? 70 : 125; width: 128; height: 48; tone: "blue"; glyph: "home"; key: "HOME" }
+            SlantButton { id: home; objectName: "homeButton"; x: playAgain.visible ? 70 : 125; width: 128; height: 48; tone: "blue"; glyph: scene.toTiers ? "next" : "home"; key: scene.toTiers ? "Result_To_Tiers" : "HOME" }
             SlantButton { id: playAgain; objectName: "playAgainButton"; x: 206; width: 168; height: 48; glyph: "retry"; key: "Play_Again" }
             QuickChat { id: chat; x: 16; y: 2; gameEnd: true; playerBubble: ownBubble; opponentBubble: opponentBubble }
         }

@@ -127,7 +127,8 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
   game.WaitFor("collectButton");
   EXPECT_EQ(game.TextOf("newLevel"), "2");
   EXPECT_EQ(base::Trim(game.TextOf("levelReward")), "5");
-  EXPECT_EQ(game.TextOf("gemCounter"), "30");
+  // They join the bar when they are collected.
+  EXPECT_EQ(game.TextOf("gemCounter"), "25");
   EXPECT_FALSE(game.CanTap("resultScreen/homeButton"));
 
   WatchRewards(game);
@@ -142,6 +143,8 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
 TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenShowsWhatItPaid) {
   Play(Outcome::Win);
   WatchRewards(game);
+  // The prize stays written as its coins go to the winner.
+  EXPECT_EQ(base::Trim(game.TextOf("pot")), "800");
   const auto pointer = engine::Find<PointerRotator>();
   game.WaitUntil([&] { return std::abs(pointer->CurrentRotation()) < 4; });
   for (int tap = 0; tap < 8; ++tap) game.Tap("getMoreButton");
@@ -204,6 +207,36 @@ TEST(ResultAfterARefund, WaitsForPlayAgainAndTheCalendarForHome) {
   GoHomeFromResult(game);
   game.WaitFor("dailyRewards");
   ExpectAccount(game, 2400, 80);
+}
+
+// Now and then the result offers a free card as well, for an ad; it comes over the result once its rewards
+// have been counted, and the result is still there when it has been taken.
+TEST(ResultFreeReward, ACardOfferComesOverTheResultAndItsAdPaysIt) {
+  GameDriver game({.offersFreeRewards = true});
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 0; });
+  EnterMatch(game);
+  PlayMatch(game, Outcome::Win);
+  WatchRewards(game);
+  // After one match every offer is an attribute card.
+  game.WaitFor("rewardPopup/rewardButton", 5);
+  EXPECT_TRUE(game.IsShown("resultScreen"));
+  const auto Cards = [](const UserPlayingAttributes& a) {
+    return a.power.cards + a.accuracy.cards + a.curve.cards + a.goalKeeping.cards;
+  };
+  const int before = Cards(UIData::playerDetails.userPlayingAttributes);
+  game.Wait(0.8f);
+  game.Tap("rewardPopup/rewardButton");
+  WatchRewardedAd(game);
+  game.WaitUntilGone("rewardPopup");
+  EXPECT_EQ(Cards(UIData::playerDetails.userPlayingAttributes), before + 1);
+  EXPECT_EQ(game.Server().CountRequests("cFreeR"), 1);
+  game.Wait(1);
+  EXPECT_EQ(Cards(ProfileOnServer(game).userPlayingAttributes), before + 1);
+  EXPECT_TRUE(game.CanTap("resultScreen/homeButton"));
+  // Home offers nothing more within the pause.
+  GoHomeFromResult(game);
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShown("rewardPopup"));
 }
 
 TEST_F(Result, AnAdClosedEarlyPaysNothingAndALoserMayTryAgainAndPlayOn) {
@@ -315,6 +348,17 @@ TEST_F(StagedResult, ATopTierWinOverAFriendWithoutBagOrXp) {
   for (const char* absent : {"bagReward", "xpReward", "medalReward", "addFriendButton"}) {
     EXPECT_FALSE(game.IsShown(absent)) << absent;
   }
+}
+
+// Home after a match opens on the tiers for a player of five matches or more, and the button says so.
+TEST_F(StagedResult, TheWayHomeSaysWhenItLeadsToTheTiers) {
+  UIData::playerDetails.totalMatchPlayed = 5;
+  game.Server()->EditPlayer(UIData::user_id, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  Open();
+  game.WaitFor("resultScreen/homeButton");
+  EXPECT_EQ(game.TextOf("resultScreen/homeButton"), "Tiers");
+  game.Tap("resultScreen/homeButton");
+  game.WaitFor("tier1");
 }
 
 TEST_F(StagedResult, FullBagSlotsAreNamed) {

@@ -164,6 +164,37 @@ TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {
   EXPECT_THAT(LoggedEvents("challenge_open_gem_event"), testing::ElementsAre("gem_used=0 enough_gem=0"));
 }
 
+// Bought challenges come in one by one below the offer, as it fades: after the achievements, the reset row
+// and the offer itself.
+TEST_F(Challenges, BoughtChallengesComeInBelowTheOfferTheyReplace) {
+  ArriveWithChallenges(20, 100);
+  Open();
+  const engine::Object content = ChallengesManager::Instance->Content();
+  const std::size_t before = content.Children().size();
+  const int achievements = static_cast<int>(UIData::achievementObjectList.size());
+  EXPECT_EQ(content.Children().at(achievements + 1).Name(), "lockedChallenges");
+  game.Tap("challengesPanel/lockedChallenges/unlockButton");
+  game.WaitUntil([&] { return content.Children().size() > before; });
+  const auto children = content.Children();
+  EXPECT_EQ(children.at(achievements + 1).Name(), "lockedChallenges");
+  const engine::Object first = children.at(achievements + 2);
+  ASSERT_FALSE(UIData::gemUnlockedChallengesList.empty());
+  EXPECT_EQ(first.Name(), UIData::gemUnlockedChallengesList.front().challengeId);
+}
+
+// Back from the screen sets home up again, as the screen may have changed what it shows: challenges that a
+// reply turned off meanwhile take their button with them.
+TEST_F(Challenges, BackSetsUpTheHomePanelAgain) {
+  ArriveWithChallenges();
+  Open();
+  player.challengeEnabled = false;
+  game.PressBack();
+  game.WaitUntilGone("challengesPanel");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("challengesButton"));
+  EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
+}
+
 TEST_F(Challenges, APlayerWhoHasNotPlayedSeesNoButton) {
   Arrive([](UserDetails& profile) {
     profile.challengeEnabled = true;

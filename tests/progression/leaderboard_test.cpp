@@ -2,7 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads_analytics/analytics/bag_events.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/session/data_manager.h"
+#include "economy/bag_opening/bag_open_scene_manager.h"
+#include "engine/assets/localisation.h"
+#include "engine/preferences.h"
 #include "progression/leaderboard/leaderboard_layout.h"
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "progression/leaderboard/leaderboard_scroll_manager.h"
@@ -114,6 +119,21 @@ TEST(LeaderboardRows, ThePodiumHasItsBordersAndPrizesFollowTheBoard) {
     EXPECT_EQ(PrizeIcon(SHOWING_WEEKLY, c.rank), c.weekly);
     EXPECT_EQ(PrizeIcon(LOADING_DATA, c.rank), "");
   }
+}
+
+TEST(LeaderboardRows, ACountOfPlayersIsWordedByItsNumber) {
+  const struct {
+    const char* language;
+    std::int64_t count;
+    std::string text;
+  } cases[] = {{"en", 1, "1 player"},  {"en", 5, "5 players"}, {"ru", 1, "1 игрок"},    {"ru", 3, "3 игрока"},
+               {"ru", 5, "5 игроков"}, {"ru", 21, "21 игрок"}, {"uk", 2, "2 гравці"},   {"fr", 0, "0 joueur"},
+               {"de", 1, "1 Spieler"}, {"es", 1, "1 jugador"}, {"es", 2, "2 jugadores"}};
+  for (const auto& [language, count, text] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    EXPECT_EQ(PlayersText(count), text) << language << " " << count;
+  }
+  engine::SelectLocale("en");
 }
 
 TEST(LeaderboardCountdown, ShowsTwoPartsAtMostLargestFirstAndSkipsZeros) {
@@ -254,14 +274,87 @@ TEST_F(Leaderboards, ARowOpensItsPlayersProfileWhichCanAskHimToBeAFriend) {
   EXPECT_FALSE(game.IsShown("opponentProfilePanel/profileFriendButton"));
 }
 
+// A player still under a guest name is asked for one before the day's first board, once a day.
+class GuestName : public Leaderboards {
+ protected:
+  void ArriveAsGuest() {
+    ArriveWith([](server::Player& server) { server.profile.userName = "Guest_12345"; });
+  }
+  static float PromptDue() { return engine::prefs::GetFloat(PlayerPrefsConstant::NAMEPOPUP_DATE); }
+  std::int64_t Now() const { return base::ToUnixSeconds(game.Clock().Now()); }
+  int BoardsAsked() { return game.Server().CountRequests("get_daily_leader_board_list"); }
+};
+
+TEST_F(GuestName, ASavedNameGoesToTheServerAndBringsTheBoard) {
+  ArriveAsGuest();
+  game.Tap("tabLeaderboard");
+  game.WaitFor("namePopup/nameInput");
+  game.Wait(0.5f);
+  EXPECT_EQ(BoardsAsked(), 0);
+  EXPECT_TRUE(game.IsShown("leaderboardLoading"));
+  EXPECT_NEAR(PromptDue(), static_cast<float>(Now() + 24 * 3600), 300);
+  game.Tap("namePopup/nameInput");
+  game.Type("Robin");
+  game.Tap("namePopup/saveNameButton");
+  game.WaitUntilGone("namePopup");
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  EXPECT_EQ(BoardsAsked(), 1);
+  EXPECT_EQ(player.userName, "Robin");
+  game.Wait(1);
+  EXPECT_EQ(ProfileOnServer(game).userName, "Robin");
+  EXPECT_THAT(LoggedEvents("lb_name_push_event"), ElementsAre("save=1"));
+}
+
+TEST_F(GuestName, AClosedPromptBringsTheBoardAndWaitsForTomorrow) {
+  ArriveAsGuest();
+  game.Tap("tabLeaderboard");
+  game.WaitFor("namePopup/closeButton");
+  game.Tap("namePopup/closeButton");
+  game.WaitUntilGone("namePopup");
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  EXPECT_EQ(player.userName, "Guest_12345");
+  EXPECT_THAT(LoggedEvents("lb_name_push_event"), ElementsAre("save=0"));
+  // The same day: the board at once.
+  game.Tap("tabHome");
+  game.Wait(1);
+  game.Tap("tabLeaderboard");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("namePopup"));
+  EXPECT_EQ(BoardsAsked(), 2);
+  // A day on, the guest is asked again.
+  game.Tap("tabHome");
+  game.SkipTime(std::chrono::hours(24) + std::chrono::minutes(5));
+  game.Wait(1);
+  game.Tap("tabLeaderboard");
+  game.WaitFor("namePopup/nameInput");
+  EXPECT_EQ(BoardsAsked(), 2);
+}
+
+TEST_F(Leaderboards, AChosenNameIsNeverAskedForButTheDayIsCounted) {
+  ArriveWith();
+  game.Tap("tabLeaderboard");
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  EXPECT_FALSE(game.IsShown("namePopup"));
+  EXPECT_NEAR(engine::prefs::GetFloat(PlayerPrefsConstant::NAMEPOPUP_DATE),
+              static_cast<float>(base::ToUnixSeconds(game.Clock().Now()) + 24 * 3600), 300);
+}
+
 // A prize of yesterday's board, waiting on the server as the player arrives.
 class BoardPrizes : public Leaderboards {
  protected:
-  void ArriveWithPrize(int rank, int board = 0) {
+  void ArriveWithPrize(int rank, int board = 0, std::string bag = "BASIC") {
     ArriveWith([&](server::Player& server) {
       server.progress.boardRewards = {
-          {.id = "prize-1", .board = board, .period = "2026-12-28", .rank = rank, .xp = 480, .bag = "BASIC"}};
+          {.id = "prize-1", .board = board, .period = "2026-12-28", .rank = rank, .xp = 480, .bag = bag}};
     });
+  }
+  // Collects the prize on show and waits for its bag to start opening.
+  void CollectIntoTheBag() {
+    game.WaitFor("leaderboardReward");
+    game.Tap("leaderboardReward/collectButton");
+    game.WaitFor("bagOpenScene");
+    game.WaitUntil(
+        [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
   }
   static std::vector<server::BoardReward> PrizesOnServer(GameDriver& game) {
     return game.Server()->FindPlayer(UIData::user_id).value().progress.boardRewards;
@@ -289,6 +382,22 @@ TEST_F(BoardPrizes, APrizeOpensThroughTheQueueAndIsCollectedOnceIntoItsBag) {
       LoggedEvents("lb_reward_event"),
       ElementsAre(fmt::format("user_id=\"{}\" lb_rank=2 user_score=480 lb_name=\"daily\"", UIData::user_id)));
 }
+
+// A prize of each bag, from the weekly board.
+class BoardPrizeBags : public BoardPrizes, public testing::WithParamInterface<std::string> {
+ protected:
+  int Type() const { return OpenBagData::GetBagType(GetParam()).value(); }
+};
+
+TEST_P(BoardPrizeBags, OpenWithTheirOwnLookAndAreReportedAsABoardPrize) {
+  ArriveWithPrize(4, 1, GetParam());
+  CollectIntoTheBag();
+  EXPECT_EQ(BagOpenSceneManager::Instance->GetBagType(), Type());
+  EXPECT_EQ(FirebaseUtilsUI::BagEvents::OpenedBagID, "LB_" + GetParam());
+  EXPECT_THAT(LoggedEvents("bag_cards_detail"), ElementsAre(testing::HasSubstr("bag_found_in=1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BoardPrizeBags, testing::Values("BASIC", "ADVANCE", "PRO"));
 
 TEST_F(BoardPrizes, EveryAskForNotificationsQueuesAPrizeOnlyOnce) {
   ArriveWithPrize(57, 1);
@@ -367,6 +476,20 @@ TEST_F(LeaderboardTour, TheBoardsThePinnedRowAndThePrizes) {
   game.Wait(2.5f);
   game.Screenshot("leaderboard_weekly");
 }
+
+class BoardPrizeBagTour : public BoardPrizeBags {};
+
+TEST_P(BoardPrizeBagTour, OpensWithItsOwnLook) {
+  ArriveWithPrize(2, 0, GetParam());
+  CollectIntoTheBag();
+  game.Wait(1.2f);
+  game.Screenshot("leaderboard_prize_bag_" + GetParam());
+  game.Tap("bagOpenTapArea");
+  game.Wait(1.5f);
+  game.Screenshot("leaderboard_prize_bag_open_" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BoardPrizeBagTour, testing::Values("BASIC", "ADVANCE", "PRO"));
 
 TEST_F(LeaderboardTour, APrizeFurtherDown) {
   ArriveWithPrize(57, 1);

@@ -48,6 +48,52 @@ void WaitForTheLadderToSettle(GameDriver& game) {
 
 class Leagues : public HomeFixture {};
 
+// A climb of more than one league scrolls a little past the new league and back onto it; closing takes half a
+// second. A ladder of 21 leagues, so that it scrolls.
+TEST_F(Leagues, AClimbOvershootsTheNewLeagueAndTheCloseTakesHalfASecond) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 6;
+  });
+  game.WaitFor("leagueButton");
+  game.Wait(1);
+  ASSERT_FALSE(game.IsShown("leaguePanel"));
+  UIData::leagueNameList.assign(21, "Gold");
+  UIData::colorCodeList.assign(21, "#FFC93C");
+  UIData::oldLeagueIndex = 3;
+  UIData::newLeagueIndex = 6;
+  game.Tap("leagueButton");
+  game.WaitFor("leaguePanel");
+  const float target = ::Leagues::LadderProgress(6, 21);
+  const float past = ::Leagues::OvershootProgress(6, 21, 1.03f);
+  // First down to the league last shown, then up past the new one.
+  game.WaitUntil([] { return LeaguesManager::Instance->ScrollProgress() > 0.8f; });
+  float furthest = 1;
+  game.WaitUntil([&] {
+    furthest = std::min(furthest, LeaguesManager::Instance->ScrollProgress());
+    return LeaguesManager::Instance->IsIdle();
+  });
+  EXPECT_LT(past, target - 0.005f);
+  EXPECT_NEAR(furthest, past, 0.003f);
+  EXPECT_NEAR(LeaguesManager::Instance->ScrollProgress(), target, 0.001f);
+  EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
+  game.Wait(0.6f);
+
+  game.PressBack();
+  game.Wait(0.4f);
+  EXPECT_TRUE(game.IsShown("leaguePanel"));
+  game.WaitUntilGone("leaguePanel", 0.3f);
+}
+
+TEST(LeagueLadder, AMoveScrollsPastItsLeagueOneWayOrTheOther) {
+  // From 0 at the top to 1 at the bottom: a climb goes past upwards, a fall past downwards.
+  EXPECT_FLOAT_EQ(::Leagues::OvershootProgress(6, 21, 1.03f), 1 - 6 / 21.f * 1.03f);
+  EXPECT_FLOAT_EQ(::Leagues::OvershootProgress(9, 21, 0.97f), 1 - 9 / 21.f * 0.97f);
+  // The top three stand at the top, and a climb there goes no further than it.
+  EXPECT_FLOAT_EQ(::Leagues::OvershootProgress(19, 21, 1.03f), 0);
+  EXPECT_NEAR(::Leagues::OvershootProgress(19, 21, 0.97f), 0.03f, 1e-5f);
+}
+
 TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNewLeague) {
   ArriveClimbedTwoLeagues(game);
   game.WaitFor("leaguePanel");

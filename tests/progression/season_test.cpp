@@ -196,6 +196,9 @@ TEST_F(Season, AnAdClaimsTheLatestPremiumRewardOnce) {
   EXPECT_EQ(claims[1].GetInt("season_claim_level"), 1);
   EXPECT_FALSE(offer(1));
   EXPECT_TRUE(game.IsShown("challengesPanel/level1/premiumReward/collected"));
+  // Taken, its cell shows the tick alone; one still to take keeps its lock.
+  EXPECT_FALSE(game.IsShown("challengesPanel/level1/premiumReward/premiumLock"));
+  EXPECT_TRUE(game.IsShown("challengesPanel/level2/premiumReward/premiumLock"));
   EXPECT_EQ(ProfileOnServer(game).currentCoins, coins + 500);
   EXPECT_EQ(player.currentCoins, coins + 500);
   // Claimed, and the track still closed: a tap is refused and pays nothing.
@@ -220,6 +223,34 @@ TEST_F(Season, ASpinIsAskedForOnceUntilItsReply) {
   EXPECT_EQ(game.Server().CountRequests("claim_season_reward"), 1);
   EXPECT_TRUE(UIData::isSeasonRewardSpin);
   EXPECT_THAT(LoggedEvents("session_pass_event"), testing::SizeIs(1));
+}
+
+// A season spin leaves the pass for the wheel, which opens over home as the home button's does, and home
+// is what the wheel gives back.
+TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 5 * 25;
+    server.progress.freeClaimed = {0, 1, 2, 3, 4};
+  });
+  OpenRewards();
+  ScrollTo(5);
+  game.Tap("challengesPanel/level5/freeReward");
+  game.WaitFor("spinWheelPanel/spinButton");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("challengesPanel"));
+  EXPECT_FALSE(SeasonsManager::Instance);
+  EXPECT_FALSE(game.IsShown("homeScreen/playButton"));
+  game.Tap("spinWheelPanel/spinButton");
+  game.WaitFor("rewardPopup/tapToClaim", 25);
+  game.Wait(0.8f);
+  game.Tap("rewardPopup/tapToClaim");
+  game.WaitUntilGone("spinWheelPanel", 6);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
+  EXPECT_FALSE(game.IsShown("challengesPanel"));
+  const auto claims = game.Server().Requests("claim_spin_reward");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_TRUE(claims[0].GetBool("is_season_reward_spin"));
 }
 
 // Flipping to the rewards and back keeps the offer of more challenges while it is priced.
@@ -375,6 +406,19 @@ TEST_F(SeasonTour, ThePassItsClaimsAndItsEnd) {
   game.Tap("challengesPanel/challengesToggle");
   game.Wait(0.6f);
   game.Screenshot("season_challenges_side");
+}
+
+TEST_F(SeasonTour, ASpinOpensTheWheelOverHome) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 5 * 25;
+    server.progress.freeClaimed = {0, 1, 2, 3, 4};
+  });
+  OpenRewards();
+  ScrollTo(5);
+  game.Tap("challengesPanel/level5/freeReward");
+  game.WaitFor("spinWheelPanel/spinButton");
+  game.Wait(0.8f);
+  game.Screenshot("season_spin_wheel");
 }
 
 TEST_F(SeasonTour, TheToasts) {

@@ -4,17 +4,20 @@
 #include "base/clock.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "identity/engagement/engagement_service.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/service.h"
 #include "progression/spin_wheel/spin_physics.h"
 #include "progression/spin_wheel/spin_rewards.h"
 #include "progression/spin_wheel/spin_wheel_button.h"
+#include "progression/spin_wheel/spin_wheel_reward_claim.h"
 #include "server/content/progression_rules.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
 #include "support/log_capture.h"
 #include "ui/popups/notification_manager.h"
+#include "ui/sound/audio_manager.h"
 
 namespace {
 
@@ -100,6 +103,40 @@ TEST(SpinRewards, AnItemThatThisBuildHasNoPictureForShowsNone) {
   }
 }
 
+// The name of the item itself where the string tables have one, in the player's language; else its kind's.
+TEST(SpinRewards, AnItemIsNamedByItsOwnNameInThePlayersLanguage) {
+  const struct {
+    std::string language, id, name;
+  } cases[] = {{"en", "104goldensash", "Golden Sash"},
+               {"de", "104goldensash", engine::FindText("Shop_Item_104goldensash", "de").value()},
+               {"en", "107gold000000", "Gold Boots"},
+               {"en", "105navy000000", "Shorts"}};
+  for (const auto& [language, id, name] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    EXPECT_EQ(SpinWheel::LookOf(ItemReward{.name = "as sent", .id = id}).text, name) << language << " " << id;
+  }
+  engine::SelectLocale("en");
+}
+
+TEST(SpinRewardSound, EachPrizeCardHasItsOwn) {
+  LogCapture log(LogCapture::kFaultsExpected);
+  const struct {
+    SpinObject prize;
+    std::optional<std::string_view> sound;
+  } cases[] = {
+      {ItemReward{.name = "Gold Boots", .id = "107gold000000"}, "GlovesBootsCard"},
+      {ItemReward{.name = "Crimson", .id = "108crimson000"}, "GlovesBootsCard"},
+      {ItemReward{.name = "Sash", .id = "104goldensash"}, "ShirtShortSocksCard"},
+      {ItemReward{.name = "Socks", .id = "106red0000000"}, "ShirtShortSocksCard"},
+      {ItemReward{.name = "?", .id = "x1"}, std::nullopt},
+      {BagReward{.type = "PRO", .tier = 2}, "BagDrop"},
+      {CurrencyReward{.amount = 5, .type = 1, .stack = 0}, "GemsCard"},
+      {CurrencyReward{.amount = 500, .type = 0, .stack = 1}, "CoinsCard"},
+  };
+  for (const auto& [prize, sound] : cases) EXPECT_EQ(RewardCardSound::SoundFor(prize), sound);
+  EXPECT_EQ(log.Count("string format incorrect"), 1);
+}
+
 TEST(SpinWheelButtonTimer, CountsInHoursMinutesOrSeconds) {
   EXPECT_EQ(SpinWheelButton::TimerText(90 * 60), "1h 30m");
   EXPECT_EQ(SpinWheelButton::TimerText(12 * 60 + 5), "12m 5s");
@@ -173,6 +210,56 @@ TEST_F(SpinWheelAtHome, TheWheelRestsOnTheServersPrizeAndPaysItOnce) {
   game.Wait(2);
   EXPECT_FALSE(game.IsShown("spinWheelButton/spinTimeLeftNote"));
   EXPECT_EQ(game.Server().CountRequests("get_spin_list"), 1);
+}
+
+// The spin turns the music down; the prize's card brings it back with its own sound, and home keeps it.
+TEST_F(SpinWheelAtHome, ThePrizeCardBringsTheMusicBackWithItsSound) {
+  ArriveWithASpin();
+  const auto& audio = AudioManager::Instance();
+  const auto music = [&] {
+    return audio->FindLoaded(AudioConstants::BACKGROUND_MUSIC)->FirstSource().Volume();
+  };
+  const float normal = audio->FindLoaded(AudioConstants::BACKGROUND_MUSIC)->ConfiguredVolume();
+  game.Tap("spinWheelButton");
+  game.WaitFor("spinWheelPanel/spinButton");
+  game.Tap("spinWheelPanel/spinButton");
+  game.Wait(1);
+  EXPECT_NEAR(music(), 0.1f, 0.01f);
+  game.WaitFor("rewardPopup/tapToClaim", 25);
+  EXPECT_TRUE(audio->FindLoaded(AudioConstants::COINS_CARD)->IsPlaying());
+  game.Wait(2.2f);
+  EXPECT_NEAR(music(), normal, 0.01f);
+  game.Tap("rewardPopup/tapToClaim");
+  game.WaitUntilGone("spinWheelPanel", 6);
+  game.Wait(0.5f);
+  base::log::Info("The home music after a spin plays at {}", music());
+  EXPECT_NEAR(music(), normal, 0.01f);
+}
+
+// The panel that claims a prize by itself: the amount counts down as it goes to the balance, and it leaves.
+TEST_F(SpinWheelAtHome, TheClaimPanelPaysAnEarlierPrizeCountsItDownAndLeaves) {
+  ArriveWithASpin([](server::Player& server) { server.progress.spin->spun = true; });
+  player.unclaimedSpinRewards = DeserialiseReward{R"({"amount":750,"type":0,"stack":2})", 0};
+  ASSERT_TRUE(SpinRewardClaimPopUp::Open());
+  game.WaitFor("spinClaimPanel/claimButton");
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("spinClaimPanel/rewardText"), "750");
+  const std::int64_t coins = player.currentCoins;
+  const std::int64_t onServer = ProfileOnServer(game).currentCoins;
+  game.Tap("spinClaimPanel/claimButton");
+  game.Wait(0.1f);
+  EXPECT_FALSE(game.CanTap("spinClaimPanel/claimButton"));
+  EXPECT_EQ(player.currentCoins, coins + kPrize);
+  EXPECT_FALSE(player.unclaimedSpinRewards);
+  game.Wait(0.7f);
+  const int midway = std::stoi(game.TextOf("spinClaimPanel/rewardText"));
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, kPrize);
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("spinClaimPanel/rewardText"), "0");
+  game.WaitUntilGone("spinClaimPanel", 2);
+  EXPECT_EQ(game.Server().CountRequests("claim_spin_reward"), 1);
+  EXPECT_EQ(ProfileOnServer(game).currentCoins, onServer + kPrize);
 }
 
 TEST_F(SpinWheelAtHome, AnAdTriplesThePrize) {

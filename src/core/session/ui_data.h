@@ -196,10 +196,12 @@ inline std::optional<FreeRewardObject> freeRewardObject;         // The offer be
 // ---- Leaderboards
 
 inline std::optional<LeaderboardContent> dailyLeaderboard, weeklyLeaderboard;
-// The board's prize that the player is collecting: its notification and the rank it was won at.
+// The board's prize that the player is collecting: its notification, the rank it was won at and its bag (0 to
+// 2).
 struct LeaderRewardClaim {
   std::string notificationId;
   int rank = 0;
+  int bagType = 0;
 };
 inline std::optional<LeaderRewardClaim> leaderRewardClaim;
 

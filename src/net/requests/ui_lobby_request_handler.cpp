@@ -17,6 +17,7 @@
 #include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_button.h"
+#include "progression/challenges/challenges_manager.h"
 #include "progression/daily_login/daily_reward_manager.h"
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "progression/spin_wheel/spin_wheel_button.h"
@@ -187,7 +188,8 @@ void SetInventoryData(const wire::Object& data) {
 
 // The wheel as the server drew it. A prize of a kind this game does not know is left off the wheel, and the
 // stopping slot follows the prizes that stay; a wheel whose own prize is left off is no wheel.
-void ProcessSpinData(const wire::Object& data) {
+// `beforeOpening` runs once the reply has been read and stored, just before the wheel opens.
+void ProcessSpinData(const wire::Object& data, const std::function<void()>& beforeOpening = {}) {
   const base::Json prizes = base::ParseJson(data.GetString(SPIN_OBJECT_LIST));
   const auto types = base::FromJson<std::vector<int>>(base::ParseJson(data.GetString(SPIN_TYPE_LIST)));
   const int drawn = data.GetInt(REWARD_INDEX);
@@ -214,6 +216,7 @@ void ProcessSpinData(const wire::Object& data) {
   if (!stop) throw wire::Error(fmt::format("the wheel has no prize at slot {}", drawn));
   UIData::spinRewards = std::move(wheel);
   UIData::spinRewardFinalIndex = *stop;
+  if (beforeOpening) beforeOpening();
   // Only at home: the button is there while its screen is.
   if (const auto& button = SpinWheelButton::Instance) button->OpenSpinWheelPanel();
 }
@@ -322,7 +325,11 @@ void ClaimSeasonRewardResponse(const wire::Object& data) {
       }
       return OpenBag(std::move(bag->cards), OpenBagData::BagSource::SEASON_BAG, bag->type);
     }
-    case SeasonRewardType::SPIN: return ProcessSpinData(data);
+    case SeasonRewardType::SPIN:
+      // The wheel takes the season screen's place, as it takes home's.
+      return ProcessSpinData(data, [] {
+        if (const auto& screen = ChallengesManager::Instance) screen->DestroyThis();
+      });
     case SeasonRewardType::ATTRIBUTE:
       player.userPlayingAttributes = Envelope::ParseSound<UserPlayingAttributes>(data, CLAIMED_REWARD);
       return;
@@ -464,8 +471,11 @@ void GetClaimLeader(const wire::Object& data) {
   if (data.GetString(CARD_DETAILS).empty()) return;
   auto cards = ParseCards(data, CARD_DETAILS);
   UserDetails profile = Envelope::UnpackProfile(data);
+  // The prize's bag, whatever was handed over between the tap and this reply.
+  const int bagType =
+      UIData::leaderRewardClaim ? UIData::leaderRewardClaim->bagType : UIData::openBagData.BagType;
   UIData::leaderRewardClaim.reset();
-  UIData::openBagData.SetBagCards(std::move(cards));
+  UIData::openBagData.SetOpenBagData(std::move(cards), OpenBagData::BagSource::LEADERBOARD_REWARD, bagType);
   UIData::playerDetails = std::move(profile);
   UserLocalDataUtil::UpdateUserDetails();
   if (const auto scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();

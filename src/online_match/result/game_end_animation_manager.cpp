@@ -59,8 +59,9 @@ void AnimationManager::SetData(const Rewards& earned) {
 engine::Routine AnimationManager::TransferCoins() {
   if (rewards.pot > 0) Sound::Play(AudioConstants::COIN_SHORT);
   const engine::Text& winnings = rewards.won ? playerCoins : opponentCoins;
+  // The prize stays written as its coins fly to the winner: a pot counted down to nothing reads as a prize of
+  // 0.
   co_await Progress(kTransferSeconds, [&](float t) {
-    rewardCoins.SetText("<sprite=0> " + engine::LocaliseNumber(static_cast<int>(rewards.pot * (1 - t))));
     winnings.SetText(GameEndCurrencyTextAnim::Winnings(static_cast<int>(rewards.pot * t)));
   });
 }

@@ -12,6 +12,8 @@
 #include "net/session/ui_login.h"
 #include "online_match/result/game_end_currency_text_anim.h"
 #include "online_match/tiers/game_play_login.h"
+#include "progression/free_reward/daily_free_reward_manager.h"
+#include "ui/home/tab_switch.h"
 #include "ui/language/language_utils.h"
 #include "ui/sound/audio_manager.h"
 #include "ui/sound/sound.h"
@@ -107,6 +109,8 @@ void CanvasManager::EndGameRoutine() {
 void CanvasManager::WinLoseUI() {
   const bool isFriendly = UIData::isFriendlyMatch;
   GetObject().Set("won", rewards.won);
+  // The button says where it leads.
+  GetObject().Set("toTiers", TabSwitch::LandsOnTiersAfterAMatch());
   scoreText.SetText(fmt::format("{}:{}", GamePlayData::PlayerTotalGoals, GamePlayData::OpponentTotalGoals));
   (rewards.won ? playerBadge : opponentBadge).SetActive(true);
   addFriendButton.SetActive(!isFriendly && !OpponentAsFriend());
@@ -142,8 +146,11 @@ void CanvasManager::ShowBag() const {
 }
 
 void CanvasManager::UpdateGaugeMultiplierUI() {
-  gameEndAnim->SetOnAnimationComplete(
-      base::WhileAlive(this, [this] { gaugeMultiplier->Initialize(rewards.won, rewards.pot); }));
+  gameEndAnim->SetOnAnimationComplete(base::WhileAlive(this, [this] {
+    gaugeMultiplier->Initialize(rewards.won, rewards.pot);
+    // Now and then a free reward too, once the rewards have been counted.
+    StartRoutine(AskForAnOfferOnceAnAdIsReady(FreeReward::FreeRewardScene::GAME_END, 0));
+  }));
 }
 
 // ---- The lobby

@@ -185,6 +185,7 @@ engine::Routine ChallengesManager::InstantiateUnlockedChallenges() {
   FirebaseUtilsUI::SeasonNChallengesEvents::UnlockedChallengesNameEvent(added);
   auto& daily = UIData::challengesObjectList;
   daily.insert(daily.end(), added.begin(), added.end());
+  // Below the offer, which fades as they come: after the achievements, the reset row and the offer itself.
   const int place = static_cast<int>(UIData::achievementObjectList.size()) + 2;
   for (const ChallengeObject& challenge : added) {
     const auto card = engine::Instantiate<ChallengesPrefab>(cardTemplate, content);
@@ -200,16 +201,22 @@ void ChallengesManager::OnBackKey() {
   popups->HasPopup() ? popups->ClosePopup() : BackButtonFunction();
 }
 
+void ChallengesManager::DestroyThis() {
+  closing = true;
+  UIData::challengeRefreshQueue.clear();
+  ShowHomeTabs(true);
+  // What the screen may have changed while it covered home: a prize of the wheel, the challenges.
+  if (const auto spin = SpinWheelButton::Instance) spin->Refresh();
+  if (const auto button = ChallengesButton::Instance) button->Refresh();
+  if (const auto home = HomeScreen::HomeData::Instance) home->Refresh();
+  GetObject().Destroy();
+}
+
 void ChallengesManager::BackButtonFunction() {
   if (std::exchange(closing, true)) return;
   auto close = base::WhileAlive(this, [this] {
     Sound::Play(AudioConstants::BACK);
-    UIData::challengeRefreshQueue.clear();
-    ShowHomeTabs(true);
-    if (const auto spin = SpinWheelButton::Instance) spin->Refresh();
-    if (const auto button = ChallengesButton::Instance) button->Refresh();
-    if (const auto home = HomeScreen::HomeData::Instance) home->Refresh();
-    GetObject().Destroy();
+    DestroyThis();
     FirebaseUtilsUI::ScreenEvents::ScreenView("Home");
   });
   const auto& ads = AdManager::Instance();

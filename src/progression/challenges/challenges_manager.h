@@ -26,6 +26,9 @@ class ChallengesManager : public engine::Behaviour {
   void SetProgress();
   LockedChallengesState GetLockedChallengesState() const;
   void BackButtonFunction();
+  // Closes the screen at once, with no interstitial, and sets home up again: for a screen that takes its
+  // place.
+  void DestroyThis();
 
   const std::vector<engine::Ref<ChallengesPrefab>>& Cards() const { return challenges; }
   engine::Object Content() const { return content; }

@@ -12,6 +12,7 @@
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
 #include "ui/popups/notification_manager.h"
 #include "ui/sound/sound.h"
 
@@ -25,7 +26,7 @@ using PopUpType::PopUpTypeEnum;
 
 constexpr char kLastShownKey[] = "LastRewardedShownTime";
 constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss.zzz";  // In UTC.
-constexpr float kHomeDelay = 0.5f, kAdLookInterval = 0.5f;
+constexpr float kHomeDelay = 0.5f, kGameEndDelay = 1, kAdLookInterval = 0.5f;
 constexpr int kAttempts = 4;
 
 // Whether the home screen is what the player sees: not a match, matchmaking or a screen over the tabs.
@@ -54,24 +55,41 @@ std::optional<OutfitKind> KindOf(std::string_view prefix) {
   return std::nullopt;
 }
 
-// Waits its half second, then shows the offer if the player is still at home; holds the popup queue
-// meanwhile.
+// Whether the result of a match is what the player sees, with nothing over it.
+bool IsAtTheResult() {
+  const auto& scenes = GameSceneManager::Instance();
+  const auto& popups = UI::DependencyManager::instance;
+  return scenes && GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_END) && !scenes->IsSwitching() &&
+         (!popups || !popups->HasPopup());
+}
+
+// Waits its moment, then shows the offer if the player is still where it was made: half a second at home,
+// where it holds the popup queue meanwhile, and a second on the result.
 class FreeRewardOffer : public engine::Behaviour {
  public:
-  explicit FreeRewardOffer(FreeRewardClaimProcessor processor) : processor(std::move(processor)) {}
+  FreeRewardOffer(FreeRewardClaimProcessor processor, FreeReward::FreeRewardScene scene)
+      : processor(std::move(processor)), scene(scene) {}
 
  private:
   void OnCreate() override { StartRoutine(Show()); }
   engine::Routine Show() {
-    co_await engine::Seconds(kHomeDelay);
+    const bool atHome = scene == FreeReward::FreeRewardScene::HOME;
+    co_await engine::Seconds(atHome ? kHomeDelay : kGameEndDelay);
     engine::Ref<RewardPopup> popup;
-    if (IsAtHome()) popup = processor.Show();
+    if (atHome ? IsAtHome() : IsAtTheResult()) popup = processor.Show();
     if (popup) co_await engine::Until([popup] { return !popup; });
     GetObject().Destroy();
   }
 
   FreeRewardClaimProcessor processor;
+  FreeReward::FreeRewardScene scene;
 };
+
+engine::Object MakeOffer(const FreeRewardClaimProcessor& processor, FreeReward::FreeRewardScene scene) {
+  auto holder = engine::CreateObject("FreeRewardOffer");
+  holder.Add<FreeRewardOffer>(processor, scene);
+  return holder;
+}
 
 }  // namespace
 
@@ -105,25 +123,28 @@ void DailyFreeRewardManager::ShowPopup(FreeRewardScene scene) {
   if (type == NO_REWARD) return;
   UpdateLastFreeRewardShownTime();
   FreeRewardClaimProcessor processor(type, UIData::playerDetails.level);
-  // Only the home screen asks; the game end has no offer of its own yet.
-  if (scene != FreeRewardScene::HOME) return;
-  NotificationManager::SchedulePopup({.action =
-                                          [processor] {
-                                            auto holder = engine::CreateObject("FreeRewardOffer");
-                                            holder.Add<FreeRewardOffer>(processor);
-                                            return holder;
-                                          },
-                                      .priority = NotificationPriority::P1});
+  // The result has no popup queue: its offer comes at once.
+  if (scene == FreeRewardScene::GAME_END) {
+    MakeOffer(processor, scene);
+    return;
+  }
+  NotificationManager::SchedulePopup(
+      {.action = [processor] { return MakeOffer(processor, FreeRewardScene::HOME); },
+       .priority = NotificationPriority::P1});
 }
 
-engine::Routine FreeRewardHomeTrigger::WaitForAnAd() {
-  co_await engine::Seconds(kHomeDelay);
+engine::Routine AskForAnOfferOnceAnAdIsReady(FreeReward::FreeRewardScene scene, float delay) {
+  co_await engine::Seconds(delay);
   while (true) {
     const auto& ads = AdManager::Instance();
     if (ads && ads->GetRewardedAd().IsRewardedAdLoaded()) break;
     co_await engine::Seconds(kAdLookInterval);
   }
-  DailyFreeRewardManager::ShowPopup(FreeReward::FreeRewardScene::HOME);
+  DailyFreeRewardManager::ShowPopup(scene);
+}
+
+engine::Routine FreeRewardHomeTrigger::WaitForAnAd() {
+  return AskForAnOfferOnceAnAdIsReady(FreeReward::FreeRewardScene::HOME, kHomeDelay);
 }
 
 // ---- The offer

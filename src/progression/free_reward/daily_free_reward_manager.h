@@ -65,6 +65,10 @@ class FreeRewardPopupActions final : public IPopUpActionsParams {
   FreeRewardObject offer;
 };
 
+// Once a rewarded ad is ready, asks for an offer: at home, and on the result once its rewards are counted.
+// It ends with its screen.
+engine::Routine AskForAnOfferOnceAnAdIsReady(FreeReward::FreeRewardScene scene, float delay);
+
 // On the home screen: once a rewarded ad is ready, asks for an offer. It ends with the screen.
 class FreeRewardHomeTrigger : public engine::Behaviour {
  private:

@@ -5,6 +5,7 @@
 
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 
 namespace Leaderboard {
@@ -108,5 +109,7 @@ std::string TimeLeftText(std::int64_t seconds) {
     text += LanguageUtils::GetSmartString(kKeys[part.unit], {{"n", std::to_string(part.value)}}) + " ";
   return text;
 }
+
+std::string PlayersText(std::int64_t count) { return engine::LocaliseCount("Leaderboard_Players", count); }
 
 }  // namespace Leaderboard

@@ -45,6 +45,8 @@ bool IsPodium(std::int64_t rank);
 
 // The prize icon of a rank on a board, or empty for a rank that wins nothing there.
 std::string_view PrizeIcon(LeaderBoardState board, std::int64_t rank);
+// A count of players between rows, worded by its number in the language on show: "1 player", "3 игрока".
+std::string PlayersText(std::int64_t count);
 
 // The parts of a countdown, largest first: at most two, and none of 0 (one day and five minutes is 1d 5m).
 struct TimePart {

@@ -4,8 +4,11 @@
 
 #include "ads_analytics/analytics/leaderboard_events.h"
 #include "base/clock.h"
+#include "core/records/asset_keys/prefabs.h"
+#include "core/records/player_prefs_constant.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
+#include "engine/preferences.h"
 #include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
 #include "progression/leaderboard/leaderboard_scroll_manager.h"
@@ -96,7 +99,8 @@ void LeaderboardManager::SetStateData() {
     scrollManager->GetObject().SetActive(false);
     SetHeader(false);
     loadingScreen.SetActive(true);
-    // The name prompt before the day's first board comes with the profile editor; the board is asked at once.
+    // Before the day's first board a guest is asked for a name; the prompt asks for the board when it goes.
+    if (HasNameNotEdited(NowInSeconds())) return ShowNamePopup();
     RequestLeaderboard();
     return;
   }
@@ -115,7 +119,25 @@ void LeaderboardManager::SetHeader(bool enabled) {
   weeklyToggle.SetInteractable(enabled);
 }
 
+bool LeaderboardManager::HasNameNotEdited(std::int64_t now) {
+  // Kept as a float: a first visit, with none stored, is due.
+  const std::string_view key = PlayerPrefsConstant::NAMEPOPUP_DATE;
+  if (engine::prefs::HasKey(key) &&
+      static_cast<double>(engine::prefs::GetFloat(key)) > static_cast<double>(now))
+    return false;
+  engine::prefs::SetFloat(key, static_cast<float>(now + 24 * 60 * 60));
+  const std::string& name = UIData::playerDetails.userName;
+  return name.size() > 4 && name.starts_with("Guest");
+}
+
+void LeaderboardManager::ShowNamePopup() {
+  for (const engine::Object& child : popup.Children()) child.Destroy();
+  engine::Instantiate(engine::Template(Prefabs::NAME_POPUP), popup);
+  popup.SetActive(true);
+}
+
 void LeaderboardManager::RequestLeaderboard() {
+  popup.SetActive(false);
   RequestHandlerManager::SendRequest(targetState == LeaderBoardState::SHOWING_DAILY
                                          ? NetworkConstants::GET_DAILY_LEADER_BOARD_LIST
                                          : NetworkConstants::GET_WEEKLY_LEADER_BOARD_LIST);

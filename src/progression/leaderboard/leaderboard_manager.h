@@ -52,6 +52,9 @@ class LeaderboardManager final : public engine::Behaviour {
   std::optional<FriendType> FriendRequestType(const std::string& userId) const;
   void UpdateLeaderboardCard(const std::string& userId);
 
+  // Whether the name prompt is due: at most once a day, and only to a player still under a guest name.
+  static bool HasNameNotEdited(std::int64_t now);
+
   LeaderBoardState GetState() const { return state; }
   const LeaderboardContent& GetLeaderboardContent() const { return content; }
   // Raised when the pending requests arrive; the rows listen while they are enabled.
@@ -64,6 +67,7 @@ class LeaderboardManager final : public engine::Behaviour {
   void ShowBoard(LeaderBoardState board);
   void SetStateData();
   void SetHeader(bool enabled);
+  void ShowNamePopup();
 
   LeaderBoardState state = LeaderBoardState::LOADING_DATA;
   LeaderBoardState targetState = LeaderBoardState::SHOWING_DAILY;
@@ -76,6 +80,7 @@ class LeaderboardManager final : public engine::Behaviour {
   engine::Ref<LeaderboardScrollManager> scrollManager = Field("scrollManager");
   engine::Object loadingScreen = Field("loadingScreen");
   engine::Template profilePopup = Field("profilePopup");
+  engine::Object popup = Field("popup");
 };
 
 }  // namespace Leaderboard

@@ -80,8 +80,12 @@ void LeaderboardRewardPopup::Schedule(const std::string& notificationId, const L
          const LeaderBoardState board =
              reward.leaderBoardType == 1 ? LeaderBoardState::SHOWING_WEEKLY : LeaderBoardState::SHOWING_DAILY;
          popup->SetPopup(reward.rank, board, [notificationId, reward] {
-           UIData::leaderRewardClaim =
-               UIData::LeaderRewardClaim{.notificationId = notificationId, .rank = reward.rank};
+           // The bag opens with its own look and is reported as a board's prize.
+           const int bagType = OpenBagData::GetBagType(reward.bagName).value_or(0);
+           UIData::openBagData.SetBagType(bagType);
+           UIData::openBagData.SetBagSource(OpenBagData::BagSource::LEADERBOARD_REWARD);
+           UIData::leaderRewardClaim = UIData::LeaderRewardClaim{
+               .notificationId = notificationId, .rank = reward.rank, .bagType = bagType};
            RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_LEADER_REWARD);
            FirebaseUtilsUI::LeaderboardEvents::LeaderboardRewardEvent(reward);
          });

@@ -132,8 +132,7 @@ void LeaderboardRankSetter::FriendTapped() {
 }
 
 void PlayerCountSetter::SetPlayerCount(std::int64_t count, PlayerCountType type) const {
-  playerCountText.SetText(
-      LanguageUtils::GetSmartString("Leaderboard_Players", {{"count", engine::LocaliseNumber(count)}}));
+  playerCountText.SetText(PlayersText(count));
   const bool down = type == PlayerCountType::BOTTOM_PLAYERS;
   // The arrows point at each other over the gap above the player, and down past the player's row.
   leftArrow.SetRotation(down ? -90 : 0);

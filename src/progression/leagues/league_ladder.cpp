@@ -29,6 +29,11 @@ float LadderProgress(int index, int count) {
   return std::clamp(1 - static_cast<float>(index) / static_cast<float>(count), 0.f, 1.f);
 }
 
+float OvershootProgress(int index, int count, float factor) {
+  const float fromFoot = 1 - LadderProgress(index, count);
+  return std::clamp(1 - fromFoot * factor, 0.f, 1.f);
+}
+
 Move MoveBetween(int oldIndex, int newIndex) {
   return newIndex > oldIndex ? Move::PROMOTED : newIndex < oldIndex ? Move::DEMOTED : Move::NONE;
 }

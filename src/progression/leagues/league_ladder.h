@@ -18,6 +18,9 @@ std::string LeagueName(const std::string& serverName);
 // The scroll position, from 0 at the top to 1 at the bottom, that shows league `index` of `count`: the top
 // three keep the ladder at its top.
 float LadderProgress(int index, int count);
+// Where a move to league `index` first scrolls, a little past it: the distance from the ladder's foot times
+// `factor`, 1.03 for a climb (higher up) and 0.97 for a fall (lower down), never beyond the top or the foot.
+float OvershootProgress(int index, int count, float factor);
 
 // The move between two leagues that the ladder plays: none, up or down.
 enum class Move { NONE, PROMOTED, DEMOTED };

@@ -191,7 +191,8 @@ engine::Routine LeaguesManager::PlayDemotedAnimation() {
 engine::Routine LeaguesManager::ScrollPast(int league, float past, int steps) {
   const float to = Leagues::LadderProgress(league, static_cast<int>(cards.size()));
   const float seconds = static_cast<float>(steps) * 0.5f;
-  co_await ScrollTo(1 - past * (1 - to), seconds * 0.8f).SetEase(engine::Ease::OutSine);
+  co_await ScrollTo(Leagues::OvershootProgress(league, static_cast<int>(cards.size()), past), seconds * 0.8f)
+      .SetEase(engine::Ease::OutSine);
   co_await ScrollTo(to, seconds * 0.2f).SetEase(engine::Ease::InSine);
 }
 
@@ -228,6 +229,8 @@ void LeaguesManager::BackButtonFunction() {
       button->SetButton(UIData::leagueNameList[current],
                         current < std::ssize(UIData::colorCodeList) ? UIData::colorCodeList[current] : "");
   }
+  // It shrinks away over half a second, fading from a quarter of a second on; it is gone before the fade
+  // ends.
   const engine::Widget panel = GetObject().As<engine::Widget>();
   engine::FadeTo(panel, 0, 0.5f).SetDelay(0.25f);
   engine::ScaleTo(panel, 0, 0.5f).SetEase(engine::Ease::InBack).OnComplete(this, [this] {

@@ -40,6 +40,8 @@ class LeaguesManager final : public engine::Behaviour {
   // What the ladder played, once it has: for tests and the tour.
   Leagues::Move PlayedMove() const { return playedMove; }
   bool IsIdle() const { return idle; }
+  // From 0 at the top to 1 at the foot.
+  float ScrollProgress() const { return scrollView.Progress().y; }
 
  private:
   void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "ui/language/language_utils.h"
 
@@ -33,6 +34,12 @@ std::string KindName(std::string_view id) {
   return key.empty() ? std::string() : LanguageUtils::GetLocaleString(key);
 }
 
+std::string ItemName(std::string_view id) {
+  const std::string key = "Shop_Item_" + std::string(id);
+  if (id.empty() || !engine::FindText(key, engine::kDefaultLocale)) return {};
+  return engine::Localise(key);
+}
+
 struct Looks {
   PrizeLook operator()(const CurrencyReward& prize) const {
     const auto& pictures = prize.type == 1 ? kGems : kCoins;
@@ -49,8 +56,10 @@ struct Looks {
     return look;
   }
   PrizeLook operator()(const ItemReward& prize) const {
-    // The item's name in the data is English; its kind is named in the player's language.
-    std::string name = KindName(prize.id);
+    // The name that the data holds is English: the item is named by its id in the player's language, or by
+    // its kind where the tables have no name for it.
+    std::string name = ItemName(prize.id);
+    if (name.empty()) name = KindName(prize.id);
     std::string picture = std::string(NonRetina::outfitsFolder) + prize.id.substr(0, 3) + "/" + prize.id;
     // The server names the item: one that this build has no picture for shows none.
     if (!engine::Picture::Load(picture)) picture.clear();

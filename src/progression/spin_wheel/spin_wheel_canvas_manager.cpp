@@ -45,6 +45,7 @@ void CanvasManager::BackButtonFunction() {
 void CanvasManager::ShowClaimRewardPopUp() {
   claimPopup = SpinWheelRewardClaim::ShowPopup();
   Sound::Play(AudioConstants::CARD_FLY_OUT);
+  RewardCardSound::PlayRewardAudio();
   // A prize that cannot be shown cannot be taken either: the screen lets the player go.
   if (!claimPopup) isRewardClaimed = true;
 }

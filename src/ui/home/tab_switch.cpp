@@ -70,7 +70,7 @@ void TabSwitch::OnStart() {
                   [this] { ShowLeaderboard(); }, [this] { ShowShop(); }});
   SetHomeToggle();
   ListenForBackKey();
-  if (CameFromAMatch() && DataManager::UIData::playerDetails.totalMatchPlayed >= kMatchesOfARegular) {
+  if (CameFromAMatch() && LandsOnTiersAfterAMatch()) {
     StartRoutine(LoadTierFrom());
   }
   OfferRating();
@@ -86,6 +86,10 @@ void TabSwitch::OnDisable() {
   if (const auto popups = UI::DependencyManager::instance) {
     popups->backButtonListener->backButtonPressed.Remove(this, &TabSwitch::OnEscape);
   }
+}
+
+bool TabSwitch::LandsOnTiersAfterAMatch() {
+  return DataManager::UIData::playerDetails.totalMatchPlayed >= kMatchesOfARegular;
 }
 
 engine::Routine TabSwitch::LoadTierFrom() {

@@ -52,6 +52,11 @@ class TabSwitch : public engine::Behaviour {
   void OpenQuitPanel();
   engine::Routine LoadTierFrom();
 
+ public:
+  // Whether home after a match opens on the tiers: for a player who has played five matches or more.
+  static bool LandsOnTiersAfterAMatch();
+
+ private:
   engine::Ref<ZureVodorDependencyManager> home = Field("dependencies");
   engine::Ref<AddTabs> aTabs = Field("aTabs");
 

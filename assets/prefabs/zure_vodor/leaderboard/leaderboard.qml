@@ -110,6 +110,13 @@ TabScreen {
             Spinner { anchors.centerIn: parent }
         }
     }
+    // Holds the name prompt of a guest, over the whole page.
+    Item {
+        id: namePrompt
+        anchors.fill: parent
+        visible: false
+        z: 5
+    }
 
     Script {
         id: timerScript
@@ -124,6 +131,7 @@ TabScreen {
         property var refreshTimer: timerScript
         property var scrollManager: scroll
         property Item loadingScreen: loading
+        property Item popup: namePrompt
         property string profilePopup: "Prefabs/ZureVodor/Leaderboard/LeaderboardProfilePanel"
     }
 }

@@ -91,6 +91,7 @@ inline constexpr char LEADERBOARD_REWARD_POPUP[] = "Prefabs/ZureVodor/Leaderboar
 // The spin wheel.
 inline constexpr char spinWheelScreen[] = "Prefabs/ZureVodor/SpinWheel/SpinWheelPanel";
 inline constexpr char spinWheelDiscSegment[] = "Prefabs/ZureVodor/SpinWheel/DiscSegmentPrefab";
+inline constexpr char claimRewardPopUp[] = "Prefabs/ZureVodor/SpinWheel/ClaimRewardPopUpPanel";
 inline constexpr char LifeRechargePopup[] = "Prefabs/Practice/LifeRechargerPopup";
 
 }  // namespace Prefabs

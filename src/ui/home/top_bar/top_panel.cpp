@@ -53,7 +53,8 @@ void TopPanel::OnCreate() {
 
 void TopPanel::OnEnable() {
   coinsField.SetText(engine::LocaliseNumber(UIData::playerDetails.currentCoins));
-  cashField.SetText(engine::LocaliseNumber(UIData::playerDetails.cash));
+  // On the result a level-up's gems join the bar as they are collected.
+  cashField.SetText(engine::LocaliseNumber(ShownPlayer().cash));
   topPanelUserSetter->SetUserDetails(ShownPlayer().level, ShownPlayer().xpFill);
   glints = Every(kFirstGlintDelay, animRepeatTime, [this] { StartRoutine(GlareCoroutine()); });
   UIData::coinChange.Add(this, &TopPanel::CoinChange);

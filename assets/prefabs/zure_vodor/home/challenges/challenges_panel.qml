@@ -160,7 +160,8 @@ Item {
                 fill: parent
                 topMargin: panel.rewardsShown ? 226 : 176
                 leftMargin: Theme.margin; rightMargin: Theme.margin
-                bottomMargin: 76
+                // The teaser has room of its own below the list while it is up.
+                bottomMargin: teaser.visible ? 154 : 76
             }
             spacing: panel.rewardsShown ? 0 : 30
             topPadding: panel.rewardsShown ? 0 : 30

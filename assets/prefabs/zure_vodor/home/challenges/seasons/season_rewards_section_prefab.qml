@@ -138,10 +138,11 @@ Item {
             opacity: 0.45
         }
         Sprite {
+            objectName: "premiumLock"
             anchors { left: parent.left; top: parent.top; margins: 6 }
             width: 24; height: 24
             fit: true
-            visible: !row.premiumOpen && !adButton.visible
+            visible: !row.premiumOpen && !adButton.visible && !premium.tick.visible
             sprite: "Sprites/Glyphs/lock"
             color: Theme.gold
         }
