@@ -168,6 +168,34 @@ TEST_F(Result, TheGaugePaysOnceHoweverQuicklyItIsTappedAndThenShowsWhatItPaid) {
   ExpectAccount(game, 4400, 60);
 }
 
+// The pointer stops where the finger touches the button, and the factor shown then is the one paid, however
+// long the finger stays down.
+TEST_F(Result, TheGaugePaysTheFactorShownAsTheFingerComesDown) {
+  Play(Outcome::Win);
+  WatchRewards(game);
+  const auto pointer = engine::Find<PointerRotator>();
+  // Just short of the middle's x3.5, sweeping towards it.
+  float before = pointer->CurrentRotation();
+  game.WaitUntil([&] {
+    const float at = pointer->CurrentRotation();
+    const bool rising = at > before;
+    before = at;
+    return rising && at > -40 && at < -30;
+  });
+  const std::string shown = game.TextOf("getMoreButton");
+  const float stoppedAt = pointer->CurrentRotation();
+  const Vec2 button = game.PointOf("getMoreButton");
+  game.TouchDown(button);
+  game.Wait(0.3f);
+  EXPECT_FLOAT_EQ(pointer->CurrentRotation(), stoppedAt);
+  game.TouchUp(button);
+  EXPECT_EQ(game.TextOf("getMoreButton"), shown);
+  EXPECT_EQ(shown, "Get 3x");
+  WatchRewardedAd(game);
+  game.WaitForText("+1,600");
+  ExpectAccount(game, 4000, 60);
+}
+
 // The dial and its button write a factor with the decimal mark of the language on show.
 TEST_F(Result, TheGaugeWritesItsFactorsAsTheLanguageDoes) {
   ReachHome(game);
@@ -237,6 +265,22 @@ TEST(ResultFreeReward, ACardOfferComesOverTheResultAndItsAdPaysIt) {
   GoHomeFromResult(game);
   game.Wait(2);
   EXPECT_FALSE(game.IsShown("rewardPopup"));
+}
+
+TEST(ResultFreeRewardTour, TheOfferOverTheResult) {
+  GameDriver game({.offersFreeRewards = true});
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 0; });
+  EnterMatch(game);
+  PlayMatch(game, Outcome::Win);
+  WatchRewards(game);
+  game.WaitFor("rewardPopup/rewardButton", 5);
+  game.Wait(0.8f);
+  game.Screenshot("result_free_reward_offer");
+  game.Tap("rewardPopup/rewardButton");
+  WatchRewardedAd(game);
+  game.WaitUntilGone("rewardPopup");
+  game.Wait(0.5f);
+  game.Screenshot("result_free_reward_taken");
 }
 
 TEST_F(Result, AnAdClosedEarlyPaysNothingAndALoserMayTryAgainAndPlayOn) {
@@ -353,7 +397,8 @@ TEST_F(StagedResult, ATopTierWinOverAFriendWithoutBagOrXp) {
 // Home after a match opens on the tiers for a player of five matches or more, and the button says so.
 TEST_F(StagedResult, TheWayHomeSaysWhenItLeadsToTheTiers) {
   UIData::playerDetails.totalMatchPlayed = 5;
-  game.Server()->EditPlayer(UIData::user_id, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  game.Server()->EditPlayer(UIData::user_id,
+                            [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
   Open();
   game.WaitFor("resultScreen/homeButton");
   EXPECT_EQ(game.TextOf("resultScreen/homeButton"), "Tiers");

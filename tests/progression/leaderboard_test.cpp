@@ -274,6 +274,20 @@ TEST_F(Leaderboards, ARowOpensItsPlayersProfileWhichCanAskHimToBeAFriend) {
   EXPECT_FALSE(game.IsShown("opponentProfilePanel/profileFriendButton"));
 }
 
+// The countdown can also run to the daily board's own reset, midnight UTC, whatever the server said.
+TEST_F(Leaderboards, TheCountdownCanRunToMidnight) {
+  ArriveWith();
+  OpenTab();
+  const auto timer = engine::Find<RefreshTimer>();
+  ASSERT_TRUE(timer);
+  timer->RefreshDaily();
+  const std::int64_t now = base::ToUnixSeconds(game.Clock().Now());
+  EXPECT_EQ(timer->TimeOfRefresh() % (24 * 3600), 0);
+  EXPECT_GT(timer->TimeOfRefresh(), now);
+  EXPECT_LE(timer->TimeOfRefresh() - now, 24 * 3600);
+  EXPECT_EQ(game.TextOf("countdown/timer"), TimeLeftText(timer->TimeOfRefresh() - now));
+}
+
 // A player still under a guest name is asked for one before the day's first board, once a day.
 class GuestName : public Leaderboards {
  protected:
@@ -337,6 +351,24 @@ TEST_F(Leaderboards, AChosenNameIsNeverAskedForButTheDayIsCounted) {
   EXPECT_FALSE(game.IsShown("namePopup"));
   EXPECT_NEAR(engine::prefs::GetFloat(PlayerPrefsConstant::NAMEPOPUP_DATE),
               static_cast<float>(base::ToUnixSeconds(game.Clock().Now()) + 24 * 3600), 300);
+}
+
+class GuestNameTour : public GuestName {};
+
+TEST_F(GuestNameTour, ThePromptBeforeTheDaysFirstBoard) {
+  ArriveAsGuest();
+  game.Tap("tabLeaderboard");
+  game.WaitFor("namePopup/nameInput");
+  game.Wait(0.8f);
+  game.Screenshot("leaderboard_guest_name");
+  game.Tap("namePopup/nameInput");
+  game.Type("Robin");
+  game.Wait(0.3f);
+  game.Screenshot("leaderboard_guest_name_typed");
+  game.Tap("namePopup/saveNameButton");
+  game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+  game.Wait(1);
+  game.Screenshot("leaderboard_after_name");
 }
 
 // A prize of yesterday's board, waiting on the server as the player arrives.

@@ -218,4 +218,21 @@ TEST_F(LeagueTour, TheButtonAndAPromotion) {
   game.Screenshot("league_home_button");
 }
 
+// A climb from the foot of the ladder to its top: the ladder scrolls up past the new league and back.
+TEST_F(LeagueTour, AClimbScrollsTheLadder) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 30;
+    server.profile.rankingForMatchMaking = 1800;
+    server.progress.leagueShown = 0;
+  });
+  game.WaitFor("leaguePanel");
+  for (int frame = 0; frame < 6; ++frame) {
+    game.Wait(0.6f);
+    game.Screenshot(fmt::format("league_climb_{}", frame));
+  }
+  WaitForTheLadderToSettle(game);
+  game.Screenshot("league_climb_settled");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "progression/spin_wheel/spin_wheel_reward_claim.h"
 #include "server/content/progression_rules.h"
 #include "support/game/home_fixture.h"
+#include "support/game/logged_events.h"
 #include "support/game/practice_flows.h"
 #include "support/log_capture.h"
 #include "ui/popups/notification_manager.h"
@@ -236,6 +237,21 @@ TEST_F(SpinWheelAtHome, ThePrizeCardBringsTheMusicBackWithItsSound) {
   EXPECT_NEAR(music(), normal, 0.01f);
 }
 
+// A bag won on the wheel opens from the claim's reply, which reports the claim again with the bag's cards.
+TEST_F(SpinWheelAtHome, AWonBagIsReportedWithItsCardsAsItOpens) {
+  ArriveWithASpin([](server::Player& server) { server.progress.spin->slot = 3; });
+  game.Tap("spinWheelButton");
+  game.WaitFor("spinWheelPanel/spinButton");
+  SpinToThePrize();
+  game.Tap("rewardPopup/tapToClaim");
+  game.WaitFor("bagOpenScene", 10);
+  const auto events = LoggedEvents("spin_claim_button_click_event");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_THAT(events[0], testing::HasSubstr("reward_collect_click=1 reward_type=0"));
+  EXPECT_THAT(events[1], testing::StartsWith("reward_collect_click=1 reward_type=0 reward_name="));
+  EXPECT_THAT(events[1], testing::Not(testing::HasSubstr("Tier")));
+}
+
 // The panel that claims a prize by itself: the amount counts down as it goes to the balance, and it leaves.
 TEST_F(SpinWheelAtHome, TheClaimPanelPaysAnEarlierPrizeCountsItDownAndLeaves) {
   ArriveWithASpin([](server::Player& server) { server.progress.spin->spun = true; });
@@ -378,6 +394,11 @@ TEST_F(SpinWheelTour, TheButtonTheWheelTheSpinAndThePrize) {
   game.Tap("rewardPopup/tapToClaim");
   game.WaitUntilGone("spinWheelPanel", 6);
   game.WaitFor("spinWheelButton/timer");
+  game.Wait(1);
+  const auto& music = AudioManager::Instance()->FindLoaded(AudioConstants::BACKGROUND_MUSIC);
+  base::log::Info("The home music after a spin plays at {} of {}", music->FirstSource().Volume(),
+                  music->ConfiguredVolume());
+  game.Screenshot("spin_home_after_spin");
   game.Tap("spinWheelButton");
   game.Wait(0.2f);
   game.Screenshot("spin_home_button_waiting");

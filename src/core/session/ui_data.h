@@ -180,6 +180,10 @@ inline std::vector<std::string> colorCodeList;
 // ---- The spin wheel
 
 inline int spinRewardFinalIndex = 0;
+// The prize being claimed, for the analytics of the bag that the claim's reply opens: 1 this spin's, 0 one
+// won earlier; and its kind: 0 a bag, 1 coins, 2 gems, 3 an outfit item.
+inline int spinRewardState = 0;
+inline int firebaseRewardType = 0;
 inline bool isSeasonRewardSpin = false;
 inline bool IsUpgradedByRewardedAd = false;
 inline bool IsFreeRewardSpin = false;

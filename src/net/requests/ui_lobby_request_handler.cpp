@@ -1,5 +1,6 @@
 #include "net/requests/ui_lobby_request_handler.h"
 
+#include "ads_analytics/analytics/home_screen_events.h"
 #include "ads_analytics/promotion/date_time_logic.h"
 #include "base/text.h"
 #include "core/cache/user_local_data_util.h"
@@ -283,6 +284,8 @@ void SpinRewardClaimResponse(const wire::Object& data) {
   if (const auto& button = SpinWheelButton::Instance) button->Refresh();
   if (wonBag) {
     UIData::openSpinBag = true;
+    FirebaseUtilsUI::HomeScreenEvents::ClaimRewardButtonClicked(UIData::spinRewardState,
+                                                                UIData::firebaseRewardType, "bag", cards);
     UIData::openBagData.SetBagCards(std::move(cards));
     if (const auto scenes = GameSceneManager::Instance()) scenes->LoadBagOpenScene();
   }

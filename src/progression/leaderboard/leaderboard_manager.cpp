@@ -45,6 +45,13 @@ void RefreshTimer::SetTimer(std::int64_t timeDifference) {
   repeating = Every(1, 1, [this] { SetTimerText(); });
 }
 
+void RefreshTimer::RefreshDaily() {
+  // The daily board resets at midnight UTC.
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const std::int64_t now = NowInSeconds();
+  SetTimer((now / kDay + 1) * kDay - now);
+}
+
 void RefreshTimer::SetTimerText() {
   const std::int64_t left = timeOfRefresh - NowInSeconds();
   timerText.SetText(TimeLeftText(left));
@@ -180,8 +187,10 @@ void LeaderboardManager::FriendRequest(const std::string& userId) {
   RequestHandlerManager::SendRequest(NetworkConstants::SEND_FRIEND_REQUEST);
 }
 
+bool LeaderboardManager::IsUserEligible() const { return content.UserRank <= 100; }
+
 void LeaderboardManager::UpdateLeaderboardCard(const std::string& userId) {
-  if (content.UserRank > 100) return;
+  if (!IsUserEligible()) return;
   if (const auto card = scrollManager->GetCard(userId)) card->SetFriendButton(FriendRequestType(userId));
 }
 

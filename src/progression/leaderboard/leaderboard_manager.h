@@ -20,6 +20,8 @@ class LeaderboardScrollManager;
 class RefreshTimer final : public engine::Behaviour {
  public:
   void SetTimer(std::int64_t timeDifference);
+  // Counts down to the next midnight UTC, when the daily board resets.
+  void RefreshDaily();
   void CleanUp();
   std::int64_t TimeOfRefresh() const { return timeOfRefresh; }
 
@@ -51,6 +53,8 @@ class LeaderboardManager final : public engine::Behaviour {
   void FriendRequest(const std::string& userId);
   std::optional<FriendType> FriendRequestType(const std::string& userId) const;
   void UpdateLeaderboardCard(const std::string& userId);
+  // Whether the player is in the top hundred, where rows offer friendship.
+  bool IsUserEligible() const;
 
   // Whether the name prompt is due: at most once a day, and only to a player still under a guest name.
   static bool HasNameNotEdited(std::int64_t now);

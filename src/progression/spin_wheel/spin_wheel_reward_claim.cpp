@@ -43,6 +43,8 @@ engine::Ref<RewardPopup> SpinWheelRewardClaim::ShowPopup() {
     if (prize) look = SpinWheel::LookOf(*prize);
   }
   if (!prize) return {};
+  UIData::spinRewardState = static_cast<int>(state);
+  UIData::firebaseRewardType = static_cast<int>(FirebaseTypeOf(*prize));
   const std::string text = SpinWheel::CapitalizeFirstLetter(look.text);
   auto actions = std::make_shared<SpinWheelPopupActions>(canvas, state, text, FirebaseTypeOf(*prize));
   constexpr PopUpTypeEnum kType = PopUpTypeEnum::SPIN_WHEEL;

@@ -204,7 +204,8 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
   game.WaitFor("bagPrompt");
   EXPECT_TRUE(game.Shows("Unlock time: 5s"));
   EXPECT_TRUE(game.Shows("3 cards"));
-  EXPECT_TRUE(game.CanTap("bagPrompt/skipButton"));
+  // Its seconds are shorter than any skip.
+  EXPECT_FALSE(game.IsShown("bagPrompt/skipButton"));
 
   LogCapture log;
   game.Tap("bagPrompt/featureButton");
@@ -219,6 +220,22 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
   game.WaitUntilGone("bagPrompt");
   EXPECT_TRUE(game.IsShown("unlockingSlot"));
   EXPECT_TRUE(BagsManager::Instance()->anyBagUnlocked());
+}
+
+// The first bag unlocks in seconds: neither of its prompts offers an ad that takes minutes off, while any
+// other bag's does.
+TEST_F(BagSlots, TheFirstBagsSecondsOfferNoSkip) {
+  ArriveWith({Bag("first", "BASIC", 1, 4s, 1), Bag("next", "BASIC", 0), Empty(), Empty()});
+  UIData::bagSkipTimeInMinutes = 30;
+  game.Tap("unlockingSlot");
+  game.WaitFor("bagPrompt/featureButton");
+  EXPECT_FALSE(game.IsShown("bagPrompt/skipButton"));
+  EXPECT_TRUE(game.CanTap("bagPrompt/featureButton"));
+  game.Tap("bagPrompt/closeButton");
+  game.WaitUntilGone("bagPrompt");
+  game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt/skipButton");
+  EXPECT_EQ(game.TextOf("bagPrompt/skipButton"), "Another bag is unlocking");
 }
 
 TEST_F(BagSlots, ARebuildClosesTheBagPromptAndNoOtherPopup) {

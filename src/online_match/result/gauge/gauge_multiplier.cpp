@@ -13,6 +13,7 @@ void GaugeMultiplier::Initialize(bool winstatus, int pot) {
   GetObject().SetActive(true);
   MultiplierUI.SetActive(winstatus);
   getMoreButton.OnClick().RemoveAll(this);
+  getMoreButton.OnPress().RemoveAll(this);
   winstatus ? ShowGaugeMultiplier() : ShowGetCoinsBackButton();
 }
 
@@ -28,6 +29,9 @@ void GaugeMultiplier::SetBaseReward(int reward) {
 
 void GaugeMultiplier::ShowGaugeMultiplier() {
   pointerRotator->OnSpinStopped.Add(this, &GaugeMultiplier::HandleSpinStopped);
+  // The pointer stops as the finger comes down, on the factor that the button shows then; the tap, once the
+  // finger is lifted, takes it.
+  getMoreButton.OnPress().Add(this, [this] { pointerRotator->StopSpinning(); });
   getMoreButton.OnClick().Add(this, &GaugeMultiplier::StopSpin);
   rewardText.SetText(engine::LocaliseNumber(baseReward));
 

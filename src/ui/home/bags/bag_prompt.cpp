@@ -98,6 +98,11 @@ void BagPopUp::WatchAdToSkip() {
   AdManager::Instance()->GetRewardedAd().ShowRewardedAd([uid = data.uid] { SkipWaitOf(uid); });
 }
 
+void BagPopUp::HideSkipOfTheFirstBag() const {
+  // The account's first bag unlocks in seconds: an ad that takes minutes off its wait is no offer.
+  if (data.second5Bag) view->skipButton.SetActive(false);
+}
+
 void BagPopUp::Freeze() const {
   view->skipButton.SetInteractable(false);
   view->featureButton.SetInteractable(false);
@@ -112,6 +117,7 @@ void LockedBagPopUp::SetData(BagSlotData record) {
   BagPopUp::SetData();
   skip = SkipButton(skipButton, view->skipText, view->skipIcon);
   skip.SetSkip(UIData::bagSkipTimeInMinutes);
+  HideSkipOfTheFirstBag();
   OnFeatureButtonClicked();
 }
 
@@ -136,6 +142,7 @@ void UnlockedBagpopUp::SetData(BagSlotData record) {
   BagPopUp::SetData();
   _skip = SkipButton(_adButton, view->skipText, view->skipIcon);
   SetSkipButton(data);
+  HideSkipOfTheFirstBag();
   OnFeatureButtonClicked();
   _openNowButton.Set("tone", std::string("orange"));
   SetButtonText(data.isLocked);

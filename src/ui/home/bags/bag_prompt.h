@@ -48,6 +48,8 @@ class BagPopUp : public BagState {
   void WatchAdToSkip();
   // Once a request is on its way, the prompt takes no more taps.
   void Freeze() const;
+  // The first bag's wait is shorter than any skip: its prompt offers none.
+  void HideSkipOfTheFirstBag() const;
 
   HomeScreen::BagSlotData data;
   engine::Ref<BagPromptView> view;
