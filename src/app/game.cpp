@@ -3,6 +3,7 @@
 #include "app/local_services.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
+#include "identity/sign_in/facebook_login.h"
 #include "platform/service.h"
 #include "platform/sharing/local_sharing.h"
 #include "social/invites/share.h"
@@ -37,6 +38,7 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .headless = headless}),
       serverLink(options, clock) {
   InstallLocalServices(options);
+  FacebookLogin::Instance().Initialise();
   Invites::ListenForInvites();
   if (!options.openLink.empty()) platform::Get<platform::LocalInviteLinks>().Open(options.openLink);
   engine::StartRoutine(nullptr, Open(options.scene.empty() ? std::string(kFirstScene) : options.scene));

@@ -187,13 +187,15 @@ TEST_F(Analytics, OnlyTheFirstFocusIsANewOpening) {
 }
 
 TEST_F(Analytics, EachRevenueMilestoneIsSentOnceAndInOrder) {
-  auto pay = [seen = std::size_t{0}](double dollars) mutable {
-    AdMob_Ads::AdPaidDataManager::UpdateValue(dollars);
-    const auto entries = platform::Get<platform::LocalAppEvents>().journal.Entries();
-    std::vector<std::string> names;
-    for (; seen < entries.size(); ++seen) names.push_back(entries[seen]["event"]);
-    return names;
-  };
+  // After what the launch logged.
+  auto pay =
+      [seen = platform::Get<platform::LocalAppEvents>().journal.Entries().size()](double dollars) mutable {
+        AdMob_Ads::AdPaidDataManager::UpdateValue(dollars);
+        const auto entries = platform::Get<platform::LocalAppEvents>().journal.Entries();
+        std::vector<std::string> names;
+        for (; seen < entries.size(); ++seen) names.push_back(entries[seen]["event"]);
+        return names;
+      };
 
   EXPECT_THAT(pay(0.03), ElementsAre("ad_revenue_event"));
   EXPECT_THAT(pay(0.09), ElementsAre("LTV_1_Event", "LTV_2_Event", "LTV_3_Event", "ad_revenue_event"));

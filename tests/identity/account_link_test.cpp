@@ -4,6 +4,7 @@
 #include "core/session/data_manager.h"
 #include "engine/preferences.h"
 #include "identity/sign_in/facebook_login.h"
+#include "platform/analytics/local_analytics.h"
 #include "platform/identity/local_authentication.h"
 #include "platform/identity/local_social_login.h"
 #include "support/game/driven_server.h"
@@ -110,6 +111,31 @@ TEST(AccountLink, ALinkAndItsUndoingBothSurviveARestart) {
     WaitForHome(game);
     EXPECT_EQ(UIData::playerDetails.userName, "Robin");
     EXPECT_FALSE(Accounts().IsLoggedIn());
+  });
+}
+
+// The network hears of each launch once: starting again from the loading screen, as a link does, is no
+// launch.
+TEST(AccountLink, TheNetworkHearsOfEachLaunchOnce) {
+  TemporaryFolder folder;
+  const GameDriver::Options device{.dataFolder = folder.Path() / "data",
+                                   .cloudFolder = folder.Path() / "cloud"};
+  const auto launches = [] {
+    return std::ranges::count(platform::Get<platform::LocalAppEvents>().journal.Entries(), "activate_app",
+                              [](const base::Json& entry) { return entry["event"].get<std::string>(); });
+  };
+  RunInOwnProcess([&] {
+    GameDriver game(device);
+    ReachHome(game);
+    EXPECT_EQ(launches(), 1);
+  });
+  RunInOwnProcess([&] {
+    GameDriver game(device);
+    WaitForHome(game);
+    Accounts().AddAccount("Annie");
+    EXPECT_EQ(LinkFirstAccount(game), true);
+    ReachHomeAsNewPlayer(game, "Annie");
+    EXPECT_EQ(launches(), 2);
   });
 }
 

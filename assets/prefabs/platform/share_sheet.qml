@@ -43,7 +43,8 @@ Rectangle {
             SlantButton {
                 objectName: "copyLink"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 240
+                // Wide enough for the longest languages' "copy to the clipboard" on one line.
+                width: frame.contentWidth - 20
                 height: 52
                 tone: "blue"
                 glyph: "copy"

@@ -10,6 +10,7 @@
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/account_link_request.h"
 #include "net/requests/envelope.h"
+#include "platform/analytics/analytics.h"
 #include "platform/notice.h"
 #include "platform/service.h"
 #include "social/invites/share.h"
@@ -37,6 +38,8 @@ FacebookLogin& FacebookLogin::Instance() {
   static FacebookLogin instance;
   return instance;
 }
+
+void FacebookLogin::Initialise() { platform::Get<platform::AppEvents>().ActivateApp(); }
 
 void FacebookLogin::SendAppRequest() {
   Invites::CreateInviteLink(base::WhileAlive(this, [this](std::string url) { SendURL(url); }),

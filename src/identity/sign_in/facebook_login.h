@@ -14,6 +14,9 @@ class FacebookLogin final : public base::Tracked {
   // The one of the game, made at the first call.
   static FacebookLogin& Instance();
 
+  // At every launch: the network hears that the game has been opened.
+  void Initialise();
+
   // A given callback replaces the one given before; it hears whether a link succeeded, and nothing of an
   // unlink or a declined login.
   void FBlogin(std::function<void(bool)> callBack = {});

@@ -36,6 +36,8 @@ class Analytics : public Service {
 class AppEvents : public Service {
  public:
   virtual void LogAppEvent(std::string_view name, float valueToSum) = 0;
+  // Tells the network that the game has been opened, once a launch.
+  virtual void ActivateApp() = 0;
 };
 
 // Takes reports of the failures that the game survives.

@@ -44,6 +44,8 @@ void LocalAppEvents::LogAppEvent(std::string_view name, float valueToSum) {
   journal.Append({{"event", name}, {"valueToSum", base::ToJson(valueToSum)}});
 }
 
+void LocalAppEvents::ActivateApp() { journal.Append({{"event", "activate_app"}}); }
+
 void LocalCrashReports::RecordException(const std::exception& error) {
   journal.Append({{"type", base::TypeName(typeid(error))}, {"message", error.what()}});
 }

@@ -35,6 +35,8 @@ class LocalAnalytics final : public Analytics {
 class LocalAppEvents final : public AppEvents {
  public:
   void LogAppEvent(std::string_view name, float valueToSum) override;
+  // Written as the event "activate_app".
+  void ActivateApp() override;
 
   const Journal journal{"app_events.jsonl"};
 };

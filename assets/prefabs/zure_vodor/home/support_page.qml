@@ -21,8 +21,8 @@ PopupFrame {
                 Glyph { anchors.centerIn: parent; name: "chat"; size: 52 }
             }
         },
-        SlantButton { id: chat; objectName: "chatWithUs"; anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 52; tone: "green"; glyph: "chat"; key: "Chat_With_Us" },
         Body { width: frame.contentWidth; height: 86; key: "Support_Text"; size: 15; wrap: true },
+        SlantButton { id: chat; objectName: "chatWithUs"; anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 52; tone: "green"; glyph: "chat"; key: "Chat_With_Us" },
         Body { width: frame.contentWidth; height: 40; key: "Support_Note"; size: 12; color: Theme.textFaint; wrap: true }
     ]
 
