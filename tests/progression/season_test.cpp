@@ -240,6 +240,9 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   EXPECT_FALSE(game.IsShown("challengesPanel"));
   EXPECT_FALSE(SeasonsManager::Instance);
   EXPECT_FALSE(game.IsShown("homeScreen/playButton"));
+  // The claim's challenge toast waits for the wheel to close, clear of its button.
+  EXPECT_FALSE(game.IsShown("challengeName"));
+  EXPECT_TRUE(game.CanTap("spinWheelPanel/spinButton"));
   game.Tap("spinWheelPanel/spinButton");
   game.WaitFor("rewardPopup/tapToClaim", 25);
   game.Wait(0.8f);
@@ -248,6 +251,7 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   game.Wait(0.5f);
   EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
   EXPECT_FALSE(game.IsShown("challengesPanel"));
+  game.WaitFor("challengeName");
   const auto claims = game.Server().Requests("claim_spin_reward");
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_TRUE(claims[0].GetBool("is_season_reward_spin"));

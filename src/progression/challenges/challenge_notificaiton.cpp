@@ -11,6 +11,7 @@
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "match/game_manager.h"
+#include "progression/spin_wheel/spin_wheel_manager.h"
 #include "ui/home/home_dependency_manager.h"
 #include "ui/home/tab_switch.h"
 
@@ -72,11 +73,26 @@ void ChallengeNotificaiton::ShowBar(float fill, int parts) {
 }
 
 engine::Routine ChallengeNotificaiton::AnimateNotification() {
+  // The wheel's spin button sits where the toast comes in: at home the toast waits for the wheel to close,
+  // and one that the wheel cuts short plays again from its start once it has.
+  const auto wheelOpen = [this] { return !inMatch && SpinWheelManager::Instance; };
+  for (;;) {
+    co_await engine::Until([wheelOpen] { return !wheelOpen(); });
+    engine::Task shown = StartRoutine(PlayOnce());
+    co_await engine::Until([shown, wheelOpen] { return !shown.IsRunning() || wheelOpen(); });
+    if (!shown.IsRunning()) break;
+    shown.Stop();
+    engine::KillTweens(GetObject());
+    UpdateNotification();
+  }
+  DestroyThis();
+}
+
+engine::Routine ChallengeNotificaiton::PlayOnce() {
   co_await Slide(offset, {}, 1);
   co_await AnimateSlider();
   co_await engine::Seconds(holdSeconds);
   co_await Slide({}, offset, 0);
-  DestroyThis();
 }
 
 engine::Routine ChallengeNotificaiton::Slide(Vec2 from, Vec2 to, float alpha) {

@@ -21,6 +21,8 @@ class ChallengeNotificaiton : public engine::Behaviour {
  private:
   void UpdateNotification();
   engine::Routine AnimateNotification();
+  // Slides in, fills the bar by one part, holds and slides out.
+  engine::Routine PlayOnce();
   engine::Routine AnimateSlider();
   // In from above, or out again, fading.
   engine::Routine Slide(Vec2 from, Vec2 to, float alpha);
