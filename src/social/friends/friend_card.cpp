@@ -154,7 +154,6 @@ void FriendCard::ClaimGift() {
 }
 
 void FriendCard::OpenProfile() {
-  Sound::Play(AudioConstants::NAVIGATION);
   const auto popup = UI::DependencyManager::instance->OpenPopup<FriendProfileManager>(profilePopup, true);
   if (popup) popup->SetProfile(data.uid, data.friendCategory);
 }

@@ -197,7 +197,6 @@ void FriendProfileManager::BottomOptions() {
 }
 
 void FriendProfileManager::RemoveFriendPopup() {
-  Sound::Play(AudioConstants::NAVIGATION);
   const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
   popup.Add<::RemoveFriendPopup>()->SetDetails(profileUserID);
   ClosePopup();

@@ -50,7 +50,6 @@ void FriendSuggestedCard::SendFriendRequest() {
 }
 
 void FriendSuggestedCard::ShowProfileButton() {
-  Sound::Play(AudioConstants::NAVIGATION);
   const auto popup = UI::DependencyManager::instance->OpenPopup<FriendProfileManager>(profilePopup, true);
   if (popup) popup->SetProfile(data);
 }

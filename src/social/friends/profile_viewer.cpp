@@ -78,7 +78,6 @@ void ProfileViewerCard::SendFriendRequest() {
 }
 
 void ProfileViewerCard::ShowProfileButton() {
-  Sound::Play(AudioConstants::NAVIGATION);
   const auto popup = UI::DependencyManager::instance->OpenPopup<FriendProfileManager>(profilePopup, true);
   if (popup) popup->SetProfile(data);
 }
@@ -204,7 +203,6 @@ void ProfileViewer::SetAllImages(std::size_t next, int pass) {
 
 // As the settings page's account button does.
 void ProfileViewer::LinkAccount() {
-  Sound::Play(AudioConstants::NAVIGATION);
   if (const auto& ads = AdManager::Instance()) ads->fbButtonPressed = true;
   UIData::canEnterMatchmaking = false;
   FacebookLogin::Instance().FBlogin([](bool success) { SocialEvents::FbLoginInProfileViewEvent(success); });
