@@ -218,6 +218,28 @@ TEST_F(LeagueTour, TheButtonAndAPromotion) {
   game.Screenshot("league_home_button");
 }
 
+// A ladder longer than the screen: the climb scrolls up past the new league and settles back onto it.
+TEST_F(LeagueTour, ALongLadderScrollsPastTheNewLeague) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 6;
+  });
+  game.WaitFor("leagueButton");
+  game.Wait(1);
+  UIData::leagueNameList.assign(21, "Gold");
+  UIData::colorCodeList.assign(21, "#FFC93C");
+  UIData::oldLeagueIndex = 3;
+  UIData::newLeagueIndex = 6;
+  game.Tap("leagueButton");
+  game.WaitFor("leaguePanel");
+  game.WaitUntil([] { return LeaguesManager::Instance->ScrollProgress() > 0.8f; });
+  const float past = ::Leagues::OvershootProgress(6, 21, 1.03f);
+  game.WaitUntil([&] { return LeaguesManager::Instance->ScrollProgress() <= past + 0.002f; });
+  game.Screenshot("league_scroll_past");
+  WaitForTheLadderToSettle(game);
+  game.Screenshot("league_scroll_settled");
+}
+
 // A climb from the foot of the ladder to its top: the ladder scrolls up past the new league and back.
 TEST_F(LeagueTour, AClimbScrollsTheLadder) {
   ReachHome(game, [](server::Player& server) {
