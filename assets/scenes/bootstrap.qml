@@ -20,6 +20,8 @@ Scene {
     Item { Script { type: "FirebaseMessaging" } }
     Item { Script { type: "UserCountry" } }
     Item { Script { type: "FirebaseFcmToken" } }
+    Item { Script { type: "NotificationClickHandler" } }
+    Item { Script { type: "NotificationButtonReceiver" } }
     Item { Script { type: "ExternalNotificationManager" } }
     Item { Script { type: "EngagementService"; property bool debugMode: false } }
     Item { Script { type: "LivesManager" } }

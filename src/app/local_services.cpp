@@ -95,8 +95,8 @@ void InstallLocalServices(const LaunchOptions& options) {
   auto centre = std::make_unique<platform::DesktopNotificationCentre>(engine::DataFolder(),
                                                                       options.localNotificationId);
   platform::Install(std::make_unique<platform::LocalNotificationPlugin>(engine::DataFolder(), *centre));
+  platform::Install(std::make_unique<platform::LocalPushMessaging>(engine::DataFolder(), centre.get()));
   platform::Install(std::move(centre));
-  platform::Install(std::make_unique<platform::LocalPushMessaging>(engine::DataFolder()));
   platform::Install(std::make_unique<platform::LocalAppProcess>(
       platform::LocalAppProcess::Extras{options.notificationJsonData, options.notificationId},
       options.arguments));

@@ -80,7 +80,7 @@ struct Notifier {
     if (pushWatch.directories().isEmpty() && std::filesystem::is_directory(folder, error))
       pushWatch.addPath(QString::fromStdString(folder.native()));
     for (const auto& message : platform::LocalPushMessaging::TakeMessages(folder)) {
-      const auto notification = pushed::NotificationOf(message, store);
+      const auto notification = pushed::NotificationOf(message, store, base::ToUnixMilliseconds(clock.Now()));
       if (!notification) {
         base::log::Warning("A push message without a sender is dropped");
         continue;
@@ -88,6 +88,17 @@ struct Notifier {
       store.AddShown(*notification);
       if (!platform::DesktopNotificationCentre::ShowOnDesktop(bus, store, *notification))
         store.Remove(notification->id);
+    }
+  }
+
+  // A challenge that has run out on the server can no longer be taken up.
+  void TakeAwayLapsed() {
+    const std::int64_t now = base::ToUnixMilliseconds(clock.Now());
+    for (const auto& notification : store.Shown()) {
+      if (!pushed::HasLapsed(notification, now)) continue;
+      base::log::Info("The challenge of notification {} has lapsed", notification.id);
+      bus.CloseDesktopId(notification.desktopId);
+      store.Remove(notification.id);
     }
   }
 
@@ -105,6 +116,7 @@ struct Notifier {
         store.Remove(notification.id);
     }
     TakePushes();
+    TakeAwayLapsed();
     const auto pending = store.Pending();
     if (!watchesPushes && pending.empty() && store.Shown().empty()) return QCoreApplication::quit();
     timer.start(pending.empty() ? kIdleTickMilliseconds : kPendingTickMilliseconds);

@@ -18,6 +18,10 @@ void SetPaused(bool paused);
 bool IsFocused();
 bool IsPaused();
 
+// Brings the game's window up over the others and gives it the focus, as a phone opens an app whose
+// notification was tapped.
+void BringToFront();
+
 // Ends the game after this frame: focus is lost, then pause and quit are raised.
 void Quit();
 bool IsQuitting();

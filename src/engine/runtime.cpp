@@ -200,6 +200,13 @@ bool IsPaused() { return app.paused; }
 void Quit() { app.quitting = true; }
 bool IsQuitting() { return app.quitting; }
 
+void BringToFront() {
+  QWindow& window = Stage::Get().Window();
+  if (window.windowState() == Qt::WindowMinimized) window.showNormal();
+  window.raise();
+  window.requestActivate();
+}
+
 void SetFocused(bool focused) {
   if (!app.paused && std::exchange(app.focused, focused) != focused) LifeCycle::Focus(focused);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
 #include <thread>
 
 #include "app/command_line.h"
@@ -7,10 +9,12 @@
 #include "base/text.h"
 #include "engine/application.h"
 #include "engine/assets/localisation.h"
+#include "engine/internal/stage.h"
 #include "identity/notifications/external_notification_manager.h"
 #include "platform/notifications/desktop_notification_centre.h"
 #include "platform/notifications/notification_locks.h"
 #include "platform/notifications/notification_store.h"
+#include "platform/notifications/pushed_challenges.h"
 #include "support/game/game_driver.h"
 #include "support/game/logged_events.h"
 #include "support/game/notification_bus.h"
@@ -134,6 +138,73 @@ TEST(DesktopNotifications, TheNotifierTakesOverAtQuitAndAClickStartsTheGameWhich
   EXPECT_TRUE(Centre().Store().Shown().empty());
   EXPECT_TRUE(Centre().Store().Pending().empty());
   EXPECT_EQ(bus.Closed().size(), 2u);
+}
+
+// While the game runs behind other windows, a friend's challenge that a push brings is shown on the desktop
+// with its buttons, as the phone's system shows one for an app in the background. Play hands the plug-in's
+// message to the game and brings its window to the front; a challenge that lapses is taken away.
+TEST(DesktopNotifications, BehindOtherWindowsAPushedChallengeShowsAndPlayBringsTheGameForward) {
+  const NotificationBus bus;
+  LogCapture log;
+  GameDriver game;
+  Centre().SetAllowed(true);
+  WaitForSession(game);
+  QWindow& window = engine::internal::Stage::Get().Window();
+  QWindow other;
+  other.resize(200, 200);
+  other.show();
+  other.requestActivate();
+  ASSERT_TRUE(WaitInRealTime(
+      [&] {
+        QCoreApplication::processEvents();
+        return !window.isActive();
+      },
+      5s));
+  engine::SetFocused(false);
+
+  const base::Path pushes = platform::PushFolderOf(engine::DataFolder());
+  const auto push = [&](const std::string& file, const char* sender, int lapsesIn) {
+    base::WriteFile(pushes / file, base::Json{{"from", "football-server"},
+                                              {"data",
+                                               {{"user_id", sender},
+                                                {"user_name", sender},
+                                                {"challenge_key", "key"},
+                                                {"challenge_lapses_in", std::to_string(lapsesIn)}}}}
+                                       .dump());
+  };
+  push("1.json", "Ann", 20);
+  push("2.json", "Bob", 2);
+  // The watch of the push folder, and the look at what is shown, keep to real time.
+  const auto waitFor = [&](const std::function<bool()>& done) {
+    return WaitInRealTime(
+        [&] {
+          game.Frames(1);
+          return done();
+        },
+        5s);
+  };
+  ASSERT_TRUE(waitFor([&] { return bus.Shown().size() == 2; }));
+  const auto shown = bus.Shown();
+  EXPECT_THAT(shown[0]["actions"].get<std::vector<std::string>>(),
+              ElementsAre("default", "", "play", engine::Localise("Push_play"), "reject",
+                          engine::Localise("Challenge_Reject")));
+
+  // Bob's challenge runs out on the server, and his notification goes with it.
+  game.Wait(2.5f);
+  ASSERT_TRUE(waitFor([&] { return bus.Closed().size() == 1; }));
+  EXPECT_EQ(bus.Closed()[0]["id"], shown[1]["id"]);
+  EXPECT_FALSE(window.isActive());
+
+  bus.Click(shown[0]["id"].get<std::int64_t>(), "play");
+  ASSERT_TRUE(waitFor([&] { return log.Contains("The notification's button reached the game"); }));
+  EXPECT_TRUE(log.Contains("Annuid com.brellix.football.play click action"));
+  EXPECT_TRUE(WaitInRealTime(
+      [&] {
+        QCoreApplication::processEvents();
+        return window.isActive();
+      },
+      5s));
+  EXPECT_TRUE(Centre().Store().Shown().empty());
 }
 
 // With the game closed, a friend's challenge that a push brings is shown at once, in the game's language,

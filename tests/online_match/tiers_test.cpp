@@ -164,7 +164,11 @@ TEST_F(Transactions, ABrokePlayerGetsBackIntoTheFirstTier) {
 
 TEST_F(Transactions, ARefusedRequestForFreeCoinsLeavesTheOfferOnShow) {
   Arrive(1, 30);
-  game.Server()->EditPlayer(kKnownUserId, [](server::Player& player) { player.profile.currentCoins = 900; });
+  // Enough coins, and no free ones due.
+  game.Server()->EditPlayer(kKnownUserId, [&](server::Player& player) {
+    player.profile.currentCoins = 900;
+    player.profile.freeRewardsData.freeCoinsTime = base::ToUnixSeconds(game.Clock().Now()) + 3600;
+  });
   game.Server().DelayReplies(5);
   game.Tap("tier1/enterButton");
   game.Tap("freeCoinsButton");

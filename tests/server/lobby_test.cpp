@@ -168,6 +168,46 @@ TEST(ServerLobby, FreeCoinsBringOnlyABrokePlayerBackToTheStake) {
   EXPECT_EQ(server.Profile("ann").currentCoins, 400);
 }
 
+// The home screen offers free coins once they are due or to a player with next to none; the server gives
+// them on the same terms, and a player who cannot pay the first stake is always brought back to it.
+TEST(ServerLobby, FreeCoinsComeWhenDueOrToAPlayerWhoCannotPayTheFirstStake) {
+  struct Case {
+    std::int64_t coins;
+    bool due;
+    bool granted;
+    std::int64_t after;
+  };
+  for (const Case& test :
+       {Case{2000, false, false, 2000}, Case{2000, true, true, 2200}, Case{150, false, true, 400},
+        Case{150, true, true, 400}, Case{350, true, true, 550}, Case{400, false, false, 400}}) {
+    SCOPED_TRACE(testing::Message() << test.coins << " coins, due " << test.due);
+    TestServer server;
+    const std::int64_t now = base::ToUnixSeconds(server.clock.Now());
+    server->EditPlayer("ann", [&](Player& player) {
+      player.profile.currentCoins = test.coins;
+      player.profile.freeRewardsData.freeCoinsTime = test.due ? now - 1 : now + 60;
+    });
+    TestClient& ann = server.InLobby("ann");
+    const wire::Object reply = ann.Ask("get_free_coins");
+    EXPECT_EQ(reply.GetBool("result"), test.granted);
+    EXPECT_EQ(server.Profile("ann").currentCoins, test.after);
+    if (!test.granted) continue;
+    const UserDetails granted = Unpack<UserDetails>(reply);
+    EXPECT_EQ(granted.currentCoins, test.after);
+    // The next gift is a while away: a second request at once is refused, unless he is still broke.
+    EXPECT_GT(granted.freeRewardsData.freeCoinsTime, now + 3600);
+    EXPECT_FALSE(ann.Ask("get_free_coins").GetBool("result"));
+  }
+}
+
+TEST(ServerLobby, ANewPlayersFirstFreeCoinsComeLater) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  const UserDetails profile = ann.ReadProfile();
+  EXPECT_GT(profile.freeRewardsData.freeCoinsTime, base::ToUnixSeconds(server.clock.Now()) + 3600);
+  EXPECT_FALSE(ann.Ask("get_free_coins").GetBool("result"));
+}
+
 TEST(ServerLobby, AnUpgradeTakesBothCardsAndCoins) {
   TestServer server;
   server->EditPlayer("ann", [](Player& player) {

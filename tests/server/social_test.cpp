@@ -58,6 +58,9 @@ TEST(ServerFriends, ARequestAcceptedBefriendsBothOnceAndARemovalDropsBoth) {
   const wire::Object accepted =
       bob.Ask("accept_friend_request", {{"receiver_id", "ann"}, {"receiver_type", 5}});
   EXPECT_THAT(Unpack<FriendsDetails>(accepted).friends, ElementsAre(Field(&FriendInfo::userId, "ann")));
+  // Ann is in the lobby, and hears of it at once.
+  EXPECT_THAT(Unpack<FriendsDetails>(ann.Take("update_fb_friends_and_get_latest")).friends,
+              ElementsAre(Field(&FriendInfo::userId, "bob")));
   EXPECT_THAT(FriendsOf(ann), ElementsAre(testing::AllOf(Field(&FriendInfo::userId, "bob"),
                                                          Field(&FriendInfo::friendCategory, 5))));
   EXPECT_THAT(NoticesOf(ann), ElementsAre(Field(&Notice::notificationType, 4)));
@@ -216,6 +219,39 @@ TEST(ServerFriends, AGiftBetweenThoseWhoPartedLeavesNoTraceOfAnAccountThatIsDele
     EXPECT_THAT(social.giftsWaiting, Not(Contains("ann"))) << other;
     EXPECT_THAT(social.giftedBy, Not(Contains(Field(&Social::Gift::userId, "ann")))) << other;
   }
+}
+
+// A player in the lobby hears at once what another did to his friends: the friends and suggestions that his
+// open tab shows, then the notice and the gifts, as the answers that the tab asks for.
+TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  ASSERT_THAT(
+      Parse<FriendsDetails>(ann.Ask("update_fb_friends_and_get_latest"), "suggested_friends_list").friends,
+      Contains(Field(&FriendInfo::userId, "bob")));
+  EXPECT_FALSE(ann.Has("get_availibility_status_of_friends"));
+
+  EXPECT_TRUE(
+      bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", "ann"}, {"friend_category", 3}})
+          .GetBool("result"));
+  const wire::Object friends = ann.Take("update_fb_friends_and_get_latest");
+  EXPECT_THAT(Unpack<FriendsDetails>(friends).friends, ElementsAre(Field(&FriendInfo::userId, "bob")));
+  EXPECT_THAT(Parse<FriendsDetails>(friends, "suggested_friends_list").friends,
+              Not(Contains(Field(&FriendInfo::userId, "bob"))));
+  EXPECT_THAT(Parse<std::vector<Notice>>(ann.Take("get_availibility_status_of_friends"), "get_notification"),
+              ElementsAre(Field(&Notice::notificationType, 4)));
+  EXPECT_THAT(Unpack<FriendsDetails>(bob.Take("update_fb_friends_and_get_latest")).friends,
+              ElementsAre(Field(&FriendInfo::userId, "ann")));
+  EXPECT_THAT(Parse<std::vector<Notice>>(bob.Take("get_availibility_status_of_friends"), "get_notification"),
+              ElementsAre(Field(&Notice::notificationContent, testing::HasSubstr("ann"))));
+
+  EXPECT_TRUE(bob.Ask("send_gift", {{"receiver_id", "ann"}, {"receiver_type", 3}}).GetBool("is_gift_sent"));
+  ann.Take("update_fb_friends_and_get_latest");
+  EXPECT_EQ(ann.Take("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"bob\"]");
+  EXPECT_FALSE(bob.Has("get_availibility_status_of_friends")) << "The sender has his answer";
 }
 
 TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {

@@ -26,6 +26,7 @@
 #include "support/game/logged_events.h"
 #include "support/game/match_flows.h"
 #include "support/log_capture.h"
+#include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
 #include "wire/client.h"
@@ -191,6 +192,24 @@ TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
 
   game.Wait(FriendCard::kCoolDown + 1.5f);
   EXPECT_EQ(CardOf("f1")->Challenge(), FriendCard::ChallengeStatus::ENABLED);
+}
+
+// A friend's answer reaches a player who is away only as a notification: challenging a friend while they are
+// off asks to turn them on, and the challenge goes all the same.
+TEST_F(Friends, ChallengingAFriendWhileNotificationsAreOffAsksToTurnThemOn) {
+  engine::prefs::SetInt(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT, 0);
+  ArriveWith({{"f1", "Otto", 1}});
+  dropped = {FRIEND_CHALLENGED};
+  OpenTab();
+  game.Wait(1);
+  ASSERT_FALSE(game.IsShown("genericPopup"));
+  game.Tap("friendCard/playFriend");
+  game.WaitFor("genericPopup");
+  EXPECT_TRUE(game.Shows(LanguageUtils::GetLocaleString("Turn_on_notif_desc")));
+  EXPECT_EQ(game.Server().CountRequests(FRIEND_CHALLENGED), 1);
+  game.Tap("genericPopup/leftButton");
+  game.WaitFor("notificationSettings");
+  EXPECT_EQ(engine::prefs::GetInt(PlayerPrefsConstant::NOTIFICATION_PERMISSION_COUNT), 1);
 }
 
 TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
@@ -393,6 +412,48 @@ class Visitor : public base::Tracked {
   const std::shared_ptr<wire::Client> client;
   bool looked = false;
 };
+
+// Another player of the same server, who opens the player's invite link and sends him a gift.
+class Invitee : public base::Tracked {
+ public:
+  Invitee(GameDriver& game, std::string id)
+      : id(std::move(id)), client(wire::Client::Connect(game.Server().Connect(), SFSCustom::UI_ZONE)) {
+    client->onConnection.Add(this, [this](bool) { client->Login(""); });
+    client->onLogin.Add(this, [this] { loggedIn = true; });
+    client->onExtensionResponse.Add(
+        this, [this](const wire::Extension& reply) { answers.push_back(reply.command); });
+    engine::Every(this, 0, 0.05f, [this] { client->ProcessEvents(); });
+  }
+
+  void Ask(const std::string& operation, wire::Object params) {
+    client->SendToRoom(UPDATE_DATA, params.Put(DATABASE_OPERATION_TYPE, operation).Put(USER_ID, id));
+  }
+
+  const std::string id;
+  const std::shared_ptr<wire::Client> client;
+  bool loggedIn = false;
+  std::vector<std::string> answers;
+};
+
+// The one who invited him sees him on her open friends tab as soon as he opens the link, and his gift at
+// once.
+TEST_F(Friends, AnInviteeAndHisGiftReachTheOpenTabWithoutLeavingIt) {
+  ArriveWith({});
+  game.Server().onReply = {};
+  OpenTab();
+  game.WaitFor("noFriendsPanel");
+  game.Server()->EditPlayer("ben", [](server::Player& player) { player.profile.userName = "Ben"; });
+  Invitee ben(game, "ben");
+  game.WaitUntil([&] { return ben.loggedIn; });
+  ben.Ask(ADD_FRIEND_TWO_WAY_BY_CATEGORY, {{FRIENDS_IDS_STRING, kKnownUserId}, {FRIEND_CATEGORY, 3}});
+  game.WaitUntil([&] { return CardNames() == std::vector<std::string>{"Ben"}; });
+  EXPECT_FALSE(game.IsShown("noFriendsPanel"));
+  EXPECT_EQ(CardOf("ben")->Gift(), FriendCard::GiftState::GREEN);
+
+  ben.Ask(SEND_GIFT, {{RECEIVER_ID, kKnownUserId}, {RECEIVER_TYPE, 3}});
+  game.WaitUntil([&] { return CardOf("ben")->Gift() == FriendCard::GiftState::PURPLE; });
+  ben.client->Close();
+}
 
 class ProfileViewers : public Friends {
  protected:

@@ -258,6 +258,20 @@ TEST_F(ProfileEditing, TheSettingsTabKeepsTheSwitches) {
   game.WaitFor("profilePage");
 }
 
+// Where no browser can take the privacy policy, the player is told so, rather than nothing happening.
+TEST_F(ProfileEditing, APrivacyPolicyThatNoBrowserCanOpenSaysSo) {
+  auto& device = platform::Get<platform::LocalDevice>();
+  device.openInBrowser = [](std::string_view) { return false; };
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.Tap("privacyButton");
+  game.WaitFor("PlatformNotice");
+  EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("Browser_Unavailable"));
+  EXPECT_EQ(device.openedUrls.back(), platform::Setting("privacy_policy_url"));
+  device.openInBrowser = {};
+}
+
 // The account button holds challenges back while the sheet is open; a declined sheet restarts nothing, so
 // it must let them start again.
 TEST_F(ProfileEditing, TheAccountButtonOpensTheSheetAndADeclineLetsChallengesStart) {

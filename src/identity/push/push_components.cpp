@@ -64,7 +64,8 @@ void FirebaseMessaging::OnMessageReceived(const platform::PushMessaging::Message
     base::log::Warning("A push message without a sender is dropped");
     return;
   }
-  if (const auto& popups = InAppNotificationManager::Instance)
+  // The lobby may have brought the same challenge already, and its popup is answering it.
+  if (const auto& popups = InAppNotificationManager::Instance; popups && !popups->IsShowing(sender->second))
     popups->AddNotification(NotificationPopup::NotificationType::CHALLENGED, sender->second);
 }
 

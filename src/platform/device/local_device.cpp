@@ -12,6 +12,7 @@
 #include "base/qt_strings.h"
 #include "base/text.h"
 #include "platform/device/device_memory.h"
+#include "platform/notice.h"
 
 namespace platform {
 
@@ -24,10 +25,15 @@ Reachability LocalDevice::InternetReachability() const {
   return isAnyUp ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
+// As a phone says when no app can open a link, the player is told when no browser took the page.
 void LocalDevice::OpenUrl(std::string_view url) {
   openedUrls.emplace_back(url);
-  if (QGuiApplication::platformName() == u"offscreen") return;
-  if (!QDesktopServices::openUrl(QUrl(base::ToQString(url)))) base::log::Error("Cannot open {}", url);
+  const bool opened = openInBrowser ? openInBrowser(url)
+                                    : QGuiApplication::platformName() == u"offscreen" ||
+                                          QDesktopServices::openUrl(QUrl(base::ToQString(url)));
+  if (opened) return;
+  base::log::Warning("No browser could open {}", url);
+  ShowNotice("Browser_Unavailable", true);
 }
 
 std::string LocalDevice::UniqueIdentifier() const { return QSysInfo::machineUniqueId().toStdString(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/device/device.h"
@@ -25,6 +26,8 @@ class LocalDevice final : public Device {
   bool isIPhone = false;
   std::chrono::milliseconds vibrated{};
   std::vector<std::string> openedUrls;
+  // Hands an address to the desktop's browser; false when none could take it. Tests set their own.
+  std::function<bool(std::string_view url)> openInBrowser;
 };
 
 }  // namespace platform

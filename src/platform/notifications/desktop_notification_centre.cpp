@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
+#include "platform/notifications/pushed_challenges.h"
 
 namespace platform {
 namespace {
@@ -38,19 +39,45 @@ DesktopNotificationCentre::~DesktopNotificationCentre() = default;
 void DesktopNotificationCentre::Initialize() {
   if (initialized) return;
   initialized = true;
-  bus.onAction = [this](int id, const std::string& key) {
-    auto notification = store.FindShown(id);
-    if (!notification) return;
-    notification->clicked = key;
-    store.Remove(id);
-    if (delivered) delivered(*notification);
-  };
+  bus.onAction = [this](int id, const std::string& key) { OnClick(id, key); };
   Poll();
 }
 
+// A tap on a notification opens its app; Reject on a challenge only takes the challenge away.
+void DesktopNotificationCentre::OnClick(int id, const std::string& key) {
+  auto notification = store.FindShown(id);
+  if (!notification) return;
+  store.Remove(id);
+  if (pushed_challenges::IsOne(*notification)) {
+    bus.CloseDesktopId(notification->desktopId);
+    const auto message = pushed_challenges::ButtonMessageOf(*notification, key);
+    if (!message) return;
+    engine::BringToFront();
+    if (buttonClicked) buttonClicked(*message);
+    return;
+  }
+  engine::BringToFront();
+  notification->clicked = key;
+  if (delivered) delivered(*notification);
+}
+
+void DesktopNotificationCentre::ShowPushed(const SystemNotification& notification) {
+  store.AddShown(notification);
+  if (!ShowOnDesktop(bus, store, notification)) store.Remove(notification.id);
+}
+
+void DesktopNotificationCentre::TakeAwayLapsed(std::int64_t now) {
+  for (const auto& notification : store.Shown()) {
+    if (!pushed_challenges::HasLapsed(notification, now)) continue;
+    bus.CloseDesktopId(notification.desktopId);
+    store.Remove(notification.id);
+  }
+}
+
 void DesktopNotificationCentre::Poll() {
-  for (auto& notification : store.TakeDue(base::ToUnixMilliseconds(engine::Now())))
-    Deliver(std::move(notification));
+  const std::int64_t now = base::ToUnixMilliseconds(engine::Now());
+  for (auto& notification : store.TakeDue(now)) Deliver(std::move(notification));
+  TakeAwayLapsed(now);
   engine::AfterRealSeconds(this, kPollInterval, [this] { Poll(); });
 }
 

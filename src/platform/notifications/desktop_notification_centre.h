@@ -33,6 +33,13 @@ class DesktopNotificationCentre final : public NotificationCentre {
   void RequestPermission(std::string_view permission, std::function<void(PermissionAnswer)> answer) override;
   void OpenNotificationSettings() override;
 
+  // A friend's challenge that a push brought while the game is away: the system shows it, with its buttons.
+  void ShowPushed(const SystemNotification& notification);
+  // Where a click on a pushed challenge's button goes, as the plug-in's one JSON text for it.
+  void SetButtonHandler(std::function<void(const std::string& message)> handler) {
+    buttonClicked = std::move(handler);
+  }
+
   // The system's own switch for the game's notifications.
   void SetAllowed(bool allowed) const;
   bool IsAllowed() const { return store.Settings().allowed; }
@@ -47,6 +54,8 @@ class DesktopNotificationCentre final : public NotificationCentre {
  private:
   void Poll();
   void Deliver(SystemNotification notification);
+  void OnClick(int id, const std::string& key);
+  void TakeAwayLapsed(std::int64_t now);
 
   NotificationStore store;
   // While the game runs, the notifier leaves its notifications to it.
@@ -54,6 +63,7 @@ class DesktopNotificationCentre final : public NotificationCentre {
   DesktopBus bus{"Brellix Football"};
   std::optional<SystemNotification> launch;
   std::function<void(const SystemNotification&)> delivered;
+  std::function<void(const std::string&)> buttonClicked;
   bool initialized = false;
 };
 

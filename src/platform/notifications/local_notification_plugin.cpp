@@ -7,6 +7,11 @@
 
 namespace platform {
 
+LocalNotificationPlugin::LocalNotificationPlugin(base::Path dataFolder, DesktopNotificationCentre& centre)
+    : dataFolder(std::move(dataFolder)), centre(centre) {
+  centre.SetButtonHandler([this](const std::string& message) { ReportButtonClick(message); });
+}
+
 std::string LocalNotificationPlugin::Token() const { return PushTokenOf(dataFolder); }
 
 void LocalNotificationPlugin::InitializeTokenLibrary(

@@ -10,8 +10,7 @@ class DesktopNotificationCentre;
 // Over the desktop's notification centre. The push token is made once for each data folder and kept there.
 class LocalNotificationPlugin final : public NotificationPlugin {
  public:
-  LocalNotificationPlugin(base::Path dataFolder, DesktopNotificationCentre& centre)
-      : dataFolder(std::move(dataFolder)), centre(centre) {}
+  LocalNotificationPlugin(base::Path dataFolder, DesktopNotificationCentre& centre);
 
   void InitializeTokenLibrary(std::function<void(const std::string& token)> receiveToken) override;
   void SetAppInForeground(bool inForeground) override { foreground = inForeground; }

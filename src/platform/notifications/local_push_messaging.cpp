@@ -4,8 +4,12 @@
 
 #include "base/log.h"
 #include "base/record.h"
+#include "engine/application.h"
 #include "engine/routine.h"
+#include "engine/time.h"
+#include "platform/notifications/desktop_notification_centre.h"
 #include "platform/notifications/notification_store.h"
+#include "platform/notifications/pushed_challenges.h"
 
 namespace platform {
 namespace {
@@ -36,6 +40,11 @@ void LocalPushMessaging::Subscribe(std::function<void(const std::string& token)>
 
 void LocalPushMessaging::Watch() {
   for (const Message& message : TakeMessages(PushFolderOf(dataFolder))) {
+    if (centre && !engine::IsFocused() && centre->MayPost()) {
+      const auto notification = pushed_challenges::NotificationOf(message, centre->Store(),
+                                                                  base::ToUnixMilliseconds(engine::Now()));
+      if (notification) centre->ShowPushed(*notification);
+    }
     if (onMessage) onMessage(message);
   }
   engine::AfterRealSeconds(this, kWatchInterval, [this] { Watch(); });

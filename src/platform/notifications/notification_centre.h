@@ -41,8 +41,10 @@ struct SystemNotification {
   std::string clicked;
   // The desktop's own id of it while it is shown there, whichever program showed it.
   std::int64_t desktopId = 0;
+  // When a shown one is taken away again, in Unix milliseconds, as a friend's challenge lapses; 0 for never.
+  std::int64_t expiresAt = 0;
   RECORD_FIELDS(id, title, text, smallIcon, largeIcon, channelId, intentData, fireTime, buttons, clicked,
-                desktopId)
+                desktopId, expiresAt)
 };
 
 // The system's local notifications and its permission to post them, as a phone has them.

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "base/record.h"
+#include "base/text.h"
 #include "engine/assets/localisation.h"
 
 namespace platform::pushed_challenges {
+
+bool IsOne(const SystemNotification& notification) { return notification.channelId == kChannel; }
+
 namespace {
 
 // Above the local notifications' 1000 + type.
@@ -32,12 +36,17 @@ std::optional<IntentData> IntentOf(const SystemNotification& notification) {
   return base::Decode<IntentData>(notification.intentData, "a pushed challenge");
 }
 
+// What the plug-in reports of a button's click.
+struct ButtonMessage {
+  std::string sender_user_id;
+  std::string click_Action;
+  RECORD_FIELDS(sender_user_id, click_Action)
+};
+
 }  // namespace
 
-bool IsOne(const SystemNotification& notification) { return notification.channelId == kChannel; }
-
 std::optional<SystemNotification> NotificationOf(const PushMessaging::Message& message,
-                                                 const NotificationStore& store) {
+                                                 const NotificationStore& store, std::int64_t now) {
   const IntentData intent{.sender_user_id = Value(message, "user_id"),
                           .sender_user_name = Value(message, "user_name"),
                           .click_action = kClickAction,
@@ -55,6 +64,7 @@ std::optional<SystemNotification> NotificationOf(const PushMessaging::Message& m
     id = std::max(id, shown.id + 1);
   }
   const std::string name = intent.sender_user_name.empty() ? kNoName : intent.sender_user_name;
+  const auto lapsesIn = base::ParseNumber<std::int64_t>(Value(message, kLapsesInKey));
   return SystemNotification{
       .id = id,
       .title = engine::Localise("Push_challenge_title", {{"name", name}}),
@@ -64,7 +74,8 @@ std::optional<SystemNotification> NotificationOf(const PushMessaging::Message& m
       .channelId = kChannel,
       .intentData = base::Encode(intent),
       .buttons = {{.key = kPlayButton, .label = engine::Localise("Push_play")},
-                  {.key = kRejectButton, .label = engine::Localise("Challenge_Reject")}}};
+                  {.key = kRejectButton, .label = engine::Localise("Challenge_Reject")}},
+      .expiresAt = now + (lapsesIn && *lapsesIn > 0 ? *lapsesIn * 1000 : kDefaultLifetime)};
 }
 
 std::optional<std::string> LaunchDataOf(const SystemNotification& notification, std::string_view key) {
@@ -72,6 +83,22 @@ std::optional<std::string> LaunchDataOf(const SystemNotification& notification, 
   if (!intent || key == kRejectButton) return std::nullopt;
   if (key == kPlayButton) intent->click_action = kPlayAction;
   return base::Encode(*intent);
+}
+
+}  // namespace platform::pushed_challenges
+
+namespace platform::pushed_challenges {
+
+std::optional<std::string> ButtonMessageOf(const SystemNotification& notification, std::string_view key) {
+  const auto intent = IntentOf(notification);
+  if (!intent || key == kRejectButton) return std::nullopt;
+  return base::Encode(ButtonMessage{
+      .sender_user_id = intent->sender_user_id,
+      .click_Action = key == kPlayButton ? std::string(kPlayAction) : std::string(kClickAction)});
+}
+
+bool HasLapsed(const SystemNotification& notification, std::int64_t now) {
+  return IsOne(notification) && notification.expiresAt > 0 && now >= notification.expiresAt;
 }
 
 }  // namespace platform::pushed_challenges

@@ -115,7 +115,7 @@ bool MakesSense(const MatchRules& rules) {
 bool MakesSense(const RewardRules& rules) {
   return IsFilledWith(rules.levels, [](const LevelStep& step) { return step.xp > 0; }) &&
          IsFilledWith(rules.bags, [](const BagRule& bag) { return bag.weight > 0; }) &&
-         !rules.leagues.empty();
+         !rules.leagues.empty() && rules.freeCoins > 0 && rules.freeCoinsHours > 0;
 }
 
 bool MakesSense(const BotRoster& roster) {

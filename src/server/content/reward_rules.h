@@ -40,12 +40,15 @@ struct RewardRules {
   float largestGaugeFactor = 1;  // Of the result screen's gauge.
   int ratingStep = 0;            // The most that one match moves a rating.
   std::vector<League> leagues;   // Rising.
+  int freeCoins = 0;             // The home screen's gift, once every freeCoinsHours.
+  int freeCoinsHours = 0;
 
   const LevelStep& StepFrom(int level) const {
     return levels[std::clamp(level, 1, static_cast<int>(levels.size())) - 1];
   }
 
-  RECORD_FIELDS(levels, bags, bagSkipMinutes, largestGaugeFactor, ratingStep, leagues)
+  RECORD_FIELDS(levels, bags, bagSkipMinutes, largestGaugeFactor, ratingStep, leagues, freeCoins,
+                freeCoinsHours)
 };
 
 }  // namespace server

@@ -60,6 +60,12 @@ Reply ReadUserDetails(const Request& request) {
   if (isToken && player.profile.deviceId != device) {
     player = request.EditSender([&](Player& edited) { edited.profile.deviceId = device; });
   }
+  // A new player has his coins; his first free ones come a while after he starts.
+  if (player.profile.isNewPlayer && player.profile.freeRewardsData.freeCoinsTime == 0) {
+    player.profile.freeRewardsData.freeCoinsTime =
+        base::ToUnixSeconds(services.timeline.Date()) +
+        std::int64_t{services.content.rewards.freeCoinsHours} * 3600;
+  }
   wire::Object reply{{SFSCustom::JSON, player.PackedProfile()},
                      {BAG_REDUCTION_TIME, services.content.rewards.bagSkipMinutes},
                      {IS_PRACTICE_MODE_AVAILABLE, true},
@@ -118,11 +124,21 @@ Reply UpdatePracticeLevel(const Request& request) {
   return wire::Object();
 }
 
+// The home screen offers free coins once they are due, and to a player who has next to none; the server
+// gives them on the same terms. A player who cannot pay the first stake is always brought back to it, so a
+// broke player can play again; otherwise the gift comes once every few hours, and a request before its time
+// is refused with a false result.
 Reply GetFreeCoins(const Request& request) {
+  const RewardRules& rules = request.services.content.rewards;
+  const std::int64_t now = base::ToUnixSeconds(request.services.timeline.Date());
   Player player = request.Sender();
+  std::int64_t& dueFrom = player.profile.freeRewardsData.freeCoinsTime;
   const std::int64_t missing = Constants::TIER_COST[1] - player.profile.currentCoins - player.heldStake;
-  if (missing <= 0) return wire::Object{{SFSCustom::RESULT, false}};
-  player.Earn(missing);
+  const std::int64_t gift = dueFrom < now ? rules.freeCoins : 0;
+  const std::int64_t coins = std::max(missing, gift);
+  if (coins <= 0) return wire::Object{{SFSCustom::RESULT, false}};
+  player.Earn(coins);
+  dueFrom = now + std::int64_t{rules.freeCoinsHours} * 3600;
   request.services.players.Save(player);
   return wire::Object{{SFSCustom::RESULT, true}, {SFSCustom::JSON, player.PackedProfile()}};
 }

@@ -29,10 +29,15 @@ bool IsFree(const Request& request, const Player& player) {
   return social::StatusOf(request, player) == UserStatusInfo::kOnline;
 }
 
-// A friend who is away, not in a match, on an install that a push reaches.
+// A friend not in a match, on an install that a push reaches: one who is away is challenged by the push
+// alone, and one whose game is open hears it from the lobby too, since his window may lie behind others.
 bool IsReachedByPush(const Request& request, const Player& player) {
-  return !player.isBot && social::StatusOf(request, player) == social::kOffline &&
+  return !player.isBot && social::StatusOf(request, player) != UserStatusInfo::kInMatch &&
          request.pushes.Reaches(player.pushToken);
+}
+
+bool IsAway(const Request& request, const Player& player) {
+  return social::StatusOf(request, player) == social::kOffline;
 }
 
 bool MetLast(const Player& one, const Player& other) {
@@ -59,7 +64,8 @@ Reply ChallengeFriend(const Request& request) {
     throw Refused("only a friend or the last opponent can be challenged");
   }
 
-  const bool isAway = !isRematch && IsReachedByPush(request, *challenged);
+  const bool isPushed = !isRematch && IsReachedByPush(request, *challenged);
+  const bool isAway = isPushed && IsAway(request, *challenged);
   const bool isFree = isAway || IsFree(request, *challenged);
   const Challenge* const challenge =
       isFree ? request.challenges.Offer(challengerId, challengedId, challenged->isBot) : nullptr;
@@ -70,12 +76,15 @@ Reply ChallengeFriend(const Request& request) {
                            {CHALLENGE_KEY, challenge ? challenge->key : ""}};
   request.lobby.Push(challengerId, FRIEND_CHALLENGED, offer);
   if (!challenge) return std::nullopt;
-  if (isAway) {
+  if (isPushed) {
+    // In seconds from now, so that the clock of the friend's device does not matter.
+    const auto left = static_cast<int>(challenge->until - request.services.timeline.Now());
     request.pushes.Post(challenged->pushToken, {{USER_ID, challengerId},
                                                 {"user_name", challenger.profile.userName},
-                                                {CHALLENGE_KEY, challenge->key}});
-    return std::nullopt;
+                                                {CHALLENGE_KEY, challenge->key},
+                                                {"challenge_lapses_in", std::to_string(left)}});
   }
+  if (isAway) return std::nullopt;
   if (!challenged->isBot) {
     request.lobby.Push(challengedId, FRIEND_CHALLENGED, offer);
     return std::nullopt;

@@ -257,6 +257,8 @@ wire::Object FriendsReply(const Request& request, const Player& player) {
                       {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
 }
 
+void TellIfHere(const Request& request, const std::string& userId);
+
 // A request that the player has from `requester` becomes a friendship, and the requester hears of it.
 bool Accept(const Request& request, Player& player, const std::string& requester) {
   if (!Lists(player.friendRequestsFrom, requester)) return false;
@@ -266,6 +268,7 @@ bool Accept(const Request& request, Player& player, const std::string& requester
   Befriend(player, *other, kRequested);
   Notify(request, *other, kRequestAccepted, base::Encode(Describe(player, kRequested)));
   request.services.players.Save(*other);
+  TellIfHere(request, requester);
   return true;
 }
 
@@ -312,6 +315,42 @@ void Give(const Request& request, Player& giver, Player& receiver) {
   receiver.social.giftedBy.push_back({giver.profile.userId, Today(request)});
 }
 
+// The notices are told once; the gift lists are today's. The player is saved.
+wire::Object StatusReport(const Request& request, Player& player) {
+  TurnGiftDay(request, player);
+  std::vector<Notification> notifications;
+  const std::int64_t now = base::ToUnixMilliseconds(request.services.timeline.Date());
+  for (const Social::Notice& notice : std::exchange(player.social.notices, {})) {
+    if (notice.expires > now) {
+      notifications.push_back(
+          {player.profile.userId, notice.id, notice.content, notice.type, notice.expires});
+    }
+  }
+  std::erase_if(player.social.giftsWaiting,
+                [&](const std::string& giver) { return !AreFriends(player, giver); });
+  request.services.players.Save(player);
+
+  std::vector<UserStatusInfo> statuses;
+  FriendsOf(request, player, &statuses);
+  return wire::Object{{GET_NOTIFICATION, base::Encode(notifications)},
+                      {GET_SENT_GIFT_IDS, base::Encode(player.social.giftsSent)},
+                      {GET_RECEIVED_GIFT_IDS, base::Encode(player.social.giftsWaiting)},
+                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+}
+
+// A player in the lobby hears of what another did to his friends at once, as the answers that his game
+// would have asked for: his friends and suggestions, then what he is told and the gifts. An open friends tab
+// shows it without being left.
+void TellIfHere(const Request& request, const std::string& userId) {
+  if (!request.lobby.Holds(userId)) return;
+  std::optional<Player> player = request.services.players.Find(userId);
+  if (!player || player->isBot) return;
+  wire::Object friends = FriendsReply(request, *player);
+  friends.Put(SUGGESTED_FRIENDS_LIST, base::Encode(SuggestionsFor(request, *player)));
+  request.lobby.Push(userId, UPDATE_FB_FRIENDS_AND_GET_LATEST, friends);
+  request.lobby.Push(userId, GET_AVAILIBILITY_STATUS_OF_FRIENDS, StatusReport(request, *player));
+}
+
 }  // namespace
 
 Reply GetFriends(const Request& request) {
@@ -328,8 +367,12 @@ Reply AddInvitedFriend(const Request& request) {
                      HasRoom(player.friends) && HasRoom(inviter->friends);
   if (added) {
     Befriend(player, *inviter, kInvited);
+    // Both are told, and each sees the other among his friends at once.
     Notify(request, *inviter, kRequestAccepted, base::Encode(Describe(player, kInvited)));
+    Notify(request, player, kRequestAccepted, base::Encode(Describe(*inviter, kInvited)));
     Store(request, player, *inviter);
+    TellIfHere(request, inviter->profile.userId);
+    TellIfHere(request, player.profile.userId);
   }
   return wire::Object{{SFSCustom::RESULT, added}};
 }
@@ -426,28 +469,9 @@ Reply RejectAllFriendRequests(const Request& request) {
   return wire::Object();
 }
 
-// The notices are told once; the gift lists are today's.
 Reply GetFriendsStatus(const Request& request) {
   Player player = request.Sender();
-  TurnGiftDay(request, player);
-  std::vector<Notification> notifications;
-  const std::int64_t now = base::ToUnixMilliseconds(request.services.timeline.Date());
-  for (const Social::Notice& notice : std::exchange(player.social.notices, {})) {
-    if (notice.expires > now) {
-      notifications.push_back(
-          {player.profile.userId, notice.id, notice.content, notice.type, notice.expires});
-    }
-  }
-  std::erase_if(player.social.giftsWaiting,
-                [&](const std::string& giver) { return !AreFriends(player, giver); });
-  request.services.players.Save(player);
-
-  std::vector<UserStatusInfo> statuses;
-  FriendsOf(request, player, &statuses);
-  return wire::Object{{GET_NOTIFICATION, base::Encode(notifications)},
-                      {GET_SENT_GIFT_IDS, base::Encode(player.social.giftsSent)},
-                      {GET_RECEIVED_GIFT_IDS, base::Encode(player.social.giftsWaiting)},
-                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+  return StatusReport(request, player);
 }
 
 // The profile shown is under "user_id"; the viewer is the session's own player, whom the shown one can see
@@ -500,6 +524,7 @@ Reply SendGift(const Request& request) {
   if (sent) {
     Give(request, player, *receiver);
     Store(request, player, *receiver);
+    TellIfHere(request, receiver->profile.userId);
   }
   return wire::Object{{RECEIVER_ID, request.params.GetString(RECEIVER_ID)}, {IS_GIFT_SENT, sent}};
 }

@@ -7,6 +7,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
+#include "identity/notifications/permission_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
 #include "social/friends/gifts_manager.h"
@@ -101,6 +102,9 @@ engine::Routine FriendCard::StartButtonTimer(int duration) {
 
 void FriendCard::OnChallengeButtonPressed() {
   Sound::Play(AudioConstants::NAVIGATION);
+  // A friend's answer comes as a notification when the game is away: ask for them while they are off.
+  if (const auto& permissions = Common::Utils::PermissionManager::Instance)
+    permissions->CheckSocialPermissions();
   SendChallengeRequest();
   SocialEvent(SocialEventTypes::PLAY_REQUEST, data.userName, data.uid);
 }

@@ -57,6 +57,11 @@ class InAppNotificationManager : public engine::Behaviour {
   void SendChallengeFromNotifcation();
 
   bool Holds(const std::string& challengeId) const { return currentNotifications.contains(challengeId); }
+  // Whether a popup of this friend's is on the screen now.
+  bool IsShowing(const std::string& challengeId) const {
+    const auto held = currentNotifications.find(challengeId);
+    return held != currentNotifications.end() && held->second;
+  }
 
  private:
   void OnCreate() override;

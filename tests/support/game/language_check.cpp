@@ -9,6 +9,7 @@
 #include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
 #include "social/friends/profile_viewer.h"
+#include "social/gifts/gifts_panel.h"
 #include "support/game/screen_reader.h"
 #include "ui/language/language_data.h"
 
@@ -40,6 +41,7 @@ std::vector<std::string> PlayerNames() {
       if (card) names.push_back(card->Data().userName);
     }
   }
+  for (const auto& card : engine::FindAll<GiftCard>()) names.push_back(card->Data().userName);
   std::erase(names, "");
   return names;
 }

@@ -7,7 +7,7 @@ import Practice
 // The Home tab. The player's footballer stands behind it, between the logo and the buttons.
 TabScreen {
     objectName: "homeScreen"
-    entrances: [logoEntrance, railEntrance, buttonsEntrance, bagsEntrance]
+    entrances: [logoEntrance, railEntrance, buttonsEntrance, bagsEntrance, freeCoinsEntrance]
 
     Sprite {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -65,8 +65,55 @@ TabScreen {
         Item {
             width: 44
             height: 92
+            // Its note of the time left opens over the buttons below.
+            z: 1
 
             SpinWheelButton { anchors { right: parent.right; top: parent.top; topMargin: 8 } }
+        }
+        IconButton { id: gifts; objectName: "giftsButton"; tone: "green"; picture: "Sprites/Icons/gift" }
+        // The free coins, when they are due or the player has next to none.
+        Item {
+            id: freeCoinsPanel
+            width: 44
+            height: 104
+
+            Pressable {
+                id: freeCoins
+                objectName: "freeCoins"
+                anchors { right: parent.right; top: parent.top; topMargin: 6 }
+                width: 84
+                height: 98
+                visible: false
+
+                ButtonFace { anchors.fill: parent; button: freeCoins; tone: "orange" }
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 4
+                    width: 50; height: 46
+                    fit: true
+                    sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/Rewards/Currency/Coins/coin_large"
+                }
+                Heading { x: 4; y: 50; width: parent.width - 8; height: 40; key: "Free_Coins_Button"; size: 15; wrap: true; lineHeight: 0.9 }
+                Badge { x: parent.width - 16; y: -6; caption: "!"; visible: !gained.visible }
+                Item {
+                    id: gained
+                    objectName: "freeCoinsGained"
+                    anchors.fill: parent
+                    visible: false
+
+                    Sprite { anchors.fill: parent; sprite: Theme.buttonSprite("navy"); slice: 12 }
+                    Heading { id: gainedText; anchors { fill: parent; margins: 6 } size: 18; color: Theme.lime; wrap: true; lineHeight: 0.9 }
+                }
+                Entrance { id: freeCoinsEntrance; offset: Qt.point(60, 0) }
+            }
+            Script {
+                type: "FreeCoins"
+                property Item panel: freeCoins
+                property QtObject transitEffect: freeCoinsEntrance
+                property Item freeButton: freeCoins
+                property Item coinText: gainedText
+                property Item coinLine: gained
+            }
         }
         Entrance { id: railEntrance; offset: Qt.point(-40, 0) }
     }
@@ -128,6 +175,16 @@ TabScreen {
 
             Script { id: bagsEntrance; type: "BagSlotsAnimation"; property real waitTime: 0.2 }
             Script { type: "HomeScreen::BagsManager"; property string bagCardPrefab: "Prefabs/ZureVodor/Home/SlotCard" }
+        }
+    }
+    // The gifts panel opens over the whole screen.
+    Item {
+        anchors.fill: parent
+
+        Script {
+            type: "GiftsPanelOpener"
+            property string giftsPanel: "Prefabs/ZureVodor/FriendsAndGift/GiftsPanel"
+            property Item giftsButton: gifts
         }
     }
     Script { type: "HomeData"; property Item challengesButton: challenges }
