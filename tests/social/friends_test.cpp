@@ -373,6 +373,23 @@ TEST_F(Friends, GiftsFollowTheServersAnswers) {
   EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREEN);
 }
 
+// A claim takes the friend's gift, and the server sends him one back when it may: both are said, the item
+// received and the gift sent.
+TEST_F(Friends, OneTapOnClaimSaysWhatCameAndThatAGiftWentBack) {
+  receivedGifts = {"f2"};
+  ArriveWith({{"f2", "Bea", 1}});
+  game.Server()->EditPlayer(kKnownUserId, [](server::Player& player) { player.social.giftsWaiting = {"f2"}; });
+  OpenTab();
+  ASSERT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::PURPLE);
+  game.Tap("friendCard/giftButton");
+  game.WaitFor("itemNotification");
+  game.WaitFor("toast");
+  EXPECT_THAT(game.TextOf("toast"), testing::HasSubstr(engine::Localise("Gift_Sent_to")));
+  EXPECT_THAT(game.TextOf("toast"), testing::HasSubstr("'Bea'"));
+  EXPECT_THAT(game.Server()->FindPlayer("f2")->social.giftsWaiting, ElementsAre(kKnownUserId));
+  EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREY);
+}
+
 TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
   ArriveWith({});
   OpenTab();

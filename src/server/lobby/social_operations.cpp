@@ -550,6 +550,7 @@ Reply ClaimGift(const Request& request) {
     request.services.players.Save(*giver);
   }
   request.services.players.Save(player);
+  if (returned) TellIfHere(request, giverId);
   return wire::Object{
       {CLAIMED_GIFT, base::Encode(gift)}, {RECEIVER_ID, giverId}, {IS_RETURN_GIFT_SENT, returned}};
 }
