@@ -3,6 +3,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "net/connection/smart_fox_connection.h"
 #include "net/session/ui_login.h"
 #include "platform/device/local_device.h"
@@ -213,6 +214,22 @@ TEST(Login, AnInviteOpenedAtAColdStartIsSentOnceAfterTheLogin) {
   const auto sent = game.Server().Requests(ADD_FRIEND_TWO_WAY_BY_CATEGORY);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].GetString(FRIENDS_IDS_STRING), "inviter");
+}
+
+// A new player who came by a friend's invite link is her friend once he has chosen his name, and is told so
+// at home, although the server told him while he was still on the loading screen.
+TEST(Login, ANewPlayerWhoOpenedAnInviteIsToldAtHomeThatTheyAreFriends) {
+  GameDriver game;
+  game.Server()->EditPlayer("ann", [](server::Player& player) {
+    player.profile.isNewPlayer = false;
+    player.profile.userName = "Ann";
+  });
+  game.WaitUntil([] { return static_cast<bool>(UILogin::Instance()); });
+  UILogin::Instance()->AddFriendDynamicLink("ann");
+  ReachHomeAsNewPlayer(game, "Robin");
+  game.WaitFor("toast");
+  EXPECT_THAT(game.TextOf("toast"), testing::HasSubstr(engine::Localise("Now_Friends", {{"name", "Ann"}})));
+  EXPECT_THAT(game.Server()->FindPlayer("ann")->friends, testing::ElementsAre(UIData::user_id));
 }
 
 }  // namespace

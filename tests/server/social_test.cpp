@@ -254,7 +254,8 @@ TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
   EXPECT_FALSE(bob.Has("get_availibility_status_of_friends")) << "The sender has his answer";
 
   // Ann's claim sends one back, and Bob hears of it.
-  EXPECT_TRUE(ann.Ask("claim_gift", {{"receiver_id", "bob"}, {"receiver_type", 3}}).GetBool("is_return_gift_sent"));
+  EXPECT_TRUE(
+      ann.Ask("claim_gift", {{"receiver_id", "bob"}, {"receiver_type", 3}}).GetBool("is_return_gift_sent"));
   bob.Take("update_fb_friends_and_get_latest");
   EXPECT_EQ(bob.Take("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"ann\"]");
 }

@@ -378,7 +378,8 @@ TEST_F(Friends, GiftsFollowTheServersAnswers) {
 TEST_F(Friends, OneTapOnClaimSaysWhatCameAndThatAGiftWentBack) {
   receivedGifts = {"f2"};
   ArriveWith({{"f2", "Bea", 1}});
-  game.Server()->EditPlayer(kKnownUserId, [](server::Player& player) { player.social.giftsWaiting = {"f2"}; });
+  game.Server()->EditPlayer(kKnownUserId,
+                            [](server::Player& player) { player.social.giftsWaiting = {"f2"}; });
   OpenTab();
   ASSERT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::PURPLE);
   game.Tap("friendCard/giftButton");
@@ -452,24 +453,62 @@ class Invitee : public base::Tracked {
   std::vector<std::string> answers;
 };
 
-// The one who invited him sees him on her open friends tab as soon as he opens the link, and his gift at
-// once.
+// The one who invited him sees him on her open friends tab as soon as he opens the link, under the name that
+// he chose, and is told; her suggestions no longer offer him under his guest name. His gift shows at once.
 TEST_F(Friends, AnInviteeAndHisGiftReachTheOpenTabWithoutLeavingIt) {
   ArriveWith({});
   game.Server().onReply = {};
-  OpenTab();
-  game.WaitFor("noFriendsPanel");
-  game.Server()->EditPlayer("ben", [](server::Player& player) { player.profile.userName = "Ben"; });
+  game.Server()->EditPlayer("ben", [](server::Player& player) { player.profile.userName = "Guest 4821"; });
   Invitee ben(game, "ben");
   game.WaitUntil([&] { return ben.loggedIn; });
+  // The server suggests him while he is still a guest.
+  ben.Ask(GET_AVAILIBILITY_STATUS_OF_FRIENDS, {});
+  game.WaitUntil([&] { return ben.answers.size() == 1; });
+  RequestHandlerManager::SendRequest(UPDATE_FB_FRIENDS_AND_GET_LATEST);
+  OpenTab();
+  game.WaitFor("noFriendsPanel");
+  game.WaitUntil([&] { return game.Shows("Guest 4821"); });
+
+  game.Server()->EditPlayer("ben", [](server::Player& player) { player.profile.userName = "Ben"; });
   ben.Ask(ADD_FRIEND_TWO_WAY_BY_CATEGORY, {{FRIENDS_IDS_STRING, kKnownUserId}, {FRIEND_CATEGORY, 3}});
   game.WaitUntil([&] { return CardNames() == std::vector<std::string>{"Ben"}; });
   EXPECT_FALSE(game.IsShown("noFriendsPanel"));
   EXPECT_EQ(CardOf("ben")->Gift(), FriendCard::GiftState::GREEN);
+  game.Frames(2);
+  EXPECT_FALSE(game.Shows("Guest 4821"));
+  for (const auto& card : engine::Find<FriendSuggestCardManager>()->Cards())
+    EXPECT_NE(card->Data().userId, "ben");
+  game.WaitFor("toast");
+  EXPECT_THAT(game.TextOf("toast"), testing::HasSubstr(engine::Localise("Now_Friends", {{"name", "Ben"}})));
 
   ben.Ask(SEND_GIFT, {{RECEIVER_ID, kKnownUserId}, {RECEIVER_TYPE, 3}});
   game.WaitUntil([&] { return CardOf("ben")->Gift() == FriendCard::GiftState::PURPLE; });
   ben.client->Close();
+}
+
+// A gift that comes while the player is elsewhere at home puts a badge on the friends tab, which the tab
+// takes away; one that comes while he looks at it does not.
+TEST_F(Friends, AGiftThatComesWhileTheTabIsAwayPutsABadgeOnIt) {
+  ArriveWith({{"ben", "Ben", 1}, {"eva", "Eva", 1}});
+  game.Server().onReply = {};
+  ASSERT_FALSE(game.IsShown("tabFriends/badge"));
+  Invitee ben(game, "ben");
+  game.WaitUntil([&] { return ben.loggedIn; });
+  ben.Ask(SEND_GIFT, {{RECEIVER_ID, kKnownUserId}, {RECEIVER_TYPE, 3}});
+  game.WaitFor("tabFriends/badge");
+  EXPECT_EQ(game.TextOf("tabFriends/badge"), "1");
+
+  OpenTab();
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+  Invitee eva(game, "eva");
+  game.WaitUntil([&] { return eva.loggedIn; });
+  eva.Ask(SEND_GIFT, {{RECEIVER_ID, kKnownUserId}, {RECEIVER_TYPE, 3}});
+  game.WaitUntil([&] { return CardOf("eva")->Gift() == FriendCard::GiftState::PURPLE; });
+  game.Tap("tabHome");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+  ben.client->Close();
+  eva.client->Close();
 }
 
 class ProfileViewers : public Friends {

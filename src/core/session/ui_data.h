@@ -115,6 +115,7 @@ inline int totalPlayersCount = 0;
 
 inline std::optional<FriendsDetails> friendsData;  // Absent until the list has arrived.
 inline std::optional<FriendsDetails> suggestedFriendsData;
+inline base::Event<> SuggestedFriendsUpdated;
 inline std::vector<FriendInfo> pendingFriendRequest;
 inline std::vector<UserStatusInfo> availability;
 inline std::string friendRequestSentTo;
@@ -125,6 +126,11 @@ inline base::Event<const std::vector<std::string>&> PendingSentRequest;
 inline std::vector<std::string> pendingSentRequests;  // Ids that this player's friend requests wait on.
 // The friends whose removal was asked for and is not yet confirmed, oldest first.
 inline std::deque<std::string> friendsBeingRemoved;
+// The friends whose gift waits to be claimed, as the server last told, and how many of those came while the
+// friends tab was away; the tab's badge counts them with the friend requests not yet seen.
+inline std::vector<std::string> giftsReceived;
+inline int unseenGiftCount = 0;
+inline base::Event<> FriendsBadgeChanged;
 
 // ---- Friendly matches
 

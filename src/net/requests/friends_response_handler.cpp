@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads_analytics/analytics/game_end_events.h"
 #include "ads_analytics/analytics/social_events.h"
 #include "core/scenes/game_scene_manager.h"
@@ -57,13 +59,17 @@ void ReceiveFriendsResponse(const wire::Object& data) {
   auto friends = Envelope::Unpack<FriendsDetails>(data);
   RequireSoundFriends(friends);
   auto availability = UnpackAvailability(data);
+  std::optional<FriendsDetails> suggested;
   if (!data.GetString(SUGGESTED_FRIENDS_LIST).empty()) {
-    auto suggested = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
-    RequireSoundFriends(suggested);
-    UIData::suggestedFriendsData = std::move(suggested);
+    suggested = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
+    RequireSoundFriends(*suggested);
   }
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
+  if (!suggested) return;
+  UIData::suggestedFriendsData = std::move(suggested);
+  // The server pushes them again when another befriends the player: an open panel shows the new ones.
+  UIData::SuggestedFriendsUpdated.SafeInvoke();
 }
 
 void UpdateFriendList(const wire::Object& data) {
@@ -73,6 +79,17 @@ void UpdateFriendList(const wire::Object& data) {
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
   if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
+}
+
+// A gift that comes while the friends tab is away puts itself on the tab's badge.
+void TakeGiftsReceived(const std::vector<std::string>& received) {
+  const auto arrived = std::ranges::count_if(received, [](const std::string& id) {
+    return std::ranges::find(UIData::giftsReceived, id) == UIData::giftsReceived.end();
+  });
+  UIData::giftsReceived = received;
+  if (arrived == 0 || FriendsManager::Instance) return;
+  UIData::unseenGiftCount += static_cast<int>(arrived);
+  UIData::FriendsBadgeChanged.SafeInvoke();
 }
 
 void AvailabilityStatusReceived(const wire::Object& data) {
@@ -88,8 +105,8 @@ void AvailabilityStatusReceived(const wire::Object& data) {
   }
   auto availability = UnpackAvailability(data);
 
-  if (notifications && NotificationManager::Instance)
-    NotificationManager::Instance->ShowNotifications(*notifications);
+  if (notifications) NotificationManager::TakeNotifications(*notifications);
+  if (gifts) TakeGiftsReceived(gifts->second);
   if (gifts && GiftsManager::Instance) GiftsManager::Instance->SetRequestList(gifts->first, gifts->second);
   UIData::availability = std::move(availability);
   if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
@@ -153,6 +170,7 @@ void ClaimGiftResponse(const wire::Object& data) {
   if (json.is_null()) return base::log::Warning("ConsumableObject is null");
   const auto gift = base::FromJson<ConsumableObject>(json);
   Envelope::RequireInRange("consumableCount", gift.consumableCount, 0, 1000);
+  std::erase(UIData::giftsReceived, receiver);
   if (GiftsManager::Instance) GiftsManager::Instance->ResponseClaimGift(receiver, returned, gift);
 }
 

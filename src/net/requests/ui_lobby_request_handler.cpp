@@ -96,7 +96,7 @@ void OnlinePlayersResponse(const wire::Object& data) {
 void GetNotification(const wire::Object& data) {
   if (data.GetString(GET_NOTIFICATION).empty()) return;
   const auto notifications = Envelope::Parse<std::vector<NotificationClass>>(data, GET_NOTIFICATION);
-  if (NotificationManager::Instance) NotificationManager::Instance->ShowNotifications(notifications);
+  NotificationManager::TakeNotifications(notifications);
 }
 
 void FreeCoinsResponse(const wire::Object& data) {

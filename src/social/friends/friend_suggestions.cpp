@@ -55,6 +55,16 @@ void FriendSuggestedCard::ShowProfileButton() {
 }
 
 void FriendSuggestCardManager::OnEnable() {
+  UIData::SuggestedFriendsUpdated.Add(this, &FriendSuggestCardManager::Build);
+  Build();
+}
+
+void FriendSuggestCardManager::OnDisable() {
+  UIData::SuggestedFriendsUpdated.Remove(this, &FriendSuggestCardManager::Build);
+  ++fillPass;
+}
+
+void FriendSuggestCardManager::Build() {
   for (const auto& card : cards) {
     if (card) card->GetObject().Destroy();
   }

@@ -34,14 +34,15 @@ class FriendSuggestedCard : public engine::Behaviour {
 };
 
 // The players whom the server suggests, under the friends. Those asked already are left out of the next
-// build.
+// build, which comes with each showing and with each new list from the server.
 class FriendSuggestCardManager : public engine::Behaviour {
  public:
   const std::vector<engine::Ref<FriendSuggestedCard>>& Cards() const { return cards; }
 
  private:
   void OnEnable() override;
-  void OnDisable() override { ++fillPass; }
+  void OnDisable() override;
+  void Build();
   // One picture at a time, in the cards' order; a pass ends once a newer one has begun or the panel is off.
   void SetImagesForAllCards(std::size_t next, int pass);
 

@@ -49,6 +49,7 @@ int MapStatus(int status) {
 
 void FriendsManager::OnCreate() {
   UIData::playerDetails.unseenFriendRequestCount = 0;
+  UIData::unseenGiftCount = 0;
   if (Instance && Instance.Get() != this) return GetObject().Destroy();
   Instance = this;
   viewersTab.OnChange().Add(this, &FriendsManager::ShowBottomPage);

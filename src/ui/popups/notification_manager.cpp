@@ -12,6 +12,7 @@ namespace {
 // Both outlive the home scene: popups are scheduled from everywhere.
 PriorityQueue<NotificationObject, NotificationPriority> ScheduledNotification;
 engine::Object displayed;
+std::vector<NotificationClass> heldNotifications;
 
 }  // namespace
 
@@ -19,6 +20,9 @@ void NotificationManager::OnCreate() {
   if (Instance) return Remove();
   Instance = this;
 }
+
+// Once the rest of the home scene is there to show them.
+void NotificationManager::OnStart() { ShowNotifications(std::exchange(heldNotifications, {})); }
 
 void NotificationManager::SchedulePopup(NotificationObject popup) {
   const NotificationPriority priority = popup.priority;
@@ -42,6 +46,11 @@ void NotificationManager::ShowNextPopup() {
 
 void NotificationManager::ShowNotifications(const std::vector<NotificationClass>& notifications) {
   std::ranges::for_each(notifications, SetNotification);
+}
+
+void NotificationManager::TakeNotifications(const std::vector<NotificationClass>& notifications) {
+  if (Instance) return Instance->ShowNotifications(notifications);
+  heldNotifications.insert(heldNotifications.end(), notifications.begin(), notifications.end());
 }
 
 void NotificationManager::ShowItemNotification(const ItemNotificationData& data,

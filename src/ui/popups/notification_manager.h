@@ -30,6 +30,9 @@ class NotificationManager : public engine::Behaviour {
   static bool IsNotificationDisplaying();
 
   void ShowNotifications(const std::vector<NotificationClass>& notifications);
+  // From any scene. The server tells each notification once: one that comes while the home scene is away
+  // waits for it.
+  static void TakeNotifications(const std::vector<NotificationClass>& notifications);
 
   // Replaces the item toast on screen, if any. `callBack` runs when this one has left.
   void ShowItemNotification(const ItemNotificationData& data, std::function<void()> callBack = {});
@@ -41,6 +44,7 @@ class NotificationManager : public engine::Behaviour {
   static void ShowNextPopup();
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override { ShowNextPopup(); }
   void ShowNextItem();
 

@@ -1,17 +1,30 @@
 #include "ui/popups/server_notifications.h"
 
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
+#include "engine/canvas/rich_text.h"
 #include "progression/leaderboard/leaderboard_reward_popup.h"
+#include "ui/popups/dependency_manager.h"
 
 using DataManager::UIData::friendsData;
 
 namespace {
 
-// A list that has not arrived yet will hold the change when it does.
+constexpr char kFriendsIcon[] = "Sprites/Icons/friends";
+
+// A friendship made by the other player, who accepted a request or opened an invite link, or by this one's
+// opening of an invite link: the player is told. A list that has not arrived yet will hold the change when
+// it does.
 void FriendRequestNotification(std::string_view content) {
   const auto info = base::Decode<FriendInfo>(content, "a new friend");
-  if (!info || !friendsData) return;
-  if (!std::ranges::count(friendsData->friends, info->userId, &FriendInfo::userId)) {
+  if (!info) return;
+  if (const auto& popups = UI::DependencyManager::instance) {
+    popups->ShowFadingFeedback(
+        {.infoText = engine::Localise("Now_Friends", {{"name", engine::EscapeRichText(info->userName)}}),
+         .delay = 2,
+         .iconSprite = engine::Picture::Load(kFriendsIcon)});
+  }
+  if (friendsData && !std::ranges::count(friendsData->friends, info->userId, &FriendInfo::userId)) {
     friendsData->friends.push_back(*info);
   }
 }

@@ -24,9 +24,12 @@ void ToggleAesthetic::Init(const engine::Picture& backGround, const engine::Pict
   badge = counted;
   notify.SetActive(false);
   if (badge == Badge::NewItems) SetNotify(true);
-  if (badge == Badge::FriendRequests) SetFriendRequest(true);
-
   const auto toggle = GetObject().As<engine::Toggle>();
+  if (badge == Badge::FriendRequests) {
+    SetFriendRequest(true);
+    // A gift may come while the player is on another tab.
+    DataManager::UIData::FriendsBadgeChanged.Add(this, [this, toggle] { SetFriendRequest(!toggle.IsOn()); });
+  }
   toggle.OnChange().Add(this, [this, toggle] { SetToggle(toggle.IsOn()); });
 }
 
@@ -43,7 +46,8 @@ void ToggleAesthetic::SetNotify(bool on) {
 }
 
 void ToggleAesthetic::SetFriendRequest(bool on) {
-  ShowCount(DataManager::UIData::playerDetails.unseenFriendRequestCount, on);
+  namespace UIData = DataManager::UIData;
+  ShowCount(UIData::playerDetails.unseenFriendRequestCount + UIData::unseenGiftCount, on);
 }
 
 void ToggleAesthetic::SetPosition(bool isSelected) {

@@ -9,7 +9,8 @@
 // and its icon rises and takes on colour above the title.
 class ToggleAesthetic : public engine::Behaviour {
  public:
-  // What the button's badge counts.
+  // What the button's badge counts: FriendRequests counts the friend requests not yet seen and the gifts
+  // that came while the friends tab was away.
   enum class Badge { None, NewItems, FriendRequests };
 
   void Init(const engine::Picture& backGround, const engine::Picture& uncheckedIcon,
