@@ -51,7 +51,7 @@ Pressable {
         tone: "lime"
 
         Heading { id: playLabel; anchors { fill: parent; margins: 8 } size: 18; color: play.interactable ? Theme.ink : "#4A5268"; shadow: 0 }
-        Heading { id: timer; objectName: "challengeTimer"; anchors { fill: parent; margins: 8 } size: 18; color: Theme.textSoft; shadow: 0; visible: false }
+        Heading { id: timer; objectName: "challengeTimer"; anchors { fill: parent; margins: 8 } size: 18; caps: false; color: Theme.textSoft; shadow: 0; visible: false }
     }
     SlantButton {
         id: gift
