@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/records/byte_converter.h"
+#include "core/records/colour_pallet.h"
 #include "core/records/player_prefs_constant.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
@@ -18,6 +19,7 @@
 #include "social/friends/friend_request_manager.h"
 #include "social/friends/friend_suggestions.h"
 #include "social/friends/friends_manager.h"
+#include "social/friends/friends_rank_setter.h"
 #include "social/friends/gifts_manager.h"
 #include "social/friends/in_app_notification_manager.h"
 #include "social/friends/profile_viewer.h"
@@ -509,6 +511,50 @@ TEST_F(Friends, AGiftThatComesWhileTheTabIsAwayPutsABadgeOnIt) {
   EXPECT_FALSE(game.IsShown("tabFriends/badge"));
   ben.client->Close();
   eva.client->Close();
+}
+
+// A friend's ranked row: his rank, name and availability, and a PLAY button that follows his challenge. No
+// screen ranks the friends yet, so the test puts one on the home screen; the row goes by the friend's id.
+TEST_F(Friends, AFriendsRankedRowShowsHisAvailabilityAndPlay) {
+  ArriveWith({});
+  const auto row = engine::Instantiate<FriendsRankSetter>("Prefabs/ZureVodor/FriendsAndGift/FriendRankRow",
+                                                          game.Find("homeScreen"));
+  using LanguageUtils::GetFirstCapitalizedLocaleString;
+  namespace Colours = UIConstants::ColourPallet;
+  const struct {
+    int status;
+    std::string text;
+    Color colour;
+  } cases[] = {{1, GetFirstCapitalizedLocaleString("Online"), Colours::OnlineColor},
+               {2, GetFirstCapitalizedLocaleString("Offline"), Colours::OfflineColor},
+               {3, LanguageUtils::GetCamelLocaleString("In_Game"), Colours::OfflineColor},
+               {9, GetFirstCapitalizedLocaleString("Offline"), Colours::OfflineColor}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.status);
+    row->SetRankData({.uid = "f1", .userName = "<b>Otto", .level = 4, .onlineStatus = test.status}, 2);
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("f1/status"), test.text);
+    EXPECT_EQ(game.Find("f1/status").As<engine::Text>().GetColor(), test.colour);
+  }
+  EXPECT_EQ(game.TextOf("f1/name"), "<b>Otto");
+  EXPECT_EQ(game.TextOf("f1/rank"), "2");
+  EXPECT_EQ(row->Details().userId, "f1");
+
+  using Status = FriendCard::ChallengeStatus;
+  row->SetChallengeButton(Status::CHALLENGED);
+  game.Frames(1);
+  EXPECT_FALSE(game.CanTap("f1/playFriend"));
+  EXPECT_EQ(game.TextOf("f1/playFriend"), GetFirstCapitalizedLocaleString("Sent"));
+  row->SetChallengeButton(Status::WAITING);
+  game.Frames(1);
+  EXPECT_EQ(game.TextOf("f1/playFriend"), GetFirstCapitalizedLocaleString("Sent"));
+  row->SetChallengeButton(Status::ENABLED);
+  game.Frames(1);
+  EXPECT_TRUE(game.CanTap("f1/playFriend"));
+  EXPECT_EQ(game.TextOf("f1/playFriend"), LanguageUtils::GetLocaleString("Play_Friend"));
+  row->SetChallengeButton(Status::DISABLED);
+  game.Frames(1);
+  EXPECT_FALSE(game.CanTap("f1/playFriend"));
 }
 
 class ProfileViewers : public Friends {
