@@ -284,7 +284,7 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 34
             width: 330; height: 44
-            key: proBag.visible ? "Bag_Open_Pro" : advanceBag.visible ? "Bag_Open_Advance" : "Bag_Open_Basic"
+            key: proBag.visible ? "Bag_Pro" : advanceBag.visible ? "Bag_Advance" : "Bag_Basic"
             size: 34
             italic: true
             color: proBag.visible ? Theme.gold : advanceBag.visible ? Theme.purple : Theme.blue

@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "platform/analytics/local_analytics.h"
 #include "support/game/logged_events.h"
+#include "support/game/practice_flows.h"
 
 namespace {
 
@@ -102,6 +103,34 @@ TEST_P(BothNetworks, AReturnBringsAnInterstitialUnlessAnAdSentThePlayerAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, BothNetworks, Values(Network::Max, Network::AdMob), PrintToStringParamName());
+
+// Without a file of its own the game takes the values that it ships with, as a released game takes the
+// console's: interstitials come only at the end of a match or a practice, three minutes apart, and never on
+// the return from a rewarded ad that the player chose, nor from a bag or the season's wheel.
+TEST(ShippedRemoteConfig, KeepsInterstitialsFewAndAwayFromRewardedAds) {
+  GameDriver game;
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  game.Wait(1);
+  EXPECT_EQ(RemoteConfigPreferences::GetInterstitialAdIntervalInSecs(), 180);
+  for (const char* transition :
+       {MiscInterstitialTranstions::BAG_OPEN, MiscInterstitialTranstions::SEASON_SPIN,
+        MiscInterstitialTranstions::APP_FG_BG_TRANSITION}) {
+    EXPECT_FALSE(MiscInterstitialTranstions::IsTransitionValid(transition)) << transition;
+  }
+  int rewards = 0;
+  game.WaitUntil([] { return AdManager::Instance()->GetRewardedAd().IsRewardedAdLoaded(); });
+  game.SkipTime(60s);
+  AdManager::Instance()->GetRewardedAd().ShowRewardedAd([&] { ++rewards; });
+  WatchRewardedAd(game);
+  game.Wait(1);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(game.IsShown("FullScreenAd")) << "an interstitial on the way back";
+  game.SkipTime(60s);
+  engine::SetPaused(true);
+  engine::SetPaused(false);
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShown("FullScreenAd")) << "an interstitial on a return to the game";
+}
 
 // The interstitial on the way home from a bag is still up when the connection drops and the game starts
 // again; closed, it sends nobody home: the game signs in first.

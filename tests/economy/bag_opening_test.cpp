@@ -5,6 +5,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "economy/bag_opening/bag_opening_listeners.h"
+#include "engine/assets/localisation.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 
@@ -148,7 +149,7 @@ TEST_F(BagOpeningScene, EveryCardComesOutFilledWithItsSoundAndTheLastTapLeavesOn
   EXPECT_THAT(FaceOf(4), ElementsAre("Classic", "5/12 cards unlocked"));
   EXPECT_EQ(LevelOf(4), "Level 3");
   EXPECT_THAT(FaceOf(5), ElementsAre("SHORTS", "Unlocked"));
-  EXPECT_THAT(FaceOf(6), ElementsAre("POWER SHOT", "x3"));
+  EXPECT_THAT(FaceOf(6), ElementsAre("POWER SHOT", "X3"));
   EXPECT_THAT(RevealSounds(), ElementsAre("CoinsCard", "GemsCard", "PowerCard", "GoalkeepingCard", "BallCard",
                                           "ShirtShortSocksCard", "GlovesBootsCard"));
   EXPECT_EQ(std::ranges::count(sounds, "AdvanceBagOpening"), 1);
@@ -218,6 +219,28 @@ TEST_F(BagOpeningScene, EachSourceNamesItsBagAndReportsItsCardsOnce) {
     game.WaitFor("homeScreen");
   }
   EXPECT_THAT(LoggedEvents("bag_cards_detail").front(), testing::HasSubstr("bag_found_in=1"));
+}
+
+// The scene names a bag as the slots, prompts and rewards do, in every language.
+TEST_F(BagOpeningScene, NamesEachBagAsEveryOtherScreenDoes) {
+  const char* const names[] = {"Bag_Basic", "Bag_Advance", "Bag_Pro"};
+  for (int type = 0; type < 3; ++type) {
+    Open({kEveryKind[0]}, type);
+    EXPECT_EQ(base::ToUpper(game.TextOf("bagTitle")), base::ToUpper(engine::Localise(names[type])));
+    WaitForState(State::BREATHING);
+    Tap();
+    WaitForState(State::END_SEQUENCE);
+    Tap();
+    WaitForState(State::END_ANIMATION);
+    Tap();
+    game.WaitFor("homeScreen");
+  }
+  const char* const others[] = {"BASIC_BAG", "ADVANCE_BAG", "PRO_BAG"};
+  for (const std::string& locale : engine::AvailableLocales()) {
+    for (int type = 0; type < 3; ++type) {
+      EXPECT_EQ(engine::FindText(others[type], locale), engine::FindText(names[type], locale)) << locale;
+    }
+  }
 }
 
 TEST_F(BagOpeningScene, ABagWithoutCardsOrWithOneGoesStraightToItsEnd) {

@@ -17,7 +17,8 @@ TEST(BagSampleCards, FillTheirFaceAndRowsAndGrowIntoView) {
 
   EXPECT_EQ(game.Find("skillRow").Children().size(), 4u);
   EXPECT_EQ(game.Find("ballRow").Children().size(), static_cast<std::size_t>(ShowCards::kBalls));
-  EXPECT_EQ(game.TextOf("skillRow"), "Level 1 1/10 Level 2 2/10 Level 3 3/10 Level 4 4/10");
+  // A skill card reads its level as a number on its badge.
+  EXPECT_EQ(game.TextOf("skillRow"), "1 1/10 2 2/10 3 3/10 4 4/10");
   EXPECT_EQ(game.TextOf("ballRow"),
             "2 3 4 Level 1 0/5 3 4 5 Level 2 1/5 4 5 6 Level 3 2/5 5 6 7 Level 4 3/5");
 

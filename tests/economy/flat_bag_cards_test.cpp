@@ -119,4 +119,30 @@ TEST_F(FlatBagCards, AnOutfitCardTurnsOverOnceAndJoinsTheWardrobe) {
   EXPECT_NEAR(CardAnims::BloomAt(1, 1), 0.55f, 1e-5f);
 }
 
+// The controllers hold the bag's cards, and their routines only wait their time.
+TEST_F(FlatBagCards, TheControllersHoldTheCardsAndOnlyWait) {
+  const auto cards = engine::Find<BagOpenCards>();
+  const auto manager = engine::Find<BagOpenManager>();
+  ASSERT_TRUE(cards && manager && engine::Find<ClickCallBack>());
+  EXPECT_EQ(cards->cards.size(), 1u);
+  const struct {
+    engine::Task task;
+    float seconds;
+  } waits[] = {
+      {cards->StartRoutine(cards->ExitAutomaticallyAfterOpen()), BagOpenCards::kExitAfterOpenSeconds},
+      {manager->StartRoutine(manager->ExitAutomatically()), BagOpenManager::kExitSeconds},
+      {manager->StartRoutine(manager->DriftUp()), BagOpenManager::kDriftSeconds}};
+  float waited = 0;
+  for (const auto& [task, seconds] : waits) EXPECT_TRUE(task.IsRunning()) << seconds;
+  for (const float until : {2.f, 5.f, 25.f}) {
+    game.Wait(until - waited - 0.1f);
+    waited = until - 0.1f;
+    for (const auto& [task, seconds] : waits) EXPECT_EQ(task.IsRunning(), seconds >= until) << seconds;
+    game.Wait(0.2f);
+    waited += 0.2f;
+    for (const auto& [task, seconds] : waits) EXPECT_EQ(task.IsRunning(), seconds > until) << seconds;
+  }
+  EXPECT_TRUE(game.IsShown("bagCard"));
+}
+
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "ads_analytics/ads/ad_manager.h"
 #include "base/bounds.h"
 #include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "progression/free_reward/daily_free_reward_manager.h"
 #include "progression/free_reward/free_reward_roll.h"
 #include "support/game/home_fixture.h"
 #include "support/game/practice_flows.h"
+#include "support/temporary_folder.h"
 #include "ui/home/home_dependency_manager.h"
 
 namespace {
@@ -115,6 +120,100 @@ TEST_F(FreeRewards, TheOfferOpensOnlyAtHomeAndNotTwiceWithinItsPause) {
   EXPECT_EQ(Cards(player.userPlayingAttributes), before + 1);
   EXPECT_EQ(Cards(ProfileOnServer(game).userPlayingAttributes), onServer + 1);
   EXPECT_EQ(game.Server().CountRequests("cFreeR"), 1);
+}
+
+// Watches the ad of the offer on show, which must be paid.
+void TakeTheOffer(GameDriver& game) {
+  game.WaitUntil(
+      [] { return AdManager::Instance() && AdManager::Instance()->GetRewardedAd().IsRewardedAdLoaded(); });
+  game.WaitFor("rewardPopup/rewardButton");
+  game.Wait(0.8f);
+  game.Tap("rewardPopup/rewardButton");
+  WatchRewardedAd(game);
+  game.WaitUntilGone("rewardPopup");
+}
+
+void ArriveWithAdsOff(GameDriver& game, int matches) {
+  ReachHome(game, [&](server::Player& player) {
+    player.profile.isAdDisabled = true;
+    if (matches > 0) player.profile.totalMatchPlayed = matches;
+  });
+  game.WaitFor("homeScreen");
+  // The rewarded ads are ready, and the last offer on this device was long ago.
+  game.Wait(1);
+  DailyFreeRewardManager::StoreLastFreeRewardShownTime(game.Clock().Now() - std::chrono::hours(1));
+}
+
+// The first start of the test below: one match played, and a free reward claimed.
+void ClaimOneAfterTheFirstMatch(const base::Path& data) {
+  RunInOwnProcess([&] {
+    GameDriver game({.dataFolder = data});
+    ArriveWithAdsOff(game, 1);
+    DailyFreeRewardManager::ShowPopup(FreeRewardScene::HOME);
+    TakeTheOffer(game);
+    EXPECT_EQ(ProfileOnServer(game).freeRewardsData.freeRewardMatches, 1);
+  });
+}
+
+// One match brings one free reward: after a restart, however long after, the game offers none until the
+// player has played again, since the server would pay nothing for the ad. Once he has, the offer is paid.
+TEST(FreeRewardsAcrossARestart, ComeOnlyWhenTheServerWillPayThem) {
+  const TemporaryFolder data;
+  ClaimOneAfterTheFirstMatch(data.Path());
+  GameDriver game(
+      {.dataFolder = data.Path(), .startTime = base::ManualClock::kDefaultStart + std::chrono::hours(1)});
+  ArriveWithAdsOff(game, 0);
+  UserDetails& player = DataManager::UIData::playerDetails;
+  ASSERT_EQ(player.totalMatchPlayed, 1);
+  EXPECT_EQ(DailyFreeRewardManager::GetPopUpReward(1, FreeRewardScene::HOME), NO_REWARD);
+  DailyFreeRewardManager::ShowPopup(FreeRewardScene::HOME);
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.IsShown("rewardPopup"));
+
+  // A match later.
+  game.Server()->EditPlayer(kKnownUserId,
+                            [](server::Player& stored) { stored.profile.totalMatchPlayed = 2; });
+  player.totalMatchPlayed = 2;
+  DailyFreeRewardManager::ShowPopup(FreeRewardScene::HOME);
+  TakeTheOffer(game);
+  EXPECT_EQ(game.Server().CountRequests("cFreeR"), 1);
+  EXPECT_EQ(ProfileOnServer(game).freeRewardsData.freeRewardMatches, 2);
+  EXPECT_EQ(player.freeRewardsData.freeRewardMatches, 2);
+}
+
+// A ball card may be of a ball not owned yet, but neither it nor an outfit item is ever one that the shop
+// sells for gems.
+TEST_F(FreeRewards, NeverOfferWhatTheShopSells) {
+  Arrive();
+  game.WaitUntil([] { return !DataManager::UIData::shopObjectList.empty(); });
+  base::Random random(5);
+  std::set<std::string> offered;
+  for (int i = 0; i < 400; ++i) {
+    if (const auto ball = FreeRewardClaimProcessor::PickBall(random)) offered.insert(*ball);
+    if (const auto item = FreeRewardClaimProcessor::PickOutfit(random)) offered.insert(*item);
+  }
+  for (const std::string& id : offered) EXPECT_EQ(ShopTransactionHandler::ItemOffer(id), nullptr) << id;
+  EXPECT_TRUE(offered.contains("777c6candy1n5fz"));
+  EXPECT_NE(ShopTransactionHandler::ItemOffer("777m7magma5s9iu"), nullptr);
+}
+
+// The restart of the test above, as the player sees it: an offer after his second match, and home after it.
+TEST(FreeRewardsAfterARestartTour, AnOfferThatIsPaid) {
+  const TemporaryFolder data;
+  ClaimOneAfterTheFirstMatch(data.Path());
+  GameDriver game(
+      {.dataFolder = data.Path(), .startTime = base::ManualClock::kDefaultStart + std::chrono::hours(1)});
+  game.Server()->EditPlayer(kKnownUserId,
+                            [](server::Player& stored) { stored.profile.totalMatchPlayed = 2; });
+  ArriveWithAdsOff(game, 0);
+  DailyFreeRewardManager::ShowPopup(FreeRewardScene::HOME);
+  game.WaitFor("rewardPopup/rewardButton");
+  game.Wait(1);
+  game.Screenshot("free_reward_after_restart");
+  TakeTheOffer(game);
+  game.Wait(1);
+  game.Screenshot("free_reward_after_restart_paid");
+  EXPECT_EQ(ProfileOnServer(game).freeRewardsData.freeRewardMatches, 2);
 }
 
 class FreeRewardsTour : public FreeRewards {};

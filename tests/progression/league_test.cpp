@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/session/data_manager.h"
+#include "engine/assets/picture.h"
 #include "progression/leagues/league_ladder.h"
 #include "progression/leagues/leagues_manager.h"
 #include "support/game/home_fixture.h"
@@ -122,6 +125,29 @@ TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNe
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::NONE);
   EXPECT_FALSE(game.IsShown("leaguePanel/leagueResult"));
+}
+
+// Every league of the ladder wears an emblem of its own, and the home button wears the player's.
+TEST_F(Leagues, EachLeagueHasItsOwnEmblem) {
+  ArriveClimbedTwoLeagues(game);
+  game.WaitFor("leaguePanel");
+  WaitForTheLadderToSettle(game);
+  std::set<std::string> emblems;
+  const int leagues = static_cast<int>(UIData::leagueNameList.size());
+  ASSERT_EQ(leagues, 6);
+  for (int league = 0; league < leagues; ++league) {
+    const std::string sprite = game.Find(fmt::format("leaguePanel/league{}/leagueEmblem", league))
+                                   .Property("sprite")
+                                   .As<std::string>();
+    EXPECT_TRUE(engine::Picture::Load(sprite)) << sprite;
+    emblems.insert(sprite);
+  }
+  EXPECT_EQ(emblems.size(), 6u);
+  const std::string silver =
+      game.Find("leaguePanel/league2/leagueEmblem").Property("sprite").As<std::string>();
+  game.PressBack();
+  game.WaitUntilGone("leaguePanel");
+  EXPECT_EQ(game.Find("leagueButton/leagueEmblem").Property("sprite").As<std::string>(), silver);
 }
 
 TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {

@@ -74,7 +74,7 @@ TEST(ServerBags, RefusesToStartOnBagDataThatCannotBePaidOut) {
       {R"("cards": 3)", R"("cards": 0)"},
       {R"("type": "PRO")", R"("type": "GOLD")"},
       {R"("coinsByTier": [300, 600, 1200, 3000])", R"("coinsByTier": [])"},
-      {R"("card": "cash", "weight": 5)", R"("card": "coin", "weight": 5)"},
+      {R"("card": "cash", "weight": 10)", R"("card": "coin", "weight": 10)"},
       {"\"777dkg0bo2gc4qw\", \"777k2street7m1a\"", "\"777nosuchball00\", \"777k2street7m1a\""},
       {"\"104limestrike\"", "\"101eb3hb4el99\""},
       {R"("ids": ["2", "3")", R"("ids": ["1", "3")"},

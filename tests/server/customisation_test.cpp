@@ -39,6 +39,8 @@ TEST(ServerCustomisation, RefusesDataThatBreaksTheLadders) {
        R"({"level": 6, "cards": 64, "valueInCoins": 60000}, {"level": 7, "cards": 99, "valueInCoins": 99999})"},
       {"upgrades.json", R"("VIP": [)", R"("GOLD": [)"},
       {"upgrades.json", R"("104redstripes")", R"("104nosuchitem")"},
+      {"upgrades.json", R"("104redstripes")", R"("104goldensash")"},
+      {"upgrades.json", R"("777r0royal3x8kt")", R"("777m7magma5s9iu")"},
   };
   for (const auto& [file, was, becomes] : damages) {
     const TemporaryFolder content;
@@ -131,6 +133,9 @@ TEST(ServerCustomisation, AnAdUnlocksOneCatalogueItemOnce) {
   }
   EXPECT_TRUE(addBall("777r0royal3x8kt"));
   EXPECT_FALSE(addBall("777r0royal3x8kt"));
+  // What the shop sells for gems is bought there alone.
+  EXPECT_FALSE(addCostume(Costume(1, KitType::SHIRT, "104goldensash")));
+  EXPECT_FALSE(addBall("777m7magma5s9iu"));
   EXPECT_FALSE(addBall("777nosuchball0"));
   EXPECT_FALSE(addBall(Constants::DEFAULT_BALL));
 

@@ -1,5 +1,6 @@
 #include "core/records/challenges.h"
 #include "core/records/leaderboard.h"
+#include "core/records/ownership.h"
 #include "core/records/progression_rewards.h"
 #include "core/records/season.h"
 #include "duel.h"
@@ -403,6 +404,39 @@ TEST(ServerFreeRewards, PayFromTheTableOnlyAfterAMatchAndNotTwiceInFiveMinutes) 
   EXPECT_EQ(card("SPEED"), kRefused);
   EXPECT_EQ(card("CURVE"), kDone);
   EXPECT_EQ(ann.ReadProfile().userPlayingAttributes.curve.cards, cards + 1);
+}
+
+// A ball card may be of a ball not owned yet, which then comes with its first card, as the Customise tab's ad
+// gives it; what the shop sells is never given away. The profile says when the next reward is paid.
+TEST(ServerFreeRewards, GiveANewBallButNothingThatTheShopSells) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  int matches = 0;
+  const auto claim = [&](PopUpRewardTypeEnum type, const std::string& id) {
+    server->EditPlayer("ann", [&](Player& player) { player.profile.totalMatchPlayed = ++matches; });
+    server.clock.Advance(300s);
+    const FreeRewardObject offer{.rewardType = static_cast<int>(type), .rewardAmount = 1, .cardId = id};
+    return AckOf(ann.Ask("cFreeR", {{"freRO", base::Encode(offer)}}));
+  };
+  const auto owns = [&](const std::string& id) {
+    const auto balls = ann.ReadProfile().ballDetails.ballDetailsContent;
+    const auto ball = std::ranges::find(balls, id, &BallDetailsContent::id);
+    return ball == balls.end() ? -1 : ball->attributeCardsCount;
+  };
+  ASSERT_EQ(owns("777c6candy1n5fz"), -1);
+  EXPECT_EQ(claim(PopUpRewardTypeEnum::BALL_CARD, "777c6candy1n5fz"), kDone);
+  EXPECT_EQ(owns("777c6candy1n5fz"), 1);
+  const FreeRewardData paid = ann.ReadProfile().freeRewardsData;
+  EXPECT_EQ(paid.freeRewardMatches, 1);
+  EXPECT_EQ(paid.freeRewardTime, base::ToUnixSeconds(server.clock.Now()) + 300);
+
+  for (const auto& [type, id] : {std::pair{PopUpRewardTypeEnum::BALL_CARD, "777m7magma5s9iu"},
+                                 std::pair{PopUpRewardTypeEnum::COSTUME_CARD, "104goldensash"},
+                                 std::pair{PopUpRewardTypeEnum::BALL_CARD, "no such ball"}}) {
+    EXPECT_EQ(claim(type, id), kRefused) << id;
+  }
+  EXPECT_EQ(owns("777m7magma5s9iu"), -1);
+  EXPECT_FALSE(Ownership::OwnsOutfitItem(ann.ReadProfile(), "104goldensash"));
 }
 
 TEST(ServerLeagues, APromotionIsShownOnceEvenAfterARestart) {

@@ -1,6 +1,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "core/records/ownership.h"
+#include "core/records/shop_table.h"
 #include "server/content/content.h"
 #include "support/temporary_folder.h"
 #include "test_server.h"
@@ -263,6 +264,37 @@ TEST_F(ServerShop, RandomPurchasesNeverMakeOrLoseAGemOrACoin) {
   }
   EXPECT_GT(accepted, 500);
   EXPECT_GT(itemsSold, 30);
+}
+
+// The card shop's table holds this player's progress and no text; its cards are paid in coins, once each
+// tap, and only with the coins to cover them.
+TEST_F(ServerShop, TheCardShopSellsForCoinsAndRefusesWhatTheyDoNotCover) {
+  server->EditPlayer("ann", [](Player& player) {
+    player.profile.currentCoins = 3'000;
+    player.profile.userPlayingAttributes.curve.cards = 4;
+  });
+  TestClient& ann = server.InLobby("ann");
+  const auto table = Parse<ShopTable>(ann.Ask("read_card_shop"), "card_shop_table");
+  ASSERT_EQ(table.categories.size(), 2u);
+  EXPECT_TRUE(table.categories[0].title.empty());
+  const CardDefinition& curve = table.categories[1].cards.at(2);
+  EXPECT_EQ(curve.attributeDefinition.itemUID, "skill_curve");
+  EXPECT_EQ(curve.attributeDefinition.currentProgress, 4);
+  EXPECT_EQ(curve.purchaseCurrency, CardDefinition::PurchaseCurrency::CoinTrade);
+
+  const auto buy = [&](std::string_view id) { return ann.Ask("buy_card_shop_item", {{"item_uid", id}}); };
+  EXPECT_TRUE(buy("gems_10").GetBool("result"));
+  EXPECT_EQ(ann.ReadProfile().cash, 190);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, 500);
+  for (const char* refused : {"gems_10", "skill_curve", "gems_60", "no such card"}) {
+    EXPECT_FALSE(buy(refused).GetBool("result")) << refused;
+  }
+  EXPECT_EQ(ann.ReadProfile().cash, 190);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, 500);
+  server->EditPlayer("ann", [](Player& player) { player.profile.currentCoins = 1'500; });
+  EXPECT_TRUE(buy("skill_curve").GetBool("result"));
+  EXPECT_EQ(ann.ReadProfile().userPlayingAttributes.curve.cards, 9);
+  EXPECT_EQ(ann.ReadProfile().currentCoins, 0);
 }
 
 TEST(ServerShopContent, RefusesAShopFileThatCannotBeSold) {

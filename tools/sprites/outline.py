@@ -188,3 +188,15 @@ def stroked(d, width):
         offset.AddPath(_scaled(points), pyclipper.JT_ROUND,
                        pyclipper.ET_CLOSEDLINE if closed else pyclipper.ET_OPENROUND)
     return _path(offset.Execute(width / 2 * _SCALE))
+
+
+def intersected(d, within):
+    """The part of one shape that lies inside another, as a shape: patterns cut to a silhouette, for renderers
+    that have no clipping."""
+    clipper = pyclipper.Pyclipper()
+    subject = [_scaled(points) for points, _ in subpaths(d)]
+    if not subject:
+        return ""
+    clipper.AddPaths(subject, pyclipper.PT_SUBJECT, True)
+    clipper.AddPaths([_scaled(points) for points, _ in subpaths(within)], pyclipper.PT_CLIP, True)
+    return _path(clipper.Execute(pyclipper.CT_INTERSECTION, pyclipper.PFT_NONZERO, pyclipper.PFT_NONZERO))

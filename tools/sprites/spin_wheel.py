@@ -59,11 +59,22 @@ def _hub(p):
 
 
 def _machine(p):
-    """The stand under the wheel, with the slot that the prize comes out of."""
+    """The stand under the wheel, with its name plate, which the template letters, and the slot that the prize
+    comes out of."""
     body = "M40 12H216L240 150H16Z"
     p.rounded(body, INK, 8)
     p.fill(body, p.linear("#C0297A", "#7A1258"))
-    p.fill("M46 18H210L214 44H42Z", WHITE, opacity=0.16)
+    p.fill("M44 16H212L214 28H42Z", WHITE, opacity=0.12)
+    plate = box(50, 20, 156, 38, 12)
+    p.rounded(plate, INK, 6)
+    p.fill(plate, p.linear(*GOLD))
+    inner = box(56, 25, 144, 28, 9)
+    p.fill(inner, p.linear("#3C1456", "#1A0A2E"))
+    p.fill(box(58, 26, 140, 10, 6), WHITE, opacity=0.1)
+    for x in (53.5, 202.5):
+        p.fill(oval(x, 39, 2.6), "#B86A08")
+    for x in (30, 226):
+        p.solid(star(x, 40, 11, 5), GOLD, 4)
     p.fill(box(58, 70, 140, 56, 14), INK)
     p.fill(box(62, 74, 132, 48, 11), p.linear("#1A0A2E", "#3C1456"))
     for x in (28, 228):

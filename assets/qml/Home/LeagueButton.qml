@@ -26,8 +26,8 @@ Item {
             y: 4
             width: 50; height: 50
             fit: true
-            sprite: "Sprites/Atlases/Leaderboard/league_emblem"
-            color: "#A9B4C8"
+            objectName: "leagueEmblem"
+            sprite: "Sprites/Atlases/Leaderboard/league_emblem_0"
         }
         Heading { id: name; objectName: "leagueName"; x: 4; y: 54; width: parent.width - 8; height: 22; size: 13 }
     }

@@ -81,9 +81,10 @@ inline constexpr std::array<std::string_view, 1> reloginRequest{"go_home"};
 
 inline constexpr std::array<std::string_view, 1> ChallengesRequests{"bag_open_on_achievement"};
 
-inline constexpr std::array<std::string_view, 4> ShopRequests{"read_shop_details", "transaction_handler",
-                                                              "secondary_deals_for_shop",
-                                                              "secondary_deals_for_less_currency"};
+inline constexpr std::array<std::string_view, 6> ShopRequests{
+    "read_shop_details",        "transaction_handler",
+    "secondary_deals_for_shop", "secondary_deals_for_less_currency",
+    "read_card_shop",           "buy_card_shop_item"};
 
 inline constexpr std::array<std::string_view, 1> GameEndRequest{"send_request_from_bot"};
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/record.h"
+
 // The table that lays out the card shop: categories of cards, each card selling one item.
 
 // What every item on sale has.
@@ -14,6 +16,8 @@ struct ItemDefinition {
   std::string itemUID;
   std::string itemName;
   Rarity itemRarity = Rarity::Common;
+
+  RECORD_FIELDS(itemUID, itemName, itemRarity)
 };
 
 struct AttributeDefinition : ItemDefinition {
@@ -32,6 +36,8 @@ struct AttributeDefinition : ItemDefinition {
   int currentProgress = 0;
   int maxProgress = 0;
   int level = 0;
+
+  RECORD_FIELDS(itemUID, itemName, itemRarity, attributeType, currentProgress, maxProgress, level)
 };
 
 struct BallDefinition : ItemDefinition {
@@ -46,6 +52,8 @@ struct BallDefinition : ItemDefinition {
   int ballPower = 0;
   int ballAccuracy = 0;
   int ballCurve = 0;
+
+  RECORD_FIELDS(itemUID, itemName, itemRarity, ballPower, ballAccuracy, ballCurve)
 };
 
 struct ClothingDefinitions : ItemDefinition {
@@ -56,6 +64,8 @@ struct ClothingDefinitions : ItemDefinition {
       : ItemDefinition{std::move(itemUID), std::move(itemName), itemRarity}, clothingType(clothingType) {}
 
   ClothingType clothingType = ClothingType::Shirt;
+
+  RECORD_FIELDS(itemUID, itemName, itemRarity, clothingType)
 };
 
 struct CurrencyDefinitions : ItemDefinition {
@@ -70,6 +80,8 @@ struct CurrencyDefinitions : ItemDefinition {
 
   int value = 0;
   RecievingCurrencyType recievingCurrencyType = RecievingCurrencyType::Coins;
+
+  RECORD_FIELDS(itemUID, itemName, itemRarity, value, recievingCurrencyType)
 };
 
 // One card: what it sells, for how much, and how it shows it.
@@ -101,6 +113,10 @@ struct CardDefinition {
   const std::string& GetAppropriateItemUID() const;
   // The folder of the card's picture, which is named after that uid.
   std::string GetAppropriatePath() const;
+
+  RECORD_FIELDS(tradeItemType, cType, sUID, opensPrompt, purchaseCurrency, attributeDefinition,
+                ballDefinition, clothingDefinition, currencyDefinition, title, imgURL, buttonText,
+                secondaryDesc, strikethroughValue, price, discountPercentage, newItem)
 };
 
 struct CategoryDefinition {
@@ -112,6 +128,8 @@ struct CategoryDefinition {
   std::int64_t openingTime = 0;  // Unix seconds.
   std::optional<CardDefinition> promotedCard;
   std::vector<CardDefinition> cards;
+
+  RECORD_FIELDS(uid, title, promptText, description, timed, openingTime, promotedCard, cards)
 };
 
 struct ShopTable {
@@ -121,4 +139,6 @@ struct ShopTable {
   explicit ShopTable(std::string_view /*mock*/) {}
 
   std::vector<CategoryDefinition> categories;
+
+  RECORD_FIELDS(categories)
 };

@@ -31,11 +31,14 @@ struct UserPlayingAttributes {
   RECORD_FIELDS(attributeJourney, power, accuracy, curve, goalKeeping)
 };
 
-// The timer of the free-coins offer.
+// The timer of the free-coins offer, and when the server will next pay a free reward: not before its time,
+// and only once the player has played more matches than he had at the last one.
 struct FreeRewardData {
-  std::int64_t freeCoinsTime = 0;  // From when they can be claimed, in Unix seconds.
+  std::int64_t freeCoinsTime = 0;   // From when they can be claimed, in Unix seconds.
+  std::int64_t freeRewardTime = 0;  // From when the next free reward is paid, in Unix seconds.
+  int freeRewardMatches = 0;        // Matches played when the last one was paid.
 
-  RECORD_FIELDS(freeCoinsTime)
+  RECORD_FIELDS(freeCoinsTime, freeRewardTime, freeRewardMatches)
 };
 
 // The server's proof that a rewarded ad was watched, which the client only carries.

@@ -220,7 +220,8 @@ inline std::optional<LeaderRewardClaim> leaderRewardClaim;
 inline CurrentBagOperation bagOperationData;
 inline OpenBagData openBagData;  // The bag that the bag-open scene opens next.
 inline std::vector<ShopItemList> shopObjectList;
-inline ShopTable shopTable;                            // For the card shop, which nothing fills yet.
+inline ShopTable shopTable;                            // The card shop's, as the server last sent it.
+inline std::string cardShopPurchase;                   // The uid of the card shop's card being bought.
 inline HomeScreen::BagSlotData CurrentOpenBagContent;  // The home slot that is being opened.
 inline std::vector<ShopItem> secondaryDealsShopList;   // Offered to a player who is short of coins or gems.
 inline ShopItem currentPurchaseItem;                   // The offer being bought, or the one out of reach.

@@ -20,6 +20,9 @@ REGISTER_BEHAVIOUR(AssetBagCard);
 REGISTER_BEHAVIOUR(AttributeBagCard);
 REGISTER_BEHAVIOUR(BallBagCard);
 REGISTER_BEHAVIOUR(ManageBagCards);
+REGISTER_BEHAVIOUR(BagOpenCards);
+REGISTER_BEHAVIOUR(BagOpenManager);
+REGISTER_BEHAVIOUR(ClickCallBack);
 
 namespace UIData = DataManager::UIData;
 
@@ -210,3 +213,17 @@ void ManageBagCards::SetCard(const CardDetailsContent& card) const {
     base::log::Warning("parse error: card {} of type {}", card.cardId, card.cardType);
   }
 }
+
+// ---- The controllers
+
+void BagOpenCards::OnCreate() {
+  for (const auto& card : GetObject().GetAllInChildren<ManageBagCards>()) cards.push_back(card);
+}
+
+engine::Routine BagOpenCards::ExitAutomaticallyAfterOpen() {
+  co_await engine::Seconds(kExitAfterOpenSeconds);
+}
+
+engine::Routine BagOpenManager::ExitAutomatically() { co_await engine::Seconds(kExitSeconds); }
+
+engine::Routine BagOpenManager::DriftUp() { co_await engine::Seconds(kDriftSeconds); }

@@ -3,11 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/bags.h"
 #include "core/records/balls.h"
 #include "core/records/ui_constants.h"
 #include "core/records/user_details.h"
+#include "core/session/open_bag_data.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
 
@@ -105,3 +107,37 @@ class ManageBagCards : public engine::Behaviour {
   engine::Ref<AssetBagCard> assetBagCardSetter = Field("assetBagCardSetter");
   engine::Ref<BallBagCard> bbCardSetter = Field("bbCardSetter");
 };
+
+// The controllers of a flat bag opening. The bag-open scene does not use them: they hold a bag's cards and
+// data, and their routines only wait, ending nothing.
+class BagOpenCards : public engine::Behaviour {
+ public:
+  static constexpr float kExitAfterOpenSeconds = 5;
+
+  // Waits after the cards are open.
+  engine::Routine ExitAutomaticallyAfterOpen();
+
+  std::vector<engine::Ref<ManageBagCards>> cards;
+  OpenBagData data;
+  int callIndex = 0;
+
+ private:
+  // The cards under it, in their order.
+  void OnCreate() override;
+};
+
+class BagOpenManager : public engine::Behaviour {
+ public:
+  static constexpr float kExitSeconds = 25;
+  static constexpr float kDriftSeconds = 2;
+  static constexpr float rate = 5.5f;
+
+  engine::Routine ExitAutomatically();
+  engine::Routine DriftUp();
+
+  bool tapped = false;
+  bool listenForTaps = false;
+};
+
+// A card's tap of the flat opening, which asks nothing of it.
+class ClickCallBack : public engine::Behaviour {};

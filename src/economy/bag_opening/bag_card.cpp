@@ -236,7 +236,7 @@ void ConsumableCardBag::SetTitleImage() {
 }
 
 void ConsumableCardBag::SetBottomText() {
-  face->bottomText.SetText("x" + engine::LocaliseNumberText(cardDetailsContent.value));
+  face->bottomText.SetText("X" + engine::LocaliseNumberText(cardDetailsContent.value));
 }
 
 // ---- Placing the face

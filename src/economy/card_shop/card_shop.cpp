@@ -1,12 +1,20 @@
 #include "economy/card_shop/card_shop.h"
 
 #include "core/records/asset_keys/non_retina.h"
+#include "core/records/asset_keys/prefabs.h"
+#include "core/records/protocol/network_constants.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "economy/transactions/transaction_handler.h"
 #include "engine/assets/localisation.h"
 #include "engine/time.h"
+#include "net/requests/request_handler_manager.h"
+#include "ui/home/home_dependency_manager.h"
 #include "ui/language/language_utils.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/sound.h"
 
 REGISTER_BEHAVIOUR(CategoryTitleSetter);
 REGISTER_BEHAVIOUR(BallAttributeSetter);
@@ -22,6 +30,7 @@ REGISTER_BEHAVIOUR(ShopCategory);
 REGISTER_BEHAVIOUR(UIPrompt);
 REGISTER_BEHAVIOUR(Shop);
 REGISTER_BEHAVIOUR(DisplayAttributeValue);
+REGISTER_BEHAVIOUR(CardShopButton);
 
 namespace {
 
@@ -81,8 +90,10 @@ void CategoryTitleSetter::SetTitleAndDescription(std::string_view title, std::st
   Desc.SetActive(!description.empty());
   if (!timed) return Desc.SetText(fmt::format("{}{}{}</color>", description, kHighlight, promptText));
   const std::int64_t span = std::abs(openingTime - base::ToUnixSeconds(engine::Now()));
-  Desc.SetText(
-      fmt::format("{}{}{} hr {} min</color>", description, kHighlight, span / 3600 % 24, span / 60 % 60));
+  const std::string countdown =
+      engine::Localise("Shop_Opens_In", {{"hours", engine::LocaliseNumber(span / 3600 % 24)},
+                                         {"minutes", engine::LocaliseNumber(span / 60 % 60)}});
+  Desc.SetText(fmt::format("{}{}{}</color>", description, kHighlight, countdown));
 }
 
 void BallAttributeSetter::SetAttributesOfBall(const BallDefinition& ball) {
@@ -179,6 +190,11 @@ void PromotedSingleItemSetter::SetSinglePurchase(const CardDefinition& card, Car
   title.SetText(card.title);
   picture.SetPicture(CardPicture(card));
   ballAttributes->SetAttributesOfBall(card.ballDefinition);
+  // A ball's rows would read nought for anything else, which shows its amount instead.
+  const bool isBall = card.tradeItemType == ItemType::Ball;
+  ballAttributes->GetObject().SetActive(isBall);
+  value.SetActive(!isBall && !card.secondaryDesc.empty());
+  value.SetText(engine::LocaliseNumberText(card.secondaryDesc));
   buyText.SetText(Price(card));
   buyButton.OnClick().AddSingleEvent(this, [card, action] { action(card); });
 }
@@ -239,8 +255,43 @@ void UIPrompt::DeleteSelf() {
   GetObject().Destroy();
 }
 
+void Shop::OnCreate() {
+  if (backButton) backButton.OnClick().Add(this, &Shop::Leave);
+}
+
 void Shop::OnStart() {
   catDef = DataManager::UIData::shopTable.categories;
+  for (const CategoryDefinition& category : catDef) CreateSection(category);
+}
+
+void Shop::OnEnable() {
+  Instance = this;
+  if (const auto popups = UI::DependencyManager::instance)
+    popups->backButtonListener->backButtonPressed.Add(this, &Shop::OnBackKey);
+}
+
+void Shop::OnDisable() {
+  if (const auto popups = UI::DependencyManager::instance)
+    popups->backButtonListener->backButtonPressed.Remove(this, &Shop::OnBackKey);
+}
+
+void Shop::OnBackKey() {
+  const auto popups = UI::DependencyManager::instance;
+  if (popups && popups->HasPopup()) return popups->ClosePopup();
+  if (promptPanel.IsActive()) {
+    if (const auto prompt = promptPanel.GetInChildren<UIPrompt>()) return prompt->DeleteSelf();
+  }
+  Leave();
+}
+
+void Shop::Leave() {
+  Sound::Play(AudioConstants::BACK);
+  GetObject().Destroy();
+}
+
+void Shop::Refresh() {
+  catDef = DataManager::UIData::shopTable.categories;
+  categorySpawnTransform.DestroyChildren();
   for (const CategoryDefinition& category : catDef) CreateSection(category);
 }
 
@@ -266,9 +317,111 @@ void Shop::OpenPrompt(const CardDefinition& card) {
 void Shop::HandleTransaction(const CardDefinition& card) {
   base::log::Debug("Buying Item");
   base::log::Debug("Trade Item Type {}", static_cast<int>(card.tradeItemType));
+  // A card out of reach offers what would make the balance up, as every screen of the game does, rather
+  // than doing nothing.
+  const UserDetails& player = DataManager::UIData::playerDetails;
+  const bool inGems = card.purchaseCurrency == CardDefinition::PurchaseCurrency::CashTrade;
+  const double balance = inGems ? player.cash : static_cast<double>(player.currentCoins);
+  if (balance < card.price) {
+    Sound::Play(AudioConstants::NAVIGATION);
+    return ShopTransactionHandler::OfferDeals(inGems ? ShopItem::kGems : ShopItem::kCoins, "Card shop");
+  }
   if (const auto handler = TransactionHandler::Instance()) {
-    handler->BuyItem(card, [](bool result) { base::log::Debug("ShopCallBack Called: {}", result); });
+    handler->BuyItem(card, base::WhileAlive(this, [this](bool result) {
+                       base::log::Debug("ShopCallBack Called: {}", result);
+                       Bought(result);
+                     }));
   }
 }
+
+void Shop::Bought(bool result) {
+  if (!result) return;
+  Sound::Play(AudioConstants::COIN_LERP);
+  if (const auto prompt = promptPanel.GetInChildren<UIPrompt>()) prompt->DeleteSelf();
+  // The cards show the player's progress, which the purchase has moved on.
+  RequestHandlerManager::SendRequest(NetworkConstants::READ_CARD_SHOP);
+}
+
+void CardShopButton::OnCreate() {
+  GetObject().As<engine::Button>().OnClick().Add(this, [] {
+    Sound::Play(AudioConstants::NAVIGATION);
+    CardShop::Open();
+  });
+}
+
+namespace CardShop {
+namespace {
+
+bool awaited = false;
+
+bool InRange(auto value, int last) {
+  const int number = static_cast<int>(value);
+  return number >= 0 && number <= last;
+}
+
+bool IsSound(const CardDefinition& card) {
+  return InRange(card.tradeItemType, 4) && InRange(card.cType, 1) && InRange(card.purchaseCurrency, 1) &&
+         InRange(card.attributeDefinition.attributeType, 3) &&
+         InRange(card.currencyDefinition.recievingCurrencyType, 1) &&
+         InRange(card.clothingDefinition.clothingType, 4) && card.price >= 0 &&
+         !card.GetAppropriateItemUID().empty();
+}
+
+void WordCard(CardDefinition& card) {
+  switch (card.tradeItemType) {
+    case ItemType::Currency: {
+      const bool gems =
+          card.currencyDefinition.recievingCurrencyType == CurrencyDefinitions::RecievingCurrencyType::Cash;
+      card.title = LanguageUtils::GetLocaleString(gems ? "GEMS" : "COINS");
+      break;
+    }
+    case ItemType::Attribute: {
+      card.title = AttributeTitle(card.attributeDefinition);
+      const auto count = base::ParseNumber<int>(card.secondaryDesc);
+      card.secondaryDesc = count ? engine::LocaliseCount("Count_Skill_Cards", *count) : "";
+      break;
+    }
+    case ItemType::Ball:
+      card.title = LanguageUtils::GetBallName(card.ballDefinition.itemUID, card.ballDefinition.itemName);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Open() {
+  awaited = true;
+  RequestHandlerManager::SendRequest(NetworkConstants::READ_CARD_SHOP);
+}
+
+void Word(ShopTable& table) {
+  for (CategoryDefinition& category : table.categories) {
+    const std::string key = "Card_Shop_" + category.uid;
+    category.title = engine::Localise(key);
+    category.description = engine::Localise(key + "_Note");
+    category.promptText = engine::Localise(key + "_Prompt");
+    if (category.promotedCard) WordCard(*category.promotedCard);
+    for (CardDefinition& card : category.cards) WordCard(card);
+  }
+}
+
+void Receive(ShopTable table) {
+  for (const CategoryDefinition& category : table.categories) {
+    if ((category.promotedCard && !IsSound(*category.promotedCard)) ||
+        !std::ranges::all_of(category.cards, IsSound)) {
+      return base::log::Warning("A card shop with a card out of range");
+    }
+  }
+  Word(table);
+  DataManager::UIData::shopTable = std::move(table);
+  if (Shop::Instance) return Shop::Instance->Refresh();
+  if (!std::exchange(awaited, false)) return;
+  const auto& home = ZureVodorDependencyManager::Instance;
+  if (!home || !home->subPanel.Children().empty()) return;
+  engine::Instantiate(engine::Template(Prefabs::cardShop), home->subPanel);
+}
+
+}  // namespace CardShop
 
 void DisplayAttributeValue::OnStart() { valueText.SetText(fmt::format("{} / 3", image.FillAmount())); }

@@ -9,7 +9,8 @@
 #include "engine/canvas/widgets.h"
 
 // The card shop: a screen laid out from a table of categories and cards, rather than from the server's
-// offers. Nothing fills the table yet.
+// offers. The server sends the table ("read_card_shop"), without texts: the client words it in the player's
+// language. Its cards are paid in coins, and the server decides each purchase ("buy_card_shop_item").
 
 using CardAction = std::function<void(const CardDefinition&)>;
 
@@ -119,6 +120,7 @@ class PromotedSingleItemSetter : public engine::Behaviour {
   engine::Text title = Field("titleText");
   engine::Image picture = Field("picture");
   engine::Ref<BallAttributeSetter> ballAttributes = Field("ballAttributes");
+  engine::Text value = Field("valueText");
   engine::Button buyButton = Field("buyButton");
   engine::Text buyText = Field("buyText");
 };
@@ -182,20 +184,48 @@ class UIPrompt : public engine::Behaviour {
 // The screen.
 class Shop : public engine::Behaviour {
  public:
+  static inline engine::Ref<Shop> Instance;
+
   void CreateSection(const CategoryDefinition& category);
   void InvokeViaButton(const CardDefinition& card);
   void OpenPrompt(const CardDefinition& card);
   void HandleTransaction(const CardDefinition& card);
+  // Lays the categories out again from the table, as a fresh one from the server has it.
+  void Refresh();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBackKey();
+  void Leave();
+  void Bought(bool result);
 
   engine::Template shopCategory = Field("shopCategory");
   engine::Template uiPrompt = Field("uiPrompt");
   engine::Object promptPanel = Field("promptPanel");
   engine::Object categorySpawnTransform = Field("categorySpawnTransform");
+  engine::Button backButton = Field("backButton");
   std::vector<CategoryDefinition> catDef;
 };
+
+// The shop tab's way in.
+class CardShopButton : public engine::Behaviour {
+  void OnCreate() override;
+};
+
+namespace CardShop {
+
+// Asks the server for the table; the screen opens at home when it comes.
+void Open();
+// The server's table: checked, worded in the player's language and stored, then shown by the screen that is
+// open or asked for. One with a value out of range changes nothing.
+void Receive(ShopTable table);
+// Fills in the texts that the server leaves out: a category's by its uid, a card's by its kind.
+void Word(ShopTable& table);
+
+}  // namespace CardShop
 
 // Shows how full its bar is, out of three.
 class DisplayAttributeValue : public engine::Behaviour {

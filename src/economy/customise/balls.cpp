@@ -7,6 +7,7 @@
 #include "economy/customise/attribute_widgets.h"
 #include "economy/customise/cards.h"
 #include "economy/customise/shortage.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "economy/transactions/transaction_handler.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
@@ -184,7 +185,11 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
 void BallCard::SetCard(const BallDetailsContent& ball, bool isEnabled, bool selected) {
   Show(ball, selected);
   isBallEnabled = isEnabled;
-  rewardedAdLayer.SetActive(!isEnabled);
+  // A ball that the shop sells is bought there alone; the others are unlocked by an ad.
+  const ShopItem* offer = isEnabled ? nullptr : ShopTransactionHandler::ItemOffer(ball.id);
+  rewardedAdLayer.SetActive(!isEnabled && !offer);
+  priceLayer.SetActive(offer != nullptr);
+  if (offer) priceText.SetText(engine::LocaliseNumber(offer->price()) + " <sprite=1>");
   cardButton.OnClick().AddSingleEvent(this, &BallCard::OpenPopup);
 }
 
@@ -192,6 +197,7 @@ void BallCard::SetCardPopup(const BallDetailsContent& ball, bool selected) {
   Show(ball, selected);
   titleText.SetActive(false);
   rewardedAdLayer.SetActive(false);
+  priceLayer.SetActive(false);
   cardButton.OnClick().RemoveAll(this);
 }
 
@@ -207,6 +213,10 @@ void BallCard::OpenPopup() {
         UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetAttributePopup(), true);
     popup.Add<BallCardPopup>(data);
     return;
+  }
+  if (const ShopItem* offer = ShopTransactionHandler::ItemOffer(data.id)) {
+    Sound::Play(AudioConstants::NAVIGATION);
+    return ShopTransactionHandler::ShowPurchasePopUp(*offer);
   }
   if (const auto& ads = AdManager::Instance())
     ads->GetRewardedAd().ShowRewardedAd([ball = data] { UnlockAndEquipCard(ball); });

@@ -17,7 +17,8 @@ enum class Attributes { POWER, ACCURACY, CURVE, GOALKEEPING };
 // One ball, on the attributes page, on the Customise tab and in its popup.
 class BallCard : public engine::Behaviour {
  public:
-  // The full card: a tap opens the popup, or for a ball not owned yet, a rewarded ad.
+  // The full card: a tap opens the popup, or for a ball not owned yet, a rewarded ad, or the shop's offer of
+  // it when the shop sells it.
   void SetCard(const BallDetailsContent& ball, bool isEnabled, bool selected);
   // The compact card, which has no tap of its own.
   void SetCardPopup(const BallDetailsContent& ball, bool selected);
@@ -38,6 +39,8 @@ class BallCard : public engine::Behaviour {
   engine::Ref<CustomiseSlider> cardSlider = Field("cardSlider");
   engine::Object selectedIcon = Field("selectedIcon");
   engine::Object rewardedAdLayer = Field("rewardedAdLayer");
+  engine::Object priceLayer = Field("priceLayer");
+  engine::Text priceText = Field("priceText");
   engine::Ref<CustomiseCardAttribute> customiseCardAttribute = Field("customiseCardAttribute");
   engine::Button cardButton = GetObject().As<engine::Button>();
   BallDetailsContent data;

@@ -3,6 +3,8 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
 #include "economy/customise/styles.h"
+#include "economy/shop/shop_transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "engine/time.h"
 #include "ui/sound/audio_constants.h"
@@ -101,7 +103,11 @@ void OutfitItem::SetItem(const std::string& itemId, const std::string& picture, 
   GetObject().Set("pivotY", (isModel ? modelPivot : outfitPivot).y);
   CheckFirstTimeUse();
   isOutfitEnabled = owned;
-  rewardedAdLayer.SetActive(!owned);
+  // What the shop sells is bought there alone; the rest is unlocked by an ad.
+  const ShopItem* offer = owned ? nullptr : ShopTransactionHandler::ItemOffer(id);
+  rewardedAdLayer.SetActive(!owned && !offer);
+  priceLayer.SetActive(offer != nullptr);
+  if (offer) priceText.SetText(engine::LocaliseNumber(offer->price()) + " <sprite=1>");
 }
 
 void OutfitItem::CheckFirstTimeUse() {
@@ -110,6 +116,10 @@ void OutfitItem::CheckFirstTimeUse() {
 
 void OutfitItem::Tapped() {
   if (isOutfitEnabled) return OnItemClick(false);
+  if (const ShopItem* offer = ShopTransactionHandler::ItemOffer(id)) {
+    Sound::Play(AudioConstants::NAVIGATION);
+    return ShopTransactionHandler::ShowPurchasePopUp(*offer);
+  }
   const auto& ads = AdManager::Instance();
   if (!ads) return;
   // The reward holds even when the tile has gone meanwhile: the item is owned, and worn if the page shows.

@@ -122,7 +122,7 @@ void MySkillCard::Show(const AttributeCardData& shown) {
   attribute = GetAttribute(shown.id);
   titleText.SetText(shown.title);
   GetObject().Set("tint", attributeHeadingColor[static_cast<std::size_t>(attribute)]);
-  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), shown.content.playerLevel));
+  levelText.SetText(engine::LocaliseNumber(shown.content.playerLevel));
   cardSlider->SetSlider(shown.content.cards, shown.content.cardsRequired);
   skillPicture.SetPicture(shown.skillCard);
 }

@@ -90,6 +90,8 @@ class OutfitItem : public engine::Behaviour {
 
   engine::Image content = Field("content");
   engine::Object rewardedAdLayer = Field("rewardedAdLayer");
+  engine::Object priceLayer = Field("priceLayer");
+  engine::Text priceText = Field("priceText");
   engine::Object ring = Field("ring");
   engine::Object unusedItem = Field("unusedItem");
   engine::Button button = GetObject().As<engine::Button>();

@@ -18,6 +18,8 @@ class NotEnoughMoneyPopUp : public engine::Behaviour {
  private:
   void OnCreate() override;
   void SetNoCoins(const std::vector<ShopItem>& shopObjects);
+  // A free reward of gems, watched for and paid as the home screen's offer is.
+  void TakeFreeGems();
 
   engine::Button closeButton = Field("closeButton");
   engine::Object glowImage = Field("glowImage");
@@ -26,5 +28,7 @@ class NotEnoughMoneyPopUp : public engine::Behaviour {
   engine::Text hintText = Field("hintText");
   engine::Object shopCards = Field("shopCards");
   engine::Object loading = Field("loading");
+  engine::Button freeGemsButton = Field("freeGemsButton");
+  engine::Text freeGemsText = Field("freeGemsText");
   bool isLoading = true;
 };

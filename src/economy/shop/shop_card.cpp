@@ -32,7 +32,7 @@ class CoinsCardState final : public CardState {
  public:
   using CardState::CardState;
   void SetCard(const ShopItem& shopObject, bool) override {
-    shopCard.itemDescText.SetText(engine::LocaliseNumber(shopObject.count()) + " <sprite=0>");
+    shopCard.itemDescText.SetText(engine::LocaliseNumber(shopObject.count()) + " <size=42><sprite=0></size>");
     shopCard.priceAmountText.SetText(GemPrice(shopObject));
     shopCard.itemImage.SetPicture(ShopItemPicture(shopObject));
   }
@@ -101,7 +101,9 @@ bool IsOwned(const ShopItem& item) {
   }
 }
 
-std::string GemPrice(const ShopItem& item) { return engine::LocaliseNumber(item.price()) + " <sprite=1>"; }
+std::string GemPrice(const ShopItem& item) {
+  return engine::LocaliseNumber(item.price()) + " <size=42><sprite=1></size>";
+}
 
 // An offer that names a picture the game lacks still shows what it sells.
 engine::Picture ShopItemPicture(const ShopItem& item) {

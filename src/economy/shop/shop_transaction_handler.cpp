@@ -6,6 +6,8 @@
 #include "core/records/ownership.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
+#include "economy/customise/cards.h"
+#include "economy/customise/styles.h"
 #include "economy/shop/not_enough_money_pop_up.h"
 #include "economy/shop/purchase_pop_up.h"
 #include "economy/shop/shop_card.h"
@@ -48,6 +50,15 @@ void GrantItem(const ShopItem& shopObject) {
 
 }  // namespace
 
+const ShopItem* ItemOffer(std::string_view itemId) {
+  for (const ShopItemList& section : UIData::shopObjectList) {
+    for (const ShopItem& offer : section) {
+      if (offer.IsItem() && offer.itemId() == itemId) return &offer;
+    }
+  }
+  return nullptr;
+}
+
 void ShowPurchasePopUp(const ShopItem& shopObject) {
   const auto popups = UI::DependencyManager::instance;
   // A second tap on a card, before its popup shows, must not stack another.
@@ -70,8 +81,12 @@ void HandleTransaction(const ShopItem& shopObject) {
   if (shopObject.itemType == ShopItem::kCoins) player.currentCoins += shopObject.count();
   if (shopObject.IsItem()) {
     GrantItem(shopObject);
-    // Its card now says that he owns it.
+    // Its card now says that he owns it, and so does the Customise page that offered it, which wears it.
     if (ShopManager::Instance) ShopManager::Instance->SetShopState(ShopManager::ShopState::DataRecieved);
+    if (shopObject.itemType == ShopItem::kBall) MyAttributesManager::UpgradeEvent.SafeInvoke();
+    const auto& styles = StylesManager::Instance;
+    if (shopObject.itemType == ShopItem::kOutfit && styles && styles->GetObject().IsActiveInHierarchy())
+      styles->WearUnlocked(shopObject.itemId());
   }
   UserLocalDataUtil::UpdateCurrencyAndMatchesForUser();
   ShopEvents::StoreCurrencyChangedEvent(prevCoins, prevGems, player.currentCoins, player.cash, player.level);

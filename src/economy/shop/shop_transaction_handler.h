@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/records/shop_item.h"
@@ -7,6 +8,10 @@
 // Buying shop offers with gems, and the popup for a player who is short of coins or gems. A purchase changes
 // the balances here first and then tells the server, which keeps its own account.
 namespace ShopTransactionHandler {
+
+// The shop's offer of an outfit item or a ball, or none. What the shop sells is bought only there: no ad
+// and no free reward gives it.
+const ShopItem* ItemOffer(std::string_view itemId);
 
 // Opens the confirmation for an offer, unless one is already open.
 void ShowPurchasePopUp(const ShopItem& shopObject);

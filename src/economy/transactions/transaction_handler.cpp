@@ -66,6 +66,8 @@ void TransactionHandler::BuyItem(const CardDefinition& card, Verdict action) {
   if (balance < card.price) return;
   base::log::Debug("can purchase");
   asyncActionManager.GenerateCallBack(uid, std::move(action));
+  UIData::cardShopPurchase = uid;
+  RequestHandlerManager::SendRequest(NetworkConstants::BUY_CARD_SHOP_ITEM);
 }
 
 void TransactionHandler::BagOpenRequest(const std::string& bagID, Verdict action) {

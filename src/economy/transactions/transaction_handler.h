@@ -23,8 +23,8 @@ class TransactionHandler : public engine::Behaviour {
   // Upgrades a ball or an attribute. Does nothing unless the price is in coins and the player has them.
   void HandleTransactionItem(const std::string& uid, std::int64_t deductAmount,
                              CardDefinition::PurchaseCurrency type, Verdict action);
-  // Registers the card shop's purchase, if the balance covers it. No request carries such a purchase, so the
-  // callback waits, and a second purchase of the item is refused meanwhile.
+  // The card shop's purchase, if the balance covers it: the server decides, and the callback waits for its
+  // verdict, while a second purchase of the item is refused.
   void BuyItem(const CardDefinition& card, Verdict action);
   // Only registers the callback: bags have requests of their own.
   void BagOpenRequest(const std::string& bagID, Verdict action);

@@ -1,9 +1,12 @@
 #include "net/requests/shop_handlers.h"
 
 #include "core/cache/catalogue_cache.h"
+#include "core/cache/user_local_data_util.h"
 #include "core/session/data_manager.h"
+#include "economy/card_shop/card_shop.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
+#include "economy/transactions/transaction_handler.h"
 #include "net/requests/envelope.h"
 #include "net/requests/shop_util.h"
 
@@ -65,6 +68,10 @@ void ShopRequestHandler::SendRequest(std::string_view request) {
                     {ITEM_TYPE_FOR_SHOP, static_cast<int>(item.itemType)},
                     {ITEM_QUANTITY, item.quantityPurchased()},
                     {TRANSACTION_SUCCESS_CODE, UIData::transactionSuccess}});
+  } else if (request == READ_CARD_SHOP) {
+    Envelope::Send(request, SHOP_OPERATION, request);
+  } else if (request == BUY_CARD_SHOP_ITEM) {
+    Envelope::Send(request, SHOP_OPERATION, request, {{ITEM_UID, UIData::cardShopPurchase}});
   } else if (request == SECONDARY_DEALS_FOR_SHOP) {
     base::log::Debug("secondary deals request sent");
     Envelope::Send(request, SHOP_OPERATION, request, {{ITEM_UID, UIData::currentPurchaseItem.itemId()}});
@@ -78,6 +85,16 @@ void ShopResponseHandler::ReceiveResponse(const wire::Object& data, std::string_
   if (response == READ_SHOP_DETAILS) {
     if (!ShopUtil::UpdateShopData(data.GetString(SHOP_DETAILS))) return;
     ShopLocalDataUtil::ReceiveShopDetailsResponse(data, UIData::shopDataVersion);
+  } else if (response == READ_CARD_SHOP) {
+    CardShop::Receive(Envelope::Parse<ShopTable>(data, CARD_SHOP_TABLE));
+  } else if (response == BUY_CARD_SHOP_ITEM) {
+    const bool result = data.GetBool(SFSCustom::RESULT);
+    const std::string uid = data.GetString(ITEM_UID);
+    if (result) {
+      UIData::playerDetails = Envelope::UnpackProfile(data);
+      UserLocalDataUtil::UpdateUserDetails();
+    }
+    if (const auto& handler = TransactionHandler::Instance()) handler->ProcessShopTransaction(uid, result);
   } else if (response == SECONDARY_DEALS_FOR_SHOP || response == SECONDARY_DEALS_FOR_LESS_CURRENCY) {
     UIData::secondaryDealsShopList = ReadItems(Envelope::Parse<JsonList>(data, SECONDARY_DEALS));
     base::log::Debug("response received for secondary deals");

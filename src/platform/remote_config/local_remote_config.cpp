@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/application.h"
+#include "engine/assets/asset_index.h"
 #include "engine/time.h"
 
 namespace platform {
@@ -65,8 +66,11 @@ std::string LocalRemoteConfig::GetString(const std::string& key) const {
 }
 
 void LocalRemoteConfig::ReadSource() {
-  const auto values =
-      base::Decode<decltype(active)>(base::ReadFile(SourceFile()).value_or("{}"), SourceFile().native());
+  // The values that the game ships with stand for those of the console; a file in the data folder replaces
+  // them all.
+  const auto own = base::ReadFile(SourceFile());
+  const auto values = own ? base::Decode<decltype(active)>(*own, SourceFile().native())
+                          : std::optional(engine::LoadData<decltype(active)>("RemoteConfig"));
   if (!values) return;
   fetched = {base::ToUnixMilliseconds(engine::Now()), *values};
   base::WriteFile(CacheFile(), base::Encode(fetched));

@@ -11,7 +11,7 @@ class LocalRemoteConfig final : public RemoteConfig {
  public:
   LocalRemoteConfig();
 
-  // remote_config.json in the data folder.
+  // remote_config.json in the data folder, which replaces the shipped assets/remote_config.json.
   static base::Path SourceFile();
 
   void SetDefaults(Values values, Done done) override;

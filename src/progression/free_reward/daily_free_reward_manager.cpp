@@ -3,10 +3,12 @@
 #include "ads_analytics/ads/ad_manager.h"
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
+#include "core/records/ownership.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "economy/shop/shop_transaction_handler.h"
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
@@ -107,10 +109,18 @@ void DailyFreeRewardManager::StoreLastFreeRewardShownTime(base::TimePoint time) 
   engine::prefs::Save();
 }
 
+bool DailyFreeRewardManager::WillBePaid(int totalMatches, base::TimePoint now) {
+  const FreeRewardData& paid = UIData::playerDetails.freeRewardsData;
+  return totalMatches > paid.freeRewardMatches && base::ToUnixSeconds(now) >= paid.freeRewardTime;
+}
+
 PopUpRewardTypeEnum DailyFreeRewardManager::GetPopUpReward(int totalMatches, FreeRewardScene scene) {
   if (totalMatches <= 0) return NO_REWARD;
   const base::TimePoint last = GetLastFreeRewardShownTime();
   const base::TimePoint now = engine::Now();
+  // The server pays one free reward a match and keeps its own pause: an offer that it would refuse would
+  // have the player watch an ad for nothing.
+  if (!WillBePaid(totalMatches, now)) return NO_REWARD;
   // A stored time in the future is as good as one just now.
   if (last > now || last > now - std::chrono::seconds(popUpIntervalTimeInSecs)) return NO_REWARD;
   base::Random& random = engine::Rng();
@@ -159,7 +169,9 @@ std::optional<std::string> FreeRewardClaimProcessor::PickBall(base::Random& rand
   const auto& catalogue = UIData::customisationTable.balls;
   std::vector<const BallDetailsContent*> notOwned;
   for (const BallDetailsContent& ball : catalogue) {
-    if (std::ranges::none_of(owned.ballDetailsContent, [&](const auto& mine) { return mine.id == ball.id; }))
+    if (std::ranges::none_of(owned.ballDetailsContent,
+                             [&](const auto& mine) { return mine.id == ball.id; }) &&
+        !ShopTransactionHandler::ItemOffer(ball.id))
       notOwned.push_back(&ball);
   }
   const int choices = notOwned.empty() ? 2 : 3;
@@ -184,7 +196,8 @@ std::optional<std::string> FreeRewardClaimProcessor::PickOutfit(base::Random& ra
     if (!kind) continue;
     std::vector<std::string_view> candidates;
     for (const KitListDetail& item : kind->catalogue.listDetails) {
-      if (std::ranges::find(kind->owned.enabledIds, item.id) == kind->owned.enabledIds.end())
+      if (std::ranges::find(kind->owned.enabledIds, item.id) == kind->owned.enabledIds.end() &&
+          !ShopTransactionHandler::ItemOffer(item.id))
         candidates.push_back(item.id);
     }
     if (!candidates.empty()) return std::string(random.Pick(candidates));
@@ -286,6 +299,10 @@ void FreeRewardPopupActions::ClaimButtonFunction() {
 
 void FreeRewardPopupActions::UpdateClaimedFreeReward(const FreeRewardObject& offer) {
   UserDetails& player = UIData::playerDetails;
+  // As the server notes it, so that no offer comes before the next one is paid.
+  player.freeRewardsData.freeRewardMatches = player.totalMatchPlayed;
+  player.freeRewardsData.freeRewardTime =
+      base::ToUnixSeconds(engine::Now()) + DailyFreeRewardManager::popUpIntervalTimeInSecs;
   switch (static_cast<PopUpRewardTypeEnum>(offer.rewardType)) {
     case COSTUME_CARD:
       if (const auto kind = KindOf(std::string_view(offer.cardId).substr(0, 3)))
@@ -312,12 +329,11 @@ void FreeRewardPopupActions::UpdateClaimedFreeReward(const FreeRewardObject& off
         balls.push_back(std::move(ball));
         return;
       }
+      // A new ball comes with its first card, as the server grants it.
       const auto& catalogue = UIData::customisationTable.balls;
       if (const auto known = std::ranges::find(catalogue, offer.cardId, &BallDetailsContent::id);
           known != catalogue.end()) {
-        BallDetailsContent ball = *known;
-        ++ball.attributeCardsCount;
-        balls.push_back(std::move(ball));
+        Ownership::GrantBall(player, *known);
       }
       return;
     }

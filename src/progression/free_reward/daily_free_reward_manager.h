@@ -23,6 +23,8 @@ class DailyFreeRewardManager {
   // Rolls, and when a reward comes stores the time and queues the offer.
   static void ShowPopup(FreeRewardScene scene);
   static PopUpRewardTypeEnum GetPopUpReward(int totalMatches, FreeRewardScene scene);
+  // Whether the server would pay a free reward now, by what the profile says of the last one.
+  static bool WillBePaid(int totalMatches, base::TimePoint now);
   static base::TimePoint GetLastFreeRewardShownTime();
   static void UpdateLastFreeRewardShownTime();
   // A time in the future holds offers back until it has passed.

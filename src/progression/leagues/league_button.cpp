@@ -55,7 +55,9 @@ void LeagueButton::Refresh() {
 void LeagueButton::SetButton(const std::string& name, const std::string& colorCode) {
   GetObject().Set("ready", true);
   leagueText.SetText(Leagues::LeagueName(name));
-  if (const auto colour = Leagues::ParseHtmlColour(colorCode)) buttonImage.SetColor(*colour);
+  // The league's own emblem, in its own colours, over its name in the league's colour.
+  buttonImage.As<engine::Image>().SetPicture(Leagues::EmblemOf(UIData::oldLeagueIndex));
+  if (const auto colour = Leagues::ParseHtmlColour(colorCode)) leagueText.SetColor(*colour);
   if (UIData::newLeagueIndex == UIData::oldLeagueIndex || std::exchange(ladderQueued, true)) return;
   NotificationManager::SchedulePopup({[] {
                                         const auto button = Instance;

@@ -22,6 +22,11 @@ std::string LeagueName(const std::string& serverName) {
   return LanguageUtils::GetLocaleStringOr("League_" + serverName, serverName);
 }
 
+std::string EmblemOf(int index) {
+  constexpr int kHighestDrawn = 5;
+  return fmt::format("Sprites/Atlases/Leaderboard/league_emblem_{}", std::clamp(index, 0, kHighestDrawn));
+}
+
 float LadderProgress(int index, int count) {
   if (count <= 0) return 0;
   // The ladder lists the highest league first, so a league's distance from the top is its count less one.

@@ -15,6 +15,10 @@ std::optional<Color> ParseHtmlColour(std::string_view code);
 // The league's name in the player's language; a league the game has no text for keeps the server's name.
 std::string LeagueName(const std::string& serverName);
 
+// The emblem of league `index`, from the lowest: each has its own, and a league above the highest drawn takes
+// the highest's.
+std::string EmblemOf(int index);
+
 // The scroll position, from 0 at the top to 1 at the bottom, that shows league `index` of `count`: the top
 // three keep the ladder at its top.
 float LadderProgress(int index, int count);

@@ -42,6 +42,7 @@ void LeagueCard::SetLeagueCard(const std::string& leagueName, const std::string&
                                int oldIndex) {
   leagueNameText.SetText(Leagues::LeagueName(leagueName));
   if (const auto colour = Leagues::ParseHtmlColour(colorCode)) leagueCardImage.SetColor(*colour);
+  GetObject().Set("emblem", Leagues::EmblemOf(leagueIndex));
   const bool reached = leagueIndex <= oldIndex;
   GetObject().Set("reached", reached);
   GetObject().Set("filled", reached);

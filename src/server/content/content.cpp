@@ -98,6 +98,39 @@ bool SellsRealItems(const ShopSections& shop, const CustomisationTable& table) {
   });
 }
 
+// An item is sold in one way: what the shop sells for gems no ad unlocks and no bag gives, so that a player
+// who paid for it is never undercut. A bag may hold cards of a ball of the shop, which only its owners draw.
+bool SellsEachItemOneWay(const ShopSections& shop, const UpgradeRules& rules, const BagRules& bags) {
+  const auto elsewhere = [&](const std::string& id) {
+    return rules.IsAdUnlock(id) || std::ranges::any_of(bags.kinds, [&](const BagKind& kind) {
+             return std::ranges::any_of(kind.dropsByTier, [&](const std::vector<CardDrop>& drops) {
+               return std::ranges::any_of(drops, [&](const CardDrop& drop) {
+                 return drop.card == UIConstants::BAG_CARD_ASSET &&
+                        std::ranges::find(drop.ids, id) != drop.ids.end();
+               });
+             });
+           });
+  };
+  return all_of(shop, [&](const auto& section) {
+    return all_of(section,
+                  [&](const ShopOffer& offer) { return !offer.IsItem() || !elsewhere(offer.itemId); });
+  });
+}
+
+// Every card of the card shop is sold under its own uid, for coins, and gives something.
+bool MakesSense(const CardShopRules& shop) {
+  std::set<std::string_view> ids;
+  const auto isOffer = [&](const CardShopOffer& offer) {
+    const bool known = offer.kind == CardShopOffer::kGems || (offer.kind == CardShopOffer::kAttribute &&
+                                                              offer.attribute >= 0 && offer.attribute <= 3);
+    return !offer.id.empty() && ids.insert(offer.id).second && known && offer.amount > 0 && offer.coins > 0;
+  };
+  return IsFilledWith(shop.categories, [&](const CardShopCategory& category) {
+    return !category.uid.empty() && (!category.promoted || isOffer(*category.promoted)) &&
+           IsFilledWith(category.cards, isOffer);
+  });
+}
+
 bool MakesSense(const Player& player) { return player.profile.level > 0 && player.heldStake == 0; }
 
 bool MakesSense(const MatchRules& rules) {
@@ -259,6 +292,7 @@ Content Content::Load(const base::Path& folder) {
   Content content{.customisation = LoadChecked<CustomisationTable>(folder / "customisation.json"),
                   .upgrades = base::LoadRecord<UpgradeRules>(upgradesFile),
                   .shop = LoadChecked<ShopSections>(folder / "shop.json"),
+                  .cardShop = LoadChecked<CardShopRules>(folder / "card_shop.json"),
                   .newPlayer = LoadChecked<Player>(folder / "new_player.json"),
                   .matches = LoadChecked<MatchRules>(folder / "matches.json"),
                   .rewards = LoadChecked<RewardRules>(folder / "rewards.json"),
@@ -278,6 +312,10 @@ Content Content::Load(const base::Path& folder) {
   if (!SellsRealItems(content.shop, content.customisation)) {
     throw std::runtime_error(
         fmt::format("{}: an outfit item or a ball is not in the catalogue", (folder / "shop.json").native()));
+  }
+  if (!SellsEachItemOneWay(content.shop, content.upgrades, content.bags)) {
+    throw std::runtime_error(fmt::format(
+        "{}: an item that the shop sells is also unlocked by an ad or held by a bag", upgradesFile.native()));
   }
   // Bags are checked against the catalogue that their cards come from, and the kinds that a win brings.
   if (!MakesSense(content.bags, content.customisation, content.rewards)) Unfit(folder / "bags.json");

@@ -4,6 +4,7 @@
 #include "match/rules/match_tuning.h"
 #include "server/content/bag_rules.h"
 #include "server/content/bot_roster.h"
+#include "server/content/card_shop_rules.h"
 #include "server/content/match_rules.h"
 #include "server/content/reward_rules.h"
 #include "server/content/shop_rules.h"
@@ -17,6 +18,7 @@ struct Content {
   CustomisationTable customisation;
   UpgradeRules upgrades;
   ShopSections shop;
+  CardShopRules cardShop;
   Player newPlayer;
   MatchRules matches;
   RewardRules rewards;

@@ -124,9 +124,14 @@ class Bag {
                             AttributeOf(profile.userPlayingAttributes, index).playerLevel);
     }
     if (card == BAG_CARD_BALL_ATTRIBUTE) {
-      // A ball that he lacks is what the card gives him.
+      // A ball that he lacks is what the card gives him, unless the shop sells it: its cards are then only
+      // for those who bought it.
       const BallDetailsContent* const ball = OwnedBall(profile.ballDetails, id);
-      return ball && !CanRise(*ball, content.upgrades);
+      if (!ball) {
+        const ShopOffer* const offer = FindOffer(content.shop, id);
+        return offer && offer->IsItem();
+      }
+      return !CanRise(*ball, content.upgrades);
     }
     if (card == BAG_CARD_ASSET) return Owns(profile.maleStriker, id) && Owns(profile.femaleStriker, id);
     return false;

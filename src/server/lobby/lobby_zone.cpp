@@ -44,6 +44,8 @@ const std::map<std::string_view, Reply (*)(const Request&)> kOperations{
     {TRANSACTION_HANDLER, BuyOffer},
     {SECONDARY_DEALS_FOR_SHOP, GetShopDeals},
     {SECONDARY_DEALS_FOR_LESS_CURRENCY, GetCurrencyDeals},
+    {READ_CARD_SHOP, ReadCardShop},
+    {BUY_CARD_SHOP_ITEM, BuyCardShopItem},
     {GAME_MODE_INIT, GetGameModes},
     {ONLINE_PLAYERS_COUNT, CountOnlinePlayers},
 

@@ -69,6 +69,8 @@ Reply ReadShop(const Request& request);
 Reply BuyOffer(const Request& request);
 Reply GetShopDeals(const Request& request);
 Reply GetCurrencyDeals(const Request& request);
+Reply ReadCardShop(const Request& request);
+Reply BuyCardShopItem(const Request& request);
 
 // progression_operations.cpp
 Reply GetSeason(const Request& request);

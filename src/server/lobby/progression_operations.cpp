@@ -1,4 +1,5 @@
 #include "core/records/byte_converter.h"
+#include "core/records/ownership.h"
 #include "core/records/progression_rewards.h"
 #include "server/lobby/lobby_zone.h"
 #include "server/lobby/operations.h"
@@ -373,9 +374,15 @@ Reply ClaimDailyReward(const Request& request) {
 
 namespace {
 
-// The card of a free reward, as the client grants it to itself: one attribute card, one card of an owned
-// ball, or an outfit item of the catalogue for the male striker.
-void GrantCard(Player& player, const FreeRewardObject& offer, const CustomisationTable& catalogue) {
+// The card of a free reward, as the client grants it to itself: one attribute card, one card of a ball (a
+// ball not owned yet with its first), or an outfit item of the catalogue for the male striker. What the shop
+// sells is never given away.
+void GrantCard(Player& player, const FreeRewardObject& offer, const Content& content) {
+  const CustomisationTable& catalogue = content.customisation;
+  const auto sold = [&](const std::string& id) {
+    const ShopOffer* offered = FindOffer(content.shop, id);
+    return offered && offered->IsItem();
+  };
   UserDetails& profile = player.profile;
   const auto type = static_cast<PopUpRewardTypeEnum>(offer.rewardType);
   if (type == PopUpRewardTypeEnum::ATTRIBUTE_CARD) {
@@ -387,10 +394,20 @@ void GrantCard(Player& player, const FreeRewardObject& offer, const Customisatio
   } else if (type == PopUpRewardTypeEnum::BALL_CARD) {
     BallDetails& balls = profile.ballDetails;
     const auto ball = std::ranges::find(balls.ballDetailsContent, offer.cardId, &BallDetailsContent::id);
-    if (ball == balls.ballDetailsContent.end()) throw Refused("the player has no such ball");
+    if (ball == balls.ballDetailsContent.end()) {
+      // A ball not owned yet comes with its first card, as an ad on the Customise tab gives it; one that the
+      // shop sells is bought only there.
+      const auto listed = std::ranges::find(catalogue.balls, offer.cardId, &BallDetailsContent::id);
+      if (listed == catalogue.balls.end() || sold(offer.cardId)) {
+        throw Refused("that ball is not given away");
+      }
+      Ownership::GrantBall(profile, *listed);
+      return;
+    }
     ++ball->attributeCardsCount;
     if (balls.selectedBall.id == ball->id) balls.selectedBall = *ball;
   } else if (type == PopUpRewardTypeEnum::COSTUME_CARD) {
+    if (sold(offer.cardId)) throw Refused("that outfit item is not given away");
     const Kits& kits = catalogue.kits;
     PlayerKitAttributes& outfit = profile.maleStriker;
     const std::array<std::pair<const KitProperties*, SelectedAndEnabledIds*>, 6> kinds{
@@ -428,6 +445,9 @@ Reply ClaimFreeReward(const Request& request) {
   }
   player.progress.lastFreeReward = now;
   player.progress.matchesAtFreeReward = player.profile.totalMatchPlayed;
+  // The profile tells the client when the next one is paid, so that it offers none before, restarted or not.
+  player.profile.freeRewardsData.freeRewardTime = now / 1000 + rules.freeRewardSeconds;
+  player.profile.freeRewardsData.freeRewardMatches = player.profile.totalMatchPlayed;
 
   const auto type = static_cast<PopUpRewardTypeEnum>(offer.rewardType);
   wire::Object reply{{FREE_REWARD_TYPE, offer.rewardType}};
@@ -444,7 +464,7 @@ Reply ClaimFreeReward(const Request& request) {
     const wire::Object wheel = progress::DescribeSpin(PrepareSpin(player, SpinSource::FreeReward, request));
     for (const auto& [key, value] : wheel.Entries()) reply.Put(key, value);
   } else {
-    GrantCard(player, offer, request.services.content.customisation);
+    GrantCard(player, offer, request.services.content);
   }
   Store(request, player);
   return reply.Put(SFSCustom::JSON, player.PackedProfile());

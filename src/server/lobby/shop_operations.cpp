@@ -1,4 +1,5 @@
 #include "core/records/ownership.h"
+#include "core/records/shop_table.h"
 #include "server/lobby/operations.h"
 
 namespace server {
@@ -81,6 +82,73 @@ Reply BuyOffer(const Request& request) {
   profile.cash -= offer->price;
   request.services.players.Save(player);
   return wire::Object{{SFSCustom::RESULT, true}, {ITEM_UID, id}};
+}
+
+// ---- The card shop
+
+namespace {
+
+// The four attributes in the order of the table's attribute types.
+std::array<UserPlayingAttributesContent*, 4> AttributesOf(UserDetails& profile) {
+  UserPlayingAttributes& all = profile.userPlayingAttributes;
+  return {&all.power, &all.accuracy, &all.curve, &all.goalKeeping};
+}
+
+// A card as the screen lays it out, with this player's progress on an attribute card. The texts are the
+// client's own, found by the category's uid and the card's kind.
+CardDefinition Describe(const CardShopOffer& offer, UserDetails& profile) {
+  CardDefinition card{.opensPrompt = offer.prompt,
+                      .purchaseCurrency = CardDefinition::PurchaseCurrency::CoinTrade};
+  card.price = static_cast<float>(offer.coins);
+  if (offer.kind == CardShopOffer::kGems) {
+    card.tradeItemType = CardDefinition::ItemType::Currency;
+    card.currencyDefinition = {"", ItemDefinition::Rarity::Common, offer.id, offer.amount,
+                               CurrencyDefinitions::RecievingCurrencyType::Cash};
+    card.secondaryDesc = std::to_string(offer.amount);
+  } else {
+    const UserPlayingAttributesContent& held = *AttributesOf(profile).at(offer.attribute);
+    card.tradeItemType = CardDefinition::ItemType::Attribute;
+    card.cType = CardDefinition::CardType::AttributePurchase;
+    card.attributeDefinition = {"",
+                                ItemDefinition::Rarity::Common,
+                                offer.id,
+                                static_cast<AttributeDefinition::AttributeType>(offer.attribute),
+                                held.cards,
+                                held.cardsRequired,
+                                held.playerLevel};
+    card.secondaryDesc = std::to_string(offer.amount);
+  }
+  return card;
+}
+
+}  // namespace
+
+Reply ReadCardShop(const Request& request) {
+  Player player = request.Sender();
+  ShopTable table;
+  for (const CardShopCategory& category : request.services.content.cardShop.categories) {
+    CategoryDefinition& shown = table.categories.emplace_back(CategoryDefinition{.uid = category.uid});
+    if (category.promoted) shown.promotedCard = Describe(*category.promoted, player.profile);
+    for (const CardShopOffer& offer : category.cards) shown.cards.push_back(Describe(offer, player.profile));
+  }
+  return wire::Object{{CARD_SHOP_TABLE, base::Encode(table)}};
+}
+
+// Paid in coins, and decided here: the client changes nothing before the answer.
+Reply BuyCardShopItem(const Request& request) {
+  const std::string id = request.params.GetString(ITEM_UID);
+  const CardShopOffer* const offer = request.services.content.cardShop.Find(id);
+  Player player = request.Sender();
+  UserDetails& profile = player.profile;
+  if (!offer || profile.currentCoins < offer->coins) return Refusal().Put(ITEM_UID, id);
+  profile.currentCoins -= offer->coins;
+  if (offer->kind == CardShopOffer::kGems) {
+    profile.cash += offer->amount;
+  } else {
+    AttributesOf(profile).at(offer->attribute)->cards += offer->amount;
+  }
+  request.services.players.Save(player);
+  return wire::Object{{SFSCustom::RESULT, true}, {ITEM_UID, id}, {SFSCustom::JSON, player.PackedProfile()}};
 }
 
 Reply GetShopDeals(const Request& request) {

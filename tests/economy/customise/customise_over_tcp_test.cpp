@@ -19,7 +19,7 @@ namespace {
 namespace UIData = DataManager::UIData;
 using testing::Contains;
 
-constexpr char kShirt[] = "104goldensash";
+constexpr char kShirt[] = "104skyhoops00";
 constexpr char kBall[] = "777p5sunset3v8c";
 
 // Real processes and real sockets, and restarts of both.

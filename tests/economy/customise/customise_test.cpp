@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/records/asset_keys/non_retina.h"
 #include "core/records/consumables.h"
+#include "core/records/customisation_table.h"
+#include "core/records/ownership.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/asset_index.h"
 #include "engine/canvas/screen.h"
 #include "support/game/customise_flows.h"
 #include "support/game/driven_server.h"
@@ -60,6 +64,27 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
       EXPECT_FALSE(game.IsShown("tabBackground"));
     }
   }
+}
+
+// An outfit item's icon is drawn as a few flat shapes, which stay sharp at any size, not as a mosaic of its
+// texture's blurred shading.
+TEST(OutfitIcons, AreDrawnAsAFewSharpShapes) {
+  const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation");
+  const Kits& kits = catalogue.kits;
+  int icons = 0;
+  for (const KitProperties* kind : {&kits.shirt, &kits.pant, &kits.socks, &kits.shoes, &kits.gloves}) {
+    for (const KitListDetail& item : kind->listDetails) {
+      const std::string key = fmt::format("{}{}/{}", NonRetina::outfitsFolder, item.id.substr(0, 3), item.id);
+      const auto file = engine::FindAsset(engine::AssetKind::Picture, key);
+      ASSERT_TRUE(file) << key;
+      const std::string svg = base::ReadFile(*file).value();
+      std::size_t shapes = 0;
+      for (auto at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++shapes;
+      EXPECT_LE(shapes, 40u) << item.id;
+      ++icons;
+    }
+  }
+  EXPECT_GT(icons, 20);
 }
 
 // The pages cover the tab bar but not the banner ad: with the banner up on a tall narrow phone, what a page
@@ -292,7 +317,7 @@ TEST_F(Customise, ABallUnlockedByAnAdIsTheOneWornAfterLeaving) {
 TEST_F(Customise, AnItemWhoseAdEndsAfterItsPageWasLeftIsStillGranted) {
   Arrive();
   for (const auto& [opener, tile] :
-       {std::pair("stylesButton", "item_104goldensash"), {"displayBallCard", "ball_777p5sunset3v8c"}}) {
+       {std::pair("stylesButton", "item_104skyhoops00"), {"displayBallCard", "ball_777p5sunset3v8c"}}) {
     OpenHub();
     game.Tap(opener);
     if (std::string_view(tile).starts_with("item_")) BringIntoView(game, tile);
@@ -306,12 +331,53 @@ TEST_F(Customise, AnItemWhoseAdEndsAfterItsPageWasLeftIsStillGranted) {
   }
   game.Wait(0.3f);
   const UserDetails stored = Stored().profile;
-  EXPECT_THAT(player.maleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
-  EXPECT_THAT(stored.femaleStriker.shirt.enabledIds, testing::Contains("104goldensash"));
+  EXPECT_THAT(player.maleStriker.shirt.enabledIds, testing::Contains("104skyhoops00"));
+  EXPECT_THAT(stored.femaleStriker.shirt.enabledIds, testing::Contains("104skyhoops00"));
   ASSERT_EQ(stored.ballDetails.ballDetailsContent.size(), 2);
   EXPECT_EQ(stored.ballDetails.ballDetailsContent[1].id, "777p5sunset3v8c");
   EXPECT_EQ(player.ballDetails.selectedBall.id, stored.ballDetails.selectedBall.id);
   EXPECT_EQ(player.maleStriker.shirt.selectedId, stored.maleStriker.shirt.selectedId);
+}
+
+// What the shop sells for gems no ad unlocks: its tile shows the price, and a tap offers it as the shop does.
+// Bought there, it is owned and worn; the others still wait behind an ad.
+TEST_F(Customise, WhatTheShopSellsIsBoughtAndNotUnlockedByAnAd) {
+  Arrive([](UserDetails& profile) { profile.cash = 100; });
+  game.WaitUntil([] { return !UIData::shopObjectList.empty(); });
+  OpenHub();
+  game.Tap("displayBallCard");
+  game.WaitFor("ball_777m7magma5s9iu");
+  EXPECT_TRUE(game.IsShown("ball_777m7magma5s9iu/priceLayer"));
+  EXPECT_FALSE(game.IsShown("ball_777m7magma5s9iu/adLayer"));
+  EXPECT_THAT(game.TextOf("ball_777m7magma5s9iu/itemPrice"), testing::StartsWith("60"));
+  EXPECT_TRUE(game.IsShown("ball_777c6candy1n5fz/adLayer"));
+  EXPECT_FALSE(game.IsShown("ball_777c6candy1n5fz/priceLayer"));
+  game.Tap("ball_777m7magma5s9iu");
+  game.Tap("purchasePopUp/buyButton");
+  game.WaitUntilGone("purchasePopUp");
+  game.Wait(0.5f);
+  EXPECT_EQ(player.cash, 40);
+  EXPECT_FALSE(game.IsShown("FullScreenAd"));
+  EXPECT_FALSE(game.IsShown("ball_777m7magma5s9iu/priceLayer"));
+  game.PressBack();
+  game.WaitFor("customiseScreen");
+
+  game.Tap("stylesButton");
+  BringIntoView(game, "item_104goldensash");
+  EXPECT_TRUE(game.IsShown("item_104goldensash/priceLayer"));
+  EXPECT_FALSE(game.IsShown("item_104goldensash/adLayer"));
+  EXPECT_TRUE(game.IsShown("item_104skyhoops00/adLayer"));
+  game.Tap("item_104goldensash");
+  game.Tap("purchasePopUp/buyButton");
+  game.WaitUntilGone("purchasePopUp");
+  game.Wait(0.5f);
+  EXPECT_EQ(player.cash, 10);
+  EXPECT_EQ(player.maleStriker.shirt.selectedId, "104goldensash");
+  game.Wait(0.5f);
+  const UserDetails stored = Stored().profile;
+  EXPECT_EQ(stored.cash, 10);
+  EXPECT_TRUE(Ownership::OwnsOutfitItem(stored, "104goldensash"));
+  EXPECT_TRUE(Ownership::OwnsBall(stored, "777m7magma5s9iu"));
 }
 
 // Both popups' upgrade buttons: cards for two levels, and two taps before the verdict.

@@ -4,8 +4,10 @@
 #include "core/session/data_manager.h"
 #include "economy/card_shop/card_shop.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "engine/time.h"
+#include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
 #include "support/log_capture.h"
 
@@ -148,6 +150,8 @@ TEST_F(CardShop, ABallShowsItsTicksAndAPromptBuysOnItsButton) {
 TEST_F(CardShop, ACardWithoutAPromptBuysOnTheFirstTapAndWaitsOnce) {
   Open(Fixture());
   LogCapture log;
+  // The server's verdict is on its way while the second tap comes.
+  game.Server().DelayReplies(1);
   game.Tap("104shirt00002");
   EXPECT_TRUE(log.Contains("can purchase"));
   game.Tap("104shirt00002");
@@ -203,22 +207,92 @@ TEST_F(CardShop, ABuyerNeedsTheWholePriceInTheCardsCurrency) {
   }
 }
 
-class CardShopTour : public CardShop, public testing::WithParamInterface<std::string> {};
+// The server's card shop, as a player reaches it from the shop tab.
+class ServedCardShop : public HomeFixture {
+ protected:
+  void Enter(std::int64_t coins) {
+    Arrive([&](UserDetails& profile) {
+      profile.currentCoins = coins;
+      profile.cash = 3;
+    });
+    game.Tap("tabShop");
+    game.Tap("shopScreen/cardShopButton");
+    game.WaitFor("cardShop/gems_10");
+    game.Wait(0.5f);
+  }
+
+  std::string Says(std::string_view name) {
+    std::istringstream words(game.TextOf(name));
+    std::string word, said;
+    while (words >> word) said += (said.empty() ? "" : " ") + word;
+    return said;
+  }
+
+  UserDetails Stored() { return game.Server()->FindPlayer(player.userId).value().profile; }
+};
+
+// The way in is on the shop tab; the server sends the table without a word of text, and the game words it
+// from its string tables.
+TEST_F(ServedCardShop, TheShopTabLeadsInAndTheTableIsWordedByTheGame) {
+  Enter(20'000);
+  EXPECT_EQ(game.Server().CountRequests("read_card_shop"), 1);
+  EXPECT_EQ(Says("gems/categoryTitle"), engine::Localise("Card_Shop_gems"));
+  EXPECT_THAT(Says("gems/categoryDescription"), testing::StartsWith(engine::Localise("Card_Shop_gems_Note")));
+  EXPECT_EQ(Says("gems_10/valueText"), "10");
+  EXPECT_THAT(Says("gems_10"), testing::HasSubstr("2,500"));
+  EXPECT_THAT(Says("skill_power/attributeFace"), testing::StartsWith("Power"));
+  game.PressBack();
+  game.WaitUntilGone("cardShop");
+  EXPECT_TRUE(game.IsShown("shopScreen"));
+}
+
+// A card is paid in coins and decided by the server: the balances change with its answer, and an attribute
+// card's progress moves on in the table that follows.
+TEST_F(ServedCardShop, ACardIsBoughtForCoinsOnTheServersWord) {
+  Enter(20'000);
+  game.Tap("cardShop/gems_10");
+  game.WaitUntil([&] { return player.cash == 13; });
+  EXPECT_EQ(player.currentCoins, 17'500);
+  EXPECT_EQ(Stored().cash, 13);
+  EXPECT_EQ(Stored().currentCoins, 17'500);
+
+  const int cards = player.userPlayingAttributes.power.cards;
+  game.Tap("cardShop/skill_power");
+  game.WaitFor("uiPrompt");
+  EXPECT_THAT(Says("uiPrompt"), testing::HasSubstr(engine::LocaliseCount("Count_Skill_Cards", 5)));
+  game.Tap("uiPrompt/promptButton");
+  game.WaitUntilGone("uiPrompt");
+  game.WaitUntil([&] { return player.userPlayingAttributes.power.cards == cards + 5; });
+  EXPECT_EQ(Stored().userPlayingAttributes.power.cards, cards + 5);
+  EXPECT_EQ(Stored().currentCoins, 16'000);
+  game.Wait(0.5f);
+  EXPECT_THAT(Says("skill_power/attributeFace"), testing::HasSubstr(fmt::format("{} /", cards + 5)));
+}
+
+// Short of coins, a card offers the coin packs, as every screen does, and asks the server nothing.
+TEST_F(ServedCardShop, ACardOutOfReachOffersDealsAndBuysNothing) {
+  Enter(1'000);
+  game.Tap("cardShop/gems_10");
+  game.WaitFor("notEnoughMoneyPopUp/shortageText");
+  EXPECT_EQ(game.Server().CountRequests("buy_card_shop_item"), 0);
+  EXPECT_EQ(UIData::notEnoughMoneyLocation, "Card shop");
+  EXPECT_EQ(player.currentCoins, 1'000);
+}
+
+class CardShopTour : public ServedCardShop, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
-  // The catalogue's names, descriptions and captions come from the server, which writes them in English
-  // (docs/texts.md).
-  game.checksLanguage = false;
   engine::prefs::SetString("SelectedLanguage", GetParam());
-  Open(Fixture());
-  game.Wait(0.5f);
+  Enter(20'000);
   game.Screenshot("card_shop_" + GetParam());
-  const auto cards = game.Find("cardShop").GetAllInChildren<UICards>();
-  cards.back()->ButtonActionWrapper();
-  cards.at(2)->ButtonActionWrapper();
+  game.Tap("cardShop/gems_60/buyButton");
   game.WaitFor("uiPrompt");
   game.Wait(0.6f);
   game.Screenshot("card_shop_prompt_" + GetParam());
+  game.Tap("uiPrompt/closeButton");
+  game.Swipe({{0.5f, 0.75f}, {0.5f, 0.35f}}, 0.5f);
+  game.Wait(0.8f);
+  game.Screenshot("card_shop_skills_" + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::Values("en", "de", "zh-Hans"));

@@ -2,6 +2,7 @@
 
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/screen.h"
 #include "engine/field.h"
 #include "net/requests/shop_util.h"
@@ -9,6 +10,7 @@
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
+#include "support/game/practice_flows.h"
 
 namespace {
 
@@ -59,10 +61,15 @@ class Shop : public HomeFixture {
 
   server::Player PlayerOnServer() { return game.Server()->FindPlayer(UIData::user_id).value(); }
 
-  // Scrolls the shop down until the offer can be tapped.
+  // Scrolls the shop until the offer can be tapped: down, and back a little when it has passed under the top.
   void ScrollTo(std::string_view offer) {
-    for (int swipe = 0; swipe < 10 && !game.CanTap(offer); ++swipe) {
-      game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
+    for (int swipe = 0; swipe < 16 && !game.CanTap(offer); ++swipe) {
+      const bool passed = game.Find(offer).Position().y > engine::CanvasSize().y / 2;
+      if (passed) {
+        game.Swipe({{0.5f, 0.6f}, {0.5f, 0.5f}}, 0.4f);
+      } else {
+        game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
+      }
       game.Wait(0.6f);
     }
     ASSERT_TRUE(game.CanTap(offer)) << offer;
@@ -77,6 +84,11 @@ TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
   EXPECT_EQ(Says("shopScreen/coins_5500"), "5,500 50");
   EXPECT_EQ(Says("shopScreen/rabona"), "Rabona 12");
   EXPECT_EQ(Says("shopScreen/power_shot"), "Power Shot 8");
+  // The coin and the gem are written a little smaller than their numbers.
+  const auto Raw = [&](std::string_view name) { return game.Find(name).As<engine::Text>().GetText(); };
+  EXPECT_EQ(Raw("shopScreen/coins_5500/amountText"), "5,500 <size=42><sprite=0></size>");
+  EXPECT_EQ(Raw("shopScreen/coins_5500/priceText"), "50 <size=42><sprite=1></size>");
+  EXPECT_EQ(Raw("shopScreen/rabona/priceText"), "12 <size=42><sprite=1></size>");
 }
 
 TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {
@@ -132,8 +144,9 @@ TEST_F(Shop, AnOutfitItemAndABallBoughtAreOwnedOnTheCustomiseTab) {
   game.Tap("stylesButton");
   game.WaitFor("stylesScreen/item_104goldensash");
   EXPECT_FALSE(game.IsShown("item_104goldensash/adLayer"));
+  // What is still for sale shows its price there, not an ad.
   BringIntoView(game, "item_104nightflash");
-  EXPECT_TRUE(game.IsShown("item_104nightflash/adLayer"));
+  EXPECT_TRUE(game.IsShown("item_104nightflash/priceLayer"));
   game.Tap("stylesScreen/backButton");
   // Seen now, and the server hears so.
   game.WaitUntil([&] {
@@ -143,7 +156,7 @@ TEST_F(Shop, AnOutfitItemAndABallBoughtAreOwnedOnTheCustomiseTab) {
   game.Tap("displayBallCard");
   game.WaitFor("ball_777m7magma5s9iu");
   EXPECT_FALSE(game.IsShown("ball_777m7magma5s9iu/adLayer"));
-  EXPECT_TRUE(game.IsShown("ball_777g1galaxy6d4j/adLayer"));
+  EXPECT_TRUE(game.IsShown("ball_777g1galaxy6d4j/priceLayer"));
 }
 
 TEST_F(Shop, ASpecialShotIsCountedByTheServerAndAnnounced) {
@@ -186,6 +199,43 @@ TEST_F(Shop, TooFewGemsShowTheGemShortageAndChargeNothing) {
   EXPECT_EQ(player.cash, 49);
   game.PressBack();
   game.WaitFor("homeScreen");
+}
+
+// Gems are not sold for gems: the deal for a shortage of them is the free reward of gems, watched for and
+// paid as at home, and offered only when the server would pay it. Once taken, the next waits for a match.
+TEST_F(Shop, AShortageOfGemsOffersFreeGemsWhenTheServerWouldPayThem) {
+  Arrive([](UserDetails& profile) {
+    profile.cash = 4;
+    profile.level = 2;
+    profile.totalMatchPlayed = 3;
+  });
+  game.Tap("tabShop");
+  game.WaitFor("shopScreen/coins_5500");
+  game.Wait(0.4f);
+  const auto ShortOfGems = [&] {
+    game.Tap("shopScreen/coins_5500");
+    game.Tap("purchasePopUp/buyButton");
+    game.WaitFor("notEnoughMoneyPopUp/shortageHint");
+    game.Wait(0.3f);
+  };
+  ShortOfGems();
+  ASSERT_TRUE(game.IsShown("notEnoughMoneyPopUp/freeGemsButton"));
+  EXPECT_EQ(Says("freeGemsButton"), "Free 12");
+  game.Tap("notEnoughMoneyPopUp/freeGemsButton");
+  game.WaitUntilGone("notEnoughMoneyPopUp");
+  game.WaitFor("rewardPopup/rewardButton");
+  game.Wait(0.8f);
+  game.Tap("rewardPopup/rewardButton");
+  WatchRewardedAd(game);
+  game.WaitUntilGone("rewardPopup");
+  game.Wait(1);
+  EXPECT_EQ(player.cash, 16);
+  EXPECT_EQ(PlayerOnServer().profile.cash, 16);
+  EXPECT_EQ(game.Server().CountRequests("cFreeR"), 1);
+
+  ShortOfGems();
+  EXPECT_FALSE(game.IsShown("freeGemsButton"));
+  EXPECT_EQ(game.TextOf("shortageHint"), engine::Localise("Not_enough_gems_hint"));
 }
 
 // A kind without a card, and a section that mixes kinds, once took another kind's card.

@@ -386,6 +386,8 @@ TEST_F(BagSlots, ANewPlayersBagsAreUnlockedOpenedSkippedAndBoughtOnceEach) {
   EXPECT_EQ(game.TextOf("lockedSlot"), "Tier 1 5s");
   const std::string first = player.bagDetails.bags[0].bagId;
   game.Tap("lockedSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_FALSE(game.IsShown("bagPrompt/skipButton"));
   game.Tap("bagPrompt/featureButton");
   game.WaitFor("unlockingSlot");
   // Its few seconds run out, and the countdown asks for it on its own.

@@ -15,7 +15,17 @@ Pressable {
     Card { id: face; anchors.fill: parent }
     Heading { id: title; x: 4; y: 4; width: parent.width - 8; height: 16; size: 13; shadow: 0 }
     Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 50; height: 50; fit: true }
-    Heading { id: level; x: 4; y: 72; width: parent.width - 8; height: 18; size: 15; color: Theme.lime; shadow: 0 }
+    // The level as a number on a badge, beside its star.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 72; width: 42; height: 19
+        radius: 9.5
+        color: Theme.ink
+        border { width: 1; color: Theme.lime }
+
+        Glyph { x: 5; anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 11; color: Theme.lime }
+        Heading { id: level; objectName: "skillLevel"; x: 16; width: parent.width - 20; height: parent.height; size: 14; color: Theme.lime; shadow: 0 }
+    }
     CardProgress { id: slider; anchors.horizontalCenter: parent.horizontalCenter; y: 94; width: parent.width - 20; height: 16 }
 
     Script {

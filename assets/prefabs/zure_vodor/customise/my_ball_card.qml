@@ -3,7 +3,8 @@ import Engine
 import Kit
 import Customise
 
-// One ball: its picture, name, level, stats and cards. A ball not owned yet waits behind an ad.
+// One ball: its picture, name, level, stats and cards. A ball not owned yet waits behind an ad, or behind
+// its price when the shop sells it.
 Pressable {
     id: card
 
@@ -76,6 +77,24 @@ Pressable {
             Heading { anchors { fill: parent; leftMargin: 5; rightMargin: 5 } key: "Watch_To_Unlock"; size: 12; shadow: 0 }
         }
     }
+    Rectangle {
+        id: priceLayer
+        objectName: "priceLayer"
+        anchors.fill: parent
+        radius: 14
+        visible: false
+        color: Qt.alpha(Theme.ink, 0.62)
+
+        Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: picture.y + (picture.height - 30) / 2; name: "lock"; size: 30 }
+        Rectangle {
+            x: 6; y: 88; width: parent.width - 12; height: 22
+            radius: 11
+            color: Theme.ink
+            border { width: 1; color: Theme.lime }
+
+            Heading { id: price; objectName: "itemPrice"; anchors { fill: parent; leftMargin: 5; rightMargin: 5 } size: 13; shadow: 0 }
+        }
+    }
 
     Script {
         id: attributeRow
@@ -103,6 +122,8 @@ Pressable {
         property Item cardSlider: slider
         property Item selectedIcon: selectedMark
         property Item rewardedAdLayer: adLayer
+        property Item priceLayer: priceLayer
+        property Item priceText: price
         property QtObject customiseCardAttribute: attributeRow
     }
 }

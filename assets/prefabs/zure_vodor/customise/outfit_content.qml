@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import Kit
 
-// One outfit item or body of the styles page. One not owned yet is unlocked by watching an ad; a dot marks one
+// One outfit item or body of the styles page. One not owned yet is unlocked by watching an ad, or bought in the
+// shop when the shop sells it; a dot marks one
 // not looked at yet. A body's picture stands on the tile's foot, an item's sits in its middle.
 Pressable {
     id: tile
@@ -41,6 +42,26 @@ Pressable {
 
         Glyph { anchors { right: parent.right; bottom: parent.bottom; margins: 4 } name: "video"; size: 20 }
     }
+    // One that the shop sells shows its price instead: a tap offers it there.
+    Rectangle {
+        id: priceLayer
+        objectName: "priceLayer"
+        anchors.fill: parent
+        radius: 12
+        visible: false
+        color: Qt.alpha(Theme.ink, 0.55)
+
+        Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } name: "lock"; size: 18 }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3 }
+            height: 20
+            radius: 10
+            color: Theme.ink
+            border { width: 1; color: Theme.lime }
+
+            Heading { id: price; objectName: "itemPrice"; anchors { fill: parent; leftMargin: 3; rightMargin: 3 } size: 12; shadow: 0 }
+        }
+    }
     Rectangle {
         id: newDot
         objectName: "newDot"
@@ -55,6 +76,8 @@ Pressable {
         type: "OutfitItem"
         property Item content: picture
         property Item rewardedAdLayer: adLayer
+        property Item priceLayer: priceLayer
+        property Item priceText: price
         property Item ring: ring
         property Item unusedItem: newDot
     }

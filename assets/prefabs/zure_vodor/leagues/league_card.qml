@@ -11,6 +11,7 @@ Item {
     property bool reached
     property bool filled
     property color circleColor: "#2047CC"
+    property string emblem: "Sprites/Atlases/Leaderboard/league_emblem_0"
     property int flashes
     property int plateFlashes
 
@@ -93,7 +94,8 @@ Item {
                 x: 10; anchors.verticalCenter: parent.verticalCenter
                 width: 52; height: 52
                 fit: true
-                sprite: "Sprites/Atlases/Leaderboard/league_emblem"
+                objectName: "leagueEmblem"
+                sprite: card.emblem
                 color: card.reached ? "#FFFFFF" : "#8698D6"
             }
             Heading { id: name; objectName: "leagueName"; x: 72; width: parent.width - 84; height: parent.height; size: 22; align: Qt.AlignLeft; shadow: 3 }

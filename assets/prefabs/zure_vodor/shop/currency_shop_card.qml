@@ -20,11 +20,12 @@ Pressable {
     }
     Heading {
         id: amount
+        objectName: "amountText"
         x: 4
         y: card.width - 2
         width: parent.width - 8
         height: 30
-        size: 19
+        size: 48
         color: Theme.gold
     }
     Item {
@@ -32,7 +33,8 @@ Pressable {
         height: 32
 
         Sprite { anchors.fill: parent; sprite: Theme.buttonSprite("green"); slice: 12 }
-        Heading { id: price; anchors { fill: parent; margins: 3 } size: 18 }
+        // Sized as the price is written, with its symbol a little smaller; the label shrinks both to its box.
+        Heading { id: price; objectName: "priceText"; anchors { fill: parent; margins: 3 } size: 48 }
     }
 
     Script {

@@ -18,7 +18,16 @@ PopupFrame {
             Spinner { id: waiting; objectName: "dealsSpinner"; anchors.centerIn: parent; width: 56 }
         },
         Heading { id: info; objectName: "shortageText"; width: frame.contentWidth; height: 32; size: 24; color: Theme.lime },
-        Body { id: hint; objectName: "shortageHint"; width: frame.contentWidth; height: 44 },
+        Body { id: hint; objectName: "shortageHint"; width: frame.contentWidth; height: 60 },
+        // Gems by a rewarded ad, when the server would pay a free reward now.
+        SlantButton {
+            id: freeGems
+            objectName: "freeGemsButton"
+            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+            width: 220; height: 48
+            glyph: "video"
+            visible: false
+        },
         Flow {
             id: deals
             objectName: "deals"
@@ -39,5 +48,7 @@ PopupFrame {
         property Item hintText: hint
         property Item shopCards: deals
         property Item loading: waiting
+        property Item freeGemsButton: freeGems
+        property Item freeGemsText: freeGems.label
     }
 }

@@ -41,7 +41,8 @@ Pressable {
         height: 32
 
         Sprite { anchors.fill: parent; sprite: Theme.buttonSprite(card.owned ? "blue" : "green"); slice: 12 }
-        Heading { id: price; anchors { fill: parent; margins: 3 } size: 18 }
+        // Sized as the price is written, with its symbol a little smaller; the label shrinks both to its box.
+        Heading { id: price; objectName: "priceText"; anchors { fill: parent; margins: 3 } size: 48 }
     }
 
     Script {

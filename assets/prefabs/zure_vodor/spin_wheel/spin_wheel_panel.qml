@@ -93,6 +93,16 @@ Item {
         height: 160
 
         Sprite { anchors.fill: parent; sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/machine" }
+        // The name plate of the machine.
+        Heading {
+            objectName: "machinePlate"
+            x: 60; y: 26
+            width: 136; height: 26
+            key: "SPIN_WHEEL"
+            size: 18
+            color: Theme.gold
+            shadow: 2
+        }
         Sprite {
             id: flap
             objectName: "flap"

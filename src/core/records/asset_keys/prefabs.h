@@ -53,6 +53,7 @@ inline constexpr char bag3dBallCard[] = "Prefabs/ZureVodor/Home/BagBallCard";
 inline constexpr char currencyShopCard[] = "Prefabs/ZureVodor/Shop/CurrencyShopCard";
 inline constexpr char shopSection[] = "Prefabs/ZureVodor/Shop/ShopSection";
 inline constexpr char purchasePopUp[] = "Prefabs/ZureVodor/Shop/PurchasePopUp";
+inline constexpr char cardShop[] = "Prefabs/ZureVodor/Shop/CardShop/CardShop";
 inline constexpr char notEnoughMoneyPopUp[] = "Prefabs/ZureVodor/Shop/NotEnoughMoneyPopup";
 
 // Friends.

@@ -123,6 +123,8 @@ inline constexpr char UPDATE_CAREER_MODE_LEVEL[] = "ucml";
 // Operations of the shop and the bags.
 inline constexpr char READ_SHOP_DETAILS[] = "read_shop_details";
 inline constexpr char TRANSACTION_HANDLER[] = "transaction_handler";
+inline constexpr char READ_CARD_SHOP[] = "read_card_shop";
+inline constexpr char BUY_CARD_SHOP_ITEM[] = "buy_card_shop_item";
 inline constexpr char SECONDARY_DEALS_FOR_SHOP[] = "secondary_deals_for_shop";
 inline constexpr char SECONDARY_DEALS_FOR_LESS_CURRENCY[] = "secondary_deals_for_less_currency";
 inline constexpr char UNLOCK_BAG[] = "unlock_bag";
@@ -243,6 +245,7 @@ inline constexpr char ACHIEVEMENT_TOTAL_PARTS[] = "achievement_total_parts";
 
 // Keys of the shop.
 inline constexpr char SHOP_DETAILS[] = "shopDetails";
+inline constexpr char CARD_SHOP_TABLE[] = "card_shop_table";
 inline constexpr char ITEM_TYPE_FOR_SHOP[] = "item_type_for_shop";
 inline constexpr char ITEM_QUANTITY[] = "item_quantity";
 inline constexpr char TRANSACTION_SUCCESS_CODE[] = "transaction_success_code";

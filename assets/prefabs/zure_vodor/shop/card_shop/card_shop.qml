@@ -7,12 +7,18 @@ Item {
     id: screen
     objectName: "cardShop"
     anchors.fill: parent
+    // The top bar stays in sight, with the balances that the cards are paid from.
+    anchors.topMargin: Theme.topBarHeight
 
     ScreenBackground {}
     MouseArea { anchors.fill: parent }
+    ScreenHeader { id: header; y: 6; key: "Card_Shop_Title" }
+    // Whatever the banner ad leaves of the screen.
+    SafeArea { id: clear; Script { type: "SafeArea" } }
     Flickable {
         id: scroll
-        anchors { fill: parent; margins: Theme.margin }
+        objectName: "cardShopList"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: clear.bottom; margins: Theme.margin }
         contentHeight: categories.height
         flickableDirection: Flickable.VerticalFlick
         clip: true
@@ -35,5 +41,6 @@ Item {
         property string uiPrompt: "Prefabs/ZureVodor/Shop/CardShop/UIPrompt"
         property Item promptPanel: prompt
         property Item categorySpawnTransform: categories
+        property Item backButton: header.backButton
     }
 }

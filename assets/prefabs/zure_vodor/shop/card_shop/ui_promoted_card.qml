@@ -21,6 +21,8 @@ Item {
         Heading { id: singleTitle; x: 16; y: 12; width: 190; height: 30; size: 24; align: Qt.AlignLeft; caps: false }
         Sprite { id: singlePicture; x: parent.width - 150; y: 10; width: 130; height: 130; fit: true }
         BallAttributes { id: ballRows; x: 16; y: 48 }
+        // What a card other than a ball holds, in place of a ball's attributes.
+        Heading { id: singleValue; objectName: "valueText"; x: 16; y: 46; width: 190; height: 44; size: 40; align: Qt.AlignLeft; color: Theme.gold }
         SlantButton { id: singleBuy; objectName: "buyButton"; x: 16; y: parent.height - 52; width: 150; height: 42; tone: "green" }
 
         Script {
@@ -29,6 +31,7 @@ Item {
             property Item titleText: singleTitle
             property Item picture: singlePicture
             property var ballAttributes: ballRows.setter
+            property Item valueText: singleValue
             property Item buyButton: singleBuy
             property Item buyText: singleBuy.label
         }
