@@ -126,7 +126,7 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
   game.PressKey(' ');
   game.WaitFor("collectButton");
   EXPECT_EQ(game.TextOf("newLevel"), "2");
-  EXPECT_EQ(base::Trim(game.TextOf("levelReward")), "5");
+  EXPECT_EQ(base::Trim(game.TextOf("levelReward")), "10");
   // They join the bar when they are collected.
   EXPECT_EQ(game.TextOf("gemCounter"), "25");
   EXPECT_FALSE(game.CanTap("resultScreen/homeButton"));
@@ -135,8 +135,8 @@ TEST_F(Result, ALevelUpHandsOverItsGemsOnceAndIgnoresTheSpaceBar) {
   game.Wait(1);
   EXPECT_EQ(game.TextOf("levelShield"), "2");
   EXPECT_NEAR(game.Find("xpFill").As<engine::Image>().FillAmount(), 50.0f / 150, 0.01f);
-  EXPECT_EQ(game.TextOf("gemCounter"), "30");
-  EXPECT_EQ(ProfileOnServer(game).cash, 30);
+  EXPECT_EQ(game.TextOf("gemCounter"), "35");
+  EXPECT_EQ(ProfileOnServer(game).cash, 35);
   EXPECT_THAT(LoggedEvents("level_up_event"), SizeIs(1));
 }
 

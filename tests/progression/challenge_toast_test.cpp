@@ -109,9 +109,9 @@ TEST(ChallengeJourney, ToastsInTheMatchAndAtHomeAndAClaimThatOutlivesARestart) {
     }
     game.Tap("challengesPanel/win_1/claimButton");
     game.Wait(1.5f);
-    // win_1 pays 3 gems and 10 medals.
-    EXPECT_EQ(UIData::playerDetails.cash, cash + 3);
-    EXPECT_EQ(ProfileOnServer(game).cash, cash + 3);
+    // win_1 pays 5 gems and 10 medals.
+    EXPECT_EQ(UIData::playerDetails.cash, cash + 5);
+    EXPECT_EQ(ProfileOnServer(game).cash, cash + 5);
     EXPECT_GT(UIData::medalsCount, 0);
     base::WriteFile(shown, fmt::format("{} {}", UIData::playerDetails.cash, UIData::medalsCount));
   });

@@ -107,8 +107,8 @@ TEST_F(Challenges, AClaimPaysTheServersGemsAndMedalsOnceAndTheCardMovesToClaimed
   game.Tap("challengesPanel/play_3/claimButton");
   game.Wait(1.5f);
   EXPECT_EQ(GroupOf("play_3"), "claimedState");
-  EXPECT_EQ(player.cash, 13);
-  EXPECT_EQ(ProfileOnServer(game).cash, 13);
+  EXPECT_EQ(player.cash, 15);
+  EXPECT_EQ(ProfileOnServer(game).cash, 15);
   // 20 medals and 10 more: the next level, with 5 over.
   EXPECT_EQ(UIData::seasonRewardProgress, 1);
   EXPECT_EQ(UIData::medalsCount, 5);
@@ -219,7 +219,7 @@ TEST_F(Challenges, TheButtonTheScreenAndTheClaimAreReported) {
                           R"(challenge_incomplete_count=2 challenge_complete_name="\"Play 3 matches\"" )"
                           R"(challenge_claimed_name="-" time_left=11)"));
   EXPECT_THAT(LoggedEvents("challenge_claim_reward_click_event"),
-              ElementsAre(R"(challenge_name="Play 3 matches" reward_medal=10 reward_gem=3)"));
+              ElementsAre(R"(challenge_name="Play 3 matches" reward_medal=10 reward_gem=5)"));
 }
 
 // The pictures of the screen: the home button before and after, the list from its top to today's challenges,

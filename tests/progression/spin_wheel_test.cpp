@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "base/text.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
 #include "engine/assets/localisation.h"
@@ -183,6 +184,8 @@ TEST_F(SpinWheelAtHome, TheWheelRestsOnTheServersPrizeAndPaysItOnce) {
   game.WaitFor("spinWheelPanel/spinButton");
   EXPECT_EQ(game.TextOf("spinWheelPanel/segment5/prizeText"), "750");
   EXPECT_EQ(game.TextOf("spinWheelPanel/segment3/prizeText"), "TIER 1");
+  // The machine's stand carries its name.
+  EXPECT_EQ(base::ToUpper(game.TextOf("spinWheelPanel/machinePlate")), "SPIN WHEEL");
   const std::int64_t coins = player.currentCoins;
   const std::int64_t onServer = ProfileOnServer(game).currentCoins;
 

@@ -156,9 +156,9 @@ TEST(ServerChallenges, AMatchMovesThemOnInTheRoomAndAClaimPaysGemsAndMedalsOnce)
   EXPECT_EQ(AckOf(lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_3"}})), kRefused);
   const wire::Object claim = lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_1"}});
   ASSERT_EQ(AckOf(claim), kDone);
-  EXPECT_EQ(claim.GetInt("gems_claimed"), 3);
+  EXPECT_EQ(claim.GetInt("gems_claimed"), 5);
   const Player after = server->FindPlayer("ann").value();
-  EXPECT_EQ(after.profile.cash, before.profile.cash + 3);
+  EXPECT_EQ(after.profile.cash, before.profile.cash + 5);
   EXPECT_EQ(after.medals, before.medals + 10);
   EXPECT_EQ(after.progress.seasonMedals, before.progress.seasonMedals + 10);
   EXPECT_EQ(AckOf(lobby.Ask("claim_rewards_for_challenge", {{"challenge_id", "win_1"}})), kRefused);

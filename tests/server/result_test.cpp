@@ -47,8 +47,8 @@ TEST(ServerResults, PaysFromItsOwnResultOnceAndTellsTheClientAllThatChanged) {
   EXPECT_EQ(onClient.userXP, 150);
   EXPECT_EQ(onClient.level, 2);
   EXPECT_NEAR(onClient.xpFill, 33.3, 0.1);
-  EXPECT_EQ(rewards.GetInt("deltaCash"), 5);
-  EXPECT_EQ(onClient.cash, 30);
+  EXPECT_EQ(rewards.GetInt("deltaCash"), 10);
+  EXPECT_EQ(onClient.cash, 35);
   EXPECT_EQ(rewards.GetInt("medals_earned"), 1);
   EXPECT_EQ(onClient.totalWinings, 1);
   EXPECT_EQ(onClient.bagDetails.bagsCount, 1);

@@ -222,11 +222,16 @@ void ShopCategory::SetCategory(const CategoryDefinition& category, const CardAct
   textFieldProvider->SetTitleAndDescription(category.title, category.description, category.promptText,
                                             category.timed, category.openingTime);
   promotedHolder.SetActive(category.promotedCard.has_value());
-  if (category.promotedCard) {
-    engine::Instantiate<UIPromotedCard>(promotedCardTemplate, promotedHolder)
-        ->GetCardDefinition(*category.promotedCard, action);
-  }
-  for (const CardDefinition& card : category.cards) {
+  if (category.promotedCard) SetPromotedCard(*category.promotedCard, action);
+  SetNormalCards(category.cards, action);
+}
+
+void ShopCategory::SetPromotedCard(const CardDefinition& card, const CardAction& action) {
+  engine::Instantiate<UIPromotedCard>(promotedCardTemplate, promotedHolder)->GetCardDefinition(card, action);
+}
+
+void ShopCategory::SetNormalCards(const std::vector<CardDefinition>& cards, const CardAction& action) {
+  for (const CardDefinition& card : cards) {
     engine::Instantiate<UICards>(cardTemplate, cardHolder)->GetCardDefinition(card, action);
   }
 }
@@ -256,11 +261,13 @@ void UIPrompt::DeleteSelf() {
 }
 
 void Shop::OnCreate() {
+  cardButtonAction = [this](const CardDefinition& card) { InvokeViaButton(card); };
+  promptButtonAction = [this](const CardDefinition& card) { HandleTransaction(card); };
   if (backButton) backButton.OnClick().Add(this, &Shop::Leave);
 }
 
 void Shop::OnStart() {
-  catDef = DataManager::UIData::shopTable.categories;
+  catDef = ShopScreen::ShopData::GetCategoryDefinitions();
   for (const CategoryDefinition& category : catDef) CreateSection(category);
 }
 
@@ -290,14 +297,14 @@ void Shop::Leave() {
 }
 
 void Shop::Refresh() {
-  catDef = DataManager::UIData::shopTable.categories;
+  catDef = ShopScreen::ShopData::GetCategoryDefinitions();
   categorySpawnTransform.DestroyChildren();
   for (const CategoryDefinition& category : catDef) CreateSection(category);
 }
 
 void Shop::CreateSection(const CategoryDefinition& category) {
   engine::Instantiate<ShopCategory>(shopCategory, categorySpawnTransform)
-      ->SetCategory(category, [this](const CardDefinition& card) { InvokeViaButton(card); });
+      ->SetCategory(category, cardButtonAction);
 }
 
 void Shop::InvokeViaButton(const CardDefinition& card) {
@@ -309,9 +316,7 @@ void Shop::InvokeViaButton(const CardDefinition& card) {
 void Shop::OpenPrompt(const CardDefinition& card) {
   promptPanel.SetActive(true);
   promptPanel.DestroyChildren();
-  engine::Instantiate<UIPrompt>(uiPrompt, promptPanel)->SetPrompt(card, [this](const CardDefinition& chosen) {
-    HandleTransaction(chosen);
-  });
+  engine::Instantiate<UIPrompt>(uiPrompt, promptPanel)->SetPrompt(card, promptButtonAction);
 }
 
 void Shop::HandleTransaction(const CardDefinition& card) {
@@ -348,6 +353,14 @@ void CardShopButton::OnCreate() {
     CardShop::Open();
   });
 }
+
+namespace ShopScreen::ShopData {
+
+const std::vector<CategoryDefinition>& GetCategoryDefinitions() {
+  return DataManager::UIData::shopTable.categories;
+}
+
+}  // namespace ShopScreen::ShopData
 
 namespace CardShop {
 namespace {

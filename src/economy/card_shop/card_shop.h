@@ -151,6 +151,8 @@ class UIPromotedCard : public engine::Behaviour {
 class ShopCategory : public engine::Behaviour {
  public:
   void SetCategory(const CategoryDefinition& category, const CardAction& action);
+  void SetPromotedCard(const CardDefinition& card, const CardAction& action);
+  void SetNormalCards(const std::vector<CardDefinition>& cards, const CardAction& action);
 
  private:
   engine::Template cardTemplate = Field("cardTemplate");
@@ -207,6 +209,9 @@ class Shop : public engine::Behaviour {
   engine::Object promptPanel = Field("promptPanel");
   engine::Object categorySpawnTransform = Field("categorySpawnTransform");
   engine::Button backButton = Field("backButton");
+  // What a card's tap and a prompt's button do.
+  CardAction cardButtonAction;
+  CardAction promptButtonAction;
   std::vector<CategoryDefinition> catDef;
 };
 
@@ -214,6 +219,13 @@ class Shop : public engine::Behaviour {
 class CardShopButton : public engine::Behaviour {
   void OnCreate() override;
 };
+
+namespace ShopScreen::ShopData {
+
+// The categories of the table that the server last sent.
+const std::vector<CategoryDefinition>& GetCategoryDefinitions();
+
+}  // namespace ShopScreen::ShopData
 
 namespace CardShop {
 
