@@ -327,4 +327,26 @@ TEST_F(Shop, TheTiersShortageOffersCoinPacksThatCloseItWhenBought) {
   game.WaitUntil([&] { return game.Server().CountRequests("join_room") == 1; });
 }
 
+// The pictures of a shortage of gems with the free gems on offer, and of the offer it opens.
+using ShopFreeGemsTour = Shop;
+
+TEST_F(ShopFreeGemsTour, TheShortageAndItsOffer) {
+  Arrive([](UserDetails& profile) {
+    profile.cash = 4;
+    profile.totalMatchPlayed = 3;
+  });
+  game.Tap("tabShop");
+  game.WaitFor("shopScreen/coins_5500");
+  game.Wait(0.4f);
+  game.Tap("shopScreen/coins_5500");
+  game.Tap("purchasePopUp/buyButton");
+  game.WaitFor("notEnoughMoneyPopUp/freeGemsButton");
+  game.Wait(0.8f);
+  game.Screenshot("shop_short_of_gems_free_gems");
+  game.Tap("notEnoughMoneyPopUp/freeGemsButton");
+  game.WaitFor("rewardPopup/rewardButton");
+  game.Wait(1);
+  game.Screenshot("shop_short_of_gems_free_gems_offer");
+}
+
 }  // namespace
