@@ -50,6 +50,8 @@ Node {
                 blended: true
             }
         }
+        // Moved on its own, and spread wider than the figure.
+        Script { type: "engine::Lively" }
         Script {
             id: follower
             type: "BlobShadow"
@@ -115,4 +117,6 @@ Node {
     Shadow { from: "Head"; to: ["Foot.L", "Foot.R"]; width: 1.25; vanishingHeight: 4; darkness: 0.42 }
     Shadow { from: "Foot.L"; to: ["Toes.L"]; width: 0.34; vanishingHeight: 0.3; darkness: 0.5 }
     Shadow { from: "Foot.R"; to: ["Toes.R"]; width: 0.34; vanishingHeight: 0.3; darkness: 0.5 }
+    // Bones carry the skin no further than this from where they are.
+    Script { type: "engine::Lively"; property real reach: 0.35 }
 }

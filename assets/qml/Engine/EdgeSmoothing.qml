@@ -10,11 +10,15 @@ Item {
 
     // The picture, which is opaque.
     property variant source
+    // Its size in pixels, and the part of it that fills this item, in texture coordinates.
+    property size sourceSize: Qt.size(width, height)
+    property rect area: Qt.rect(0, 0, 1, 1)
 
     component Pass: ShaderEffect {
         readonly property variant source: smoothing.source
         // One pixel of the picture, in texture coordinates.
-        readonly property size pixel: Qt.size(1 / Math.max(1, width), 1 / Math.max(1, height))
+        readonly property size pixel: Qt.size(1 / Math.max(1, smoothing.sourceSize.width), 1 / Math.max(1, smoothing.sourceSize.height))
+        readonly property rect area: smoothing.area
 
         anchors.fill: parent
         blending: false

@@ -3,7 +3,11 @@ import Engine
 
 // What fills the window: the 3D world, and over it the canvas that scenes are loaded into.
 Item {
+    id: stage
+
     readonly property color color: "#0a1230"
+    // Under OpenGL the view's picture has its first row at the bottom.
+    readonly property bool upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL
 
     WorldViewport {
         id: world
@@ -12,19 +16,36 @@ Item {
         visible: false
         // Under the pass the view still renders its picture, but drawing it too would only be hidden:
         // shrunk to nothing, it costs the window no pixels.
-        transform: Scale { xScale: smoothing.visible ? 0 : 1; yScale: xScale }
+        transform: Scale { xScale: smoothing.wanted ? 0 : 1; yScale: xScale }
+    }
+    // The world's picture as it was last drawn whole, kept while the camera holds still
+    // (engine/world/quick/still_world.h). It is drawn as the smoothing draws it, and in its place.
+    ShaderEffectSource {
+        objectName: "stillLayer"
+        anchors.fill: parent
+        sourceItem: smoothing
+        live: false
+        hideSource: visible
+        visible: false
+        transform: Scale { yScale: stage.upsideDown ? -1 : 1; origin.y: stage.height / 2 }
     }
     // The world's picture once more, with smoothed edges, in the view's place.
     EdgeSmoothing {
         id: smoothing
+        objectName: "smoothing"
 
-        // Under OpenGL the view's picture has its first row at the bottom.
-        readonly property bool upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL
+        readonly property bool wanted: WorldState.qualityLevel > 0
+        // Set by the still world.
+        property bool shown: false
         source: world
 
         anchors.fill: parent
-        visible: world.visible && WorldState.qualityLevel > 0
-        transform: Scale { yScale: smoothing.upsideDown ? -1 : 1; origin.y: smoothing.height / 2 }
+        visible: shown && wanted
+        transform: Scale { yScale: stage.upsideDown ? -1 : 1; origin.y: smoothing.height / 2 }
+    }
+    Repeater {
+        model: 4
+        WorldPatch { objectName: "patch" + index; scene: world.scene; upsideDown: stage.upsideDown }
     }
 
     Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Engine
 import World
 
 // A soft shadow on the ground under this node, which should stand at height 0.
@@ -18,4 +19,5 @@ Node {
         scale: Qt.vector3d(root.size, root.size * 1.7, 1)
         materials: Surface { texture: "Textures/Effects/SoftDisc"; color: Qt.rgba(0.01, 0.08, 0.04, root.strength); blended: true }
     }
+    Script { type: "engine::Lively" }
 }

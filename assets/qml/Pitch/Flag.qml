@@ -25,4 +25,6 @@ Node {
         }
     }
     Script { type: "FlagAnimationOffset"; property QtObject animator: swing }
+    // The cloth's ripple, at the largest flag's scale.
+    Script { type: "engine::Lively"; property real reach: 0.7 }
 }

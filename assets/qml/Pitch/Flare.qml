@@ -28,4 +28,5 @@ Node {
         materials: Surface { texture: "Textures/Effects/SoftDisc"; color: "#fff1c9"; blended: true }
     }
     Script { type: "Flicker"; property Node light: flame; property real offtime: 0.04 }
+    Script { type: "engine::Lively" }
 }

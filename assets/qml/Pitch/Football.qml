@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Engine
 import World
 
 // The ball, on its spot. Its trail has no length until it is given a time.
@@ -19,4 +20,5 @@ Node {
     }
     Trail { id: streak; time: 0; width: 0.3; headColor: "#e6ffffff"; tailColor: "#20c3fd50" }
     TriggerSphere {}
+    Script { type: "engine::Lively" }
 }

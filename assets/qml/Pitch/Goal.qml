@@ -35,6 +35,8 @@ Node {
             blended: true
             cullMode: Material.NoCulling
         }
+        // It gives by up to about this much where the ball strikes it.
+        Script { type: "engine::Lively"; property real reach: 1.4 }
     }
     Script {
         type: "GoalNet"

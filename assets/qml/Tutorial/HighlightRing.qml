@@ -24,4 +24,6 @@ Node {
             NumberAnimation { to: 0.7; duration: 500; easing.type: Easing.InOutSine }
         }
     }
+    // It pulses while the camera holds still.
+    Script { type: "engine::Lively" }
 }

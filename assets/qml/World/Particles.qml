@@ -55,4 +55,6 @@ Node {
         }
     }
     Script { type: "engine::Particles"; property Node model: copies }
+    // Each particle's size is in the reach of its copy.
+    Script { type: "engine::Lively" }
 }

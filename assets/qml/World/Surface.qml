@@ -26,6 +26,7 @@ CustomMaterial {
     property vector3d fogColor: Qt.vector3d(0.8, 0.85, 0.9)
     property real fogStart: 9
     property real fogDensity: WorldState.fog ? 1 / 58 : 0
+    property real lensScale: WorldState.lensScale
     // The area's mark in the alpha of the view's picture, 8 levels apart so that a change shows through
     // the smoothing's mean of four pixels; 0 for none. Only the smoothing may see it: without it, the view's
     // picture is drawn straight into the window, alpha and all.

@@ -9,6 +9,7 @@
 #include "base/qt_strings.h"
 #include "engine/assets/asset_index.h"
 #include "engine/canvas/screen.h"
+#include "engine/world/quick/still_world.h"
 
 namespace engine {
 
@@ -49,20 +50,28 @@ Stage::Stage(QSize size) {
   window.setMinimumSize(QSize(195, 422));
   window.resize(size);
   SwitchVerticalSyncOff(window);
-  // The pass that smooths the world's edges samples its picture between pixels, and the view hands out a
-  // new texture now and then.
+  still = std::make_unique<StillWorld>(window, *root, *view);
+  // The pass that smooths the world's edges samples its picture between pixels, and each view hands out a
+  // new texture now and then: the whole world's, and those of the patches of a still one.
+  std::vector<QQuick3DViewport*> views{view};
+  for (QQuickItem* item : root->childItems()) {
+    if (item->objectName().startsWith("patch")) views.push_back(item->findChild<QQuick3DViewport*>());
+  }
+  filteredPictures.resize(views.size());
   QObject::connect(
       &window, &QQuickWindow::beforeRendering, root.get(),
-      [this] {
-        QSGTextureProvider* const picture = view->textureProvider();
-        if (!picture) return;
-        const auto filter = [picture] {
-          if (QSGTexture* const texture = picture->texture()) texture->setFiltering(QSGTexture::Linear);
-        };
-        if (std::exchange(filteredPicture, picture) != picture)
-          QObject::connect(picture, &QSGTextureProvider::textureChanged, picture, filter,
-                           Qt::DirectConnection);
-        filter();
+      [this, views] {
+        for (std::size_t i = 0; i < views.size(); ++i) {
+          QSGTextureProvider* const picture = views[i] ? views[i]->textureProvider() : nullptr;
+          if (!picture) continue;
+          const auto filter = [picture] {
+            if (QSGTexture* const texture = picture->texture()) texture->setFiltering(QSGTexture::Linear);
+          };
+          if (std::exchange(filteredPictures[i], picture) != picture)
+            QObject::connect(picture, &QSGTextureProvider::textureChanged, picture, filter,
+                             Qt::DirectConnection);
+          filter();
+        }
       },
       Qt::DirectConnection);
   FitCanvas();
@@ -70,7 +79,10 @@ Stage::Stage(QSize size) {
   QObject::connect(&window, &QWindow::heightChanged, root.get(), [this] { FitCanvas(); });
 }
 
-Stage::~Stage() { stage = nullptr; }
+Stage::~Stage() {
+  still.reset();
+  stage = nullptr;
+}
 
 Stage& Stage::Get() {
   if (!stage) throw std::logic_error("The engine is not running");

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/event.h"
 #include "base/files.h"
@@ -14,6 +15,8 @@ class QQuick3DViewport;
 class QQuickItem;
 
 namespace engine::internal {
+
+class StillWorld;
 
 // The window and what fills it: the 3D view that all scenes share, and over it the canvas.
 class Stage {
@@ -47,7 +50,8 @@ class Stage {
   std::unique_ptr<QQuickItem> root;
   QQuick3DViewport* view = nullptr;
   QQuickItem* canvas = nullptr;
-  QPointer<const QObject> filteredPicture;
+  std::unique_ptr<StillWorld> still;
+  std::vector<QPointer<const QObject>> filteredPictures;
   qreal pixelsPerUnit = 1;
 };
 

@@ -39,6 +39,11 @@ Vec3 Camera::ScreenToWorld(Vec2 pixels, float depth) const {
 Projection Camera::ShownProjection() const {
   const Projection now = GetProjection();
   if (!beforeStep || glm::distance(beforeStep->position, now.position) > kLongestGlide) return now;
+  // A camera that holds still shows the same projection in every frame, not one that the rounding of the
+  // blend moves by a trifle from frame to frame.
+  if (beforeStep->position == now.position && beforeStep->rotation == now.rotation &&
+      beforeStep->fieldOfView == now.fieldOfView)
+    return now;
   return Blend(*beforeStep, now, FixedStepFraction());
 }
 

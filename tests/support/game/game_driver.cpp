@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgrenderloop_p.h>
+
 #include <QAnimationDriver>
 #include <QQuickItem>
 #include <QTest>
@@ -363,6 +366,12 @@ GameDriver::Picture GameDriver::Grab() {
     for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(row[x] & 0xFFFFFFu);
   }
   return picture;
+}
+
+void GameDriver::Draw() {
+  if (!Window().isExposed()) Fail("There is no window to draw: give the driver Options::hasWindow");
+  Window().update();
+  QQuickWindowPrivate::get(&Window())->windowManager->handleUpdateRequest(&Window());
 }
 
 std::vector<std::uint32_t> GameDriver::Picture::Part(float left, float top, float right, float bottom) const {

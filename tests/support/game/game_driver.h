@@ -131,6 +131,8 @@ class GameDriver {
     std::vector<std::uint32_t> Part(float left, float top, float right, float bottom) const;
   };
   Picture Grab();
+  // Draws the window now, as the running game does after a frame that changed it. Needs Options::hasWindow.
+  void Draw();
 
   const base::Clock& Clock() const;
   engine::Runtime& Runtime();

@@ -4,7 +4,7 @@ VARYING float haze;
 VARYING vec2 uv;
 
 void MAIN() {
-  float viewHeight = 2.0 * MODELVIEWPROJECTION_MATRIX[3].w / abs(PROJECTION_MATRIX[1][1]);
+  float viewHeight = 2.0 * MODELVIEWPROJECTION_MATRIX[3].w / lensScale;
   POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX * max(1.0, viewHeight / widestView), 1.0);
   vec3 normal = normalize(NORMAL_MATRIX * NORMAL);
   vec3 toSun = normalize(vec3(-0.45, 0.8, 0.0) - 0.55 * CAMERA_DIRECTION);

@@ -11,6 +11,7 @@ class WorldState : public QObject {
   Q_PROPERTY(int qualityLevel MEMBER qualityLevel NOTIFY qualityLevelChanged)
   Q_PROPERTY(bool fog MEMBER fog NOTIFY fogChanged)
   Q_PROPERTY(float time MEMBER time NOTIFY timeChanged)
+  Q_PROPERTY(float lensScale MEMBER lensScale NOTIFY lensScaleChanged)
 
  public:
   static WorldState& Get();
@@ -22,11 +23,15 @@ class WorldState : public QObject {
   bool fog = false;
   // Game time, for shaders; it only runs while a camera draws.
   float time = 0;
+  // The whole view's vertical scale, 1 / tan(half its field of view), for shaders that size things by the
+  // screen: the projection of a patch of a still world (still_world.h) stretches it.
+  float lensScale = 1;
 
  Q_SIGNALS:
   void qualityLevelChanged();
   void fogChanged();
   void timeChanged();
+  void lensScaleChanged();
 };
 
 // Makes the C++ parts of the module World known to templates.

@@ -7,6 +7,7 @@
 #include "engine/internal/frame_loop.h"
 #include "engine/internal/object_state.h"
 #include "engine/internal/stage.h"
+#include "engine/world/quick/still_world.h"
 #include "engine/world/quick/world_state.h"
 
 namespace engine::internal {
@@ -19,7 +20,10 @@ void WorldView::Start() {
 void WorldView::Update() {
   QQuick3DViewport& view = Stage::Get().View();
   if (const Ref<Camera> main = Camera::Main(); main != camera) ChangeTo(main);
-  view.setVisible(static_cast<bool>(camera));
+  if (StillWorld* const still = StillWorld::Find())
+    still->SetWorldShown(static_cast<bool>(camera));
+  else
+    view.setVisible(static_cast<bool>(camera));
   if (!camera) return;
 
   shown = camera->ShownProjection();
@@ -33,6 +37,7 @@ void WorldView::Update() {
   lens.setFieldOfView(shown.fieldOfView);
   lens.setClipNear(Camera::kNearClip);
   WorldState::Get().setProperty("time", GameTime());
+  WorldState::Get().setProperty("lensScale", 1 / std::tan(glm::radians(shown.fieldOfView) / 2));
 }
 
 void WorldView::ChangeTo(const Ref<Camera>& next) {

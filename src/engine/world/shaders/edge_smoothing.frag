@@ -13,6 +13,8 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     // One pixel of the source, in texture coordinates.
     vec2 pixel;
+    // The part of the source drawn, in texture coordinates: its corner and its size.
+    vec4 area;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -23,13 +25,14 @@ const float kLongestReach = 3.0;
 float Brightness(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-    const vec4 centre = texture(source, qt_TexCoord0);
+    const vec2 at = area.xy + qt_TexCoord0 * area.zw;
+    const vec4 centre = texture(source, at);
     // Each corner sample is the mean of the four pixels around that corner.
     const vec2 half_pixel = 0.5 * pixel;
-    const float topLeft = Brightness(texture(source, qt_TexCoord0 + vec2(-half_pixel.x, -half_pixel.y)).rgb);
-    const float topRight = Brightness(texture(source, qt_TexCoord0 + vec2(half_pixel.x, -half_pixel.y)).rgb);
-    const float bottomLeft = Brightness(texture(source, qt_TexCoord0 + vec2(-half_pixel.x, half_pixel.y)).rgb);
-    const float bottomRight = Brightness(texture(source, qt_TexCoord0 + vec2(half_pixel.x, half_pixel.y)).rgb);
+    const float topLeft = Brightness(texture(source, at + vec2(-half_pixel.x, -half_pixel.y)).rgb);
+    const float topRight = Brightness(texture(source, at + vec2(half_pixel.x, -half_pixel.y)).rgb);
+    const float bottomLeft = Brightness(texture(source, at + vec2(-half_pixel.x, half_pixel.y)).rgb);
+    const float bottomRight = Brightness(texture(source, at + vec2(half_pixel.x, half_pixel.y)).rgb);
     const float middle = Brightness(centre.rgb);
 
     const float darkest = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
@@ -44,10 +47,10 @@ void main() {
     along = clamp(along, -kLongestReach, kLongestReach) * pixel;
 
     // Two samples near the pixel, and two more farther out along the edge.
-    const vec3 near = 0.5 * (texture(source, qt_TexCoord0 - along / 6.0).rgb +
-                             texture(source, qt_TexCoord0 + along / 6.0).rgb);
-    const vec3 far = 0.5 * near + 0.25 * (texture(source, qt_TexCoord0 - 0.5 * along).rgb +
-                                          texture(source, qt_TexCoord0 + 0.5 * along).rgb);
+    const vec3 near = 0.5 * (texture(source, at - along / 6.0).rgb +
+                             texture(source, at + along / 6.0).rgb);
+    const vec3 far = 0.5 * near + 0.25 * (texture(source, at - 0.5 * along).rgb +
+                                          texture(source, at + 0.5 * along).rgb);
     // Reaching too far crosses another edge, and brings in a brightness that is not around the pixel.
     const float farBrightness = Brightness(far);
     const vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;

@@ -13,6 +13,8 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     // One pixel of the source, in texture coordinates.
     vec2 pixel;
+    // The part of the source drawn, in texture coordinates: its corner and its size.
+    vec4 area;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -29,11 +31,12 @@ const float kWhole = 254.5 / 255.0;
 float Brightness(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-    const vec4 centre = texture(source, qt_TexCoord0);
+    const vec2 at = area.xy + qt_TexCoord0 * area.zw;
+    const vec4 centre = texture(source, at);
     // Two opposite corner samples, each the mean of the four pixels round that corner, between them see
     // the pixel's four nearest neighbours, which is where a stair-step shows.
-    const vec4 topLeft = texture(source, qt_TexCoord0 - 0.5 * pixel);
-    const vec4 bottomRight = texture(source, qt_TexCoord0 + 0.5 * pixel);
+    const vec4 topLeft = texture(source, at - 0.5 * pixel);
+    const vec4 bottomRight = texture(source, at + 0.5 * pixel);
     // Inside the picture of a surface that asks for it (`pictureArea` in World/Surface.qml), whose alpha marks it.
     const bool insideArea = centre.a < kWhole && abs(topLeft.a - centre.a) < kSameArea &&
                              abs(bottomRight.a - centre.a) < kSameArea;
