@@ -25,8 +25,13 @@ Pressable {
         fit: true
         sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/HomeScreen/spin_wheel_for_free_reward"
 
-        // Ready: the wheel rocks to call the player; waiting, it turns slowly.
-        SequentialAnimation on rotation {
+        // Ready: the wheel rocks to call the player; waiting, it turns slowly, on only when its rim would move
+        // by a pixel.
+        property real turn
+
+        rotation: PixelSteps.turn(wheel, turn, width / 2)
+
+        SequentialAnimation on turn {
             running: button.ready && wheel.visible
             loops: Animation.Infinite
             NumberAnimation { to: 14; duration: 260; easing.type: Easing.InOutQuad }
@@ -34,7 +39,7 @@ Pressable {
             NumberAnimation { to: 0; duration: 260; easing.type: Easing.InOutQuad }
             PauseAnimation { duration: 700 }
         }
-        NumberAnimation on rotation {
+        NumberAnimation on turn {
             running: !button.ready && wheel.visible
             from: 0; to: 360
             duration: button.slowPulse ? 24000 : 12000

@@ -2,6 +2,7 @@
 
 #include <QtQuick/private/qquickflickable_p.h>
 
+#include "engine/canvas/pixel_steps.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/internal/conversions.h"
 #include "engine/internal/object_state.h"
@@ -71,6 +72,12 @@ bool Widget::Accepts(const Object& object) { return object.State().item != nullp
 
 Vec2 Widget::Offset() const { return TransformOf(*this).Offset(); }
 void Widget::SetOffset(Vec2 offset) const { TransformOf(*this).Set(offset, TransformOf(*this).Stretch()); }
+
+Vec2 Widget::InWholePixels(Vec2 move) const {
+  const internal::PixelSteps& steps = internal::PixelSteps::Get();
+  QQuickItem* const item = &ItemOf(*this);
+  return Vec2(steps.shift(item, move.x), steps.shift(item, move.y));
+}
 
 Vec2 Widget::LocalPosition() const { return RestingLocalPosition(ItemOf(*this)) + Offset(); }
 void Widget::SetLocalPosition(Vec2 position) const {

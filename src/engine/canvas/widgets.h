@@ -19,6 +19,9 @@ class Widget : public Object {
   // From the place that the template's anchors and layout give it.
   Vec2 Offset() const;
   void SetOffset(Vec2 offset) const;
+  // A move in canvas units rounded to whole pixels of the screen: a decoration that moves without end and is
+  // moved by these is drawn again only when its move shows.
+  Vec2 InWholePixels(Vec2 move) const;
   // From the centre of its parent.
   Vec2 LocalPosition() const;
   void SetLocalPosition(Vec2 position) const;

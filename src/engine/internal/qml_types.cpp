@@ -1,5 +1,6 @@
 #include "engine/canvas/beams_item.h"
 #include "engine/canvas/label_item.h"
+#include "engine/canvas/pixel_steps.h"
 #include "engine/canvas/sprite_item.h"
 #include "engine/character/quick/rig_node.h"
 #include "engine/character/quick/skinned_geometry.h"
@@ -24,6 +25,7 @@ void RegisterQmlTypes() {
   Register<ScriptItem>("Script");
   Register<SkinnedGeometry>("SkinnedGeometry");
   Register<SpriteItem>("Sprite");
+  qmlRegisterSingletonInstance("Engine", 1, 0, "PixelSteps", &PixelSteps::Get());
   RegisterWorldTypes();
 }
 

@@ -93,7 +93,9 @@ Routine ColourBounce::Bounce() {
 
 Routine FloatAnim::Float() {
   while (rate > 0) {
-    co_await Progress(rate, [this](float t) { widget.SetOffset(rest + Vec2(0, yDelta * ThereAndBack(t))); });
+    co_await Progress(rate, [this](float t) {
+      widget.SetOffset(rest + widget.InWholePixels(Vec2(0, yDelta * ThereAndBack(t))));
+    });
   }
 }
 

@@ -47,7 +47,12 @@ Item {
                 radius: 4
                 color: Theme.lime
 
-                SequentialAnimation on opacity {
+                // It changes only when its colour changes by a level.
+                property real glow: 1
+
+                opacity: PixelSteps.level(glow)
+
+                SequentialAnimation on glow {
                     loops: Animation.Infinite
                     running: onlineDot.visible
                     NumberAnimation { to: 0.3; duration: 700 }

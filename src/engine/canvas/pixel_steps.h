@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+class QQuickItem;
+
+namespace engine::internal {
+
+// The QML singleton PixelSteps, for decorations that move without end: it rounds where they are to whole
+// pixels of the screen, so that the window, which draws only when an item changed, draws a frame only for a
+// move that shows. A beam that turns by a tenth of a pixel a frame is drawn every tenth frame.
+class PixelSteps : public QObject {
+  Q_OBJECT
+
+ public:
+  static PixelSteps& Get();
+
+  // `degrees` rounded to the turns that move a point `reach` from the item's middle, in its own units, by a
+  // pixel; by default its corners.
+  Q_INVOKABLE qreal turn(QQuickItem* item, qreal degrees, qreal reach = -1) const;
+  // `units`, a distance in the item's parent's units, rounded to whole pixels.
+  Q_INVOKABLE qreal shift(QQuickItem* item, qreal units) const;
+  // `value`, from 0 to 1, rounded to one of the 256 levels of a colour's channel.
+  Q_INVOKABLE qreal level(qreal value) const;
+};
+
+// How many pixels of the screen a unit of the item's own coordinates takes up.
+qreal PixelsPerUnit(const QQuickItem& item);
+
+}  // namespace engine::internal
