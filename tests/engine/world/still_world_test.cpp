@@ -88,6 +88,7 @@ TEST(StillWorld, KeepsTheWorldAndDrawsAgainOnlyRoundWhatChanged) {
   const Node ball = lab.Property("ball");
   const Node target = lab.Property("target");
   StillWorld& still = *StillWorld::Find();
+  still.SetEnabled(true);
   // In front of the goal, and rolling along it: it is lively.
   const auto roll = [&](float metres) {
     ball.SetPosition(ball.Position() + Vec3(metres, 0, 0));
@@ -157,6 +158,7 @@ TEST(StillWorld, KeepsTheWorldAndDrawsAgainOnlyRoundWhatChanged) {
 TEST(StillWorld, HomeDrawsOnlyTheFootballerAndWhatWavesAndFlickers) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
   GameDriver game({.hasWindow = true});
+  StillWorld::Find()->SetEnabled(true);
   ReachHome(game);
   Frames(game, 60);
   StillWorld& still = *StillWorld::Find();

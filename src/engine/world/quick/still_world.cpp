@@ -97,8 +97,9 @@ std::vector<QRect> Join(std::vector<QRect> rects, std::size_t most) {
 StillWorld::StillWorld(QQuickWindow& window, QQuickItem& stage, QQuick3DViewport& view)
     : window(window), stage(stage), view(view) {
   instance = this;
-  // For comparing pictures and timings with the world drawn whole every frame.
-  enabled = qEnvironmentVariableIntValue("FOOTBALL_WHOLE_WORLD") == 0;
+  // Off unless asked for: each patch's view makes Qt Quick 3D build new pipelines for every new size of its
+  // picture, which a software renderer compiles one by one (docs/performance.md, "The still world").
+  enabled = qEnvironmentVariableIntValue("FOOTBALL_STILL_WORLD") != 0;
   const auto named = [&stage](const QString& name) -> QQuickItem* {
     for (QQuickItem* item : stage.childItems()) {
       if (item->objectName() == name) return item;
