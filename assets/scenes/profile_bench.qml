@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 // For developers: the profile's controls that no screen of the game shows. The inline name editor, the older
-// settings panel, an inset panel and the lookup of the player's country.
+// settings panel, a profile tab's easing, an inset panel and the lookup of the player's country.
 Scene {
     objectName: "ProfileBench"
 
@@ -59,6 +59,50 @@ Scene {
             Script { type: "SettingsHomeScreen" }
         }
 
+        // A tab of the profile popup, easing between its looks, and a marker that slides along with it.
+        Panel {
+            width: parent.width
+            height: 76
+            tint: Theme.navy
+
+            Pressable {
+                id: easeTab
+                objectName: "benchTab"
+                x: 14
+                y: 6
+                width: 140
+                height: 40
+                checkable: true
+
+                Rectangle { id: tabGround; anchors.fill: parent; radius: 12; color: "#22305E"; border { width: 1.5; color: Qt.alpha(Theme.edge, 0.55) } }
+                Heading { id: tabCaption; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 4; bottomMargin: 6 } size: 16; color: Theme.textSoft; shadow: 0; key: "Settings_Tab" }
+                Script {
+                    type: "ProfileSettingToggle"
+                    property Item defaultImage: tabGround
+                    property Item iconText: tabCaption
+                    property real lerpInTime: 0.3
+                    property real lerpOutTime: 0.3
+                    property color unCheckedColor: "#22305E"
+                    property color checkedColor: Theme.lime
+                    property color unCheckedTextColor: Theme.textSoft
+                    property color checkedTextColor: Theme.ink
+                    property real checkedHeight: 48
+                    property real unCheckedHeight: 40
+                }
+            }
+            Well {
+                id: track
+                objectName: "tabTrack"
+                x: 14
+                y: 60
+                width: parent.width - 28
+                height: 8
+                radius: 4
+
+                Rectangle { id: marker; objectName: "tabMarker"; width: 40; height: 8; radius: 4; color: Theme.lime }
+            }
+        }
+
         // A panel inset in its frame by fractions of the frame's size.
         Well {
             objectName: "insetFrame"
@@ -75,6 +119,18 @@ Scene {
 
         SlantButton { id: locate; objectName: "locateCountry"; anchors.horizontalCenter: parent.horizontalCenter; width: 240; tone: "blue"; glyph: "globe"; caption: "Find my country" }
         Body { id: place; objectName: "countryText"; width: parent.width; height: 40; color: Theme.text; size: 14 }
+        SlantButton { id: infoRows; objectName: "infoRowsButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 260; tone: "navy"; key: "Bench_Info_Rows"; textSize: 14 }
+    }
+
+    // The settings page, shown over the bench with its info rows relabelled.
+    Item {
+        id: pageCover
+        objectName: "benchPageCover"
+        anchors.fill: parent
+        visible: false
+
+        ScreenBackground {}
+        Item { id: pageHolder; x: (parent.width - width) / 2; y: 24; width: 358; height: parent.height - 24 }
     }
 
     Script {
@@ -82,5 +138,11 @@ Scene {
         property Item userDetails: details
         property Item locateButton: locate
         property Item placeText: place
+        property Item easingTab: easeTab
+        property Item tabMarker: marker
+        property Item infoRowsButton: infoRows
+        property string settingsPage: "Prefabs/ZureVodor/Home/SettingsPage"
+        property Item pageHolder: pageHolder
+        property Item pageCover: pageCover
     }
 }

@@ -11,13 +11,15 @@
 #include "support/game/game_driver.h"
 #include "support/game/home_fixture.h"
 #include "support/game/login_flows.h"
+#include "ui/language/language_utils.h"
 
 namespace {
 
 using testing::FloatNear;
 
 // The developers' bench shows what no screen of the game does: the inline name editor, the older settings
-// panel, which reads a missing setting as off, and a panel inset in its frame.
+// panel, which reads a missing setting as off, a panel inset in its frame, a marker placed by a tab's easing,
+// and the settings page's info rows relabelled and showing a given id.
 TEST(ProfileBench, TheControlsThatNoScreenShowsWorkByTap) {
   GameDriver game({.scene = "profile_bench"});
   game.WaitFor("ProfileBench");
@@ -43,6 +45,30 @@ TEST(ProfileBench, TheControlsThatNoScreenShowsWorkByTap) {
   EXPECT_THAT((panel.max.y - panel.min.y) / size.y, FloatNear(0.7f, 0.01f));
   EXPECT_THAT((frame.max.y - panel.max.y) / size.y, FloatNear(0.1f, 0.01f)) << "From the top";
   EXPECT_THAT((panel.min.x - frame.min.x) / size.x, FloatNear(0.1f, 0.01f));
+
+  // A tab starts by easing into its unchosen look, which brings the marker home.
+  game.Wait(0.45f);
+  const auto track = game.BoxesOf("tabTrack").at(0);
+  const auto marker = [&] { return game.BoxesOf("tabMarker").at(0); };
+  const auto markerX = [&] { return marker().min.x - track.min.x; };
+  const float travel = (track.max.x - track.min.x) - (marker().max.x - marker().min.x);
+  EXPECT_LT(markerX() / travel, 0.15f);
+  game.Tap("benchTab");
+  game.Wait(0.15f);
+  EXPECT_THAT(markerX() / travel, FloatNear(0.5f, 0.2f)) << "Halfway through the tab's easing";
+  game.Wait(0.3f);
+  EXPECT_GT(markerX() / travel, 0.85f);
+  game.Tap("benchTab");
+  game.Wait(0.45f);
+  EXPECT_LT(markerX() / travel, 0.15f) << "Back as the tab lets go";
+
+  using LanguageUtils::GetLocaleString;
+  game.Tap("infoRowsButton");
+  EXPECT_EQ(game.TextOf("playerIdValue"), "BRX-0042") << "Where its copy button reads it";
+  EXPECT_TRUE(game.Shows(GetLocaleString("Bench_Player_Code")));
+  EXPECT_EQ(game.TextOf("privacyButton"), GetLocaleString("Bench_Data_Use"));
+  EXPECT_EQ(game.TextOf("termsButton"), GetLocaleString("Bench_Rules"));
+  EXPECT_EQ(game.TextOf("settingsDeleteAccount"), GetLocaleString("Bench_Close_Account"));
 }
 
 using UserCountryLookup = HomeFixture;

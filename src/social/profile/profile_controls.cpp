@@ -6,6 +6,8 @@
 #include "platform/device/device.h"
 #include "platform/service.h"
 #include "platform/settings.h"
+#include "social/profile/profile_settings.h"
+#include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/audio_constants.h"
 #include "ui/sound/sound.h"
@@ -56,9 +58,28 @@ void ProfileBench::OnStart() {
   locateButton.OnClick().Add(this, [] {
     if (const auto& country = UserCountry::Instance()) country->SetCountry();
   });
+  infoRowsButton.OnClick().Add(this, &ProfileBench::ShowInfoRows);
+}
+
+void ProfileBench::ShowInfoRows() {
+  pageCover.SetActive(true);
+  const auto info = engine::Instantiate<Info>(settingsPage, pageHolder);
+  if (!info) return;
+  using LanguageUtils::GetLocaleString;
+  info->SubTitle(GetLocaleString("Bench_Player_Code"), GetLocaleString("Bench_Data_Use"),
+                 GetLocaleString("Bench_Rules"), GetLocaleString("Bench_Close_Account"));
+  info->SubTitleSet("BRX-0042");
 }
 
 void ProfileBench::OnUpdate() {
+  // The marker follows the tab there and back: rightwards while it is chosen, leftwards while it lets go.
+  if (const auto tab = easingTab.Get<ProfileSettingToggle>();
+      tab && tab->State() != ToggleAnimations::AnimationState::DEFAULT) {
+    const Vec2 left{0, 0},
+        right{tabMarker.Parent().As<engine::Widget>().Size().x - tabMarker.As<engine::Widget>().Size().x, 0};
+    const bool selecting = tab->State() == ToggleAnimations::AnimationState::SELECTED;
+    tab->SetPos(tabMarker, selecting ? left : right, selecting ? right : left);
+  }
   const UserDetails& player = DataManager::UIData::playerDetails;
   placeText.SetLiteral(player.country.empty()
                            ? ""

@@ -42,14 +42,22 @@ class ChangeUserDetails : public engine::Behaviour {
   bool inputFieldActive = false;
 };
 
-// The developers' profile bench: it fills the inline name editor with a sample player and looks up the
-// country on a tap.
+// The developers' profile bench: it fills the inline name editor with a sample player, looks up the
+// country on a tap, slides a marker along with a tab's easing, and on a tap shows the settings page with its
+// info rows relabelled.
 class ProfileBench : public engine::Behaviour {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void ShowInfoRows();
 
   engine::Object userDetails = Field("userDetails");
   engine::Button locateButton = Field("locateButton");
   engine::Text placeText = Field("placeText");
+  engine::Object easingTab = Field("easingTab");
+  engine::Object tabMarker = Field("tabMarker");
+  engine::Button infoRowsButton = Field("infoRowsButton");
+  engine::Template settingsPage = Field("settingsPage");
+  engine::Object pageHolder = Field("pageHolder");
+  engine::Object pageCover = Field("pageCover");
 };

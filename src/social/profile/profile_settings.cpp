@@ -98,6 +98,12 @@ void ToggleAnimations::SetToggle(bool isOn) {
   totalTime = isOn ? lerpInTime : lerpOutTime;
 }
 
+void ToggleAnimations::SetPos(engine::Object rect, Vec2 startPos, Vec2 endPos) const {
+  const float t = Progress();
+  rect.Set("x", Mix(startPos.x, endPos.x, t));
+  rect.Set("y", Mix(startPos.y, endPos.y, t));
+}
+
 void ToggleAnimations::Advance() {
   elapsedTime += engine::DeltaTime();
   if (elapsedTime < totalTime) return;
@@ -251,6 +257,16 @@ void Info::OpenLanguagePopup() {
   currentLanguagePopup->Show();
   SettingsInfoPageEvent(InfoTabs::LANGUAGE);
 }
+
+void Info::SubTitle(std::string_view userIDText, std::string_view privacy, std::string_view terms,
+                    std::string_view deleteAccount) {
+  userIdLabel.SetLiteral(userIDText);
+  privacyText.SetLiteral(privacy);
+  termsText.SetLiteral(terms);
+  deleteAccountText.SetLiteral(deleteAccount);
+}
+
+void Info::SubTitleSet(std::string_view userIDSetText) { userIdValue.SetLiteral(userIDSetText); }
 
 void Info::CopyUIDButtonFunction() { Copy(userIdValue); }
 

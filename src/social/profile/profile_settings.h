@@ -42,6 +42,8 @@ class ToggleAnimations : public engine::Behaviour {
   void Init();
   void SetToggle(bool isOn);
   AnimationState State() const { return animState; }
+  // Places a widget between two positions by how far the transition has come.
+  void SetPos(engine::Object rect, Vec2 startPos, Vec2 endPos) const;
 
  protected:
   void OnCreate() override { Init(); }
@@ -127,6 +129,11 @@ class Info : public engine::Behaviour {
   void CopyUIDButtonFunction();
   void CopyDeviceIDButtonFunction();
   void SetUpLanguageButton();
+  // Relabels the rows: the player-id row, the two policies and account deletion.
+  void SubTitle(std::string_view userIDText, std::string_view privacyText, std::string_view termsText,
+                std::string_view deleteAccountText);
+  // Shows an id in the player-id row, where its copy button reads it.
+  void SubTitleSet(std::string_view userIDSetText);
 
  private:
   void OnCreate() override;
@@ -136,12 +143,16 @@ class Info : public engine::Behaviour {
   engine::Button languageButton = Field("languageButton");
   engine::Text languageText = Field("languageText");
   engine::Template languagePopup = Field("languagePopup");
+  engine::Text userIdLabel = Field("userIdLabel");
   engine::Text userIdValue = Field("userIdValue");
   engine::Button userIdCopyButton = Field("userIdCopyButton");
   engine::Text deviceIdValue = Field("deviceIdValue");
   engine::Button deviceIdCopyButton = Field("deviceIdCopyButton");
   engine::Button privacyButton = Field("privacyButton");
   engine::Button termsButton = Field("termsButton");
+  engine::Text privacyText = Field("privacyText");
+  engine::Text termsText = Field("termsText");
+  engine::Text deleteAccountText = Field("deleteAccountText");
   engine::Button supportButton = Field("supportButton");
   engine::Template supportPage = Field("supportPage");
   engine::Button deleteAccountButton = Field("deleteAccountButton");

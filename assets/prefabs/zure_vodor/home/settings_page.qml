@@ -48,6 +48,7 @@ Column {
         property alias key: name.key
         property alias valueName: value.objectName
         property alias copyName: copy.objectName
+        readonly property alias label: name
         readonly property alias value: value
         readonly property alias copy: copy
 
@@ -132,12 +133,16 @@ Column {
             property Item languageButton: language
             property Item languageText: language.label
             property string languagePopup: "Prefabs/Language/LanguageSelectionPopup"
+            property Item userIdLabel: userId.label
             property Item userIdValue: userId.value
             property Item userIdCopyButton: userId.copy
             property Item deviceIdValue: deviceId.value
             property Item deviceIdCopyButton: deviceId.copy
             property Item privacyButton: privacy
             property Item termsButton: terms
+            property Item privacyText: privacy.label
+            property Item termsText: terms.label
+            property Item deleteAccountText: deleteAccount.label
             property Item supportButton: support
             property string supportPage: "Prefabs/ZureVodor/Home/SupportPage"
             property Item deleteAccountButton: deleteAccount
