@@ -7,6 +7,7 @@
 #include "core/session/data_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "social/friends/friend_profile_manager.h"
+#include "social/pictures/pictures_in_turn.h"
 #include "social/pictures/s3_profile_image_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -81,16 +82,6 @@ void FriendSuggestCardManager::Build() {
 }
 
 void FriendSuggestCardManager::SetImagesForAllCards(std::size_t next, int pass) {
-  for (; next < cards.size(); ++next) {
-    const auto& card = cards[next];
-    if (!card) continue;
-    const std::string key = card->Data().profileURL;
-    if (key.empty() || key == "default") continue;
-    const auto show = [this, next, pass, card](const engine::Picture& picture) {
-      if (pass != fillPass) return;
-      if (card && picture) card->SetImage(picture);
-      SetImagesForAllCards(next + 1, pass);
-    };
-    return S3ProfileImageManager::Instance()->FetchImageLeaderboard(key, base::WhileAlive(this, show));
-  }
+  FetchPicturesInTurn(this, cards, next, pass, fillPass,
+                      [](const auto& card) { return card.Data().profileURL; });
 }

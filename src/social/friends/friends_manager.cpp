@@ -13,6 +13,7 @@
 #include "social/friends/friend_request_manager.h"
 #include "social/friends/gifts_manager.h"
 #include "social/invites/share.h"
+#include "social/pictures/pictures_in_turn.h"
 #include "social/pictures/s3_profile_image_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -160,18 +161,8 @@ void FriendsManager::InitializeFriends() {
 }
 
 void FriendsManager::SetImagesForAllCards(std::size_t next, int pass) {
-  for (; next < friendCards.size(); ++next) {
-    const auto& card = friendCards[next];
-    if (!card) continue;
-    const std::string key = card->GetFriendInfo().profileURL;
-    if (key.empty() || key == "default") continue;
-    const auto show = [this, next, pass, card](const engine::Picture& picture) {
-      if (pass != fillPass) return;
-      if (card && picture) card->SetImage(picture);
-      SetImagesForAllCards(next + 1, pass);
-    };
-    return S3ProfileImageManager::Instance()->FetchImageLeaderboard(key, base::WhileAlive(this, show));
-  }
+  FetchPicturesInTurn(this, friendCards, next, pass, fillPass,
+                      [](const auto& card) { return card.GetFriendInfo().profileURL; });
 }
 
 void FriendsManager::RefreshRequestButton() {
