@@ -44,6 +44,12 @@ TEST_F(HudParts, ACaptionStaysButPraiseLeavesByItself) {
   caption->ShowIGC(TutorialState::Shoot);
   game.Wait(5);
   EXPECT_TRUE(isOnScreen());
+
+  // This one would leave by itself, but it takes the place of one already shown and stays.
+  caption->ShowIGC(TutorialState::KeeperSetup);
+  game.Wait(5);
+  EXPECT_EQ(game.TextOf("caption"), "Now let's play as the goalkeeper");
+  EXPECT_TRUE(isOnScreen());
 }
 
 TEST_F(HudParts, ThePlainStripTintsItsButtonsAndSwellsOnATap) {

@@ -24,7 +24,7 @@ Panel {
         type: "ShootBallCounter"
 
         property Item ballCounterPanel: balls
-        property color consumedColor: "#4a5280"
+        property color consumedColor: Qt.rgba(0.5, 0.5, 0.5, 1)
         property Component ballIconPrefab: Icon { name: "ball"; size: 31 }
     }
 }

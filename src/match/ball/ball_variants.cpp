@@ -40,6 +40,6 @@ engine::Routine PracticeBall::AddDelayInReset() {
 
 void SimulationBall::SendResult() {
   ballTrail->HideTrail(0);
-  Scene().cam->SetState(IsMyTurn ? STRIKER_HALT : IDLE);
+  Scene().cam->SetState(IsMyTurn ? IDLE : STRIKER_HALT);
   Scene().session.As<SimulationManager>()->EndTurn();
 }

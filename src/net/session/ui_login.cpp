@@ -214,10 +214,10 @@ void UILogin::OnExtensionResponse(const wire::Extension& reply) {
   const auto& [command, params, room] = reply;
   base::log::Debug("{} cmd {}", params.Size(), command);
   if (command == PING) return Ping::Instance()->PingReceived(params);
-  if (command == VERSION_FAILED) return RefuseVersion();
 
   const int acknowledgement = params.GetInt(ACK_MESSAGE);
   base::log::Debug("Extension response called  {} ackCode {}", command, acknowledgement);
+  if (command == VERSION_FAILED) return RefuseVersion();
   switch (acknowledgement) {
     case SFSCustom::SUCCESS_ACK_CODE:
       if (command == GAME_END_CHAT) return ReceiveChat(params);

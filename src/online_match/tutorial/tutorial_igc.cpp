@@ -45,7 +45,9 @@ void TutorialIGC::ShowIGC(TutorialState state) {
   StartRoutine(ShowTranslateIGC(caption.autoRemove));
 }
 
+// A caption that is already in place stays there: only one that slides in leaves again by itself.
 engine::Routine TutorialIGC::ShowTranslateIGC(bool autoRemove) {
+  if (rect.Offset() == Vec2(0)) co_return;
   co_await SlideTo(Vec2(0));
   if (autoRemove) co_await HideTranslateIGC();
 }

@@ -67,6 +67,7 @@ class TutorialManager final : public SceneObjectController {
     if (!keeperTutorial) return;
     keeperTutorial->ResetAnimations();
     if (Records().keeperInputValues.save == SaveType::SAVE) {
+      base::log::Debug("Keeper Tutorial: Switching To Next State");
       engine::prefs::SetInt(CurrentKeeperTutorial, engine::prefs::GetInt(CurrentKeeperTutorial) + 1);
     }
   }

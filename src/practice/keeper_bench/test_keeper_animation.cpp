@@ -23,6 +23,9 @@ void TestKeeperAnimation::PlayAnimation(const KeeperOutputValues& keeperOutput, 
   const KeeperAnimObject& own = animations.Of(plan.ballRegion);
   plan.dive = &ChooseDive(own, save, swipeAngle);
   plan.catches = plan.saves && plan.dive->activeHand == KeeperAnimObject::Hand::BOTH;
+  if (plan.dive->activeHand == KeeperAnimObject::Hand::BOTH) {
+    base::log::Debug("Set Radius: {}", tuning.ball.maxRadius);
+  }
 
   const bool meetsBall =
       plan.saves || save == SaveType::TOO_LATE || (save == SaveType::TOO_EARLY && !own.closeRegion);
@@ -62,7 +65,9 @@ const KeeperAnimObject& TestKeeperAnimation::ChooseDive(const KeeperAnimObject& 
   if (save == SaveType::TOO_LATE) return KeeperAnimations::Get().Named(own.tooLateRegion);
   if (save != SaveType::TOO_EARLY || (plan.direction == Directions::RIGHT && std::abs(swipeAngle) < 45))
     return own;
-  return KeeperAnimations::Get().Named(TooEarlyVariant(own, plan.direction, swipeAngle));
+  const std::string& variant = TooEarlyVariant(own, plan.direction, swipeAngle);
+  if (&variant == &own.leftTopRegion) base::log::Debug("Returning Left Top Region");
+  return KeeperAnimations::Get().Named(variant);
 }
 
 float TestKeeperAnimation::GetAppropriateReachTime(SaveType save, float clipLength) const {

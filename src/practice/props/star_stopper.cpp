@@ -1,7 +1,6 @@
 #include "engine/character/character_animator.h"
 #include "engine/world/triggers.h"
 #include "practice/props/star_stopper_manager.h"
-#include "ui/sound/sound.h"
 
 // A stopper's flinch when the ball hits him.
 class StarStopperAnimator final : public engine::Behaviour {
@@ -27,7 +26,6 @@ class StarStopper final : public engine::Behaviour {
     base::log::Debug("Triggered by: {}", other.Name());
     const float z = GetObject().As<engine::Node>().Position().z;
     if (!GetObject().GetInParent<StarStopperManager>()->BlockShot(z)) return;
-    Sound::Play(AudioConstants::KEEPER_BLOCK);
     GetObject().Get<StarStopperAnimator>()->Animate();
   }
 

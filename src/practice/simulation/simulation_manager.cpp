@@ -140,7 +140,7 @@ void SimulationManager::ShowResult(SaveType result) const {
   angleDetails.SetText(fmt::format("Result: {}", ResultName(result)));
 }
 
-void SimulationManager::ShowBallSpeed(float speed) const { ballSpeed.SetText(fmt::format("{:.4g}", speed)); }
+void SimulationManager::ShowBallSpeed(float speed) const { ballSpeed.SetText(fmt::format("{}", speed)); }
 
 void SimulationManager::SetMainText(std::string_view info) const {
   base::log::Debug("{}", info);
