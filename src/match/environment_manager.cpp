@@ -21,13 +21,16 @@ class EnvironmentManager : public SceneObjectController {
     const auto& turn = Scene().Online()->switchTurnData;
     const bool foggy = turn && turn->fogStatus;
     const bool striking = DataManager::GamePlayData::IsMyTurn;
-    Show(strikerFog, strikerFogPrefab, foggy && striking);
-    Show(keeperFog, keeperFogPrefab, foggy && !striking);
+    Show(strikerFog, strikerFogPrefab, foggy && striking, "striker fog initiated");
+    Show(keeperFog, keeperFogPrefab, foggy && !striking, "keeper fog initiated");
     engine::SetFog(foggy);
   }
 
-  void Show(engine::Object& fog, const engine::Template& prefab, bool shown) {
-    if (shown && !fog) fog = engine::Instantiate(prefab, GetObject());
+  void Show(engine::Object& fog, const engine::Template& prefab, bool shown, const char* made) {
+    if (shown && !fog) {
+      fog = engine::Instantiate(prefab, GetObject());
+      base::log::Debug("{}", made);
+    }
     if (fog) fog.SetActive(shown);
   }
 

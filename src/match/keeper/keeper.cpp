@@ -16,7 +16,8 @@ constexpr float kStepSeconds = 0.25f;
 
 }  // namespace
 
-void Keeper::OnEnable() { SetPosition(); }
+// On his line until the first turn places him.
+void Keeper::OnEnable() { GetNode().SetPosition(Constants::KEEPER_POSITION); }
 
 void Keeper::ResetKeeper() {
   SetIdle();

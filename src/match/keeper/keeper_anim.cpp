@@ -32,12 +32,11 @@ void KeeperAnim::DisableState() {
 
 engine::Routine KeeperAnim::CalculateAnimation() {
   if (DataManager::GamePlayData::IsMyTurn) {
+    // The keeper dives when the opponent's swipe ended, as counted from the kick; a late swipe dives late.
     const float flight = Records().strikerOutputValues.keeperShotDuration;
-    const float swiped = DataManager::GamePlayData::IsBotGame
-                             ? flight * engine::Rng().Range(kEarliestBotDive, kLatestBotDive)
-                             : Records().keeperOutputValues.swipeTime;
-    // Whatever time the server names, the dive must not wait for a ball that has passed.
-    const float due = swiped < flight ? swiped : flight;
+    const float due = DataManager::GamePlayData::IsBotGame
+                          ? flight * engine::Rng().Range(kEarliestBotDive, kLatestBotDive)
+                          : Records().keeperOutputValues.swipeTime;
     co_await engine::Until([due] { return Scene().ball->GetBall()->GetLocalTime() >= due; });
   } else if (IsUntouched(Records().keeperInputValues) &&
              Records().keeperOutputValues.save != SaveType::SAVE) {

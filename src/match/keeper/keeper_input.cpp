@@ -12,14 +12,19 @@ constexpr float kLowestStart = 0.2f;
 }  // namespace
 
 void KeeperInput::EnableState() {
-  ballShootTime = engine::GameTime() + StrikerAnimDuration(Records().strikerOutputValues.strikerAnim);
+  const StrikerOutputValues& shot = Records().strikerOutputValues;
+  ballShootTime = engine::GameTime() + StrikerAnimDuration(shot.strikerAnim);
+  deadline = ballShootTime + shot.shotDuration * Scene().tuning.keeper.defaultSaveRatio;
   Scene().ball->GetBall()->shootBall.Add(this, &KeeperInput::LogBallShoot);
 }
 
 void KeeperInput::OnUpdate() {
   const auto touch = engine::CurrentTouch();
-  const float patience = Records().strikerOutputValues.shotDuration * Scene().tuning.keeper.defaultSaveRatio;
-  if ((touch && Follow(*touch)) || engine::GameTime() >= ballShootTime + patience) InputSave();
+  if (touch && Follow(*touch)) return InputSave();
+  if (engine::GameTime() < deadline) return;
+  // Time is up: whatever the finger has drawn so far is the swipe, and it took no time.
+  startTime = engine::GameTime();
+  InputSave();
 }
 
 bool KeeperInput::Follow(const engine::Touch& touch) {

@@ -21,4 +21,6 @@ class KeeperInput : public ICharacterState {
   std::optional<double> startTime;
   // Until the kick is seen, when it is expected.
   double ballShootTime = 0;
+  // Set when this state starts, from the kick that it expects; a kick that is seen later does not move it.
+  double deadline = 0;
 };

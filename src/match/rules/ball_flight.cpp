@@ -16,6 +16,8 @@ constexpr float kMostKeeperCatchUp = 0.05f;
 constexpr float kGlanceSpeed = 5, kGlanceRise = 4.5f;
 // How gently the net hands the ball back.
 constexpr float kNetPush = 0.5f;
+// The roof of the net reaches a little beyond the posts.
+constexpr float kRoofHalfWidth = 3.1f;
 // A flight that touches nothing ends this long after it should have reached the goal.
 constexpr float kOvertime = 0.5f;
 // Behind the goal the wind no longer acts, and a little farther on the ball slows down.
@@ -155,7 +157,7 @@ void BallFlight::TouchOuterNet() {
   const GoalRectangle& frame = around.goal.middle;
   if (position.y >= frame.top) return;
   const auto near = [&](float a, float b) { return std::abs(a - b) < around.ballSettings.maxRadius; };
-  if (near(position.y, frame.top) && !frame.IsBeside(position.x)) {
+  if (near(position.y, frame.top) && std::abs(position.x) < kRoofHalfWidth) {
     velocity = {0, 1, 1};
     position.y = frame.top;
   } else if (near(position.x, frame.left)) {

@@ -56,9 +56,11 @@ void StrikerOutputValues::Print() const {
 }
 
 void KeeperOutputValues::Print() const {
-  base::log::Debug(" ##$${} save, {} animIndex, {} swipeAngle, {} swipeTime, {} swipe, {} timing, {} posX",
-                   static_cast<int>(save), static_cast<int>(animIndex), swipeAngle, swipeTime, swipe, timing,
-                   posX);
+  base::log::Debug(
+      " ##$${}  this.save        {}  this.animIndex   {}  this.swipeAngle  {}  this.swipeTime   {}  "
+      "this.swipe       "
+      "{}  this.timing      {}  this.posX        ",
+      static_cast<int>(save), static_cast<int>(animIndex), swipeAngle, swipeTime, swipe, timing, posX);
 }
 
 ShotType KickStyle(int strikerAnim) {

@@ -1,6 +1,7 @@
 #include "match/rules/swipe.h"
 
 #include <array>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -15,6 +16,14 @@ struct Bend {
   float ratio = 0;  // Its height, as a share of the swipe's rise.
 };
 
+// How high `height` lies as a share of `rise`. Over no rise at all, a point above the start lies beyond any
+// share and one below it short of any; one level with it has none.
+float RiseShare(float height, float rise) {
+  constexpr float kBeyond = std::numeric_limits<float>::infinity();
+  if (rise != 0) return height / rise;
+  return height > 0 ? kBeyond : height < 0 ? -kBeyond : 0;
+}
+
 // The bend is at whichever of the leftmost and the rightmost point lies farther from the chord.
 Bend FindBend(const SwipePath& path) {
   const Vec2 start = path.GetStartCoordinates();
@@ -25,7 +34,12 @@ Bend FindBend(const SwipePath& path) {
   const float toLeft = std::abs(glm::dot(left, across));
   const float toRight = std::abs(glm::dot(right, across));
   const bool bendsLeft = toLeft > toRight;
-  return {bendsLeft ? -toLeft : toRight, chord.y == 0 ? 0 : (bendsLeft ? left : right).y / chord.y};
+  return {bendsLeft ? -toLeft : toRight, RiseShare((bendsLeft ? left : right).y, chord.y)};
+}
+
+// The least wins where the two limits cross.
+float ClampCurvePoint(float ratio, const StrikerSO& settings) {
+  return std::max(settings.minCurvePoint, std::min(ratio, settings.maxCurvePoint));
 }
 
 }  // namespace
@@ -68,10 +82,13 @@ SHOT_TYPES GetShot(float startY, float endY, float topY, float drawSpeed) {
 StrikerInputValues MeasureSwipe(const SwipePath& path, float seconds, const StrikerSO& settings) {
   StrikerInputValues swipe;
   swipe.drawLength = path.GetLineLength();
-  swipe.ballCurvePoint = settings.minCurvePoint;
   swipe.shotType = SHOT_TYPES::GROUNDED_OUT;
-  // A finger that only rested on the screen until the time was up scuffs the ball wide.
-  if (swipe.drawLength <= settings.minLineLength) return swipe;
+  // A finger that only rested on the screen until the time was up scuffs the ball wide. Its points count as
+  // the corner of the screen, so the trail's rightmost point lies above a swipe of no rise.
+  if (swipe.drawLength <= settings.minLineLength) {
+    swipe.ballCurvePoint = ClampCurvePoint(RiseShare(path.GetExteremeRight().y, 0), settings);
+    return swipe;
+  }
 
   swipe.drawSpeed = swipe.drawLength / std::max(seconds, kShortestSwipe);
   swipe.startCoordinate = path.GetStartCoordinates();
@@ -81,7 +98,7 @@ StrikerInputValues MeasureSwipe(const SwipePath& path, float seconds, const Stri
   const Bend bend = FindBend(path);
   const float size = std::min(std::abs(bend.deltaX), settings.deltaXMax);
   swipe.deltaX = size < settings.deltaXMin ? 0 : std::copysign(size, bend.deltaX);
-  swipe.ballCurvePoint = std::max(settings.minCurvePoint, std::min(bend.ratio, settings.maxCurvePoint));
+  swipe.ballCurvePoint = ClampCurvePoint(bend.ratio, settings);
   swipe.shotType =
       GetShot(swipe.startCoordinate.y, swipe.endCoordinate.y, path.GetTopYPosition().y, swipe.drawSpeed);
   return swipe;

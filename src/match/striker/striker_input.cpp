@@ -70,7 +70,6 @@ void StrikerInputDefination::EndDrawing() {
   StrikerInputValues swipe = MeasureSwipe(trail.Path(), trail.TotalTime(), Scene().tuning.striker);
   swipe.ballFinalPos =
       CalculateBallFinalPosition(CameraAim(), Scene().goal, Scene().BallSpot(), swipe.endCoordinate);
-  if (swipe.deltaX != 0) swipe.AddFlag(CURVE);
   base::log::Debug("Shot type {} at speed {:.2f}, bend {:.2f}, aimed at ({:.2f}, {:.2f})",
                    static_cast<int>(swipe.shotType), swipe.drawSpeed, swipe.deltaX, swipe.ballFinalPos.x,
                    swipe.ballFinalPos.y);
@@ -90,6 +89,13 @@ void GamePlayStrikerInput::CollectInput(float drawLength) {
 }
 
 void GamePlayStrikerInput::ProcessInput(StrikerInputValues swipe) {
+  // The server runs the steps; they are listed for whoever reads the record.
+  swipe.AddFlag(ACCURACY);
+  swipe.AddFlag(KEEPER);
+  if (swipe.deltaX != 0) swipe.AddFlag(CURVE);
+  if (Scene().stopperManager) swipe.AddFlag(STOPPER);
+  const auto& turn = Scene().Online()->switchTurnData;
+  if (turn && turn->wind != 0) swipe.AddFlag(WIND);
   Records().strikerInputValues = swipe;
   GameManager::Instance()->SendInputStrikerData(swipe);
 
@@ -106,16 +112,18 @@ void PracticeModeStrikerInput::ProcessInput(StrikerInputValues swipe) {
                                   .windDisplacement = practice.WindDisplacement(),
                                   .longDistance = IsLongDistance(practice.BallSpot())};
   swipe.AddFlag(ACCURACY);
-  if (conditions.windDisplacement != 0) swipe.AddFlag(WIND);
   if (swipe.deltaX != 0) {
+    swipe.AddFlag(CURVE);
     FirebaseUtils::SetStrikerCurveDistance(
         CurveDistance(swipe.deltaX, Scene().tuning.striker.curveAttribute));
   }
+  if (conditions.windDisplacement != 0) swipe.AddFlag(WIND);
   Shoot(swipe, conditions);
   practice.StrikerInputReceived();
 }
 
 void SimulationModeStrikerInput::ProcessInput(StrikerInputValues swipe) {
+  if (swipe.deltaX != 0) swipe.AddFlag(CURVE);
   swipe.AddFlag(KEEPER);
   Shoot(swipe, {.ballPosition = Scene().BallSpot()});
 }

@@ -12,7 +12,7 @@ class StrikerInputDefination : public ICharacterState {
  protected:
   // The finger has moved on, and has drawn this much.
   virtual void CollectInput(float /*drawLength*/) {}
-  // The swipe is over, and this state with it. It already has the CURVE flag if it is bent.
+  // The swipe is over, and this state with it. Each kind of scene adds the steps that its shot takes.
   virtual void ProcessInput(StrikerInputValues swipe) = 0;
   // Calculates the shot on this device and has the striker kick it.
   static void Shoot(const StrikerInputValues& swipe, const ShotConditions& conditions);

@@ -91,11 +91,21 @@ TEST_F(SwipeTest, ASwipeThatFallsAcrossABandDips) {
 }
 
 TEST_F(SwipeTest, LevelAndVeryShortSwipesGoWideAlongTheGround) {
-  for (const auto& path : {Draw({{0.2f, 0.3f}, {0.8f, 0.3f}}), Draw({{0.5f, 0.3f}, {0.5f, 0.32f}})}) {
-    const auto swipe = MeasureSwipe(path, 0, tuning.striker);
+  // Over no rise, a bend above the start lies at the top of the range. A very short swipe keeps its points
+  // at the screen's corner, below the whole trail.
+  const struct {
+    SwipePath path;
+    float deltaX, curvePoint;
+  } cases[] = {
+      {Draw({{0.2f, 0.3f}, {0.8f, 0.3f}}), 0, tuning.striker.minCurvePoint},
+      {Draw({{0.2f, 0.3f}, {0.85f, 0.35f}, {0.8f, 0.3f}}), 0.05f, tuning.striker.maxCurvePoint},
+      {Draw({{0.5f, 0.3f}, {0.5f, 0.32f}}), 0, tuning.striker.maxCurvePoint},
+  };
+  for (const auto& c : cases) {
+    const auto swipe = MeasureSwipe(c.path, 0, tuning.striker);
     EXPECT_EQ(swipe.shotType, SHOT_TYPES::GROUNDED_OUT);
-    EXPECT_EQ(swipe.deltaX, 0);
-    EXPECT_EQ(swipe.ballCurvePoint, tuning.striker.minCurvePoint);
+    EXPECT_NEAR(swipe.deltaX, c.deltaX, 1e-5) << c.path.GetLineLength();
+    EXPECT_EQ(swipe.ballCurvePoint, c.curvePoint) << c.path.GetLineLength();
     EXPECT_TRUE(std::isfinite(swipe.drawSpeed));
   }
 }
