@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "engine/character/character_animator.h"
 #include "match/characters/player.h"
 
@@ -31,6 +32,7 @@ class PracticeStrikerAnim final : public engine::Behaviour {
   }
 
   void OnDisable() override {
+    if (!animator) base::log::Debug("Animator is null + okay ");
     if (animator) animator->SetInteger(AnimationParams::SHOOT_ANIM, -1);
     currentWeight = targetWeight = 0;
   }
