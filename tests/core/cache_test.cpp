@@ -72,6 +72,27 @@ TEST_F(Cache, BalancesOlderThanTheProfileAreIgnored) {
   EXPECT_TRUE(CompareTime("2026-03-02T12:00:00.0000000+00:00", "2026-03-02T13:00:00.0000000+02:00"));
 }
 
+TEST_F(Cache, ABalanceIsSavedEvenWhenAHandlerOfItsEventFails) {
+  SaveLogin();
+  constexpr auto kBrokenCounter = +[](std::int64_t) { throw std::runtime_error("a broken counter"); };
+  coinChange.Add(kBrokenCounter);
+  gemChange.Add(kBrokenCounter);
+  {
+    const LogCapture log(LogCapture::kFaultsExpected);
+    AddCoins(50);
+    AddGems(7);
+    EXPECT_EQ(log.Count("a broken counter"), 2);
+  }
+  coinChange.Remove(kBrokenCounter);
+  gemChange.Remove(kBrokenCounter);
+  playerDetails.currentCoins = playerDetails.cash = 0;
+
+  ASSERT_TRUE(LoadReadUserDetails());
+
+  EXPECT_EQ(playerDetails.currentCoins, 150);
+  EXPECT_EQ(playerDetails.cash, 7);
+}
+
 TEST_F(Cache, DamagedFilesCountAsMissing) {
   for (const char* file : {USER_DETAILS_DATA_JSON, SERVER_EXTRA_DATA_JSON}) {
     SaveLogin();

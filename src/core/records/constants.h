@@ -40,7 +40,8 @@ inline constexpr std::int64_t MILI = 1000;
 inline constexpr float SwitchTurnDelay = 2;
 inline constexpr float rejoiningBarFill = 15;
 inline constexpr float rejoinFreeBarFill = 2;
-inline constexpr float TargetFrameRate = 60;
+// The frame rate that the game asks for; it may be set before the frame rate is fixed.
+inline float TargetFrameRate = 60;
 
 // By tier: practice, then the four with a stake.
 inline constexpr std::array<std::string_view, 5> TIER_GROUP_IDS{"practice", "tier1", "tier2", "tier3",
