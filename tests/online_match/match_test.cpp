@@ -150,7 +150,7 @@ TEST_F(OnlineMatch, GoesOnWhileTheAppIsAwayAndTakesThePlayerBackAtTheNextTurn) {
   };
   stayAway(0.2f);
   game.WaitUntilGone("rejoinSplash");
-  EXPECT_EQ(game.Server().Requests("app_paused").at(0), (wire::Object{{"tc", 0}}));
+  EXPECT_EQ(game.Server().CountRequests("app_paused"), 0) << "a pause before the first turn names no turn";
 
   // He leaves with his shot on its way back from the server, and returns two turns later.
   WaitForOwnShot(game);
@@ -159,7 +159,8 @@ TEST_F(OnlineMatch, GoesOnWhileTheAppIsAwayAndTakesThePlayerBackAtTheNextTurn) {
   stayAway(16);
   EXPECT_TRUE(game.IsShown("rejoinSplash"));
   game.WaitUntilGone("rejoinSplash");
-  EXPECT_EQ(game.Server().Requests("sync_time").at(1).GetInt("tc"), turn);
+  EXPECT_EQ(game.Server().Requests("app_paused").at(0), (wire::Object{{"tc", turn}}));
+  EXPECT_EQ(game.Server().Requests("sync_time").at(0).GetInt("tc"), turn);
   EXPECT_EQ(TurnNumber(), turn + 2);
   EXPECT_EQ(game.TextOf("playerCard/goals"), "1");
   game.Wait(1);

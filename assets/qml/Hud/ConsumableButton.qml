@@ -42,5 +42,5 @@ Pressable {
         visible: false
         size: 16
     }
-    Spinner { id: spinner; anchors.centerIn: parent; visible: false; color: Theme.text }
+    Spinner { id: spinner; anchors.centerIn: parent; visible: false; color: Theme.text; turnTime: 1000 }
 }

@@ -85,9 +85,14 @@ void FootballGame::SendKeeperMoved(int direction) {
 
 void FootballGame::SendChat(int id) { SendMessage(IN_GAME_CHAT, ChatMessageBuilder{id}); }
 
-void FootballGame::SendAppPause() { SendMessage(APP_PAUSED, AppPauseMessageBuilder{TurnCount()}); }
+// Before the first turn there is no turn to name.
+void FootballGame::SendAppPause() {
+  if (switchTurnData) SendMessage(APP_PAUSED, AppPauseMessageBuilder{TurnCount()});
+}
 
-void FootballGame::SendAppResume() { SendMessage(SYNC_TIME, AppResumeMessageBuilder{TurnCount()}); }
+void FootballGame::SendAppResume() {
+  if (switchTurnData) SendMessage(SYNC_TIME, AppResumeMessageBuilder{TurnCount()});
+}
 
 void FootballGame::EquipSpecialEffect(int shotType) {
   SendMessage(EQUIP_SPECIAL_EFFECT, SpecialEffectMessageBuilder{shotType});

@@ -114,11 +114,11 @@ void CanvasManager::ExitBtnClick() {
   nonInteractableUI->ClearTimers();
   Ping::Instance()->EndPing();
   MatchTracker::LogNewMatchStatus(MatchTracker::MatchStatus::LOSS);
+  RequestHandlerManager::SendRequest(NetworkConstants::GO_HOME);
+  UILogin::Instance()->AttemptConnection();
   FirebaseUtils::GameForfeitEvent(
       CountGoals(GamePlayData::playerGoals), CountGoals(GamePlayData::opponentGoals),
       GamePlayData::IsBotGame ? "Bot" : UIData::OUserId, UIData::user_id, UIData::roomName);
-  RequestHandlerManager::SendRequest(NetworkConstants::GO_HOME);
-  UILogin::Instance()->AttemptConnection();
 }
 
 // The match goes on while the app is away, so the splash hides the pitch until the next turn begins.

@@ -16,7 +16,7 @@ void Fire(engine::Particles& confetti, const engine::Camera& camera, float side)
   const Vec3 edge =
       camera.ScreenToWorld(engine::ScreenSize() * Vec2((side + 1) / 2, 0.5f), engine::Camera::kNearClip);
   const auto cannon = confetti.GetObject().As<engine::Node>();
-  cannon.SetPosition(X_Z(edge + eye.Forward() * kDistance + eye.Rotation() * kRight * (side * kSideShift)));
+  cannon.SetPosition(X_Z(edge + eye.Forward() * kDistance + kRight * (side * kSideShift)));
   cannon.SetActive(true);
   confetti.Play();
 }

@@ -24,11 +24,15 @@ class DistanceViewer final : public DistanceLabel {
     const auto manager = GameManager::Instance();
     if (!manager) return;
     manager->SwitchTurnAction.Add(this, &DistanceViewer::Display);
-    manager->OnStrikerResponseAction.Add(this, &DistanceViewer::Hide);
+    manager->OnStrikerResponseAction.Add(this, &DistanceViewer::HideOwn);
   }
 
   void Display() {
     if (IsMyTurn) StartRoutine(ShowIfLong());
+  }
+
+  void HideOwn() {
+    if (IsMyTurn) Hide();
   }
 };
 
