@@ -69,6 +69,24 @@ TEST_F(PopupStack, APopupOverAnotherReplacesItUntilItCloses) {
   EXPECT_TRUE(game.CanTap("leftButton"));
 }
 
+// The upper popup's backdrop dims the lower one until the upper one has shrunk away, and only then clears.
+TEST_F(PopupStack, ABackdropClearsOnceItsPopupHasGone) {
+  Open("Lower", true);
+  game.Wait(0.5f);
+  const float rootDim = Dim();
+  const engine::Object upper = Open("Upper", true);
+  game.Wait(0.5f);
+  const engine::Widget backdrop = game.Find("backdrop");
+  const float dim = backdrop.Property("dim");
+  ASSERT_NEAR(dim, 0.6f, 0.01f);
+
+  DependencyManager::instance->ClosePopup();
+  game.WaitUntil([&] { return !upper; });
+  EXPECT_NEAR(static_cast<float>(backdrop.Property("dim")), dim, 0.05f);
+  game.WaitUntil([&] { return !backdrop; }, 0.3f);
+  EXPECT_EQ(Dim(), rootDim);
+}
+
 TEST_F(PopupStack, OneOpenedWhileTheRootFadesOutStaysAtTheFullDimLevel) {
   const engine::Object first = Open("First", true);
   game.Wait(0.5f);

@@ -63,9 +63,6 @@ void LeaderboardRewardPopup::Collect() {
   if (std::exchange(collected, true)) return;
   button.SetInteractable(false);
   if (action) action();
-  // The reply opens the bag. A refused claim must not leave a popup that only waits, so it goes now; the
-  // prize stays on the server until it is collected.
-  if (const auto popups = UI::DependencyManager::instance) popups->ClosePopup(GetObject());
 }
 
 void LeaderboardRewardPopup::Schedule(const std::string& notificationId, const LeaderRewardBag& reward) {
@@ -79,7 +76,7 @@ void LeaderboardRewardPopup::Schedule(const std::string& notificationId, const L
          if (!popup) return {};
          const LeaderBoardState board =
              reward.leaderBoardType == 1 ? LeaderBoardState::SHOWING_WEEKLY : LeaderBoardState::SHOWING_DAILY;
-         popup->SetPopup(reward.rank, board, [notificationId, reward] {
+         popup->SetPopup(reward.rank, board, [notificationId, reward, shown = popup->GetObject()] {
            // The bag opens with its own look and is reported as a board's prize.
            const int bagType = OpenBagData::GetBagType(reward.bagName).value_or(0);
            UIData::openBagData.SetBagType(bagType);
@@ -87,6 +84,9 @@ void LeaderboardRewardPopup::Schedule(const std::string& notificationId, const L
            UIData::leaderRewardClaim = UIData::LeaderRewardClaim{
                .notificationId = notificationId, .rank = reward.rank, .bagType = bagType};
            RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_LEADER_REWARD);
+           // The reply opens the bag. A refused claim must not leave a popup that only waits, so it goes now;
+           // the prize stays on the server until it is collected.
+           if (const auto stack = UI::DependencyManager::instance) stack->ClosePopup(shown);
            FirebaseUtilsUI::LeaderboardEvents::LeaderboardRewardEvent(reward);
          });
          return popup->GetObject();

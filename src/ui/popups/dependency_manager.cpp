@@ -81,10 +81,6 @@ void DependencyManager::Close(Layer& layer) {
         .SetEase(engine::Ease::InBack)
         .OnComplete(nullptr, [popup = layer.popup] { popup.Destroy(); });
   }
-  if (layer.backdrop) {
-    engine::KillTweens(layer.backdrop);
-    DimTo(layer.backdrop, 0, kTransition);
-  }
   ShowOnlyTheTop();
 }
 
@@ -100,10 +96,17 @@ void DependencyManager::ShowOnlyTheTop() {
   }
 }
 
-// Clears up after popups however they have gone, be it by destroying themselves.
+// Clears up after popups however they have gone, be it by destroying themselves. A backdrop clears once its
+// popup has gone.
 void DependencyManager::OnUpdate() {
   const auto removed = std::erase_if(stack, [](const Layer& layer) {
-    if (!layer.popup) layer.backdrop.Destroy();
+    if (!layer.popup && layer.backdrop) {
+      layer.backdrop.SetTouchable(false);
+      engine::KillTweens(layer.backdrop);
+      DimTo(layer.backdrop, 0, kTransition).OnComplete(nullptr, [backdrop = layer.backdrop] {
+        backdrop.Destroy();
+      });
+    }
     return !layer.popup;
   });
   if (removed > 0) ShowOnlyTheTop();

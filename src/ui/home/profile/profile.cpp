@@ -1,5 +1,6 @@
 #include "ui/home/profile/profile.h"
 
+#include "ads_analytics/analytics/customise_events.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
 #include "social/profile/change_user_name_image.h"
@@ -46,6 +47,11 @@ void ProfileStats::UpdateStates(const ProfileStatsData& data) {
 void ProfileSkills::GenerateSkills(const std::vector<SkillsData>& skills) {
   for (std::size_t row = 0; row < std::min(titles.size(), skills.size()); ++row) {
     titles[row].SetLiteral(skills[row].title);
+  }
+  // In the order of UIConstants::AttributeEnglish: power, curve, accuracy, goalkeeping.
+  if (skills.size() >= 4) {
+    FirebaseUtilsUI::CustomiseEvents::AttributeChangeEvent(skills[0].totalAttr, skills[1].totalAttr,
+                                                           skills[2].totalAttr, skills[3].totalAttr);
   }
 }
 
