@@ -55,6 +55,14 @@ class BagOpeningScene : public HomeFixture, public base::Tracked {
     game.WaitUntil([&] { return Now() == state; });
   }
   void Tap() { game.Tap("bagOpenTapArea"); }
+  // From the last card out: a tap lays the cards out, and another goes home.
+  void LeaveFromTheEnd() {
+    WaitForState(State::END_SEQUENCE);
+    Tap();
+    WaitForState(State::END_ANIMATION);
+    Tap();
+    game.WaitFor("homeScreen");
+  }
   std::string Info() const { return game.TextOf("bagOpenInfo"); }
 
   // The texts on the face of the card `index`, header first.
@@ -185,11 +193,7 @@ TEST_F(BagOpeningScene, TheFirstCardComesOutWhenItsBagHasShakenLongEnough) {
     game.Wait(1);
     EXPECT_EQ(std::ranges::count(sounds, "CardFlyOut"), 1) << type;
     EXPECT_EQ(std::ranges::count(sounds, BagAnimationAudio::cardOpenClips[type]), 1) << type;
-    WaitForState(State::END_SEQUENCE);
-    Tap();
-    WaitForState(State::END_ANIMATION);
-    Tap();
-    game.WaitFor("homeScreen");
+    LeaveFromTheEnd();
     sounds.clear();
   }
 }
@@ -212,11 +216,7 @@ TEST_F(BagOpeningScene, EachSourceNamesItsBagAndReportsItsCardsOnce) {
     EXPECT_EQ(LoggedEvents("bag_cards_detail").size(), reported);
     WaitForState(State::BREATHING);
     Tap();
-    WaitForState(State::END_SEQUENCE);
-    Tap();
-    WaitForState(State::END_ANIMATION);
-    Tap();
-    game.WaitFor("homeScreen");
+    LeaveFromTheEnd();
   }
   EXPECT_THAT(LoggedEvents("bag_cards_detail").front(), testing::HasSubstr("bag_found_in=1"));
 }
@@ -229,11 +229,7 @@ TEST_F(BagOpeningScene, NamesEachBagAsEveryOtherScreenDoes) {
     EXPECT_EQ(base::ToUpper(game.TextOf("bagTitle")), base::ToUpper(engine::Localise(names[type])));
     WaitForState(State::BREATHING);
     Tap();
-    WaitForState(State::END_SEQUENCE);
-    Tap();
-    WaitForState(State::END_ANIMATION);
-    Tap();
-    game.WaitFor("homeScreen");
+    LeaveFromTheEnd();
   }
   const char* const others[] = {"BASIC_BAG", "ADVANCE_BAG", "PRO_BAG"};
   for (const std::string& locale : engine::AvailableLocales()) {
@@ -349,11 +345,7 @@ TEST_F(BagOpeningScene, ASeasonBagWearsItsLookOnce) {
             "Assets/AddressableAssets/BagTextures/season_premium_bag");
   // The next bag, of any source, wears its own type's look again.
   Tap();
-  WaitForState(State::END_SEQUENCE);
-  Tap();
-  WaitForState(State::END_ANIMATION);
-  Tap();
-  game.WaitFor("homeScreen");
+  LeaveFromTheEnd();
   Open({kEveryKind[0]}, 1);
   EXPECT_EQ(scene->BagModel().Property("texture").As<std::string>(), "Textures/BagTextures/Advanced");
 }

@@ -237,16 +237,21 @@ TEST(ResultAfterARefund, WaitsForPlayAgainAndTheCalendarForHome) {
   ExpectAccount(game, 2400, 80);
 }
 
-// Now and then the result offers a free card as well, for an ad; it comes over the result once its rewards
-// have been counted, and the result is still there when it has been taken.
-TEST(ResultFreeReward, ACardOfferComesOverTheResultAndItsAdPaysIt) {
-  GameDriver game({.offersFreeRewards = true});
+// A first match won and its rewards counted, until the result's offer of a free card can be taken.
+void WinAFirstMatchAndWaitForTheOffer(GameDriver& game) {
   ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 0; });
   EnterMatch(game);
   PlayMatch(game, Outcome::Win);
   WatchRewards(game);
-  // After one match every offer is an attribute card.
   game.WaitFor("rewardPopup/rewardButton", 5);
+}
+
+// Now and then the result offers a free card as well, for an ad; it comes over the result once its rewards
+// have been counted, and the result is still there when it has been taken.
+TEST(ResultFreeReward, ACardOfferComesOverTheResultAndItsAdPaysIt) {
+  GameDriver game({.offersFreeRewards = true});
+  // After one match every offer is an attribute card.
+  WinAFirstMatchAndWaitForTheOffer(game);
   EXPECT_TRUE(game.IsShown("resultScreen"));
   const auto Cards = [](const UserPlayingAttributes& a) {
     return a.power.cards + a.accuracy.cards + a.curve.cards + a.goalKeeping.cards;
@@ -269,11 +274,7 @@ TEST(ResultFreeReward, ACardOfferComesOverTheResultAndItsAdPaysIt) {
 
 TEST(ResultFreeRewardTour, TheOfferOverTheResult) {
   GameDriver game({.offersFreeRewards = true});
-  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 0; });
-  EnterMatch(game);
-  PlayMatch(game, Outcome::Win);
-  WatchRewards(game);
-  game.WaitFor("rewardPopup/rewardButton", 5);
+  WinAFirstMatchAndWaitForTheOffer(game);
   game.Wait(0.8f);
   game.Screenshot("result_free_reward_offer");
   game.Tap("rewardPopup/rewardButton");

@@ -33,14 +33,21 @@ TEST(LeagueLadder, ScrollsToTheLeagueUnlessItIsAmongTheTopThree) {
   EXPECT_EQ(Leagues::MoveBetween(2, 2), Move::NONE);
 }
 
-// A player whom the server last showed the lowest league, and whose rating has since climbed two.
-void ArriveClimbedTwoLeagues(GameDriver& game) {
-  ReachHome(game, [](server::Player& server) {
+// A player of so many matches and such a rating, whom the server last showed the league `shown`.
+void ArriveRated(GameDriver& game, int matches, int rating, int shown) {
+  ReachHome(game, [=](server::Player& server) {
     server.profile.isAdDisabled = true;
-    server.profile.totalMatchPlayed = 6;
-    server.profile.rankingForMatchMaking = 1160;
-    server.progress.leagueShown = 0;
+    server.profile.totalMatchPlayed = matches;
+    server.profile.rankingForMatchMaking = rating;
+    server.progress.leagueShown = shown;
   });
+}
+
+// A player whom the server last showed the lowest league, and whose rating has since climbed two: the
+// ladder comes up over Home.
+void ArriveClimbedTwoLeagues(GameDriver& game) {
+  ArriveRated(game, 6, 1160, 0);
+  game.WaitFor("leaguePanel");
 }
 
 void WaitForTheLadderToSettle(GameDriver& game) {
@@ -49,11 +56,9 @@ void WaitForTheLadderToSettle(GameDriver& game) {
   game.Wait(0.6f);
 }
 
-class Leagues : public HomeFixture {};
-
-// A climb of more than one league scrolls a little past the new league and back onto it; closing takes half a
-// second. A ladder of 21 leagues, so that it scrolls.
-TEST_F(Leagues, AClimbOvershootsTheNewLeagueAndTheCloseTakesHalfASecond) {
+// A ladder of 21 leagues, so that it scrolls, opened by hand from Home over a climb from the fourth league to
+// the seventh.
+void OpenALongLadderOnAClimb(GameDriver& game) {
   ReachHome(game, [](server::Player& server) {
     server.profile.isAdDisabled = true;
     server.profile.totalMatchPlayed = 6;
@@ -67,6 +72,14 @@ TEST_F(Leagues, AClimbOvershootsTheNewLeagueAndTheCloseTakesHalfASecond) {
   UIData::newLeagueIndex = 6;
   game.Tap("leagueButton");
   game.WaitFor("leaguePanel");
+}
+
+class Leagues : public HomeFixture {};
+
+// A climb of more than one league scrolls a little past the new league and back onto it; closing takes half a
+// second.
+TEST_F(Leagues, AClimbOvershootsTheNewLeagueAndTheCloseTakesHalfASecond) {
+  ASSERT_NO_FATAL_FAILURE(OpenALongLadderOnAClimb(game));
   const float target = ::Leagues::LadderProgress(6, 21);
   const float past = ::Leagues::OvershootProgress(6, 21, 1.03f);
   // First down to the league last shown, then up past the new one.
@@ -99,7 +112,6 @@ TEST(LeagueLadder, AMoveScrollsPastItsLeagueOneWayOrTheOther) {
 
 TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNewLeague) {
   ArriveClimbedTwoLeagues(game);
-  game.WaitFor("leaguePanel");
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
   EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Promoted!");
@@ -130,7 +142,6 @@ TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNe
 // Every league of the ladder wears an emblem of its own, and the home button wears the player's.
 TEST_F(Leagues, EachLeagueHasItsOwnEmblem) {
   ArriveClimbedTwoLeagues(game);
-  game.WaitFor("leaguePanel");
   WaitForTheLadderToSettle(game);
   std::set<std::string> emblems;
   const int leagues = static_cast<int>(UIData::leagueNameList.size());
@@ -152,7 +163,6 @@ TEST_F(Leagues, EachLeagueHasItsOwnEmblem) {
 
 TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {
   ArriveClimbedTwoLeagues(game);
-  game.WaitFor("leaguePanel");
   WaitForTheLadderToSettle(game);
   game.Tap("leaguePanel/backButton");
   game.WaitUntilGone("leaguePanel");
@@ -162,12 +172,7 @@ TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {
 }
 
 TEST_F(Leagues, ADemotionEmptiesTheBarsDownToTheNewLeague) {
-  ReachHome(game, [](server::Player& server) {
-    server.profile.isAdDisabled = true;
-    server.profile.totalMatchPlayed = 9;
-    server.profile.rankingForMatchMaking = 1160;
-    server.progress.leagueShown = 4;
-  });
+  ArriveRated(game, 9, 1160, 4);
   game.WaitFor("leaguePanel");
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::DEMOTED);
@@ -186,7 +191,6 @@ class LadderClosedOverHome : public HomeFixture, public testing::WithParamInterf
 TEST_P(LadderClosedOverHome, GivesBackThePlayAndPracticeButtonsAndTheBagSlots) {
   const bool byBackKey = GetParam();
   ArriveClimbedTwoLeagues(game);
-  game.WaitFor("leaguePanel");
   WaitForTheLadderToSettle(game);
   byBackKey ? game.PressBack() : game.Tap("leaguePanel/backButton");
   game.WaitUntilGone("leaguePanel");
@@ -211,7 +215,6 @@ TEST(LeaguesAcrossARestart, APromotionShownOnceIsNotShownAgain) {
   RunInOwnProcess([&] {
     GameDriver game({.dataFolder = data.Path()});
     ArriveClimbedTwoLeagues(game);
-    game.WaitFor("leaguePanel");
     WaitForTheLadderToSettle(game);
     EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
   });
@@ -230,7 +233,6 @@ class LeagueTour : public HomeFixture {};
 
 TEST_F(LeagueTour, TheButtonAndAPromotion) {
   ArriveClimbedTwoLeagues(game);
-  game.WaitFor("leaguePanel");
   for (int frame = 0; frame < 3; ++frame) {
     game.Wait(0.7f);
     game.Screenshot(fmt::format("league_ladder_{}", frame));
@@ -246,18 +248,7 @@ TEST_F(LeagueTour, TheButtonAndAPromotion) {
 
 // A ladder longer than the screen: the climb scrolls up past the new league and settles back onto it.
 TEST_F(LeagueTour, ALongLadderScrollsPastTheNewLeague) {
-  ReachHome(game, [](server::Player& server) {
-    server.profile.isAdDisabled = true;
-    server.profile.totalMatchPlayed = 6;
-  });
-  game.WaitFor("leagueButton");
-  game.Wait(1);
-  UIData::leagueNameList.assign(21, "Gold");
-  UIData::colorCodeList.assign(21, "#FFC93C");
-  UIData::oldLeagueIndex = 3;
-  UIData::newLeagueIndex = 6;
-  game.Tap("leagueButton");
-  game.WaitFor("leaguePanel");
+  OpenALongLadderOnAClimb(game);
   game.WaitUntil([] { return LeaguesManager::Instance->ScrollProgress() > 0.8f; });
   const float past = ::Leagues::OvershootProgress(6, 21, 1.03f);
   game.WaitUntil([&] { return LeaguesManager::Instance->ScrollProgress() <= past + 0.002f; });
@@ -268,12 +259,7 @@ TEST_F(LeagueTour, ALongLadderScrollsPastTheNewLeague) {
 
 // A climb from the foot of the ladder to its top: the ladder scrolls up past the new league and back.
 TEST_F(LeagueTour, AClimbScrollsTheLadder) {
-  ReachHome(game, [](server::Player& server) {
-    server.profile.isAdDisabled = true;
-    server.profile.totalMatchPlayed = 30;
-    server.profile.rankingForMatchMaking = 1800;
-    server.progress.leagueShown = 0;
-  });
+  ArriveRated(game, 30, 1800, 0);
   game.WaitFor("leaguePanel");
   for (int frame = 0; frame < 6; ++frame) {
     game.Wait(0.6f);

@@ -166,12 +166,8 @@ def cut(picture, shape, path, colour, **extra):
         picture.fill(inside_it, colour, **extra)
 
 
-def shirt_icon(item, colours):
-    ground, second, _, sleeves, trim, ink, number = colours
-    picture = Picture()
-    shape = polygon(SHIRT)
-    picture.rounded(shape, INK, 9)
-    picture.fill(shape, ground)
+def shirt(picture, shape, item, colours):
+    _, second, _, sleeves, trim, ink, number = colours
     if item in SHIRT_PATTERNS:
         cut(picture, shape, SHIRT_PATTERNS[item], second)
     for sleeve in (LEFT_SLEEVE, RIGHT_SLEEVE):
@@ -185,43 +181,25 @@ def shirt_icon(item, colours):
     picture.fill("M78 38H86V44C86 47 84 49 82 49.5C80 49 78 47 78 44Z", "#ffcb21")
     picture.fill(oval(82, 43, 2), "#16265c")
     picture.fill(box(40, 96, 48, 3), ink, opacity=0.35)
-    shaded(picture, shape)
-    return picture
 
 
-def shorts_icon(colours):
+def shorts(picture, shape, _item, colours):
     ground, trim = colours
-    picture = Picture()
-    shape = polygon(SHORTS)
-    picture.rounded(shape, INK, 9)
-    picture.fill(shape, ground)
     cut(picture, shape, box(0, 22, 128, 8), trim)
     cut(picture, shape, "M18 96L30 30H36L26 98Z" "M110 96L98 30H92L102 98Z", trim)
     picture.fill("M64 30V62", ground)
     picture.line("M64 30L64 60", INK, 2.5, opacity=0.45)
-    shaded(picture, shape)
-    return picture
 
 
-def socks_icon(colours):
-    ground, trim = colours
-    picture = Picture()
-    shape = polygon(SOCK)
-    picture.rounded(shape, INK, 9)
-    picture.fill(shape, ground)
+def socks(picture, shape, _item, colours):
+    _, trim = colours
     cut(picture, shape, box(0, 8, 128, 14), trim)
     cut(picture, shape, box(0, 28, 128, 5), trim)
     cut(picture, shape, "M90 90C100 92 106 100 106 116H84Z" "M38 98C40 106 42 112 44 116H58Z", INK, opacity=0.18)
-    shaded(picture, shape)
-    return picture
 
 
-def shoes_icon(colours):
-    ground, flash, sole = colours
-    picture = Picture()
-    shape = polygon(BOOT)
-    picture.rounded(shape, INK, 9)
-    picture.fill(shape, ground)
+def shoes(picture, shape, _item, colours):
+    _, flash, sole = colours
     cut(picture, shape, "M26 90C48 74 76 66 112 74L116 82C82 76 54 82 30 98Z", flash)
     cut(picture, shape, box(0, 92, 128, 10), sole)
     for x in (30, 38, 46, 54):
@@ -229,34 +207,34 @@ def shoes_icon(colours):
     for x in (24, 44, 74, 98):
         picture.fill(box(x, 100, 8, 6, 2), sole)
         picture.line(box(x, 100, 8, 6, 2), INK, 2)
-    shaded(picture, shape)
-    return picture
 
 
-def gloves_icon(colours):
-    ground, trim = colours
-    picture = Picture()
-    shape = polygon(GLOVE)
-    picture.rounded(shape, INK, 9)
-    picture.fill(shape, ground)
+def gloves(picture, shape, _item, colours):
+    _, trim = colours
     cut(picture, shape, box(0, 96, 128, 24), trim)
     cut(picture, shape, box(0, 100, 128, 4), WHITE)
     cut(picture, shape, "M40 60L84 56L86 82L40 86Z", WHITE, opacity=0.85)
     cut(picture, shape, box(0, 10, 128, 12), trim)
     for x in (51, 62, 76):
         picture.line(f"M{x} 30V50", INK, 2, opacity=0.3)
-    shaded(picture, shape)
-    return picture
 
 
-ICONS = {"104": ("SHIRTS", shirt_icon), "105": ("SHORTS", shorts_icon), "106": ("SOCKS", socks_icon),
-         "107": ("SHOES", shoes_icon), "108": ("GLOVES", gloves_icon)}
+# By the folder of the item's textures: its table in kits.py, its silhouette and what is drawn over it.
+ICONS = {"104": ("SHIRTS", SHIRT, shirt), "105": ("SHORTS", SHORTS, shorts), "106": ("SOCKS", SOCK, socks),
+         "107": ("SHOES", BOOT, shoes), "108": ("GLOVES", GLOVE, gloves)}
 
 
 def item_icon(code, item, kits):
-    table, draw = ICONS[code]
+    """The silhouette in the item's first colour, its details, then the shading and outline of every icon."""
+    table, points, details = ICONS[code]
     colours = kits[table][item]
-    return draw(item, colours) if code == "104" else draw(colours)
+    picture = Picture()
+    shape = polygon(points)
+    picture.rounded(shape, INK, 9)
+    picture.fill(shape, colours[0])
+    details(picture, shape, item, colours)
+    shaded(picture, shape)
+    return picture
 
 
 def model_icon(texture):

@@ -11,6 +11,7 @@
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
+#include "support/game/shop_flows.h"
 
 namespace {
 
@@ -60,20 +61,6 @@ class Shop : public HomeFixture {
   }
 
   server::Player PlayerOnServer() { return game.Server()->FindPlayer(UIData::user_id).value(); }
-
-  // Scrolls the shop until the offer can be tapped: down, and back a little when it has passed under the top.
-  void ScrollTo(std::string_view offer) {
-    for (int swipe = 0; swipe < 16 && !game.CanTap(offer); ++swipe) {
-      const bool passed = game.Find(offer).Position().y > engine::CanvasSize().y / 2;
-      if (passed) {
-        game.Swipe({{0.5f, 0.6f}, {0.5f, 0.5f}}, 0.4f);
-      } else {
-        game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
-      }
-      game.Wait(0.6f);
-    }
-    ASSERT_TRUE(game.CanTap(offer)) << offer;
-  }
 };
 
 TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
@@ -116,10 +103,10 @@ TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {
 // are his.
 TEST_F(Shop, AnOutfitItemAndABallBoughtAreOwnedOnTheCustomiseTab) {
   Open(100);
-  ScrollTo("shopScreen/104goldensash");
+  ScrollShopTo(game, "shopScreen/104goldensash");
   EXPECT_EQ(Says("shopScreen/104goldensash"), "Golden Sash 30");
   BuyTwice("shopScreen/104goldensash");
-  ScrollTo("shopScreen/777m7magma5s9iu");
+  ScrollShopTo(game, "shopScreen/777m7magma5s9iu");
   EXPECT_EQ(Says("shopScreen/777m7magma5s9iu"), "Magma 60");
   BuyTwice("shopScreen/777m7magma5s9iu");
   EXPECT_EQ(player.cash, 100 - 30 - 60);

@@ -2,32 +2,18 @@
 
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
-#include "engine/canvas/screen.h"
 #include "engine/preferences.h"
 #include "net/requests/request_handler_manager.h"
 #include "net/requests/shop_util.h"
 #include "support/game/home_fixture.h"
 #include "support/game/matchmaking_flows.h"
+#include "support/game/shop_flows.h"
 
 namespace {
 
 class ShopTour : public testing::TestWithParam<std::string> {
  protected:
   void Shoot(const std::string& name) { game.Screenshot("shop_" + name + "_" + GetParam()); }
-
-  // Scrolls the shop until the offer can be tapped: down, and back a little when it has passed under the top.
-  void ScrollTo(std::string_view offer) {
-    for (int swipe = 0; swipe < 16 && !game.CanTap(offer); ++swipe) {
-      const bool passed = game.Find(offer).Position().y > engine::CanvasSize().y / 2;
-      if (passed) {
-        game.Swipe({{0.5f, 0.6f}, {0.5f, 0.5f}}, 0.4f);
-      } else {
-        game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
-      }
-      game.Wait(0.6f);
-    }
-    ASSERT_TRUE(game.CanTap(offer)) << offer;
-  }
 
   GameDriver game;
 };
@@ -74,16 +60,16 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.6f);
   game.Wait(1);
   Shoot("shelves_scrolled");
-  ScrollTo("shopScreen/777g1galaxy6d4j");
+  ScrollShopTo(game, "shopScreen/777g1galaxy6d4j");
   game.Wait(0.6f);
   Shoot("outfits_and_balls");
-  ScrollTo("shopScreen/104goldensash");
+  ScrollShopTo(game, "shopScreen/104goldensash");
   game.Tap("shopScreen/104goldensash");
   game.Wait(0.6f);
   Shoot("purchase_outfit");
   game.Tap("purchasePopUp/closeButton");
   game.WaitUntilGone("purchasePopUp");
-  ScrollTo("shopScreen/777g1galaxy6d4j");
+  ScrollShopTo(game, "shopScreen/777g1galaxy6d4j");
   game.Tap("shopScreen/777g1galaxy6d4j");
   game.Wait(0.6f);
   Shoot("purchase_ball");
