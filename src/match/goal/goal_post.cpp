@@ -19,6 +19,7 @@ void GoalPost::SetKeeperPost() const {
 }
 
 void GoalPost::SetTargetPos() {
+  if (!bullsEyeTargets.empty()) base::log::Debug("clearing targets");
   for (const engine::Node& target : std::exchange(bullsEyeTargets, {})) target.Destroy();
   const auto& turn = Scene().Online()->switchTurnData;
   if (!turn || !IsMyTurn) return;

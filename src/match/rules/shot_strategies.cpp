@@ -1,5 +1,7 @@
 #include "match/rules/shot_strategies.h"
 
+#include "base/log.h"
+
 namespace {
 
 using Constants::BALL_RADIUS;
@@ -14,6 +16,8 @@ constexpr float kSkipSpeed = 18;
 
 float SideOf(float x) { return x < 0 ? -1 : 1; }
 
+std::string Describe(Vec3 point) { return fmt::format("({}, {}, {})", point.x, point.y, point.z); }
+
 }  // namespace
 
 void AccuracyCalculationStrategy::SetUp() {
@@ -27,6 +31,8 @@ void AccuracyCalculationStrategy::SetUp() {
   if (farHigh) point.y = kHighY;
   if (!farWide && !farHigh) point += ErrorCorrection(point);
   shot.ballFinalPosition = {point, shot.ballFinalPosition.z};
+  if (!farWide && !farHigh)
+    base::log::Debug("After Accuracy the ball is in: {}", Describe(shot.ballFinalPosition));
 }
 
 Vec2 AccuracyCalculationStrategy::GetRandomPosition(Vec2 aim) {
@@ -150,8 +156,11 @@ std::optional<float> WallCollisionStrategy::TimeOfHit() const {
   const GamePlay::WallData& wall = context.conditions.wall;
   for (float t = 0; t < shot.shotDuration; t += kFlightStep) {
     const float x = context.GetBallX(t);
-    if (wall.wallType != LEFT && x >= wall.collisionDistance) return t;
-    if (wall.wallType != RIGHT && x <= -wall.collisionDistance) return t;
+    if ((wall.wallType != LEFT && x >= wall.collisionDistance) ||
+        (wall.wallType != RIGHT && x <= -wall.collisionDistance)) {
+      base::log::Debug("Time is: {}", t);
+      return t;
+    }
   }
   return std::nullopt;
 }
@@ -159,6 +168,8 @@ std::optional<float> WallCollisionStrategy::TimeOfHit() const {
 void BallKeeperPlanePositionStrategy::Calculate() {
   shot.keeperShotDuration = context.TimeToReach(Constants::KEEPER_POSITION.z);
   shot.ballKeeperPlanePosition = context.CrossingAt(Constants::KEEPER_POSITION.z);
+  base::log::Debug("FrontEnd ballKeeperPosition: {}", Describe(shot.ballKeeperPlanePosition));
+  base::log::Debug("FrontEnd keeperShotDuration: {}", shot.keeperShotDuration);
 }
 
 void StopperCalculationStrategy::Calculate() {

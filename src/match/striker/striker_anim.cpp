@@ -64,10 +64,16 @@ void StrikerAnim::ShootShot() {
   if (IsMyTurn) GameManager::Instance()->OnShotSpeed.SafeInvoke(Records().strikerOutputValues.ballMockSpeed);
 }
 
+void StrikerAnim::ReceivedKeeperResponse() {
+  responseReceived = true;
+  base::log::Debug("Response Recieved$${}", responseReceived);
+}
+
 void StrikerAnim::OnUpdate() {
   if (!IsMyTurn || keeperReleased) return;
   ResetOnLag();
   if (responseReceived) {
+    base::log::Debug("{} ##$$inside keeper ", Records().strikerOutputValues.shotDuration);
     keeperReleased = true;
     Scene().keeper->ReceivedKeeperResponse();
   }

@@ -20,7 +20,7 @@ class StrikerAnimDefination : public ICharacterState {
 // the keeper's swipe, so until then it replays the kick whenever the ball is about to arrive.
 class StrikerAnim : public StrikerAnimDefination {
  public:
-  void ReceivedKeeperResponse() { responseReceived = true; }
+  void ReceivedKeeperResponse();
 
  private:
   int ChooseKick() override;

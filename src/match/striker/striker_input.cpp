@@ -126,4 +126,5 @@ void SimulationModeStrikerInput::ProcessInput(StrikerInputValues swipe) {
   if (swipe.deltaX != 0) swipe.AddFlag(CURVE);
   swipe.AddFlag(KEEPER);
   Shoot(swipe, {.ballPosition = Scene().BallSpot()});
+  base::log::Debug("Calculations {}", Records().strikerOutputValues.keeperShotDuration);
 }
