@@ -3,7 +3,8 @@ import Engine
 import Kit
 
 // For developers: the profile's controls that no screen of the game shows. The inline name editor, the older
-// settings panel, a profile tab's easing, an inset panel and the lookup of the player's country.
+// settings panel, a profile tab's easing and its settling at once, an inset panel, the lookup of the player's
+// country, and the settings page with its info rows relabelled.
 Scene {
     objectName: "ProfileBench"
 
@@ -90,6 +91,17 @@ Scene {
                     property real unCheckedHeight: 40
                 }
             }
+            SlantButton {
+                id: settle
+                objectName: "settleButton"
+                x: parent.width - width - 14
+                y: 4
+                width: 180
+                height: 44
+                tone: "blue"
+                key: "Bench_Settle_Tab"
+                textSize: 14
+            }
             Well {
                 id: track
                 objectName: "tabTrack"
@@ -131,6 +143,7 @@ Scene {
 
         ScreenBackground {}
         Item { id: pageHolder; x: (parent.width - width) / 2; y: 24; width: 358; height: parent.height - 24 }
+        IconButton { id: pageClose; objectName: "benchPageClose"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } tone: "red"; glyph: "close" }
     }
 
     Script {
@@ -140,9 +153,11 @@ Scene {
         property Item placeText: place
         property Item easingTab: easeTab
         property Item tabMarker: marker
+        property Item settleButton: settle
         property Item infoRowsButton: infoRows
         property string settingsPage: "Prefabs/ZureVodor/Home/SettingsPage"
         property Item pageHolder: pageHolder
         property Item pageCover: pageCover
+        property Item pageCloseButton: pageClose
     }
 }

@@ -115,7 +115,7 @@ TEST_F(ProgressionRequests, AMalformedReplyChangesNothing) {
         {DAILY_REWARD_DETAILS, fmt::format(R"({{"dailyRewardObjectList":{},"index":0}})", sixDays)}}},
       {GET_DAILY_REWARD_DETAILS,
        {{DAILY_REWARD_SUCCESS_CODE, 0},
-        {DAILY_REWARD_DETAILS, fmt::format(R"({{"dailyRewardObjectList":{},"index":7}})", sevenDays)}}},
+        {DAILY_REWARD_DETAILS, fmt::format(R"({{"dailyRewardObjectList":{},"index":-1}})", sevenDays)}}},
       {GET_DAILY_REWARD_DETAILS, {{DAILY_REWARD_SUCCESS_CODE, 0}, {DAILY_REWARD_DETAILS, "{"}}},
       {GET_DAILY_LEADER_BOARD_LIST, wire::Object(board).Put(USER_RANK, 0)},
       {GET_DAILY_LEADER_BOARD_LIST, wire::Object(board).Put(USER_RANK, 1).Put(COMMON_LEADERS, rankZero)},

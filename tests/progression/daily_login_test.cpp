@@ -91,6 +91,23 @@ TEST_F(DailyLogin, AShortCalendarAndAnEmptyClaimLeaveNothingDead) {
   EXPECT_EQ(log.Count("brought nothing"), 1);
 }
 
+// A calendar that has run past its seventh day, as a server may send one, opens with no card to collect: the
+// days before today are claimed or missed, the seventh among them.
+TEST_F(DailyLogin, ACalendarPastItsSeventhDayHasNoneToCollect) {
+  Arrive();
+  DailyRewardListAndIndex calendar{.index = 7};
+  for (int day = 0; day < 8; ++day) {
+    calendar.dailyRewardObjectList.push_back({.rewardValue = {{.content = 100}}, .isRewardClaimed = day < 2});
+  }
+  game.Server().Push(NetworkConstants::GET_DAILY_REWARD_DETAILS,
+                     {{NetworkConstants::DAILY_REWARD_SUCCESS_CODE, 0},
+                      {NetworkConstants::DAILY_REWARD_DETAILS, base::Encode(calendar)},
+                      {NetworkConstants::ACK_MESSAGE, 200}});
+  game.WaitFor("dailyRewards/claimArea");
+  const std::string want[] = {"Claimed", "Claimed", "Missed", "Missed", "Missed", "Missed", "Missed"};
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(Bottom(day), want[day - 1]) << day;
+}
+
 // A claim that pays a kind of reward the calendar does not know, or coins or gems that are no number or less
 // than none, is refused before anything is stored or paid.
 TEST_F(DailyLogin, AClaimOfAnUnknownRewardOrOfNoNumberChangesNothing) {

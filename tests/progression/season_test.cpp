@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "net/requests/request_handler_manager.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/service.h"
@@ -240,6 +241,8 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   EXPECT_FALSE(game.IsShown("challengesPanel"));
   EXPECT_FALSE(SeasonsManager::Instance);
   EXPECT_FALSE(game.IsShown("homeScreen/playButton"));
+  // Its hint is the season's, not the home wheel's every few hours.
+  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Season_Spin_Hint"));
   // The claim's challenge toast waits for the wheel to close, clear of its button.
   EXPECT_FALSE(game.IsShown("challengeName"));
   EXPECT_TRUE(game.CanTap("spinWheelPanel/spinButton"));
@@ -255,6 +258,24 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   const auto claims = game.Server().Requests("claim_spin_reward");
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_TRUE(claims[0].GetBool("is_season_reward_spin"));
+}
+
+// While the teaser of a premium reward further on is up, the list ends above it, so that no row is hidden
+// under it.
+TEST_F(Season, TheTeaserHasRoomOfItsOwnBelowTheList) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 6 * 25 + 20;
+    server.progress.freeClaimed = {0, 1, 2, 3, 4, 5};
+  });
+  OpenRewards();
+  ScrollTo(12);
+  game.WaitFor("challengesPanel/rewardTeaser");
+  game.Wait(0.5f);
+  const engine::Widget list = game.Find("challengesPanel/challengesList");
+  const engine::Widget teaser = game.Find("challengesPanel/rewardTeaser");
+  const float listBottom = list.Position().y - list.Size().y / 2;
+  const float teaserTop = teaser.Position().y + teaser.Size().y / 2;
+  EXPECT_GE(listBottom, teaserTop - 0.5f);
 }
 
 // Flipping to the rewards and back keeps the offer of more challenges while it is priced.

@@ -186,6 +186,7 @@ TEST_F(SpinWheelAtHome, TheWheelRestsOnTheServersPrizeAndPaysItOnce) {
   EXPECT_EQ(game.TextOf("spinWheelPanel/segment3/prizeText"), "TIER 1");
   // The machine's stand carries its name.
   EXPECT_EQ(base::ToUpper(game.TextOf("spinWheelPanel/machinePlate")), "SPIN WHEEL");
+  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Spin_Hint"));
   const std::int64_t coins = player.currentCoins;
   const std::int64_t onServer = ProfileOnServer(game).currentCoins;
 

@@ -25,6 +25,7 @@
 #include "social/friends/profile_viewer.h"
 #include "social/invites/share.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "support/game/match_flows.h"
 #include "support/log_capture.h"
@@ -513,6 +514,27 @@ TEST_F(Friends, AGiftThatComesWhileTheTabIsAwayPutsABadgeOnIt) {
   eva.client->Close();
 }
 
+// Gifts that came while the player was away are on the friends tab's badge from the login, before the tab
+// is ever opened; the tab takes it away.
+TEST_F(Friends, GiftsThatWaitAtTheLoginPutABadgeOnTheTab) {
+  for (const std::string id : {"ben", "eva"}) {
+    game.Server()->EditPlayer(id, [](server::Player& other) { other.friends.push_back(kKnownUserId); });
+  }
+  ReachHome(game, [](server::Player& me) {
+    me.profile.isAdDisabled = true;
+    me.friends = {"ben", "eva"};
+    me.social.giftsWaiting = {"ben", "eva"};
+  });
+  game.WaitFor("homeScreen");
+  game.WaitFor("tabFriends/badge");
+  EXPECT_EQ(game.TextOf("tabFriends/badge"), "2");
+  OpenTab();
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+  game.Tap("tabHome");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+}
+
 // A friend's ranked row: his rank, name and availability, and a PLAY button that follows his challenge. No
 // screen ranks the friends yet, so the test puts one on the home screen; the row goes by the friend's id.
 TEST_F(Friends, AFriendsRankedRowShowsHisAvailabilityAndPlay) {
@@ -729,6 +751,24 @@ TEST_F(FriendlyChallenges, AFailedAcceptanceEndsTheFriendlyMatch) {
   game.Tap("acceptChallenge");
   game.WaitUntil([&] { return !UIData::isFriendlyMatch; });
   EXPECT_FALSE(game.IsShown("challengePopup"));
+}
+
+// The chooser's button says where the message goes on one line, large enough to read, in every language.
+TEST_F(Friends, TheChoosersButtonReadsOnOneLineInEveryLanguage) {
+  ArriveWith({});
+  OpenTab();
+  game.Tap("inviteFriendButton");
+  game.WaitFor("ShareSheet/copyLink");
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    game.Frames(2);
+    for (const engine::Widget& label : LabelsUnder(game.Find("ShareSheet/copyLink"))) {
+      const LabelFit fit = FitOf(label);
+      EXPECT_TRUE(fit.isOnOneLine) << language << ": " << label.As<engine::Text>().GetText();
+      EXPECT_GE(fit.shownSize, 16) << language << ": " << label.As<engine::Text>().GetText();
+    }
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 // The invite goes out as a short link of the link service, which names the player; a link that cannot be

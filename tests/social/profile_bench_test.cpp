@@ -8,10 +8,12 @@
 #include "identity/country/user_country.h"
 #include "platform/device/local_geolocation.h"
 #include "social/profile/profile_controls.h"
+#include "social/profile/profile_settings.h"
 #include "support/game/game_driver.h"
 #include "support/game/home_fixture.h"
 #include "support/game/login_flows.h"
 #include "ui/language/language_utils.h"
+#include "ui/sound/audio_manager.h"
 
 namespace {
 
@@ -69,6 +71,56 @@ TEST(ProfileBench, TheControlsThatNoScreenShowsWorkByTap) {
   EXPECT_EQ(game.TextOf("privacyButton"), GetLocaleString("Bench_Data_Use"));
   EXPECT_EQ(game.TextOf("termsButton"), GetLocaleString("Bench_Rules"));
   EXPECT_EQ(game.TextOf("settingsDeleteAccount"), GetLocaleString("Bench_Close_Account"));
+}
+
+// A tab told to settle mid-way takes the look that it was heading for at once, and so does the marker that
+// follows it; the settings page shown over the bench goes again at its close button.
+TEST(ProfileBench, ATabSettlesAtOnceAndThePageGoesAtItsClose) {
+  GameDriver game({.scene = "profile_bench"});
+  game.WaitFor("ProfileBench");
+  game.Wait(0.45f);
+  const auto track = game.BoxesOf("tabTrack").at(0);
+  const auto marker = [&] { return game.BoxesOf("tabMarker").at(0); };
+  const float travel = (track.max.x - track.min.x) - (marker().max.x - marker().min.x);
+  const auto markerX = [&] { return (marker().min.x - track.min.x) / travel; };
+  const auto tab = engine::Find<ProfileSettingToggle>();
+  ASSERT_TRUE(tab);
+  game.Tap("benchTab");
+  game.Wait(0.05f);
+  ASSERT_EQ(tab->State(), ToggleAnimations::AnimationState::SELECTED);
+  ASSERT_LT(markerX(), 0.7f);
+  game.Tap("settleButton");
+  EXPECT_EQ(tab->State(), ToggleAnimations::AnimationState::DEFAULT);
+  EXPECT_FLOAT_EQ(game.Find("benchTab").Size().y, 48) << "The chosen tab's height";
+  EXPECT_GT(markerX(), 0.98f);
+  game.Wait(0.4f);
+  EXPECT_GT(markerX(), 0.98f) << "Nothing eases on after it";
+
+  game.Tap("infoRowsButton");
+  game.WaitFor("playerIdValue");
+  game.Tap("benchPageClose");
+  game.Frames(2);
+  EXPECT_FALSE(game.IsShown("playerIdValue"));
+  EXPECT_FALSE(game.IsShown("benchPageCover"));
+  game.Tap("infoRowsButton");
+  EXPECT_EQ(game.TextOf("playerIdValue"), "BRX-0042") << "Shown again";
+}
+
+using InfoPage = HomeFixture;
+
+// The info page's Delete is the sound of the page going, as the bench's close button plays it.
+TEST_F(InfoPage, DeletePlaysTheBackSound) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  game.WaitFor("settingsPage");
+  const auto back = AudioManager::Instance()->FindLoaded(AudioConstants::BACK);
+  ASSERT_TRUE(back);
+  ASSERT_FALSE(back->IsPlaying());
+  const auto page = engine::Find<Info>();
+  ASSERT_TRUE(page);
+  page->Delete();
+  EXPECT_TRUE(back->IsPlaying());
 }
 
 using UserCountryLookup = HomeFixture;

@@ -43,8 +43,9 @@ Rectangle {
             SlantButton {
                 objectName: "copyLink"
                 anchors.horizontalCenter: parent.horizontalCenter
-                // Wide enough for the longest languages' "copy to the clipboard" on one line.
-                width: frame.contentWidth - 20
+                // The place reads on one line in every language.
+                width: frame.contentWidth
+                wrap: false
                 height: 52
                 tone: "blue"
                 glyph: "copy"

@@ -13,6 +13,8 @@ Pressable {
     // The name of a symbol, drawn in the caption's colour.
     property string glyph
     property real textSize: Math.round(height * 0.42)
+    // Whether a long caption may take two lines, when that shows it larger.
+    property alias wrap: caption.wrap
     readonly property alias label: caption
     readonly property alias face: face
 
@@ -48,7 +50,6 @@ Pressable {
             width: Math.min(implicitWidth, button.width - 28 - (mark.sprite !== "" ? mark.width + 7 : 0))
             height: button.height - 12
             size: button.textSize
-            // A long caption takes two lines when that shows it larger.
             wrap: true
             color: button.darkText ? Theme.ink : button.interactable ? Theme.text : "#4A5268"
             shadow: button.darkText || !button.interactable ? 0 : 2

@@ -38,6 +38,9 @@ using SpinObject = std::variant<CurrencyReward, BagReward, ItemReward>;
 // The seven-day login calendar.
 enum class DailyRewardType { COINS = 1, GEMS = 2, BAG = 3, CONSUMABLES = 4, ALL_COMBINED = 5 };
 
+// What the server answers when asked for today's reward: the calendar, or why there is none today.
+enum class DailyRewardSuccessCode { ACCEPTED = 0, ALREADY_CLAIMED = 1, DAILY_REWARD_COMPLETED = 2 };
+
 struct DailyRewardContent {
   DailyRewardType rewardType = DailyRewardType::COINS;
   base::Json content;  // An amount, or a bag type for a bag.

@@ -75,6 +75,16 @@ std::string Price(const CardDefinition& card) {
   return fmt::format("{} <sprite={}>", engine::LocaliseNumber(std::lround(card.price)), sprite);
 }
 
+// What a card gives, as the prompt says it: a pack of coins or gems with its currency's mark after the
+// amount, as the shop writes every amount of money.
+std::string PromptDetails(const CardDefinition& card) {
+  if (card.tradeItemType != ItemType::Currency) return card.secondaryDesc;
+  const int sprite =
+      card.currencyDefinition.recievingCurrencyType == CurrencyDefinitions::RecievingCurrencyType::Cash ? 1
+                                                                                                        : 0;
+  return fmt::format("{} <sprite={}>", engine::LocaliseNumber(card.currencyDefinition.value), sprite);
+}
+
 }  // namespace
 
 engine::Picture CardPicture(const CardDefinition& card) {
@@ -245,7 +255,7 @@ void UIPrompt::SetPrompt(const CardDefinition& definition, CardAction cardAction
   card = definition;
   action = std::move(cardAction);
   title.SetText(card.title);
-  details.SetText(card.secondaryDesc);
+  details.SetText(PromptDetails(card));
   buttonText.SetText(card.buttonText.empty() ? Price(card) : card.buttonText);
   cardHolder.DestroyChildren();
   engine::Instantiate<UICards>(cardTemplate, cardHolder)->GetDisplayData(card);

@@ -55,6 +55,18 @@ void SetStatus(const std::string& userId, int status) {
   FriendsManager::Instance->DisplayFriends();
 }
 
+// A gift not seen yet, one that waited at login or one that comes while the friends tab is away, puts itself
+// on the tab's badge.
+void TakeGiftsReceived(const std::vector<std::string>& received) {
+  const auto arrived = std::ranges::count_if(received, [](const std::string& id) {
+    return std::ranges::find(UIData::giftsReceived, id) == UIData::giftsReceived.end();
+  });
+  UIData::giftsReceived = received;
+  if (arrived == 0 || FriendsManager::Instance) return;
+  UIData::unseenGiftCount += static_cast<int>(arrived);
+  UIData::FriendsBadgeChanged.SafeInvoke();
+}
+
 void ReceiveFriendsResponse(const wire::Object& data) {
   auto friends = Envelope::Unpack<FriendsDetails>(data);
   RequireSoundFriends(friends);
@@ -64,8 +76,13 @@ void ReceiveFriendsResponse(const wire::Object& data) {
     suggested = Envelope::Parse<FriendsDetails>(data, SUGGESTED_FRIENDS_LIST);
     RequireSoundFriends(*suggested);
   }
+  // The gifts that wait already, which the list of every home load brings.
+  std::optional<std::vector<std::string>> giftsWaiting;
+  if (!data.GetString(GET_RECEIVED_GIFT_IDS).empty())
+    giftsWaiting = Envelope::Parse<std::vector<std::string>>(data, GET_RECEIVED_GIFT_IDS);
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
+  if (giftsWaiting) TakeGiftsReceived(*giftsWaiting);
   if (!suggested) return;
   UIData::suggestedFriendsData = std::move(suggested);
   // The server pushes them again when another befriends the player: an open panel shows the new ones.
@@ -79,17 +96,6 @@ void UpdateFriendList(const wire::Object& data) {
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
   if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
-}
-
-// A gift that comes while the friends tab is away puts itself on the tab's badge.
-void TakeGiftsReceived(const std::vector<std::string>& received) {
-  const auto arrived = std::ranges::count_if(received, [](const std::string& id) {
-    return std::ranges::find(UIData::giftsReceived, id) == UIData::giftsReceived.end();
-  });
-  UIData::giftsReceived = received;
-  if (arrived == 0 || FriendsManager::Instance) return;
-  UIData::unseenGiftCount += static_cast<int>(arrived);
-  UIData::FriendsBadgeChanged.SafeInvoke();
 }
 
 void AvailabilityStatusReceived(const wire::Object& data) {

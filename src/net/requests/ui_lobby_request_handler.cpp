@@ -39,7 +39,6 @@ constexpr int kNoClaim = -1;
 constexpr int kSeasonBagFree = 3, kSeasonBagPremium = 4;
 constexpr int kMatchesBeforeDailyRewards = 3;
 
-enum class DailyRewardCode { Offered, AlreadyTaken, SwitchedOff };
 constexpr int kCalendarDays = 7;
 
 void GetDailyRewardDetailsRequest() {
@@ -53,22 +52,27 @@ void GetDailyRewardDetailsRequest() {
 
 void DailyRewardDetailsResponse(const wire::Object& data) {
   const int number = data.GetInt(DAILY_REWARD_SUCCESS_CODE);
-  Envelope::RequireInRange(DAILY_REWARD_SUCCESS_CODE, number, 0,
-                           static_cast<int>(DailyRewardCode::SwitchedOff));
-  const auto code = static_cast<DailyRewardCode>(number);
-  if (code == DailyRewardCode::SwitchedOff) {
-    engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 0);
-  } else if (code == DailyRewardCode::AlreadyTaken) {
-    engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_DAY, DateTimeLogic::GetDaysFirstOpened());
-  } else if (const std::string details = data.GetString(DAILY_REWARD_DETAILS); !details.empty()) {
-    auto offer = Envelope::Parse<DailyRewardListAndIndex>(data, DAILY_REWARD_DETAILS);
-    // The popup shows seven days and the one to collect today.
-    Envelope::RequireInRange("dailyRewardObjectList", std::ssize(offer.dailyRewardObjectList), kCalendarDays,
-                             kCalendarDays);
-    Envelope::RequireInRange("index", offer.index, 0, kCalendarDays - 1);
-    UIData::dailyRewardOffer = offer;
-    DailyRewardManager::Schedule(std::move(offer));
+  Envelope::RequireInRange(DAILY_REWARD_SUCCESS_CODE, number,
+                           static_cast<int>(DailyRewardSuccessCode::ACCEPTED),
+                           static_cast<int>(DailyRewardSuccessCode::DAILY_REWARD_COMPLETED));
+  switch (static_cast<DailyRewardSuccessCode>(number)) {
+    case DailyRewardSuccessCode::DAILY_REWARD_COMPLETED:
+      // Never asked again on this device, until an account link starts the calendar over.
+      engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_ENABLED, 0);
+      return;
+    case DailyRewardSuccessCode::ALREADY_CLAIMED:
+      engine::prefs::SetInt(PlayerPrefsConstant::DAILY_REWARD_DAY, DateTimeLogic::GetDaysFirstOpened());
+      return;
+    case DailyRewardSuccessCode::ACCEPTED: break;
   }
+  if (data.GetString(DAILY_REWARD_DETAILS).empty()) return;
+  auto offer = Envelope::Parse<DailyRewardListAndIndex>(data, DAILY_REWARD_DETAILS);
+  // The popup fills its seven cards from the first seven days. Today may lie past them, when the calendar
+  // has run its course: then no card is to collect.
+  Envelope::RequireInRange("dailyRewardObjectList", std::ssize(offer.dailyRewardObjectList), kCalendarDays);
+  Envelope::RequireInRange("index", offer.index, 0, base::bounds::kMostSmallCount);
+  UIData::dailyRewardOffer = offer;
+  DailyRewardManager::Schedule(std::move(offer));
 }
 
 // Nothing of the account stays behind: not its settings, and not the copy of its profile that a slow login

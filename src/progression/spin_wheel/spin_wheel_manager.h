@@ -51,6 +51,7 @@ class SpinWheelManager : public engine::Behaviour {
   std::vector<engine::Ref<DiscSegment>> segments;
 
   engine::Object discParent = Field("discParent");
+  engine::Text hintText = Field("hintText");
   engine::Template segmentTemplate = Field("segmentTemplate");
   Color discColor1 = Field("discColor1");
   Color discColor2 = Field("discColor2");

@@ -334,7 +334,9 @@ Reply GetDailyReward(const Request& request) {
   const int day = CalendarDay(player, Now(request));
   Store(request, player);
   if (Contains(player.progress.calendarClaimed, day)) {
-    return wire::Object{{DAILY_REWARD_SUCCESS_CODE, 1}, {DAILY_REWARD_DETAILS, ""}};
+    return wire::Object{
+        {DAILY_REWARD_SUCCESS_CODE, static_cast<int>(DailyRewardSuccessCode::ALREADY_CLAIMED)},
+        {DAILY_REWARD_DETAILS, ""}};
   }
   DailyRewardListAndIndex calendar{.index = day};
   for (int entry = 0; entry < std::ssize(Rules(request).calendar); ++entry) {
@@ -345,7 +347,8 @@ Reply GetDailyReward(const Request& request) {
                                                        : DailyRewardType::ALL_COMBINED;
     calendar.dailyRewardObjectList.push_back(std::move(reward));
   }
-  return wire::Object{{DAILY_REWARD_SUCCESS_CODE, 0}, {DAILY_REWARD_DETAILS, base::Encode(calendar)}};
+  return wire::Object{{DAILY_REWARD_SUCCESS_CODE, static_cast<int>(DailyRewardSuccessCode::ACCEPTED)},
+                      {DAILY_REWARD_DETAILS, base::Encode(calendar)}};
 }
 
 Reply ClaimDailyReward(const Request& request) {

@@ -250,11 +250,16 @@ FriendsDetails SuggestionsFor(const Request& request, const Player& player) {
   return suggestions;
 }
 
+// With the gifts that wait from these friends, so that a game that has just logged in can show them on its
+// friends tab before the tab is opened.
 wire::Object FriendsReply(const Request& request, const Player& player) {
   std::vector<UserStatusInfo> statuses;
   const FriendsDetails friends = FriendsOf(request, player, &statuses);
+  std::vector<std::string> waiting = player.social.giftsWaiting;
+  std::erase_if(waiting, [&](const std::string& giver) { return !AreFriends(player, giver); });
   return wire::Object{{SFSCustom::JSON, ByteConverter::Compress(friends)},
-                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
+                      {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)},
+                      {GET_RECEIVED_GIFT_IDS, base::Encode(waiting)}};
 }
 
 void TellIfHere(const Request& request, const std::string& userId);

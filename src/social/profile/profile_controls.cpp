@@ -58,27 +58,51 @@ void ProfileBench::OnStart() {
   locateButton.OnClick().Add(this, [] {
     if (const auto& country = UserCountry::Instance()) country->SetCountry();
   });
+  settleButton.OnClick().Add(this, &ProfileBench::SettleTab);
   infoRowsButton.OnClick().Add(this, &ProfileBench::ShowInfoRows);
+  pageCloseButton.OnClick().Add(this, &ProfileBench::ClosePage);
 }
 
 void ProfileBench::ShowInfoRows() {
+  if (page) return;
   pageCover.SetActive(true);
-  const auto info = engine::Instantiate<Info>(settingsPage, pageHolder);
-  if (!info) return;
+  page = engine::Instantiate<Info>(settingsPage, pageHolder);
+  if (!page) return;
   using LanguageUtils::GetLocaleString;
-  info->SubTitle(GetLocaleString("Bench_Player_Code"), GetLocaleString("Bench_Data_Use"),
+  page->SubTitle(GetLocaleString("Bench_Player_Code"), GetLocaleString("Bench_Data_Use"),
                  GetLocaleString("Bench_Rules"), GetLocaleString("Bench_Close_Account"));
-  info->SubTitleSet("BRX-0042");
+  page->SubTitleSet("BRX-0042");
+}
+
+void ProfileBench::ClosePage() {
+  if (page) page->Delete();
+  // The whole page, of which the info rows are a part.
+  pageHolder.DestroyChildren();
+  pageCover.SetActive(false);
+}
+
+Vec2 ProfileBench::MarkerEnd(bool right) const {
+  if (!right) return {0, 0};
+  return {tabMarker.Parent().As<engine::Widget>().Size().x - tabMarker.As<engine::Widget>().Size().x, 0};
+}
+
+void ProfileBench::SettleTab() {
+  const auto tab = easingTab.Get<ProfileSettingToggle>();
+  if (!tab || tab->State() == ToggleAnimations::AnimationState::DEFAULT) return;
+  const bool selecting = tab->State() == ToggleAnimations::AnimationState::SELECTED;
+  tab->UpdateState();
+  // The marker goes with the tab, to the end that it was heading for.
+  const Vec2 end = MarkerEnd(selecting);
+  tabMarker.Set("x", end.x);
+  tabMarker.Set("y", end.y);
 }
 
 void ProfileBench::OnUpdate() {
   // The marker follows the tab there and back: rightwards while it is chosen, leftwards while it lets go.
   if (const auto tab = easingTab.Get<ProfileSettingToggle>();
       tab && tab->State() != ToggleAnimations::AnimationState::DEFAULT) {
-    const Vec2 left{0, 0},
-        right{tabMarker.Parent().As<engine::Widget>().Size().x - tabMarker.As<engine::Widget>().Size().x, 0};
     const bool selecting = tab->State() == ToggleAnimations::AnimationState::SELECTED;
-    tab->SetPos(tabMarker, selecting ? left : right, selecting ? right : left);
+    tab->SetPos(tabMarker, MarkerEnd(!selecting), MarkerEnd(selecting));
   }
   const UserDetails& player = DataManager::UIData::playerDetails;
   placeText.SetLiteral(player.country.empty()

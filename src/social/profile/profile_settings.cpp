@@ -98,6 +98,11 @@ void ToggleAnimations::SetToggle(bool isOn) {
   totalTime = isOn ? lerpInTime : lerpOutTime;
 }
 
+void ToggleAnimations::UpdateState() {
+  animState = AnimationState::DEFAULT;
+  elapsedTime = 0;
+}
+
 void ToggleAnimations::SetPos(engine::Object rect, Vec2 startPos, Vec2 endPos) const {
   const float t = Progress();
   rect.Set("x", Mix(startPos.x, endPos.x, t));
@@ -125,6 +130,15 @@ void ProfileSettingToggle::MorphColor() {
                                   : Mix(checkedColor, unCheckedColor, t));
   iconText.SetColor(selecting ? Mix(unCheckedTextColor, checkedTextColor, t)
                               : Mix(checkedTextColor, unCheckedTextColor, t));
+}
+
+void ProfileSettingToggle::UpdateState() {
+  if (animState != AnimationState::DEFAULT) {
+    elapsedTime = totalTime;
+    MorphColor();
+    SetHeight();
+  }
+  ToggleAnimations::UpdateState();
 }
 
 void ProfileSettingToggle::SetHeight() {
@@ -267,6 +281,8 @@ void Info::SubTitle(std::string_view userIDText, std::string_view privacy, std::
 }
 
 void Info::SubTitleSet(std::string_view userIDSetText) { userIdValue.SetLiteral(userIDSetText); }
+
+void Info::Delete() { Sound::Play(AudioConstants::BACK); }
 
 void Info::CopyUIDButtonFunction() { Copy(userIdValue); }
 

@@ -41,6 +41,8 @@ class ToggleAnimations : public engine::Behaviour {
   // Once; the first use does it.
   void Init();
   void SetToggle(bool isOn);
+  // Ends the transition at once.
+  virtual void UpdateState();
   AnimationState State() const { return animState; }
   // Places a widget between two positions by how far the transition has come.
   void SetPos(engine::Object rect, Vec2 startPos, Vec2 endPos) const;
@@ -56,14 +58,14 @@ class ToggleAnimations : public engine::Behaviour {
   engine::Graphic defaultImage = Field("defaultImage");
   engine::Text iconText = Field("iconText");
   engine::Widget rectTransform = GetObject().As<engine::Widget>();
+  float elapsedTime = 0;
+  float totalTime = 0;
 
  private:
   float lerpInTime = Field("lerpInTime");
   float lerpOutTime = Field("lerpOutTime");
   engine::Toggle toggle = GetObject().As<engine::Toggle>();
   bool initialised = false;
-  float elapsedTime = 0;
-  float totalTime = 0;
 };
 
 // The profile popup's tab button: its colours morph and it grows while it is the chosen one.
@@ -71,6 +73,8 @@ class ProfileSettingToggle : public ToggleAnimations {
  public:
   void MorphColor();
   void SetHeight();
+  // Ends the transition at once in the look that it was heading for, not half-way to it.
+  void UpdateState() override;
 
  private:
   void OnUpdate() override;
@@ -134,6 +138,8 @@ class Info : public engine::Behaviour {
                 std::string_view deleteAccountText);
   // Shows an id in the player-id row, where its copy button reads it.
   void SubTitleSet(std::string_view userIDSetText);
+  // The sound of the page going away; whoever shows it takes it down.
+  void Delete();
 
  private:
   void OnCreate() override;

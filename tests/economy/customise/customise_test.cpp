@@ -5,11 +5,14 @@
 #include "core/records/customisation_table.h"
 #include "core/records/ownership.h"
 #include "core/session/data_manager.h"
+#include "economy/customise/styles.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/screen.h"
 #include "support/game/customise_flows.h"
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/login_flows.h"
 #include "support/game/practice_flows.h"
 #include "ui/home/home_dependency_manager.h"
@@ -183,6 +186,30 @@ TEST_F(Customise, WhatIsWornAndLookedAtReachesTheServerOnLeaving) {
 
 // The row of items brings one to its middle and magnifies it there: after a swipe it glides, without a jump
 // or a step back, to the tile nearest the middle; a tap brings that tile there and wears it.
+// Every category's name reads on its tab on one line, large enough to read, in every language.
+TEST_F(Customise, TheStylesTabsNameTheirCategoriesLegiblyInEveryLanguage) {
+  Arrive();
+  OpenHub();
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    game.Tap("stylesButton");
+    game.WaitFor("item_104limestrike");
+    for (const Styles::Category& category : Styles::kCategories) {
+      const std::string name = engine::Localise(category.label);
+      const auto labels = LabelsUnder(game.Find(category.imageName));
+      const auto label = std::ranges::find_if(
+          labels, [&](const engine::Widget& shown) { return shown.As<engine::Text>().GetText() == name; });
+      ASSERT_NE(label, labels.end()) << language << ": " << name;
+      const LabelFit fit = FitOf(*label);
+      EXPECT_TRUE(fit.isOnOneLine) << language << ": " << name;
+      EXPECT_GE(fit.shownSize, 10) << language << ": " << name;
+    }
+    game.PressBack();
+    game.WaitFor("customiseScreen");
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
+}
+
 TEST_F(Customise, TheStylesRowSettlesOnTheTileNearestItsMiddleAndMagnifiesIt) {
   Arrive();
   OpenHub();

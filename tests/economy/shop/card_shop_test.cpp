@@ -269,6 +269,15 @@ TEST_F(ServedCardShop, ACardIsBoughtForCoinsOnTheServersWord) {
   EXPECT_THAT(Says("skill_power/attributeFace"), testing::HasSubstr(fmt::format("{} /", cards + 5)));
 }
 
+// The prompt of a gem pack says what it gives in gems, with the gem after the amount as every price of the
+// shop has its coin or gem.
+TEST_F(ServedCardShop, APromptSaysAGemPackInGems) {
+  Enter(20'000);
+  game.Tap("cardShop/gems_60/buyButton");
+  game.WaitFor("uiPrompt");
+  EXPECT_EQ(game.Find("uiPrompt/promptDetails").Property("text").As<std::string>(), "60 <sprite=1>");
+}
+
 // Short of coins, a card offers the coin packs, as every screen does, and asks the server nothing.
 TEST_F(ServedCardShop, ACardOutOfReachOffersDealsAndBuysNothing) {
   Enter(1'000);

@@ -6,7 +6,10 @@ import Kit
 Pressable {
     id: toggle
 
-    width: 58
+    // As wide as its name needs, and no narrower than its icon's tile; the row narrows every tab alike when
+    // a language's names need more than it has.
+    readonly property real wantedWidth: Math.max(54, label.implicitWidth + 10)
+    width: wantedWidth * (parent && parent.share !== undefined ? parent.share : 1)
     height: 70
     checkable: true
     autoExclusive: true
@@ -15,7 +18,7 @@ Pressable {
     Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6; width: 36; height: 36; fit: true }
     Heading {
         id: label
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3 }
         height: 16
         size: 11
         color: toggle.checked ? Theme.ink : Theme.textSoft

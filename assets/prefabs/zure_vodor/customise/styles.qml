@@ -67,8 +67,18 @@ TabScreen {
         Row {
             id: categories
             objectName: "categoryToggles"
+
+            // The part of the tabs' widths that the tray can give them.
+            readonly property real share: {
+                const gaps = spacing * Math.max(children.length - 1, 0)
+                let wanted = 0
+                for (let i = 0; i < children.length; ++i) wanted += children[i].wantedWidth || 0
+                const room = parent.width - 2 * 6 - gaps
+                return wanted > room ? room / wanted : 1
+            }
+
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
-            spacing: 4
+            spacing: 3
         }
         Script {
             id: toggles

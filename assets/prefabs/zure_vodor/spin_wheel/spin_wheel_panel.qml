@@ -115,6 +115,8 @@ Item {
     }
 
     Body {
+        id: hint
+        objectName: "spinHint"
         anchors { horizontalCenter: parent.horizontalCenter; top: machine.bottom; topMargin: 10 }
         width: parent.width - 2 * Theme.margin
         height: 40
@@ -163,6 +165,7 @@ Item {
     Script {
         type: "SpinWheelManager"
         property Item discParent: disc
+        property Item hintText: hint
         property string segmentTemplate: "Prefabs/ZureVodor/SpinWheel/DiscSegmentPrefab"
         property color discColor1: "#2F62E0"
         property color discColor2: "#A259FF"

@@ -13,7 +13,8 @@ PopupFrame {
 
             Item { id: holder; readonly property real cardWidth: 220; anchors.horizontalCenter: parent.horizontalCenter; width: 220; height: 300 }
         },
-        Body { id: details; width: frame.contentWidth; height: 40 },
+        // What the card gives: a pack of gems or coins, or a number of skill cards.
+        Heading { id: details; objectName: "promptDetails"; width: frame.contentWidth; height: 40; size: 20; caps: false; shadow: 0 },
         Item {
             width: frame.contentWidth
             height: 64
