@@ -11,12 +11,14 @@
 #include "platform/service.h"
 #include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_button.h"
+#include "progression/free_reward/daily_free_reward_manager.h"
 #include "progression/seasons/season_claim.h"
 #include "progression/seasons/season_reward_section_prefab.h"
 #include "progression/seasons/seasons_manager.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
+#include "support/log_capture.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 
@@ -136,6 +138,16 @@ class Season : public HomeFixture {
   }
 
   SeasonObject& SeasonHere() { return *UIData::seasonObject; }
+
+  // From the tap on the wheel's button until it has closed on the prize it paid.
+  void SpinAndClaim() {
+    game.Tap("spinWheelPanel/spinButton");
+    game.WaitFor("rewardPopup/tapToClaim", 25);
+    game.Wait(0.8f);
+    game.Tap("rewardPopup/tapToClaim");
+    game.WaitUntilGone("spinWheelPanel", 6);
+    game.Wait(0.5f);
+  }
 };
 
 TEST_F(Season, TheFirstLevelIsClaimedAtOnceAndTheNextOnlyInOrder) {
@@ -246,18 +258,42 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   // The claim's challenge toast waits for the wheel to close, clear of its button.
   EXPECT_FALSE(game.IsShown("challengeName"));
   EXPECT_TRUE(game.CanTap("spinWheelPanel/spinButton"));
-  game.Tap("spinWheelPanel/spinButton");
-  game.WaitFor("rewardPopup/tapToClaim", 25);
-  game.Wait(0.8f);
-  game.Tap("rewardPopup/tapToClaim");
-  game.WaitUntilGone("spinWheelPanel", 6);
-  game.Wait(0.5f);
+  SpinAndClaim();
   EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
   EXPECT_FALSE(game.IsShown("challengesPanel"));
   game.WaitFor("challengeName");
   const auto claims = game.Server().Requests("claim_spin_reward");
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_TRUE(claims[0].GetBool("is_season_reward_spin"));
+}
+
+// A free reward's spin that comes after a season spin, with no spin from home between, is the free reward's:
+// the server pays it as such, and the wheel says nothing of the season.
+TEST_F(Season, AFreeRewardsSpinAfterASeasonSpinIsPaidAsTheFreeRewards) {
+  ArriveInSeason([](server::Player& server) {
+    server.progress.seasonMedals = 5 * 25;
+    server.progress.freeClaimed = {0, 1, 2, 3, 4};
+  });
+  OpenRewards();
+  ScrollTo(5);
+  game.Tap("challengesPanel/level5/freeReward");
+  game.WaitFor("spinWheelPanel/spinButton");
+  SpinAndClaim();
+
+  FreeRewardPopupActions({.rewardType = static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL), .rewardAmount = 1})
+      .ClaimButtonFunction();
+  game.WaitFor("spinWheelPanel/spinButton");
+  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Spin_Hint"));
+  LogCapture log;
+  SpinAndClaim();
+  const auto spins = game.Server().Requests("spin_initiated");
+  ASSERT_EQ(spins.size(), 2u);
+  EXPECT_FALSE(spins[1].GetBool("is_season_reward_spin"));
+  EXPECT_TRUE(spins[1].GetBool("isFreRS"));
+  EXPECT_EQ(log.Count("Internal server error"), 0);
+  const auto claims = game.Server().Requests("claim_spin_reward");
+  ASSERT_EQ(claims.size(), 2u);
+  EXPECT_FALSE(claims[1].GetBool("is_season_reward_spin"));
 }
 
 // While the teaser of a premium reward further on is up, the list ends above it, so that no row is hidden

@@ -292,6 +292,9 @@ engine::Ref<RewardPopup> FreeRewardClaimProcessor::Show() {
 void FreeRewardPopupActions::ClaimButtonFunction() {
   UIData::freeRewardObject = offer;
   UIData::IsFreeRewardSpin = offer.rewardType == static_cast<int>(SPIN_WHEEL);
+  // A season spin leaves its flag up until the home wheel's button; this spin is the free reward's, and the
+  // server holds it as such.
+  if (UIData::IsFreeRewardSpin) UIData::isSeasonRewardSpin = false;
   RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_FREE_REWARD);
   Sound::Play(AudioConstants::NAVIGATION);
   UpdateClaimedFreeReward(offer);
