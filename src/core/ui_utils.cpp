@@ -1,7 +1,9 @@
 #include "core/ui_utils.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "core/records/ui_constants.h"
 #include "core/session/ui_data.h"
@@ -19,6 +21,11 @@ std::optional<std::size_t> AttributeIndex(std::string_view id) {
   return found - UIConstants::attributeIds.begin();
 }
 
+BallDetailsContent* Find(std::vector<BallDetailsContent>& balls, std::string_view id) {
+  const auto found = std::ranges::find(balls, id, &BallDetailsContent::id);
+  return found == balls.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 engine::Picture GetBagSprite(std::string_view bagType) {
@@ -27,17 +34,24 @@ engine::Picture GetBagSprite(std::string_view bagType) {
 }
 
 BallDetailsContent* FindBall(std::string_view id) {
-  for (auto* balls : {&playerDetails.ballDetails.ballDetailsContent, &customisationTable.balls}) {
-    const auto found = std::ranges::find(*balls, id, &BallDetailsContent::id);
-    if (found != balls->end()) return &*found;
-  }
-  return nullptr;
+  BallDetailsContent* const own = OwnBall(id);
+  return own ? own : CatalogueBall(id);
 }
 
+BallDetailsContent* OwnBall(std::string_view id) {
+  return Find(playerDetails.ballDetails.ballDetailsContent, id);
+}
+
+BallDetailsContent* CatalogueBall(std::string_view id) { return Find(customisationTable.balls, id); }
+
 UserPlayingAttributesContent* MatchAttributeID(std::string_view id) {
-  auto& all = playerDetails.userPlayingAttributes;
   const auto index = AttributeIndex(id);
-  return index ? std::array{&all.power, &all.accuracy, &all.curve, &all.goalKeeping}[*index] : nullptr;
+  return index ? &AttributeAt(*index) : nullptr;
+}
+
+UserPlayingAttributesContent& AttributeAt(std::size_t index) {
+  auto& all = playerDetails.userPlayingAttributes;
+  return *std::array{&all.power, &all.accuracy, &all.curve, &all.goalKeeping}[index];
 }
 
 engine::Picture GetAttributeSprite(std::string_view id) {

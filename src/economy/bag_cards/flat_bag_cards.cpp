@@ -1,7 +1,6 @@
 #include "economy/bag_cards/flat_bag_cards.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "base/log.h"
@@ -9,6 +8,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
+#include "core/ui_utils.h"
 #include "economy/bag_opening/bag_card.h"
 #include "engine/assets/asset_index.h"
 #include "engine/assets/picture.h"
@@ -148,10 +148,7 @@ void AttributeBagCard::SetAttributeCard(const CardDetailsContent& card) {
     return;
   }
   const auto index = static_cast<std::size_t>(found - UIConstants::attributeIds.begin());
-  UserPlayingAttributes& attributes = UIData::playerDetails.userPlayingAttributes;
-  const std::array<UserPlayingAttributesContent*, 4> records{&attributes.power, &attributes.accuracy,
-                                                             &attributes.curve, &attributes.goalKeeping};
-  currentUPAC = *records[index];
+  currentUPAC = UiUtils::AttributeAt(index);
   skillText.SetText(LanguageUtils::GetLocaleString(UIConstants::attributesLocaliseKey[index]));
   skillLevel.SetText(std::to_string(currentUPAC.playerLevel));
   skillImage.SetPicture(NonRetina::attributeIcons[index]);
@@ -163,14 +160,11 @@ void AttributeBagCard::SetAttributeCard(const CardDetailsContent& card) {
 
 void BallBagCard::SetBallCard(const CardDetailsContent& card) {
   cdContent = card;
-  const auto byId = [&](const BallDetailsContent& ball) { return ball.id == card.cardId; };
-  const auto& owned = UIData::playerDetails.ballDetails.ballDetailsContent;
-  const auto& catalogue = UIData::customisationTable.balls;
-  const auto mine = std::ranges::find_if(owned, byId);
-  ballInPlayerDetails = mine != owned.end() ? std::optional(*mine) : std::nullopt;
+  const BallDetailsContent* const mine = UiUtils::OwnBall(card.cardId);
+  ballInPlayerDetails = mine ? std::optional(*mine) : std::nullopt;
   if (ballInPlayerDetails) {
     currentBall = *ballInPlayerDetails;
-  } else if (const auto known = std::ranges::find_if(catalogue, byId); known != catalogue.end()) {
+  } else if (const BallDetailsContent* const known = UiUtils::CatalogueBall(card.cardId)) {
     base::log::Debug("didn't find ball {} among the player's", card.cardId);
     currentBall = *known;
   } else {

@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/ui_constants.h"
-#include "core/session/data_manager.h"
+#include "core/ui_utils.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "engine/canvas/screen.h"
@@ -41,19 +41,6 @@ std::optional<int> ConsumableIndex(const std::string& id) {
   const auto number = base::ParseNumber<int>(id);
   if (!number || *number < 2 || *number > 11) return std::nullopt;
   return *number - 2;
-}
-
-const BallDetailsContent* FindBall(const std::vector<BallDetailsContent>& balls, const std::string& id) {
-  const auto found = std::ranges::find(balls, id, &BallDetailsContent::id);
-  return found == balls.end() ? nullptr : &*found;
-}
-
-const BallDetailsContent* OwnBall(const std::string& id) {
-  return FindBall(DataManager::UIData::playerDetails.ballDetails.ballDetailsContent, id);
-}
-
-const BallDetailsContent* CatalogueBall(const std::string& id) {
-  return FindBall(DataManager::UIData::customisationTable.balls, id);
 }
 
 }  // namespace
@@ -142,22 +129,8 @@ std::string AttributeCardBag::TextureKey() const {
   return std::string(kCardTextures) + std::string(kAttributeTextures[Index()]);
 }
 
-namespace {
-
-const UserPlayingAttributesContent& Attribute(int index) {
-  const auto& attributes = DataManager::UIData::playerDetails.userPlayingAttributes;
-  switch (index) {
-    case 0: return attributes.power;
-    case 1: return attributes.accuracy;
-    case 2: return attributes.curve;
-    default: return attributes.goalKeeping;
-  }
-}
-
-}  // namespace
-
 void AttributeCardBag::SetBg() {
-  userPlayingAttributesContent = Attribute(Index());
+  userPlayingAttributesContent = UiUtils::AttributeAt(static_cast<std::size_t>(Index()));
   BagCard::SetBg();
 }
 
@@ -180,8 +153,8 @@ void AttributeCardBag::SetBottomText() {
 // ---- Balls
 
 std::string BallCardBag::TextureKey() const {
-  const BallDetailsContent* ball = CatalogueBall(cardDetailsContent.cardId);
-  if (!ball) ball = OwnBall(cardDetailsContent.cardId);
+  const BallDetailsContent* ball = UiUtils::CatalogueBall(cardDetailsContent.cardId);
+  if (!ball) ball = UiUtils::OwnBall(cardDetailsContent.cardId);
   const std::string type = ball ? ball->type : "";
   base::log::Debug("BALL DATA TYPE: {}", type);
   const char* name = type == UIConstants::STANDARD_BALL  ? "standard_ball_card"
@@ -191,13 +164,13 @@ std::string BallCardBag::TextureKey() const {
 }
 
 void BallCardBag::SetBg() {
-  const BallDetailsContent* own = OwnBall(cardDetailsContent.cardId);
+  const BallDetailsContent* own = UiUtils::OwnBall(cardDetailsContent.cardId);
   ballData = own ? std::optional(*own) : std::nullopt;
   BagCard::SetBg();
 }
 
 void BallCardBag::SetHeader() {
-  const BallDetailsContent* ball = ballData ? &*ballData : CatalogueBall(cardDetailsContent.cardId);
+  const BallDetailsContent* ball = ballData ? &*ballData : UiUtils::CatalogueBall(cardDetailsContent.cardId);
   face->headerText.SetLiteral(ball ? LanguageUtils::GetBallName(ball->id, ball->name)
                                    : engine::Localise("Bag_Card_New_Ball"));
 }
