@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderloop_p.h>
 
@@ -407,7 +409,13 @@ void RunInOwnProcesses(const std::vector<std::function<void()>>& bodies) {
   for (const pid_t child : children) {
     int status = -1;
     waitpid(child, &status, 0);
-    failures += status != 0;
+    if (status == 0) continue;
+    ++failures;
+    // A child that was killed or crashed has written nothing of its own.
+    if (WIFSIGNALED(status)) {
+      ADD_FAILURE() << "Child process " << child << " was ended by signal " << WTERMSIG(status) << " ("
+                    << strsignal(WTERMSIG(status)) << ")";
+    }
   }
   ASSERT_EQ(failures, 0) << "A child process failed; its messages are above";
 }
