@@ -91,6 +91,25 @@ TEST(ServerMatchmaking, ACancelCostsNothingEvenWhenItCrossesABot) {
   }
 }
 
+// Coins spent at home while a search runs are no longer there to be staked: he is turned away at the pairing,
+// and whoever he was to meet plays on as if he had never come.
+TEST(ServerMatchmaking, CoinsSpentWhileSearchingCannotBeStaked) {
+  TestServer server;
+  server->EditPlayer("ann", [](Player& player) { player.profile.currentCoins = 1500; });
+  TestClient& ann = Search(server, "ann");
+  EXPECT_TRUE(
+      server.InLobby("ann").Ask("buy_card_shop_item", {{"item_uid", "skill_power"}}).GetBool("result"));
+  TestClient& bob = Search(server, "bob");
+
+  EXPECT_TRUE(bob.Await("opponent_joined").GetBool("bG"));
+  EXPECT_FALSE(ann.Has("opponent_joined"));
+  EXPECT_THAT(ann.joinError, HasSubstr("stake"));
+  const Player stored = server->FindPlayer("ann").value();
+  EXPECT_EQ(stored.profile.currentCoins, 0);
+  EXPECT_EQ(stored.heldStake, 0);
+  EXPECT_EQ(stored.profile.totalMatchPlayed, 0);
+}
+
 TEST(ServerMatchmaking, APlayerWhoNeverAnnouncesHimselfHoldsNobodyUp) {
   TestServer server;
   server.Connect("ann", SFSCustom::GAMEPLAY_ZONE).Send("join_room", {{"gid", "tier1"}});

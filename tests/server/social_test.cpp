@@ -1,6 +1,6 @@
 #include "core/records/consumables.h"
+#include "duel.h"
 #include "support/temporary_folder.h"
-#include "test_server.h"
 
 namespace server {
 namespace {
@@ -311,6 +311,30 @@ TEST(ServerFriends, ADeletedProfileLeavesNothingBehindAndCannotComeBack) {
   EXPECT_EQ(server.Profile("cat").unseenFriendRequestCount, 0);
   EXPECT_THAT(server->FindPlayer("dan")->friendRequestsTo, IsEmpty());
   EXPECT_THAT(NoticesOf(server.InLobby("bob")), ElementsAre(Field(&Notice::notificationType, 5)));
+}
+
+// His seat goes with him: a search that would pair him, or a match that would pay him, must not make him
+// again.
+TEST(ServerFriends, ADeletedProfileGivesUpItsSeatAndNoMatchMakesItAgain) {
+  for (const bool inMatch : {false, true}) {
+    TestServer server;
+    std::optional<Duel> duel;
+    TestClient* seated = nullptr;
+    if (inMatch) {
+      duel.emplace(server);
+      duel->Play("G");
+      seated = &(duel->Opener().userId == "ann" ? duel->Opener() : duel->Follower());
+    } else {
+      seated = &Search(server, "ann");
+    }
+    EXPECT_EQ(AckOf(server.InLobby("ann").Ask("delete_profile")), 200) << inMatch;
+    EXPECT_EQ(seated->lostBecause, "kick") << inMatch;
+    server.Wait(30);
+    EXPECT_FALSE(server->FindPlayer("ann")) << inMatch;
+    if (inMatch) EXPECT_EQ(server.Profile("bob").currentCoins, 2400);
+    server.Restart();
+    EXPECT_FALSE(server->FindPlayer("ann")) << inMatch;
+  }
 }
 
 TEST(ServerFriends, AnAccountLinkComesFromOneOfItsTwoAccounts) {

@@ -57,6 +57,14 @@ void GameZone::Tick() {
   for (Match& match : matches) match.Tick();
 }
 
+void GameZone::Withdraw(const std::string& userId) {
+  const auto visitor = visitors.find(userId);
+  if (visitor == visitors.end()) return;
+  Session& session = *visitor->second;
+  Leave(session);
+  session.Dismiss(wire::Disconnected::kKick);
+}
+
 bool GameZone::Holds(const std::string& userId) const {
   const auto visitor = visitors.find(userId);
   return visitor != visitors.end() && RoomOf(*visitor->second);

@@ -21,6 +21,9 @@ class GameZone final : public Zone {
   void Handle(Session& session, const wire::Extension& request) override;
   void Leave(Session& session) override;
   void Tick();
+  // His account is going: he gives up his seat, forfeiting a match that is undecided, and his connection here
+  // is dismissed, so that nothing that happens here later stores him again.
+  void Withdraw(const std::string& userId);
 
   // Whether the player is searching or in a match.
   bool Holds(const std::string& userId) const;

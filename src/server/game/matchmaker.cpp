@@ -72,7 +72,8 @@ void Matchmaker::Leave(const Session& session) {
 std::vector<Pairing> Matchmaker::Tick() {
   std::vector<Pairing> pairings;
   for (auto search = searches.begin(); search != searches.end();) {
-    if (!IsOver(*search)) {
+    // One who gives up his seat leaves a search that is looked at again in the next tick.
+    if (!IsOver(*search) || !KeepsOnlyThoseWhoPay(*search)) {
       ++search;
       continue;
     }
@@ -125,6 +126,21 @@ bool Matchmaker::IsOver(Search& search) const {
   if (!search.challengeKey.empty()) return IsFriendlyOver(search, announced);
   const int headcount = search.room.Headcount();
   return announced == headcount && (headcount != 1 || botIsDue);
+}
+
+bool Matchmaker::KeepsOnlyThoseWhoPay(Search& search) const {
+  if (search.room.IsFriendly()) return true;
+  bool everybodyStays = true;
+  for (const Side side : kSides) {
+    Session* const session = search.room.At(side);
+    if (!session) continue;
+    const std::optional<Player> player = services.players.Find(session->UserId());
+    if (player && player->profile.currentCoins >= search.room.GetTier().Stake()) continue;
+    search.room.Vacate(side);
+    session->Notify(wire::JoinRefused{{kNotAdmitted, {"the coins do not cover the stake"}}});
+    everybodyStays = false;
+  }
+  return everybodyStays;
 }
 
 // Both friends are there, or the one who challenged a bot; or the friend never came, and the other is sent

@@ -77,6 +77,9 @@ class Matchmaker {
   Modes ChosenModes(const std::vector<int>& choices, int level) const;
   // Also turns out those who never announced themselves.
   bool IsOver(Search& search) const;
+  // Coins may be spent at home while a search runs: whoever can no longer pay his stake gives up his seat.
+  // Returns whether everybody stays.
+  bool KeepsOnlyThoseWhoPay(Search& search) const;
   GameModes PickMode(Modes modes) const;
 
   bool IsFriendlyOver(Search& search, int announced) const;

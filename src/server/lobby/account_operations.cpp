@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "base/text.h"
+#include "server/game/game_zone.h"
 #include "server/lobby/challenges.h"
 #include "server/lobby/operations.h"
 #include "server/lobby/social.h"
@@ -205,6 +206,8 @@ Reply DeleteProfile(const Request& request) {
       editOther(linkedId, [&](Player& other) { other.social.linkedFrom = other.social.linkedTo = ""; });
     }
   }
+  // Before his record goes, since a match that he forfeits pays his opponent and counts for him.
+  request.game.Withdraw(userId);
   request.challenges.Forget(userId);
   request.services.boards.Forget(userId);
   players.Delete(userId);

@@ -15,7 +15,7 @@ struct Services;
 // Everything outside matchmaking and the match. It answers each request under the name of its operation.
 class LobbyZone final : public Zone {
  public:
-  LobbyZone(const Services& services, const GameZone& game, Challenges& challenges, PushPost& pushes)
+  LobbyZone(const Services& services, GameZone& game, Challenges& challenges, PushPost& pushes)
       : services(services), game(game), challenges(challenges), pushes(pushes) {}
 
   std::string_view Name() const override { return SFSCustom::UI_ZONE; }
@@ -34,7 +34,7 @@ class LobbyZone final : public Zone {
   void See(const std::string& userId);
 
   const Services& services;
-  const GameZone& game;
+  GameZone& game;
   Challenges& challenges;
   PushPost& pushes;
   std::set<Session*> sessions;

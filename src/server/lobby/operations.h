@@ -17,7 +17,7 @@ class PushPost;
 struct Request {
   const Services& services;
   const LobbyZone& lobby;
-  const GameZone& game;
+  GameZone& game;
   Session& session;
   const wire::Object& params;
   Challenges& challenges;
