@@ -178,6 +178,23 @@ TEST(Login, ALostConnectionRestartsTheGameAndLogsInAgain) {
   EXPECT_EQ(game.Server()->ConnectionCount(), 1);
 }
 
+// A scene on its way home as the connection goes, as a bag's does at its end, cannot cut the restart short:
+// the game would stand at home with no connection and never try again.
+TEST(Login, ALostConnectionRestartsTheGameEvenAsAnotherSceneLeavesForHome) {
+  GameDriver game;
+  ReachHome(game);
+  GameSceneManager::Instance()->LoadBagOpenScene();
+  game.WaitUntil([] { return GameSceneManager::IsIn(Scenes::BAG_OPEN); });
+  game.Wait(1.5f);
+  game.Server().DropConnections();
+  game.WaitUntil([] { return GameSceneManager::IsIn(Scenes::BOOTSTRAP); });
+  GameSceneManager::Instance()->LoadZureVodor();
+  game.WaitUntil([] { return GameSceneManager::IsIn(Scenes::LOADING); });
+  WaitForHome(game);
+  EXPECT_TRUE(UILogin::Instance()->IsInLobby());
+  EXPECT_EQ(game.Server().CountRequests(READ_USER_DETAILS), 2);
+}
+
 TEST(Login, AReconnectClosesTheOldClientWithoutARestartButAFailedOneRestarts) {
   GameDriver game;
   ReachHome(game);

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "ads_analytics/analytics/device_events.h"
+#include "base/log.h"
 #include "core/scenes/practice_play_count.h"
 #include "core/session/data_manager.h"
 #include "core/utils/main_thread_dispatcher.h"
@@ -101,6 +102,7 @@ void GameSceneManager::LoadPracticeMode() {
 }
 
 void GameSceneManager::LoadBootStrapScene() {
+  restarting = true;
   UpdatePrevious(BOOTSTRAP);
   switching.Stop();
   switching = StartRoutine(LoadBootStrap());
@@ -122,6 +124,11 @@ void GameSceneManager::UpdatePrevious(Scenes scene) {
 }
 
 void GameSceneManager::SwitchTo(Scenes scene, bool withSplash) {
+  if (restarting && scene != LOADING) {
+    base::log::Debug("The game is restarting: {} is not loaded", NameOf(scene));
+    return;
+  }
+  restarting = false;
   UpdatePrevious(scene);
   if (withSplash) splash->ShowSplashScreen(true);
   switching.Stop();

@@ -69,6 +69,9 @@ class GameSceneManager : public Singleton<GameSceneManager> {
   engine::Task swapping;
   engine::Task stadiumUnload;
   bool firstLogin = true;
+  // From a lost connection until the loading screen is asked for: the restart leads home through the login,
+  // and no scene that was on its way out may take the game anywhere else meanwhile.
+  bool restarting = false;
   // The first entry into the login scene has no banner to take down.
   bool initAdBypass = true;
 };
