@@ -56,6 +56,20 @@ void WaitForTheLadderToSettle(GameDriver& game) {
   game.Wait(0.6f);
 }
 
+// The player's picture stands on the track at the height of the league, clear of its name.
+void ExpectTheMarkerOn(const GameDriver& game, int league) {
+  const auto markers = game.BoxesOf("leaguePanel/leagueMarker");
+  const auto cards = game.BoxesOf(fmt::format("leaguePanel/league{}", league));
+  const auto names = game.BoxesOf(fmt::format("leaguePanel/league{}/leagueName", league));
+  ASSERT_EQ(markers.size(), 1u);
+  ASSERT_FALSE(cards.empty());
+  ASSERT_FALSE(names.empty());
+  const float middle = (markers[0].min.y + markers[0].max.y) / 2;
+  EXPECT_GT(middle, cards[0].min.y) << league;
+  EXPECT_LT(middle, cards[0].max.y) << league;
+  EXPECT_FALSE(markers[0].Meets(names[0])) << league;
+}
+
 // A ladder of 21 leagues, so that it scrolls, opened by hand from Home over a climb from the fourth league to
 // the seventh.
 void OpenALongLadderOnAClimb(GameDriver& game) {
@@ -115,6 +129,7 @@ TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNe
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::PROMOTED);
   EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Promoted!");
+  ExpectTheMarkerOn(game, 2);
   EXPECT_TRUE(game.Find("leaguePanel/league2").Property("reached").As<bool>());
   EXPECT_FALSE(game.Find("leaguePanel/league3").Property("reached").As<bool>());
   EXPECT_THAT(LoggedEvents("league_event"),
@@ -137,6 +152,7 @@ TEST_F(Leagues, APromotionPlaysOnceThroughTheQueueAndClosingSetsTheButtonToTheNe
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::NONE);
   EXPECT_FALSE(game.IsShown("leaguePanel/leagueResult"));
+  ExpectTheMarkerOn(game, 2);
 }
 
 // Every league of the ladder wears an emblem of its own, and the home button wears the player's.
@@ -177,6 +193,7 @@ TEST_F(Leagues, ADemotionEmptiesTheBarsDownToTheNewLeague) {
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::DEMOTED);
   EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Demoted");
+  ExpectTheMarkerOn(game, 2);
   EXPECT_TRUE(game.Find("leaguePanel/league2").Property("reached").As<bool>());
   for (const char* above : {"leaguePanel/league3", "leaguePanel/league4"}) {
     EXPECT_FALSE(game.Find(above).Property("reached").As<bool>()) << above;

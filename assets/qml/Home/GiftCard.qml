@@ -33,7 +33,8 @@ Card {
         Body {
             id: description
             objectName: "giftCardDescription"
-            width: Math.min(implicitWidth, card.width - 82 - 128 - 26)
+            // The coin's room is kept only while the coin shows.
+            width: Math.min(implicitWidth, card.width - 82 - 128 - (descriptionCoin.visible ? 26 : 0))
             height: 34
             size: 12
             lineHeight: 0.9

@@ -117,7 +117,6 @@ void LeaguesManager::InstantiateLeagueCards() {
     card->SetLeagueCard(UIData::leagueNameList[i], colour, i, oldIndex);
     cards.push_back(card);
   }
-  SetProfileImage();
 }
 
 void LeaguesManager::SetProfileImage() {
@@ -133,6 +132,10 @@ engine::Tween LeaguesManager::ScrollTo(float progress, float seconds) {
 }
 
 engine::Routine LeaguesManager::PlayTransitionAnimation() {
+  // The panel grows in from nothing, and a point of a panel of no size maps back to nowhere: the marker goes
+  // onto its circle once the panel has a size.
+  co_await engine::Until([this] { return GetObject().As<engine::Widget>().Scale().x > 0.01f; });
+  SetProfileImage();
   const int count = static_cast<int>(cards.size());
   Sound::Play(AudioConstants::SCROLL_ENTRY, 0.8f);
   const engine::Tween scroll =
