@@ -31,6 +31,13 @@ struct Limits {
   // requests a second, and at home a burst of eight.
   int workPerTick = 8;
   int bytesPerWorkUnit = 4096;
+  // And one more for each so many player records that it reads or writes: the list of two hundred friends
+  // costs what fifty requests do, and an ordinary request, which reads its sender, nothing more.
+  int recordsPerWorkUnit = 4;
+  // What the connections of one address may cause together in a tick: the game's two, of four players behind
+  // one router. The machine's own address, whose games and benches share it, and the process have no such
+  // limit.
+  int workPerAddress = 64;
   // A connection whose requests have waited this long keeps sending more than it may, and is dismissed.
   double longestBacklogSeconds = 2;
 

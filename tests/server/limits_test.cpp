@@ -189,6 +189,68 @@ TEST(ServerLimits, AConnectionIsChargedForWhatItsFramesInflateTo) {
   EXPECT_EQ(answered + bomber.Count("ping"), 20);
 }
 
+// A request that reads the records of many players, such as the list of two hundred friends, costs as many
+// requests: a client that keeps asking for it waits its turn, and the others are answered in the same tick.
+TEST(ServerLimits, AConnectionIsChargedForThePlayersThatItsRequestsRead) {
+  constexpr int kFriends = 200;
+  TestServer server;
+  const Limits limits = server->Settings().limits;
+  for (int other = 0; other < kFriends; ++other) {
+    server->EditPlayer(fmt::format("friend-{}", other), [](Player&) {});
+    server->EditPlayer("raw",
+                       [&](Player& player) { player.friends.push_back(fmt::format("friend-{}", other)); });
+  }
+  RawClient reader(server), other(server);
+  const base::Bytes friends = RawClient::Frame(wire::Extension{
+      "update_data", {{"user_id", "raw"}, {"database_operation_type", "update_fb_friends_and_get_latest"}}});
+  reader.Send(RawClient::Repeated(friends, 10));
+  const int ticksPerRequest = kFriends / limits.recordsPerWorkUnit / limits.workPerTick;
+  ASSERT_GT(ticksPerRequest, 1);
+  int answered = 0;
+  for (int tick = 1; tick <= 5 * ticksPerRequest; ++tick) {
+    other.Send(RawClient::Ping());
+    server.Step();
+    EXPECT_EQ(other.Count("ping"), 1);
+    answered += reader.Count("update_fb_friends_and_get_latest");
+    EXPECT_THAT(answered, Le(1 + tick / ticksPerRequest)) << tick;
+  }
+  for (int tick = 0; tick < 10 * ticksPerRequest; ++tick) server.Step();
+  EXPECT_EQ(answered + reader.Count("update_fb_friends_and_get_latest"), 10);
+  EXPECT_FALSE(reader.HasEnded());
+}
+
+// Many connections from one address share its budget, so opening more of them makes a flood no faster; the
+// others are answered in the same tick. The machine's own address is shared by its games and has none.
+TEST(ServerLimits, TheConnectionsOfOneAddressShareItsBudget) {
+  constexpr int kConnections = 16;
+  for (const std::string address : {"203.0.113.7", "127.0.0.1"}) {
+    SCOPED_TRACE(address);
+    TestServer server;
+    const Limits limits = server->Settings().limits;
+    ASSERT_LT(limits.workPerAddress, kConnections * limits.workPerTick);
+    std::list<RawClient> crowd;
+    for (int connection = 0; connection < kConnections; ++connection)
+      crowd.emplace_back(server, SFSCustom::UI_ZONE, address);
+    RawClient other(server, SFSCustom::UI_ZONE, "198.51.100.1");
+    for (RawClient& client : crowd) client.Send(RawClient::Repeated(RawClient::Ping(), limits.workPerTick));
+    other.Send(RawClient::Ping());
+    server.Step();
+    EXPECT_EQ(other.Count("ping"), 1);
+    const auto answered = [&] {
+      int count = 0;
+      for (RawClient& client : crowd) count += client.Count("ping");
+      return count;
+    };
+    const int atOnce =
+        address.starts_with("127.") ? kConnections * limits.workPerTick : limits.workPerAddress;
+    EXPECT_EQ(answered(), atOnce);
+    // Every one of them is answered in turn.
+    server.Exchange();
+    EXPECT_EQ(answered(), kConnections * limits.workPerTick - atOnce);
+    EXPECT_FALSE(std::ranges::any_of(crowd, &RawClient::HasEnded));
+  }
+}
+
 TEST(ServerLimits, WhatConnectionsHoldIsBoundedEachAndAllTogetherAndGivenBack) {
   Config config;
   config.limits.mostWaitingBytesInAll = 1 << 20;

@@ -182,6 +182,15 @@ TEST(ServerResults, TheLastOpponentHearsTheChatOnHisNewConnection) {
   EXPECT_EQ(bob.Take("game_end_chat"), (wire::Object{{"chat_id", 3}, {"ack_message", 200}}));
   EXPECT_THAT(ann.inbox, IsEmpty());
 
+  // A flood of lines is cut short, and the chat comes back a while later.
+  for (int line = 0; line < 100; ++line) ann.Send("game_end_chat", {{"chat_id", 3}});
+  int heard = 0;
+  for (; bob.Has("game_end_chat"); ++heard) bob.Take("game_end_chat");
+  EXPECT_THAT(heard, testing::AllOf(testing::Gt(0), testing::Lt(20)));
+  server.Wait(60);
+  ann.Send("game_end_chat", {{"chat_id", 1}});
+  EXPECT_EQ(bob.Take("game_end_chat").GetInt("chat_id"), 1);
+
   ann.Send("game_end_chat", {{"chat_id", 8}});
   Search(server, "bob").Await("opponent_joined");
   ann.Send("game_end_chat", {{"chat_id", 3}});

@@ -28,7 +28,16 @@ std::unique_ptr<wire::Transport> TestServer::OpenRawConnection(std::string addre
 }
 
 void TestServer::Exchange() {
-  while (Step()) {
+  // What waits for its connection's budget is answered in a later tick; a frame that never ends is not.
+  constexpr int kQuietTicks = 64;
+  for (int quiet = 0; quiet < kQuietTicks;) {
+    if (Step()) {
+      quiet = 0;
+    } else if (server->WaitingBytes() == 0) {
+      return;
+    } else {
+      ++quiet;
+    }
   }
 }
 

@@ -31,7 +31,8 @@ class TestServer {
   }
   std::unique_ptr<wire::Transport> OpenRawConnection(std::string address = {});
 
-  // Lets both ends speak until they have nothing more to say. No time passes.
+  // Lets both ends speak until they have nothing more to say, and the server has answered whatever waited for
+  // its connection's budget. No time passes.
   void Exchange();
   // Hands the server what has arrived, ticks it once and delivers what it says. Returns whether it said
   // anything.

@@ -9,6 +9,12 @@ using namespace NetworkConstants;
 
 // How many of those who spoke lately are kept in mind, for the suggestions of new friends.
 constexpr std::size_t kRecentlySeen = 64;
+// The lines that a player may say at once to his last opponent, as many as in one turn of a match, and how
+// often one more comes.
+constexpr double kChatLinesAtOnce = 12;
+constexpr double kChatLineSeconds = 5;
+// Past so many senders, those whose lines are all back again are forgotten.
+constexpr std::size_t kChatAllowancesKept = 4096;
 
 // For requests that ask for nothing but an answer.
 Reply Acknowledge(const Request&) { return wire::Object(); }
@@ -146,6 +152,23 @@ void LobbyZone::See(const std::string& userId) {
   std::erase(recentlySeen, userId);
   recentlySeen.push_front(userId);
   if (recentlySeen.size() > kRecentlySeen) recentlySeen.pop_back();
+}
+
+bool LobbyZone::TakesChatLine(const std::string& userId) {
+  const Moment now = services.timeline.Now();
+  const auto refilled = [&](const ChatAllowance& allowance) {
+    return std::min(kChatLinesAtOnce, allowance.lines + (now - allowance.at) / kChatLineSeconds);
+  };
+  if (chatAllowances.size() > kChatAllowancesKept) {
+    std::erase_if(chatAllowances,
+                  [&](const auto& entry) { return refilled(entry.second) >= kChatLinesAtOnce; });
+  }
+  ChatAllowance& allowance =
+      chatAllowances.try_emplace(userId, ChatAllowance{kChatLinesAtOnce, now}).first->second;
+  allowance = {refilled(allowance), now};
+  if (allowance.lines < 1) return false;
+  allowance.lines -= 1;
+  return true;
 }
 
 bool LobbyZone::Holds(std::string_view userId) const {

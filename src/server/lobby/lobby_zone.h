@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <unordered_map>
 
 #include "server/sessions/session.h"
 
@@ -29,6 +30,9 @@ class LobbyZone final : public Zone {
   int PlayerCount() const { return static_cast<int>(sessions.size()); }
   // Those who spoke to the lobby lately, the latest first.
   const std::deque<std::string>& RecentlySeen() const { return recentlySeen; }
+  // Whether the player may say one more line to his last opponent now, and counts it if so: a few at once,
+  // and then one every few seconds, so that nobody can flood another's result screen.
+  bool TakesChatLine(const std::string& userId);
 
  private:
   void See(const std::string& userId);
@@ -39,6 +43,12 @@ class LobbyZone final : public Zone {
   PushPost& pushes;
   std::set<Session*> sessions;
   std::deque<std::string> recentlySeen;
+  // By sender: the lines that he may still say at once, and when that was counted.
+  struct ChatAllowance {
+    double lines = 0;
+    Moment at = 0;
+  };
+  std::unordered_map<std::string, ChatAllowance> chatAllowances;
 };
 
 }  // namespace server

@@ -16,7 +16,7 @@ class PushPost;
 // One request, and what it may be answered from.
 struct Request {
   const Services& services;
-  const LobbyZone& lobby;
+  LobbyZone& lobby;
   GameZone& game;
   Session& session;
   const wire::Object& params;

@@ -28,7 +28,9 @@ void ForgetGifts(Player& player, const std::string& leaving);
 // Queued for him to be told once, when he next asks for his friends' statuses.
 void Notify(const Request& request, Player& player, int type, std::string content);
 
-// The bots of the roster as stored players, made the first time that they are needed.
-std::vector<Player> Bots(const Services& services);
+// Each bot of the roster whose id `wanted` accepts, as a stored player, made the first time that he is
+// needed, until `visit` returns false. Only the bots visited are read.
+void VisitBots(const Services& services, const std::function<bool(const std::string& id)>& wanted,
+               const std::function<bool(const Player& bot)>& visit);
 
 }  // namespace server::social

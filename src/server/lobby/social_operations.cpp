@@ -84,16 +84,17 @@ void Notify(const Request& request, Player& player, int type, std::string conten
        .expires = base::ToUnixMilliseconds(request.services.timeline.Date()) + kNoticeMilliseconds});
 }
 
-std::vector<Player> Bots(const Services& services) {
-  std::vector<Player> bots;
+void VisitBots(const Services& services, const std::function<bool(const std::string& id)>& wanted,
+               const std::function<bool(const Player& bot)>& visit) {
   int number = 0;
+  bool visiting = true;
   for (const BotRoster::Body& body : services.content.bots.bodies) {
     for (const std::string& name : body.names) {
       ++number;
       const std::string id = BotId(name);
-      std::optional<Player> bot = services.players.Find(id);
-      if (bot && !bot->isBot) continue;  // Somebody took the id first.
-      if (!bot) {
+      std::optional<Player> bot;
+      // All are made at once, so that each of them can be shown and befriended from a board as well.
+      if (!services.players.Exists(id)) {
         bot = services.players.Load(id);
         bot->isBot = true;
         UserDetails& profile = bot->profile;
@@ -109,10 +110,11 @@ std::vector<Player> Bots(const Services& services) {
         bot->medals = profile.totalWinings * 3;
         services.players.Save(*bot);
       }
-      bots.push_back(std::move(*bot));
+      if (!visiting || !wanted(id)) continue;
+      if (!bot) bot = services.players.Find(id);
+      if (bot && bot->isBot) visiting = visit(*bot);  // Not when somebody took the id first.
     }
   }
-  return bots;
 }
 
 }  // namespace social
@@ -244,9 +246,17 @@ FriendsDetails SuggestionsFor(const Request& request, const Player& player) {
   };
   for (const std::string& id : player.social.recentOpponents) considerId(id);
   for (const std::string& id : request.lobby.RecentlySeen()) considerId(id);
-  if (suggestions.friends.size() < kMostSuggestions) {
-    for (const Player& bot : Bots(request.services)) consider(bot);
-  }
+  // The roster is long, and each bot read costs: only those who may be suggested are read, and only as
+  // many as there is room for.
+  const auto isCandidate = [&](const std::string& id) {
+    return suggestions.friends.size() < kMostSuggestions && !Lists(considered, id) &&
+           !Lists(player.friends, id) && !Lists(player.friendRequestsTo, id) &&
+           !Lists(player.friendRequestsFrom, id);
+  };
+  VisitBots(request.services, isCandidate, [&](const Player& bot) {
+    consider(bot);
+    return true;
+  });
   return suggestions;
 }
 
@@ -565,7 +575,8 @@ Reply ChatWithLastOpponent(const Request& request) {
   const int line = request.params.GetInt(CHAT_ID);
   if (line < 0 || line >= std::ssize(UIConstants::GameEndChatText)) throw Refused("there is no such line");
   const auto opponent = request.services.players.Find(request.Sender().lastOpponent);
-  if (opponent && request.session.Is(opponent->lastOpponent)) {
+  if (opponent && request.session.Is(opponent->lastOpponent) &&
+      request.lobby.TakesChatLine(request.session.UserId())) {
     request.lobby.Push(opponent->profile.userId, GAME_END_CHAT, {{CHAT_ID, line}});
   }
   return std::nullopt;

@@ -16,6 +16,7 @@ PlayerStore::PlayerStore(Database& database, Player newPlayer, base::Random& ran
 std::optional<Player> PlayerStore::Find(const std::string& userId) {
   const auto rows = database.Select("SELECT record FROM players WHERE id = ?", {userId});
   if (rows.empty()) return std::nullopt;
+  ++recordsHandled;
   try {
     Player player = Player::FromText(rows.front());
     FillSlots(player.profile.bagDetails);
@@ -40,6 +41,7 @@ Player PlayerStore::Load(const std::string& userId) {
 }
 
 void PlayerStore::Save(const Player& player) {
+  ++recordsHandled;
   database.Write(
       "INSERT INTO players VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET held_stake = ?2, record = ?3",
       {player.profile.userId, player.heldStake, player.ToText()});

@@ -25,6 +25,9 @@ class PlayerStore {
   // Loads, edits and saves, and returns the result.
   Player Edit(const std::string& userId, const std::function<void(Player&)>& edit);
 
+  // How many records it has read or written since it began, by which a request's work is charged.
+  std::int64_t RecordsHandled() const { return recordsHandled; }
+
   // For when no match is running: whatever stake is still held belongs to one that never ended.
   void RefundStakes();
 
@@ -32,6 +35,7 @@ class PlayerStore {
   Database& database;
   Player newPlayer;
   base::Random& random;
+  std::int64_t recordsHandled = 0;
 };
 
 }  // namespace server

@@ -53,7 +53,20 @@ void Gateway::Disconnect(ConnectionId id) {
 }
 
 void Gateway::Serve() {
-  for (auto& [id, connection] : connections) Serve(id, connection);
+  addressWork.clear();
+  // Each tick begins one connection further on.
+  const auto first = connections.upper_bound(servedFirst);
+  for (auto entry = first; entry != connections.end(); ++entry) Serve(entry->first, entry->second);
+  for (auto entry = connections.begin(); entry != first; ++entry) Serve(entry->first, entry->second);
+  servedFirst = first == connections.end() ? 0 : first->first;
+}
+
+int* Gateway::AddressWork(const Connection& connection) {
+  const std::string& address = connection.address;
+  const bool isOwnMachine =
+      address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+  if (address.empty() || isOwnMachine) return nullptr;
+  return &addressWork.try_emplace(address, limits.workPerAddress).first->second;
 }
 
 // Every connection has the same budget in each tick, so that however much one of them sends, the others
@@ -62,16 +75,22 @@ void Gateway::Serve(ConnectionId id, Connection& connection) {
   const auto charging = ChargeLog(connection);
   Session& session = connection.session;
   connection.work = std::min(connection.work + limits.workPerTick, limits.workPerTick);
+  int* const shared = AddressWork(connection);
   try {
-    while (!session.IsClosed() && connection.work > 0) {
+    while (!session.IsClosed() && connection.work > 0 && (!shared || *shared > 0)) {
       auto body = connection.reader.Next();
       if (!body) break;
+      const int workBefore = connection.work;
       connection.work -= 1 + static_cast<int>(connection.reader.LastBodySize()) / limits.bytesPerWorkUnit;
       session.lastHeard = services.timeline.Now();
       connection.partialSince.reset();
       if (const auto request = wire::ReadRequest(std::move(*body))) {
+        const std::int64_t recordsBefore = services.players.RecordsHandled();
         std::visit([&](const auto& message) { Handle(connection, message); }, *request);
+        connection.work -=
+            static_cast<int>((services.players.RecordsHandled() - recordsBefore) / limits.recordsPerWorkUnit);
       }
+      if (shared) *shared -= workBefore - connection.work;
     }
   } catch (const wire::Error& error) {
     Close(id, connection, error.what());
@@ -80,8 +99,8 @@ void Gateway::Serve(ConnectionId id, Connection& connection) {
   const bool hasMore = connection.reader.Waiting() > 0;
   if (!hasMore) connection.partialSince.reset();
   if (hasMore && !connection.partialSince) connection.partialSince = services.timeline.Now();
-  // Requests are left waiting only when the budget ran out.
-  if (hasMore && connection.work <= 0) {
+  // Requests are left waiting only when the budget ran out, its own or its address's.
+  if (hasMore && (connection.work <= 0 || (shared && *shared <= 0))) {
     if (!connection.backlogSince) connection.backlogSince = services.timeline.Now();
   } else {
     connection.backlogSince.reset();

@@ -72,6 +72,8 @@ class Gateway {
   // What the log says of the connection is charged to its address, or to it alone inside the process.
   base::log::Charging ChargeLog(const Connection& connection);
   void Serve(ConnectionId id, Connection& connection);
+  // Null for a connection whose address has no budget of its own.
+  int* AddressWork(const Connection& connection);
   void Police(ConnectionId id, Connection& connection, Moment now);
   void Handle(Connection& connection, const wire::HandshakeRequest&);
   void Handle(Connection& connection, const wire::LoginRequest& login);
@@ -89,6 +91,10 @@ class Gateway {
   std::map<ConnectionId, Connection> connections;
   std::unordered_map<std::string, Allowance> allowances;
   std::unordered_map<std::string, base::log::Quota> logQuotas;
+  // What each address that is held to a budget of its own has left of it in this tick.
+  std::unordered_map<std::string, int> addressWork;
+  // Where the last tick began serving, so that no connection of an address is always served last.
+  ConnectionId servedFirst = 0;
   std::int64_t waitingAfterTrim = 0;
 };
 
