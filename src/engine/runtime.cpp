@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "engine/application.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/canvas/pixel_steps.h"
 #include "engine/canvas/screen.h"
 #include "engine/internal/conversions.h"
 #include "engine/internal/frame_loop.h"
@@ -146,6 +148,7 @@ void Runtime::Step(float seconds) {
   ++times.frame;
   times.unscaledDelta = seconds;
   times.real += seconds;
+  internal::PixelSteps::Get().SetTime(DecorationTime());
   times.game += scaled;
   parts->input.BeginFrame();
   parts->mixer.Advance(seconds);
@@ -185,6 +188,7 @@ float DeltaTime() { return times.delta; }
 float UnscaledDeltaTime() { return times.unscaledDelta; }
 double GameTime() { return times.game; }
 double RealTime() { return times.real; }
+double DecorationTime() { return std::floor(times.real * kDecorationBeats) / kDecorationBeats; }
 float FixedStepFraction() { return Clamp01(static_cast<float>(times.sinceFixedStep) / kFixedStep); }
 std::int64_t FrameCount() { return times.frame; }
 float TimeScale() { return times.scale; }

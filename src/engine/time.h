@@ -17,6 +17,11 @@ double GameTime();
 double RealTime();
 // How far the frame lies between the last fixed step and the next, from 0 to 1: for smooth drawing.
 float FixedStepFraction();
+// Real time in whole beats, kDecorationBeats a second: the clock of endless decorations (PixelSteps.time in
+// templates). Whatever follows it moves on the same frames, and the frames between two beats draw nothing.
+// A beat is about as long as a slow decoration takes to move by a pixel.
+inline constexpr int kDecorationBeats = 30;
+double DecorationTime();
 std::int64_t FrameCount();
 
 float TimeScale();

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QQuickWindow>
 #include <ctime>
-#include <utility>
 
 #include "bench/drawing.h"
 #include "bench/figures.h"
@@ -17,16 +16,11 @@ namespace {
 constexpr float kSecondsToSettle = 3;
 constexpr float kSecondsOnScreen = 10;
 
-// Notes that the window asked to be drawn, and lets the request go on.
+// Keeps the window from drawing itself when it asks to be drawn: the bench draws it, as the running game
+// would, only after a frame that changed an item. Each of the bench's own draws asks for another, which the
+// window would otherwise draw at the next frame, changed or not.
 class UpdateWatch : public QObject {
- public:
-  bool asked = false;
-
- private:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest) asked = true;
-    return false;
-  }
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
 // A screen left alone: draws only the frames the window asks for, as the running game would, and
@@ -40,9 +34,7 @@ void MeasureStill(GameDriver& game, const std::string& name) {
   int drawn = 0;
   std::clock_t frameBegan = std::clock();
   game.onFrame = [&] {
-    const bool changed =
-        std::exchange(watch.asked, false) || QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
-    if (changed) {
+    if (QQuickWindowPrivate::get(&window)->dirtyItemList) {
       DrawGame();
       ++drawn;
     }

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick3D
 import Engine
+import World
 
 // What fills the window: the 3D world, and over it the canvas that scenes are loaded into.
 Item {
@@ -17,7 +19,14 @@ Item {
         // Under the pass the view still renders its picture, but drawing it too would only be hidden:
         // shrunk to nothing, it costs the window no pixels.
         transform: Scale { xScale: smoothing.wanted ? 0 : 1; yScale: xScale }
+
+        // While the still world draws the world again only round what changed, this covers the rest of the
+        // view just in front of the lens, which carries it: it is drawn first, and the world behind it fails
+        // the depth test unshaded (engine/world/quick/still_world.h). A plain surface, whose pipeline the
+        // world already has.
+        Model { id: mask; parent: world.camera; visible: false; geometry: MeshGeometry {} materials: Surface { color: "black" } }
     }
+    readonly property Model stillMask: mask
     // The world's picture as it was last drawn whole, kept while the camera holds still
     // (engine/world/quick/still_world.h). It is drawn as the smoothing draws it, and in its place.
     ShaderEffectSource {
@@ -45,7 +54,7 @@ Item {
     }
     Repeater {
         model: 4
-        WorldPatch { objectName: "patch" + index; scene: world.scene; upsideDown: stage.upsideDown }
+        WorldPatch { objectName: "patch" + index; source: world; upsideDown: stage.upsideDown }
     }
 
     Item {

@@ -25,25 +25,19 @@ Pressable {
         fit: true
         sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/HomeScreen/spin_wheel_for_free_reward"
 
-        // Ready: the wheel rocks to call the player; waiting, it turns slowly, on only when its rim would move
-        // by a pixel.
-        property real turn
+        // Ready: the wheel rocks to call the player; waiting, it turns slowly on the decorations' beat, on only
+        // when its rim would move by a pixel.
+        property real rock
 
-        rotation: PixelSteps.turn(wheel, turn, width / 2)
+        rotation: visible ? PixelSteps.turn(wheel, button.ready ? rock : PixelSteps.time * 360 / (button.slowPulse ? 24 : 12) % 360, width / 2) : 0
 
-        SequentialAnimation on turn {
+        SequentialAnimation on rock {
             running: button.ready && wheel.visible
             loops: Animation.Infinite
             NumberAnimation { to: 14; duration: 260; easing.type: Easing.InOutQuad }
             NumberAnimation { to: -14; duration: 520; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 0; duration: 260; easing.type: Easing.InOutQuad }
             PauseAnimation { duration: 700 }
-        }
-        NumberAnimation on turn {
-            running: !button.ready && wheel.visible
-            from: 0; to: 360
-            duration: button.slowPulse ? 24000 : 12000
-            loops: Animation.Infinite
         }
     }
     Item {

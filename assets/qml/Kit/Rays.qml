@@ -2,16 +2,15 @@ import QtQuick
 import Engine
 
 // Slowly turning beams of light to put behind a prize. Turning them costs a frame no more than a change of
-// transform, and they turn on only when their tips would move by a pixel.
+// transform, and they turn on the decorations' beat, only when their tips would move by a pixel.
 Beams {
     id: rays
 
-    property real turn
+    // Degrees a second.
+    property real speed: 15
 
     width: 240
     height: width
     color: Theme.gold
-    rotation: PixelSteps.turn(rays, turn, width / 2)
-
-    NumberAnimation on turn { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: rays.visible }
+    rotation: visible ? PixelSteps.turn(rays, PixelSteps.time * speed % 360, width / 2) : 0
 }

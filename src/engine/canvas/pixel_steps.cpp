@@ -4,6 +4,7 @@
 #include <QtQuick/QQuickWindow>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::internal {
 namespace {
@@ -15,6 +16,10 @@ qreal RoundedTo(qreal value, qreal step) { return step > 0 ? std::round(value / 
 PixelSteps& PixelSteps::Get() {
   static PixelSteps steps;
   return steps;
+}
+
+void PixelSteps::SetTime(qreal beat) {
+  if (std::exchange(time, beat) != beat) Q_EMIT timeChanged();
 }
 
 qreal PixelsPerUnit(const QQuickItem& item) {

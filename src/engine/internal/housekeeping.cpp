@@ -54,4 +54,17 @@ void SweepRenderCaches(const QQuickWindow&) {}
 
 #endif
 
+// The pipelines that the 3D renderer keeps, read as the bindings are above.
+auto& KeptPipelinesOf(QSSGRhiContext& context);
+template <auto pipelines>
+struct PipelineAccess {
+  friend auto& KeptPipelinesOf(QSSGRhiContext& context) { return context.*pipelines; }
+};
+template struct PipelineAccess<&QSSGRhiContext::m_pipelines>;
+
+int KeptPipelines(const QQuickWindow& window) {
+  const auto* const renderer = QSSGRenderContextInterface::renderContextForWindow(window);
+  return renderer ? static_cast<int>(KeptPipelinesOf(*renderer->rhiContext()).size()) : 0;
+}
+
 }  // namespace engine::internal

@@ -13,4 +13,7 @@ void ReleaseFreeMemory();
 // Frees what the 3D renderer still holds for models that are gone. Call it between frames.
 void SweepRenderCaches(const QQuickWindow& window);
 
+// How many pipelines the 3D renderer keeps. A software renderer compiles each new one, and keeps it.
+int KeptPipelines(const QQuickWindow& window);
+
 }  // namespace engine::internal

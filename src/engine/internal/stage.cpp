@@ -51,12 +51,9 @@ Stage::Stage(QSize size) {
   window.resize(size);
   SwitchVerticalSyncOff(window);
   still = std::make_unique<StillWorld>(window, *root, *view);
-  // The pass that smooths the world's edges samples its picture between pixels, and each view hands out a
-  // new texture now and then: the whole world's, and those of the patches of a still one.
+  // The pass that smooths the world's edges samples its picture between pixels, and the view hands out a
+  // new texture now and then.
   std::vector<QQuick3DViewport*> views{view};
-  for (QQuickItem* item : root->childItems()) {
-    if (item->objectName().startsWith("patch")) views.push_back(item->findChild<QQuick3DViewport*>());
-  }
   filteredPictures.resize(views.size());
   QObject::connect(
       &window, &QQuickWindow::beforeRendering, root.get(),

@@ -1,5 +1,6 @@
 #include "ui/animations/decorations.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "ui/animations/progress.h"
@@ -92,10 +93,13 @@ Routine ColourBounce::Bounce() {
 }
 
 Routine FloatAnim::Float() {
+  // On the decorations' beat, so that it moves in the same frames as the others on the screen.
+  const double start = engine::DecorationTime();
   while (rate > 0) {
-    co_await Progress(rate, [this](float t) {
-      widget.SetOffset(rest + widget.InWholePixels(Vec2(0, yDelta * ThereAndBack(t))));
-    });
+    const double cycles = (engine::DecorationTime() - start) / rate;
+    const auto t = static_cast<float>(cycles - std::floor(cycles));
+    widget.SetOffset(rest + widget.InWholePixels(Vec2(0, yDelta * ThereAndBack(t))));
+    co_await engine::NextFrame();
   }
 }
 

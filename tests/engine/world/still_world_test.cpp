@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/canvas/screen.h"
+#include "engine/internal/housekeeping.h"
+#include "engine/internal/stage.h"
 #include "engine/world/camera.h"
 #include "engine/world/quick/still_world.h"
 #include "support/game/game_driver.h"
@@ -17,6 +19,8 @@ namespace {
 
 using internal::StillWorld;
 using Drawn = StillWorld::Drawn;
+
+int Pipelines() { return internal::KeptPipelines(internal::Stage::Get().Window()); }
 
 // A frame of the game, drawn as the running game draws it.
 void Frame(GameDriver& game) {
@@ -69,11 +73,9 @@ void ExpectPatchedAsWhole(GameDriver& game, Drawn expected = Drawn::Patched) {
       std::fclose(file);
     }
   }
-  // Only the rasteriser's rounding may tell them apart: a patch's projection is the whole view's cut to its
-  // rectangle, which rounds a little differently, so that an edge that runs through the middle of a row of
-  // pixels may fall on the next row.
-  EXPECT_LE(Differing(patched, whole, 3), static_cast<int>(patched.pixels.size() / 500));
-  EXPECT_EQ(Differing(patched, whole, 100), 0);
+  // The patches are drawn with the whole view's own lens, so only the layer's copy of the kept picture may
+  // round a channel by a level.
+  EXPECT_EQ(Differing(patched, whole, 1), 0);
 }
 
 QPoint OnScreen(Vec3 point) {
@@ -105,7 +107,11 @@ TEST(StillWorld, KeepsTheWorldAndDrawsAgainOnlyRoundWhatChanged) {
   EXPECT_EQ(still.LastDrawn(), Drawn::Whole);
   roll(0.05f);
   EXPECT_EQ(still.LastDrawn(), Drawn::Kept);
+  // However the patch grows, it is drawn with the pipelines that the whole world was drawn with: a software
+  // renderer compiles each new one.
+  const int pipelines = Pipelines();
   for (int i = 0; i < 10; ++i) roll(0.05f);
+  EXPECT_EQ(Pipelines(), pipelines);
   ASSERT_EQ(still.LastDrawn(), Drawn::Patched);
   ASSERT_EQ(still.LastPatches().size(), 1u);
   const QRect patch = still.LastPatches()[0];

@@ -376,6 +376,10 @@ void GameDriver::Draw() {
   QQuickWindowPrivate::get(&Window())->windowManager->handleUpdateRequest(&Window());
 }
 
+bool GameDriver::HasChangesToDraw() const {
+  return QQuickWindowPrivate::get(&Window())->dirtyItemList != nullptr;
+}
+
 std::vector<std::uint32_t> GameDriver::Picture::Part(float left, float top, float right, float bottom) const {
   std::vector<std::uint32_t> part;
   for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {

@@ -133,6 +133,8 @@ class GameDriver {
   Picture Grab();
   // Draws the window now, as the running game does after a frame that changed it. Needs Options::hasWindow.
   void Draw();
+  // Whether an item of the window changed since it was last drawn: the running game draws it only then.
+  bool HasChangesToDraw() const;
 
   const base::Clock& Clock() const;
   engine::Runtime& Runtime();

@@ -47,17 +47,11 @@ Item {
                 radius: 4
                 color: Theme.lime
 
-                // It changes only when its colour changes by a level.
-                property real glow: 1
+                // Fades to 0.3 and back in 1.4 seconds, on the decorations' beat, and changes only when its
+                // colour changes by a level.
+                readonly property real phase: PixelSteps.time % 1.4 / 0.7
 
-                opacity: PixelSteps.level(glow)
-
-                SequentialAnimation on glow {
-                    loops: Animation.Infinite
-                    running: onlineDot.visible
-                    NumberAnimation { to: 0.3; duration: 700 }
-                    NumberAnimation { to: 1; duration: 700 }
-                }
+                opacity: visible ? PixelSteps.level(1 - 0.7 * (phase < 1 ? phase : 2 - phase)) : 1
             }
             Body { id: online; x: 26; width: Math.min(implicitWidth, 190); height: 23; size: Theme.captionSize; color: Theme.text; wrap: false }
         }

@@ -1,5 +1,6 @@
 #include "engine/world/quick/still_world.h"
 
+#include <QtQuick/private/qsgadaptationlayer_p.h>
 #include <QtQuick3D/private/qquick3dcustomcamera_p.h>
 #include <QtQuick3D/private/qquick3dmaterial_p.h>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
@@ -10,8 +11,10 @@
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtQuick/QSGTextureProvider>
 #include <QtQuick3D/QQuick3DGeometry>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/log.h"
@@ -19,6 +22,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/lively.h"
 #include "engine/world/quick/instance_table.h"
+#include "engine/world/quick/mesh_geometry.h"
 
 namespace engine::internal {
 namespace {
@@ -31,9 +35,9 @@ constexpr int kSmoothedRound = 4;
 // Pixels of the world drawn round a patch's rectangle, so that the smoothing inside it reads what the whole
 // picture would hold.
 constexpr int kPatchMargin = 6;
-// A patch's picture grows and shrinks in steps of this many pixels, so that it is not made anew each frame.
-constexpr int kPatchStep = 32;
-// Patches that would cover more than this share of the screen cost more than the whole world.
+// Patches that would cover more than this share of the screen cost more than the whole world. Under the mask
+// the world is still depth-tested: at home, where they cover nearly half of it, they already cost a little
+// more.
 constexpr double kMostPatchedShare = 0.6;
 
 void Grow(QVector3D& low, QVector3D& high, QVector3D point) {
@@ -97,8 +101,8 @@ std::vector<QRect> Join(std::vector<QRect> rects, std::size_t most) {
 StillWorld::StillWorld(QQuickWindow& window, QQuickItem& stage, QQuick3DViewport& view)
     : window(window), stage(stage), view(view) {
   instance = this;
-  // Off unless asked for: each patch's view makes Qt Quick 3D build new pipelines for every new size of its
-  // picture, which a software renderer compiles one by one (docs/performance.md, "The still world").
+  // Off unless asked for: the kept layer's picture costs memory, and the mask spares the shading but not the
+  // depth test of the world behind it (docs/performance.md, "The still world").
   enabled = qEnvironmentVariableIntValue("FOOTBALL_STILL_WORLD") != 0;
   const auto named = [&stage](const QString& name) -> QQuickItem* {
     for (QQuickItem* item : stage.childItems()) {
@@ -109,10 +113,15 @@ StillWorld::StillWorld(QQuickWindow& window, QQuickItem& stage, QQuick3DViewport
   smoothing = named("smoothing");
   layer = named("stillLayer");
   for (int i = 0; i < kPatches; ++i) patchItems.emplace_back(named(QStringLiteral("patch%1").arg(i)));
-  if (!smoothing || !layer || std::ranges::any_of(patchItems, [](const auto& item) { return !item; }))
-    throw std::logic_error("The stage has no layer or patches for a still world");
+  maskModel = stage.property("stillMask").value<QQuick3DModel*>();
+  mask = maskModel ? qobject_cast<MeshGeometry*>(maskModel->geometry()) : nullptr;
+  if (!smoothing || !layer || !mask ||
+      std::ranges::any_of(patchItems, [](const auto& item) { return !item; }))
+    throw std::logic_error("The stage has no layer, patches or mask for a still world");
   QObject::connect(
       &window, &QQuickWindow::beforeSynchronizing, &stage, [this] { Decide(); }, Qt::DirectConnection);
+  QObject::connect(
+      &window, &QQuickWindow::beforeRendering, &stage, [this] { Keep(); }, Qt::DirectConnection);
 }
 
 StillWorld::~StillWorld() { instance = nullptr; }
@@ -196,8 +205,23 @@ void StillWorld::Decide() {
   }
   if (next == Drawn::Kept || next == Drawn::Patched) PlacePatches(lens);
   if (next != drawn) Show(next);
-  if (next == Drawn::Kept) QMetaObject::invokeMethod(layer, "scheduleUpdate");
+  if (next == Drawn::Kept) {
+    QMetaObject::invokeMethod(layer, "scheduleUpdate");
+    keepPending = true;
+  }
   drawn = next;
+}
+
+void StillWorld::Keep() {
+  if (!std::exchange(keepPending, false)) return;
+  // The view is about to draw over its last whole picture, only round what changed: the layer takes that
+  // picture now, before the view draws. Left to the window, it might take it after.
+  QSGTextureProvider* const provider = layer->textureProvider();
+  if (auto* const picture = provider ? qobject_cast<QSGLayer*>(provider->texture()) : nullptr) {
+    picture->markDirtyTexture();
+    picture->scheduleUpdate();
+    picture->updateTexture();
+  }
 }
 
 StillWorld::Scan StillWorld::ScanChanges() {
@@ -346,11 +370,9 @@ std::optional<std::vector<QRect>> StillWorld::PlanPatches(const Scan& scan,
 }
 
 void StillWorld::PlacePatches(const Lens& lens) {
-  const auto& camera = static_cast<const QQuick3DPerspectiveCamera&>(*view.camera());
-  QMatrix4x4 projection;
-  projection.perspective(lens.fieldOfView, static_cast<float>(lens.size.width()) / lens.size.height(),
-                         camera.clipNear(), camera.clipFar());
   const qreal scale = window.effectiveDevicePixelRatio();
+  const QRect screen(QPoint(0, 0), lens.size);
+  std::vector<QRect> holes;
   for (int i = 0; i < kPatches; ++i) {
     QQuickItem& item = *patchItems[static_cast<std::size_t>(i)];
     if (i >= static_cast<int>(patches.size())) {
@@ -358,34 +380,56 @@ void StillWorld::PlacePatches(const Lens& lens) {
       continue;
     }
     const QRect inner = patches[static_cast<std::size_t>(i)];
-    // The picture: the rectangle and a margin, in whole steps.
-    const auto stepped = [](int length) {
-      return (length + 2 * kPatchMargin + kPatchStep - 1) / kPatchStep * kPatchStep;
-    };
-    const QRect drawn(inner.topLeft() - QPoint(kPatchMargin, kPatchMargin),
-                      QSize(stepped(inner.width()), stepped(inner.height())));
-    // The part of the whole view's projection that falls in the picture, stretched over all of it.
-    const float left = 2.0f * drawn.left() / lens.size.width() - 1,
-                right = 2.0f * (drawn.left() + drawn.width()) / lens.size.width() - 1;
-    const float top = 1 - 2.0f * drawn.top() / lens.size.height(),
-                bottom = 1 - 2.0f * (drawn.top() + drawn.height()) / lens.size.height();
-    QMatrix4x4 crop;
-    crop.translate(-(left + right) / (right - left), -(top + bottom) / (top - bottom));
-    crop.scale(2 / (right - left), 2 / (top - bottom));
+    holes.push_back(inner.adjusted(-kPatchMargin, -kPatchMargin, kPatchMargin, kPatchMargin) & screen);
     item.setProperty(
         "inner", QRectF(inner.x() / scale, inner.y() / scale, inner.width() / scale, inner.height() / scale));
-    item.setProperty("pictureSize", QSizeF(drawn.width() / scale, drawn.height() / scale));
-    item.setProperty("margin", kPatchMargin / scale);
-    item.setProperty("projection", crop * projection);
-    item.setProperty("lensPosition", lens.position);
-    item.setProperty("lensRotation", lens.rotation);
     item.setVisible(true);
   }
+  Cover(lens, holes);
+}
+
+void StillWorld::Cover(const Lens& lens, const std::vector<QRect>& holes) {
+  if (holes == coverHoles && lens == coverLens) return;
+  coverHoles = holes;
+  coverLens = lens;
+  // Cut the screen at every edge of a hole, and cover each cell that lies in none.
+  std::vector<int> xs{0, lens.size.width()}, ys{0, lens.size.height()};
+  for (const QRect& hole : holes) {
+    xs.insert(xs.end(), {hole.left(), hole.left() + hole.width()});
+    ys.insert(ys.end(), {hole.top(), hole.top() + hole.height()});
+  }
+  for (auto* cuts : {&xs, &ys}) {
+    std::ranges::sort(*cuts);
+    cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+  }
+  // In the lens's own axes, on a plane just beyond the nearest that it draws.
+  const float depth = 1.05f * static_cast<const QQuick3DPerspectiveCamera&>(*view.camera()).clipNear();
+  const float up = depth * std::tan(qDegreesToRadians(lens.fieldOfView) / 2);
+  const float across = up * static_cast<float>(lens.size.width()) / static_cast<float>(lens.size.height());
+  const auto at = [&](int x, int y) {
+    return Vec3(across * (2.0f * static_cast<float>(x) / static_cast<float>(lens.size.width()) - 1),
+                up * (1 - 2.0f * static_cast<float>(y) / static_cast<float>(lens.size.height())), -depth);
+  };
+  gltf::Primitive cover;
+  for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+      const QRect cell(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
+      if (std::ranges::any_of(holes, [&](const QRect& hole) { return hole.contains(cell); })) continue;
+      const auto first = static_cast<std::uint32_t>(cover.positions.size());
+      cover.positions.insert(cover.positions.end(),
+                             {at(xs[column], ys[row]), at(xs[column + 1], ys[row]),
+                              at(xs[column + 1], ys[row + 1]), at(xs[column], ys[row + 1])});
+      // Facing the lens.
+      cover.indices.insert(cover.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+  }
+  mask->SetTriangles(cover);
 }
 
 void StillWorld::Show(Drawn next) {
   const bool kept = next == Drawn::Kept || next == Drawn::Patched;
-  if (view.isVisible() != (next == Drawn::Whole)) view.setVisible(next == Drawn::Whole);
+  if (view.isVisible() != (next != Drawn::Nothing)) view.setVisible(next != Drawn::Nothing);
+  if (maskModel->visible() != kept) maskModel->setVisible(kept);
   smoothing->setProperty("shown", next == Drawn::Whole || next == Drawn::Kept);
   if (layer->isVisible() != kept) layer->setVisible(kept);
   if (!kept) {

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+class QQuick3DModel;
 class QQuick3DNode;
 class QQuick3DObject;
 class QQuick3DViewport;
@@ -18,14 +19,18 @@ class QQuickWindow;
 
 namespace engine::internal {
 
+class MeshGeometry;
+
 // Shades only what changes while the camera holds still. The whole world is drawn as ever while the camera
 // moves. Once it has held still for a frame, the last picture, edges smoothed, is kept in a layer, and from
-// that frame on each shows the layer with a few patches over it: each patch draws the whole world again,
-// but only in the rectangle of the screen round the lively nodes (engine::Lively) that changed since the
-// layer was kept, as they were then and as they are now. So what stands in front of or behind what stays
-// right, and the pixels outside the patches are those the whole world would give. A move of the camera, a
-// change of the window's size or of anything in the world that is not lively, or patches that would cover
-// most of the screen, draw the whole world again.
+// that frame on each shows the layer with a few patches over it: the rectangles of the screen round the
+// lively nodes (engine::Lively) that changed since the layer was kept, as they were then and as they are now.
+// The view itself draws them, with the same lens as ever, so that the patches' pixels are those of the whole
+// picture: a mask (the stage's `stillMask`) covers the rest of the view just in front of the lens, and the
+// world behind it fails the depth test unshaded; the smoothing then runs only inside the patches. Since the
+// view keeps its size and its lens, its pipelines are the ones that it drew the whole world with. A move of
+// the camera, a change of the window's size or of anything in the world that is not lively, or patches that
+// would cover most of the screen, draw the whole world again.
 //
 // It decides just before each sync of the window, from the changes that Quick 3D is about to take over.
 class StillWorld {
@@ -90,6 +95,10 @@ class StillWorld {
   void Show(Drawn next);
   void Reset(Drawn next);
   void PlacePatches(const Lens& lens);
+  // Covers the view but for the holes, in the window's pixels.
+  void Cover(const Lens& lens, const std::vector<QRect>& holes);
+  // Has the layer take the view's last whole picture, if it is to.
+  void Keep();
 
   QQuickWindow& window;
   QQuickItem& stage;
@@ -97,6 +106,11 @@ class StillWorld {
   QPointer<QQuickItem> smoothing;
   QPointer<QQuickItem> layer;
   std::vector<QPointer<QQuickItem>> patchItems;
+  QPointer<QQuick3DModel> maskModel;
+  QPointer<MeshGeometry> mask;
+  std::vector<QRect> coverHoles;
+  std::optional<Lens> coverLens;
+  bool keepPending = false;
 
   bool enabled = true;
   bool worldShown = false;

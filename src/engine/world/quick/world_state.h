@@ -23,8 +23,7 @@ class WorldState : public QObject {
   bool fog = false;
   // Game time, for shaders; it only runs while a camera draws.
   float time = 0;
-  // The whole view's vertical scale, 1 / tan(half its field of view), for shaders that size things by the
-  // screen: the projection of a patch of a still world (still_world.h) stretches it.
+  // The view's vertical scale, 1 / tan(half its field of view), for shaders that size things by the screen.
   float lensScale = 1;
 
  Q_SIGNALS:
