@@ -337,6 +337,21 @@ TEST(ServerFriends, ADeletedProfileGivesUpItsSeatAndNoMatchMakesItAgain) {
   }
 }
 
+// Nor does a second connection of his, such as another device that is still signed in.
+TEST(ServerFriends, ADeletedProfileIsNotMadeAgainByItsOtherConnection) {
+  TestServer server;
+  TestClient& device = server.InLobby("ann");
+  device.ReadProfile();
+  TestClient& other = server.InLobby("ann");
+  other.ReadProfile();
+  EXPECT_EQ(AckOf(device.Ask("delete_profile")), 200);
+  EXPECT_NE(AckOf(other.Ask("read_user_details")), 200);
+  EXPECT_NE(AckOf(other.Ask("get_free_coins")), 200);
+  EXPECT_FALSE(server->FindPlayer("ann"));
+  server.Restart();
+  EXPECT_FALSE(server->FindPlayer("ann"));
+}
+
 TEST(ServerFriends, AnAccountLinkComesFromOneOfItsTwoAccounts) {
   TestServer server;
   TestClient& guest = server.InLobby("guest");

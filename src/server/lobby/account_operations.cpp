@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "server/game/game_zone.h"
 #include "server/lobby/challenges.h"
+#include "server/lobby/lobby_zone.h"
 #include "server/lobby/operations.h"
 #include "server/lobby/social.h"
 
@@ -211,7 +212,9 @@ Reply DeleteProfile(const Request& request) {
   request.challenges.Forget(userId);
   request.services.boards.Forget(userId);
   players.Delete(userId);
-  request.session.Retire();
+  // Each of his connections, not only this one: another's next request would store him again, as a new
+  // player.
+  request.lobby.Retire(userId);
   return wire::Object();
 }
 

@@ -171,6 +171,13 @@ bool LobbyZone::TakesChatLine(const std::string& userId) {
   return true;
 }
 
+void LobbyZone::Retire(std::string_view userId) {
+  for (Session* const session : sessions) {
+    if (session->Is(userId)) session->Retire();
+  }
+  std::erase(recentlySeen, userId);
+}
+
 bool LobbyZone::Holds(std::string_view userId) const {
   return std::ranges::any_of(sessions, [&](const Session* session) { return session->Is(userId); });
 }

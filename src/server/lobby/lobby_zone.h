@@ -27,6 +27,8 @@ class LobbyZone final : public Zone {
   // Reaches the player if he is in the lobby.
   void Push(std::string_view userId, std::string_view command, const wire::Object& params) const;
   bool Holds(std::string_view userId) const;
+  // His account is gone: none of his connections may bring it back, and he is seen no more.
+  void Retire(std::string_view userId);
   int PlayerCount() const { return static_cast<int>(sessions.size()); }
   // Those who spoke to the lobby lately, the latest first.
   const std::deque<std::string>& RecentlySeen() const { return recentlySeen; }
