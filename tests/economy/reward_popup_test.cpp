@@ -76,6 +76,20 @@ TEST_F(RewardPopups, CoinsOfTheWheelTripleByAdOrComeAsTheyAre) {
     EXPECT_EQ(opener->Calls(), calls) << how;
   }
 }
+// The button's words follow a language chosen after the first popup, as the amount's do.
+TEST_F(RewardPopups, TheTripleIsOfferedInTheLanguageChosenSince) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"en", "GET 3X"}, {"fr", "OBTIENS X3"}, {"de", "HOL DIR 3X"}, {"en", "GET 3X"}};
+  for (const auto& [language, offer] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    Shown(Popup::ShowCoinsPopup(PopUpTypeEnum::SPIN_WHEEL, opener, "Sprites/Icons/coin", 100));
+    EXPECT_NE(game.TextOf("rewardPopup/rewardButton").find(offer), std::string::npos)
+        << language << ": " << game.TextOf("rewardPopup/rewardButton");
+    game.Tap("rewardPopup/tapToClaim");
+    Finish();
+  }
+}
+
 TEST_F(RewardPopups, AFreeRewardIsPaidByTheAdWithoutMultiplier) {
   const auto popup =
       Shown(Popup::ShowGemsPopup(PopUpTypeEnum::FREE_REWARDS, opener, "Sprites/Icons/gem", 20));

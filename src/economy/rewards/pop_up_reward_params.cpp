@@ -1,6 +1,7 @@
 #include "economy/rewards/pop_up_reward_params.h"
 
 #include "base/text.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 
 namespace PopUpRewardConstants {
@@ -41,7 +42,13 @@ Presets Build() {
 }  // namespace
 
 const Presets& Get() {
-  static const Presets presets = Build();
+  // Built again when the player has chosen another language since: their words are in it.
+  static std::string locale;
+  static Presets presets;
+  if (locale.empty() || locale != engine::SelectedLocale()) {
+    presets = Build();
+    locale = engine::SelectedLocale();
+  }
   return presets;
 }
 

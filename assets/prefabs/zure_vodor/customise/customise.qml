@@ -33,9 +33,11 @@ TabScreen {
         Entrance { id: headerEntrance; offset: Qt.point(0, -24) }
     }
 
+    // Across the whole width under the side column, where they flank the footballer's legs: beside his hips
+    // on a narrow screen the right arrow lay over his arm.
     Item {
         id: carousel
-        anchors { left: parent.left; right: side.left; top: parent.top; topMargin: 240 }
+        anchors { left: parent.left; right: parent.right; top: side.bottom; topMargin: 12 }
         height: 56
 
         IconButton { id: left; objectName: "modelLeft"; x: Theme.margin; glyph: "back" }
