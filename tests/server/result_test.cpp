@@ -63,6 +63,26 @@ TEST(ServerResults, PaysFromItsOwnResultOnceAndTellsTheClientAllThatChanged) {
   EXPECT_EQ(server->RoomCount(), 0);
 }
 
+// A save is a shot that the keeper stopped; one that went wide of the goal is not his.
+TEST(ServerResults, OnlyAShotThatTheKeeperStoppedCountsAsHisSave) {
+  TestServer server;
+  for (const char* id : {"ann", "bob"}) {
+    server->EditPlayer(id, [](Player& player) { player.progress.achievements = {{.id = "ach_saves_50"}}; });
+  }
+  Duel duel(server);
+  duel.NextTurn();
+  const StrikerOutputValues shot = duel.Shoot(kCorner);
+  EXPECT_EQ(duel.Save(KeeperCalculations(shot, MatchTuning::Load(), 0).BestSwipe()), SaveType::SAVE);
+  duel.Play("-G-G-G");
+  const std::string keeper = duel.Follower().userId;
+  duel.Winner();
+  const auto parts = [&](const std::string& id) {
+    return server->FindPlayer(id).value().progress.achievements.front().parts;
+  };
+  EXPECT_EQ(parts(keeper), 1);
+  EXPECT_EQ(parts(duel.Opener().userId), 0);
+}
+
 TEST(ServerResults, ADecidedMatchStandsWhoeverLeavesAndNeedsAFreeSlotForItsBag) {
   TestServer server;
   for (const char* userId : {"ann", "bob"}) {

@@ -220,6 +220,7 @@ void Match::ScoreTurn() {
   if (!turn->Scored() || scoreboard.ShotCount() == turn->Number()) return;
   const Side striker = turn->Striker();
   scoreboard.Record(striker, *turn->Scored());
+  if (turn->Saved()) ++contestants[Opposite(striker)].saves;
   int& idleTurns = contestants[striker].idleTurns;
   idleTurns = turn->TimedOut() ? idleTurns + 1 : 0;
 
@@ -259,8 +260,7 @@ void Match::TellEnd(Side side) {
 std::vector<ChallengeNotified> Match::CountProgress(Player& player, Side side, int xp, int medals) const {
   namespace Kind = progression::Kind;
   const ProgressionRules& rules = services.content.progression;
-  const Side opponent = Opposite(side);
-  const int saves = static_cast<int>(scoreboard.History(opponent).size()) - scoreboard.Goals(opponent);
+  const int saves = contestants[side].saves;
   progression::Refresh(player, services);
   if (player.progress.seasonMonth == progression::Month(services.timeline.Date())) {
     player.progress.seasonMedals += medals;

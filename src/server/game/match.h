@@ -36,6 +36,7 @@ class Match {
     bool ready = false;
     bool paused = false;
     int idleTurns = 0;  // In a row.
+    int saves = 0;      // Shots that he stopped in goal.
     int chatLines = 0;  // In this turn.
     std::optional<Payout> payout;
     std::vector<ChallengeNotified> challenges;  // Moved on by the result, and not yet told.

@@ -142,6 +142,7 @@ void Turn::Judge(const KeeperSwipe& swipe) {
   reply.Put(Tags::BOT_SAVE_RATIO, setup.botSide == Keeper() ? setup.bot->SaveChance(*shot) : 0.0f);
   room.Broadcast(KEEPER_RESPONSE, reply);
   scored = verdict.scored;
+  saved = verdict.save.save == SaveType::SAVE;
 
   const float runUp = StrikerAnimDuration(shot->strikerAnim);
   const Moment firstRunUp = shotAt + pacing.strikerDelay;

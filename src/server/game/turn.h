@@ -42,6 +42,8 @@ class Turn {
   // Nothing until it is decided.
   std::optional<bool> Scored() const { return scored; }
   bool TimedOut() const { return scored && !shot; }
+  // Whether the keeper stopped the shot: one that went wide, hit the frame or a wall was not his save.
+  bool Saved() const { return saved; }
   bool IsOver() const { return scored && Now() >= deadline; }
   std::int64_t MillisecondsLeft() const;
 
@@ -70,6 +72,7 @@ class Turn {
   std::optional<StrikerOutputValues> shot;
   Moment shotAt = 0;
   std::optional<bool> scored;
+  bool saved = false;
 };
 
 }  // namespace server
