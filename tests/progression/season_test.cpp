@@ -139,6 +139,18 @@ class Season : public HomeFixture {
 
   SeasonObject& SeasonHere() { return *UIData::seasonObject; }
 
+  // On the pass, with level 5's free spin due: its claim, until the wheel that it opens is ready to turn.
+  void ClaimTheSeasonSpin() {
+    ArriveInSeason([](server::Player& server) {
+      server.progress.seasonMedals = 5 * 25;
+      server.progress.freeClaimed = {0, 1, 2, 3, 4};
+    });
+    OpenRewards();
+    ScrollTo(5);
+    game.Tap("challengesPanel/level5/freeReward");
+    game.WaitFor("spinWheelPanel/spinButton");
+  }
+
   // From the tap on the wheel's button until it has closed on the prize it paid.
   void SpinAndClaim() {
     game.Tap("spinWheelPanel/spinButton");
@@ -241,14 +253,7 @@ TEST_F(Season, ASpinIsAskedForOnceUntilItsReply) {
 // A season spin leaves the pass for the wheel, which opens over home as the home button's does, and home
 // is what the wheel gives back.
 TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
-  ArriveInSeason([](server::Player& server) {
-    server.progress.seasonMedals = 5 * 25;
-    server.progress.freeClaimed = {0, 1, 2, 3, 4};
-  });
-  OpenRewards();
-  ScrollTo(5);
-  game.Tap("challengesPanel/level5/freeReward");
-  game.WaitFor("spinWheelPanel/spinButton");
+  ClaimTheSeasonSpin();
   game.Wait(0.5f);
   EXPECT_FALSE(game.IsShown("challengesPanel"));
   EXPECT_FALSE(SeasonsManager::Instance);
@@ -270,14 +275,7 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
 // A free reward's spin that comes after a season spin, with no spin from home between, is the free reward's:
 // the server pays it as such, and the wheel says nothing of the season.
 TEST_F(Season, AFreeRewardsSpinAfterASeasonSpinIsPaidAsTheFreeRewards) {
-  ArriveInSeason([](server::Player& server) {
-    server.progress.seasonMedals = 5 * 25;
-    server.progress.freeClaimed = {0, 1, 2, 3, 4};
-  });
-  OpenRewards();
-  ScrollTo(5);
-  game.Tap("challengesPanel/level5/freeReward");
-  game.WaitFor("spinWheelPanel/spinButton");
+  ClaimTheSeasonSpin();
   SpinAndClaim();
 
   FreeRewardPopupActions({.rewardType = static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL), .rewardAmount = 1})
@@ -470,14 +468,7 @@ TEST_F(SeasonTour, ThePassItsClaimsAndItsEnd) {
 }
 
 TEST_F(SeasonTour, ASpinOpensTheWheelOverHome) {
-  ArriveInSeason([](server::Player& server) {
-    server.progress.seasonMedals = 5 * 25;
-    server.progress.freeClaimed = {0, 1, 2, 3, 4};
-  });
-  OpenRewards();
-  ScrollTo(5);
-  game.Tap("challengesPanel/level5/freeReward");
-  game.WaitFor("spinWheelPanel/spinButton");
+  ClaimTheSeasonSpin();
   game.Wait(0.8f);
   game.Screenshot("season_spin_wheel");
 }
