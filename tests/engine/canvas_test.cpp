@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
 #include "engine/animation/animator.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/sprite_painter.h"
+#include "engine/canvas/text_block.h"
 #include "engine/canvas/widgets.h"
 #include "engine/input.h"
 #include "engine/node.h"
@@ -194,6 +198,61 @@ TEST(Labels, ShowALongWordAsLargeAsItsBoxAllows) {
   EXPECT_FLOAT_EQ(scaleOf("short"), 1);
   // It shrinks rather than break the word.
   EXPECT_NEAR(scaleOf("word"), oneLineScale("word"), 0.01f);
+}
+
+// The widest stretch of blank columns between the first ink and the last of a text drawn at `pixels` a unit.
+int WidestGap(const std::string& text, const engine::internal::TextBlock::Style& style, qreal pixels) {
+  engine::internal::TextBlock block(engine::ParseRichText(text, static_cast<float>(style.size)), style);
+  block.BreakLines(1000);
+  QImage image((block.Size() * pixels).toSize() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(4, 4);
+    painter.scale(pixels, pixels);
+    block.Draw(painter, Qt::white, 0);
+  }
+  const auto inked = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (qAlpha(image.pixel(x, y)) > 64) return true;
+    return false;
+  };
+  int first = 0, last = image.width() - 1;
+  while (first < last && !inked(first)) ++first;
+  while (last > first && !inked(last)) --last;
+  int widest = 0;
+  for (int x = first, blank = 0; x <= last; ++x) widest = std::max(widest, blank = inked(x) ? 0 : blank + 1);
+  return widest;
+}
+
+// French writes a narrow no-break space between the groups of a number's digits and before "!" or "?". In
+// every weight of both faces it shows a clear gap, if a narrower one than a word space, and an outline, which
+// grows every letter into the gaps beside it, leaves it so. League Spartan has no such space of its own.
+TEST(Labels, ANarrowNoBreakSpaceShowsAGapInEveryWeightAndUnderAnOutline) {
+  GameDriver game({.scene = "services"});
+  constexpr qreal kPixels = 4;
+  for (const char* family : {"League Spartan", "Noto Sans"}) {
+    for (const int weight : {400, 600, 800, 900}) {
+      for (const qreal outline : {0.0, 1.5, 3.0}) {
+        const engine::internal::TextBlock::Style style{.family = family,
+                                                       .size = 16,
+                                                       .weight = weight,
+                                                       .italic = false,
+                                                       .caps = true,
+                                                       .spacing = 0,
+                                                       .lineHeight = 1.2,
+                                                       .outline = outline};
+        for (const auto& [spaced, narrow] :
+             {std::pair("12 500", "12\u202F500"), {"JOUER !", "JOUER\u202F!"}}) {
+          const int word = WidestGap(spaced, style, kPixels);
+          const int shown = WidestGap(narrow, style, kPixels) - static_cast<int>(2 * outline * kPixels);
+          EXPECT_GE(shown, word * 0.6) << family << ' ' << weight << ' ' << outline << ' ' << spaced;
+          EXPECT_LT(shown, word) << family << ' ' << weight << ' ' << outline << ' ' << spaced;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -312,6 +312,34 @@ TEST_F(Season, TheTeaserHasRoomOfItsOwnBelowTheList) {
   EXPECT_GE(listBottom, teaserTop - 0.5f);
 }
 
+// The list clips its rows, so the glitter over the premium head keeps every sparkle whole inside the list,
+// over many of their cycles: one drawn at a point near an edge, or risen past the top, would show cut off.
+TEST_F(Season, ThePremiumSparklesShowWholeInsideTheList) {
+  ArriveInSeason();
+  OpenRewards();
+  const engine::Widget list = game.Find("challengesPanel/challengesList");
+  const Vec2 low = list.Position() - list.Size() / 2.0f;
+  const Vec2 high = list.Position() + list.Size() / 2.0f;
+  const engine::Widget glitter = game.Find("challengesPanel/premiumGlitter");
+  int shown = 0, cut = 0;
+  for (int look = 0; look < 80; ++look) {
+    game.Wait(0.25f);
+    for (const engine::Object& child : glitter.Children()) {
+      const auto sparkle = child.As<engine::Widget>();
+      if (sparkle.Alpha() <= 0) continue;
+      ++shown;
+      const Vec2 half = sparkle.Size() * sparkle.Scale() / 2.0f;
+      const Vec2 at = sparkle.Position();
+      const float tolerance = 0.5f;
+      if (glm::any(glm::lessThan(at - half, low - tolerance)) ||
+          glm::any(glm::greaterThan(at + half, high + tolerance)))
+        ++cut;
+    }
+  }
+  EXPECT_GT(shown, 40);
+  EXPECT_EQ(cut, 0) << "of " << shown << " sparkles seen";
+}
+
 // Flipping to the rewards and back keeps the offer of more challenges while it is priced.
 TEST_F(Season, TheOfferOfMoreChallengesOutlivesAFlip) {
   ArriveInSeason([](server::Player& server) {
@@ -446,6 +474,13 @@ TEST_F(SeasonTour, ThePassItsClaimsAndItsEnd) {
   game.Screenshot("season_home_button");
   OpenRewards();
   game.Screenshot("season_pass");
+  for (int swipe = 0; swipe < 4; ++swipe) {
+    game.Swipe({{0.5f, 0.6f}, {0.5f, 0.3f}}, 0.4f);
+    game.Wait(0.5f);
+  }
+  game.Wait(3);
+  game.Screenshot("season_pass_heads");
+  ScrollTo(6);
   game.Tap("challengesPanel/level6/freeReward");
   game.WaitFor("seasonRewardClaimPopUp");
   game.Wait(0.5f);

@@ -67,6 +67,12 @@ bool CoversLanguage(const QString& family, const std::string& locale) {
 
 }  // namespace
 
+bool FontHasGlyph(std::string_view family, char32_t character) {
+  const QString name = base::ToQString(family);
+  const QRawFont& font = RawFontOf(name);
+  return font.isValid() && font.familyName() == name && font.supportsCharacter(character);
+}
+
 bool FontCovers(std::string_view family, std::string_view text) {
   return Covers(base::ToQString(family), base::ToQString(text));
 }

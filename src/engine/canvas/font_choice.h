@@ -17,4 +17,7 @@ std::vector<std::string> FontFamiliesFor(std::string_view wanted, std::string_vi
 // Whether the family itself, without fallbacks, has a glyph for every letter of the text.
 bool FontCovers(std::string_view family, std::string_view text);
 
+// Whether the family itself has a glyph for this character, be it a space.
+bool FontHasGlyph(std::string_view family, char32_t character);
+
 }  // namespace engine::internal

@@ -76,7 +76,7 @@ void LabelItem::Rebuild() {
   const std::string markup = rich ? text.toStdString() : EscapeRichText(text.toStdString());
   block = std::make_unique<TextBlock>(
       ParseRichText(markup, static_cast<float>(fontSize)),
-      TextBlock::Style{family, fontSize, weight, italic, caps, spacing, lineHeight});
+      TextBlock::Style{family, fontSize, weight, italic, caps, spacing, lineHeight, outline});
   Fit();
 }
 

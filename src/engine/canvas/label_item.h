@@ -27,7 +27,8 @@ class LabelItem : public QQuickItem, public base::Tracked {
   Q_PROPERTY(int align MEMBER align NOTIFY lookChanged)
   Q_PROPERTY(int valign MEMBER valign NOTIFY lookChanged)
   Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
-  Q_PROPERTY(qreal outline MEMBER outline NOTIFY lookChanged)
+  // Lays the text out again: a narrow space widens by what the outline takes from it.
+  Q_PROPERTY(qreal outline MEMBER outline NOTIFY styleChanged)
   Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY lookChanged)
   Q_PROPERTY(qreal shadow MEMBER shadow NOTIFY lookChanged)
   Q_PROPERTY(QColor shadowColor MEMBER shadowColor NOTIFY lookChanged)

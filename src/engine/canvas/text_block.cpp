@@ -16,6 +16,10 @@ constexpr qreal kOversize = 4;
 // Fractions of the font size.
 constexpr qreal kCapHeight = 0.7;
 constexpr qreal kIconSize = 1.05;
+// French writes one before "!", "?", ":", ";" and between the groups of a number's digits.
+constexpr char16_t kNarrowNoBreakSpace = 0x202F;
+// A narrow space's share of the word space, in a face that has no narrow space of its own.
+constexpr qreal kNarrowShare = 0.75;
 
 QFont FontFor(const TextBlock::Style& style, const QStringList& families, const TextRun& run) {
   QFont font(families);
@@ -33,6 +37,24 @@ QFont FontFor(const TextBlock::Style& style, const QStringList& families, const 
         font.pixelSize() * kIconSize - QFontMetricsF(font).horizontalAdvance(QChar(QChar::Nbsp)));
   }
   return font;
+}
+
+// The font of a narrow no-break space in a run of `font`. It is drawn as the face's own no-break space, made
+// as wide as the face's narrow space or, in a face without one (League Spartan), as its share of the word
+// space: Qt would borrow Noto Sans's, a sixth of an em that heavy letters all but close up. An outline grows
+// every letter into the gaps beside it, so the space also gets back what the outline takes from it.
+QFont NarrowSpaceFont(const QFont& font, const TextBlock::Style& style, const QString& face) {
+  QFont plain = font;
+  plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  const QFontMetricsF metrics(plain);
+  const qreal space = metrics.horizontalAdvance(QChar(QChar::Nbsp));
+  const qreal narrow = FontHasGlyph(face.toStdString(), kNarrowNoBreakSpace)
+                           ? metrics.horizontalAdvance(QChar(kNarrowNoBreakSpace))
+                           : space * kNarrowShare;
+  QFont stretched = font;
+  stretched.setLetterSpacing(QFont::AbsoluteSpacing,
+                             font.letterSpacing() + narrow + 2 * style.outline * kOversize - space);
+  return stretched;
 }
 
 // Tags write the alpha last, and Qt expects it first.
@@ -61,12 +83,26 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const Style& style) : sty
   QList<QTextLayout::FormatRange> formats;
   for (std::size_t index = 0; index < runs.size(); ++index) {
     const TextRun& run = runs[index];
-    const QString& piece = pieces[static_cast<qsizetype>(index)];
-    QTextLayout::FormatRange range{static_cast<int>(text.size()), static_cast<int>(piece.size()), {}};
-    range.format.setFont(FontFor(style, families, run));
-    if (const QColor color = ParseColor(run.color); color.isValid()) range.format.setForeground(color);
-    formats.append(range);
-    spans.push_back({range.start, range.length, run.size,
+    QString piece = pieces[static_cast<qsizetype>(index)];
+    const QFont font = FontFor(style, families, run);
+    const QColor color = ParseColor(run.color);
+    const auto format = [&](int start, int length, const QFont& shown) {
+      QTextLayout::FormatRange range{static_cast<int>(text.size()) + start, length, {}};
+      range.format.setFont(shown);
+      if (color.isValid()) range.format.setForeground(color);
+      formats.append(range);
+    };
+    // Narrow spaces get a range each, between the ranges of the letters.
+    int from = 0;
+    for (int at = static_cast<int>(piece.indexOf(QChar(kNarrowNoBreakSpace))); at >= 0;
+         at = static_cast<int>(piece.indexOf(QChar(kNarrowNoBreakSpace), at + 1))) {
+      if (at > from) format(from, at - from, font);
+      format(at, 1, NarrowSpaceFont(font, style, families.front()));
+      piece[at] = QChar::Nbsp;
+      from = at + 1;
+    }
+    if (piece.size() > from || piece.isEmpty()) format(from, static_cast<int>(piece.size()) - from, font);
+    spans.push_back({static_cast<int>(text.size()), static_cast<int>(piece.size()), run.size,
                      run.sprite ? Picture::Load(fmt::format("Sprites/Inline/{}", *run.sprite)) : Picture()});
     text += piece;
   }

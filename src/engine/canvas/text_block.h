@@ -20,6 +20,8 @@ class TextBlock {
     bool caps;
     qreal spacing;
     qreal lineHeight;
+    // How far an outline drawn round the letters reaches out of them.
+    qreal outline = 0;
   };
 
   TextBlock(const std::vector<TextRun>& runs, const Style& style);

@@ -30,14 +30,17 @@ void PremiumRewardsParticles::OnStart() {
 engine::Widget PremiumRewardsParticles::InstantiateParticles(const engine::Picture& particle) {
   const auto sparkle = engine::Instantiate(particleTemplate, GetObject()).As<engine::Image>();
   sparkle.SetPicture(particle);
-  sparkle.SetLocalPosition(GetRandomPosition());
-  sparkle.SetSize(Vec2(static_cast<float>(engine::Rng().Range(20, 50))));
+  // No larger than the rectangle can hold.
+  const float side = std::min({static_cast<float>(engine::Rng().Range(20, 50)), rect.x, rect.y});
+  sparkle.SetSize(Vec2(side));
+  sparkle.SetLocalPosition(GetRandomPosition(side));
   sparkle.SetAlpha(0);
   return sparkle;
 }
 
-Vec2 PremiumRewardsParticles::GetRandomPosition() const {
-  return {engine::Rng().Range(-rect.x / 2, rect.x / 2), engine::Rng().Range(-rect.y / 2, rect.y / 2)};
+Vec2 PremiumRewardsParticles::GetRandomPosition(float side) const {
+  const Vec2 room = glm::max(rect - side, Vec2(0)) / 2.0f;
+  return {engine::Rng().Range(-room.x, room.x), engine::Rng().Range(-room.y, room.y)};
 }
 
 void PremiumRewardsParticles::AnimateParticles(engine::Widget particle) {
@@ -45,14 +48,15 @@ void PremiumRewardsParticles::AnimateParticles(engine::Widget particle) {
   const float rise = static_cast<float>(engine::Rng().Range(120, 300));
   const float delay = static_cast<float>(engine::Rng().Range(1, 8));
   const Vec2 from = particle.LocalPosition();
-  // Never above the top of the rectangle.
-  const Vec2 to{from.x, std::clamp(from.y + rise, -rect.y / 2, rect.y / 2)};
+  // Never out of the top of the rectangle.
+  const float highest = std::max(rect.y - particle.Size().y, 0.0f) / 2;
+  const Vec2 to{from.x, std::clamp(from.y + rise, -highest, highest)};
   engine::FadeTo(particle, 1, 0.1f).SetDelay(delay);
   engine::LocalMoveTo(particle, to, duration).SetDelay(delay + 0.1f).SetEase(engine::Ease::Linear);
   engine::RotateTo(particle, engine::Rng().Range(0.0f, 360.0f), duration).SetDelay(delay + 0.1f);
   engine::FadeTo(particle, 0, 0.2f).SetDelay(delay + 0.1f + duration).OnComplete(this, [this, particle] {
     if (!particle || !GetObject().IsActiveInHierarchy()) return;
-    particle.SetLocalPosition(GetRandomPosition());
+    particle.SetLocalPosition(GetRandomPosition(particle.Size().x));
     AnimateParticles(particle);
   });
 }

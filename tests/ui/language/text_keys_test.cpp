@@ -127,6 +127,21 @@ TEST(TextKeys, StandOnlyOnceInATable) {
   }
 }
 
+// French sets "!", "?", ":" and ";" off from the word before by a space that no line breaks at: a bare sign
+// would run into the word, and one after a plain space could start a line of its own.
+TEST(TextKeys, FrenchSetsItsHighSignsOffByANoBreakSpace) {
+  const std::string_view noBreak = "\u00A0", narrowNoBreak = "\u202F";
+  for (const std::string& key : engine::TextKeys("fr")) {
+    const std::string text = *engine::FindText(key, "fr");
+    for (std::size_t at = text.find_first_of("!?:;"); at != text.npos;
+         at = text.find_first_of("!?:;", at + 1)) {
+      const std::string_view before = std::string_view(text).substr(0, at);
+      EXPECT_TRUE(before.ends_with(noBreak) || before.ends_with(narrowNoBreak))
+          << '"' << key << "\" in fr.txt, before its " << text[at];
+    }
+  }
+}
+
 // Tags, such as <b> or <sprite=0>. A translation may move a tag within its text, and close one that English
 // leaves open to its end because the words come in another order, so neither order nor closing tags count.
 std::multiset<std::string> TagsOf(const std::string& text) {

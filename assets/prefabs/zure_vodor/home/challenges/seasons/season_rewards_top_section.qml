@@ -5,13 +5,15 @@ import Kit
 // The heads of the season's two tracks.
 Item {
     width: parent ? parent.width : 358
-    height: 40
+    height: 52
 
-    // Glitter over the premium track's head.
+    // Glitter over the premium track's head. The list clips its rows, so it keeps to this strip: a sparkle
+    // never reaches past the list's edges.
     Item {
-        x: parent.width - (parent.width - 76) / 2; y: -6
+        objectName: "premiumGlitter"
+        x: parent.width - width; y: 0
         width: (parent.width - 76) / 2
-        height: 52
+        height: parent.height
 
         Script {
             type: "PremiumRewardsParticles"
@@ -20,7 +22,7 @@ Item {
         }
     }
     Heading {
-        x: 0; y: 6
+        x: 0; y: 12
         width: (parent.width - 76) / 2
         height: 28
         key: "Season_Free_Track"
@@ -29,7 +31,7 @@ Item {
     }
     Row {
         x: parent.width - width - ((parent.width - 76) / 2 - width) / 2
-        y: 6
+        y: 12
         height: 28
         spacing: 6
 
