@@ -6,6 +6,9 @@ import Kit
 
 // The home scene: one tab screen at a time, between the top bar and the tab bar.
 Scene {
+    // The set's footballer, flags and flares only idle.
+    worldOnTheBeat: true
+
     HomeSet { id: set }
 
     // Darkens the set behind the logo and the buttons: from the top of the screen, 280 high, 0.9 of navy down

@@ -39,6 +39,8 @@ Quat Node::LocalRotation() const { return FromQt(QtNode(*this).rotation()); }
 void Node::SetLocalRotation(Quat rotation) const {
   QQuick3DNode& node = QtNode(*this);
   const QQuaternion wanted = ToQt(glm::normalize(rotation));
+  // Qt may mark a node changed when it is given the rotation that it has, and the window would draw again.
+  if (node.rotation() == wanted) return;
   node.setRotation(wanted);
   if (node.rotation() == wanted) return;
   // Qt drops a turn of a fraction of a degree as no change, which would make slow turns move in jerks.

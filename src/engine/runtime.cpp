@@ -36,6 +36,9 @@ struct Times {
   float scale = 1;
   double game = 0;
   double real = 0;
+  double beat = 0;
+  float worldDelta = 0;
+  double world = 0;
   double sinceFixedStep = 0;
   std::int64_t frame = 0;
 } times;
@@ -67,6 +70,21 @@ class DrawBlocker : public QObject {
     return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
   }
 };
+
+// The world's clock keeps step with the game's; on the beat, it stands still between beats and catches up at
+// each, and it catches up too when the beat ends.
+void AdvanceWorldClock(float scaled, bool onANewBeat) {
+  const bool onTheBeat = WorldOnTheBeat();
+  if (!onTheBeat && times.world + scaled == times.game) {
+    times.worldDelta = scaled;
+  } else if (!onTheBeat || onANewBeat) {
+    times.worldDelta = static_cast<float>(times.game - times.world);
+  } else {
+    times.worldDelta = 0;
+    return;
+  }
+  times.world = times.game;
+}
 
 void Raise(const base::Event<>& event) {
   base::log::Guard("The engine", [&] { event.SafeInvoke(); });
@@ -148,8 +166,11 @@ void Runtime::Step(float seconds) {
   ++times.frame;
   times.unscaledDelta = seconds;
   times.real += seconds;
-  internal::PixelSteps::Get().SetTime(DecorationTime());
+  const double beat = DecorationTime();
+  const bool onANewBeat = std::exchange(times.beat, beat) != beat;
+  internal::PixelSteps::Get().SetTime(beat);
   times.game += scaled;
+  AdvanceWorldClock(scaled, onANewBeat);
   parts->input.BeginFrame();
   parts->mixer.Advance(seconds);
 
@@ -189,6 +210,8 @@ float UnscaledDeltaTime() { return times.unscaledDelta; }
 double GameTime() { return times.game; }
 double RealTime() { return times.real; }
 double DecorationTime() { return std::floor(times.real * kDecorationBeats) / kDecorationBeats; }
+float WorldDeltaTime() { return times.worldDelta; }
+double WorldTime() { return times.world; }
 float FixedStepFraction() { return Clamp01(static_cast<float>(times.sinceFixedStep) / kFixedStep); }
 std::int64_t FrameCount() { return times.frame; }
 float TimeScale() { return times.scale; }

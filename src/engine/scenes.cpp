@@ -93,6 +93,11 @@ void KeepAcrossScenes(const Object& object) {
   if (!object.IsUnder(KeptObjects())) object.SetParent(KeptObjects());
 }
 
+bool internal::WorldOnTheBeat() {
+  return activeScene && activeScene.HasProperty("worldOnTheBeat") &&
+         activeScene.Property("worldOnTheBeat").As<bool>();
+}
+
 void internal::UnloadAllScenes() {
   for (const LoadedScene& scene : scenes | std::views::reverse) scene.root.Destroy();
   keptObjects.Destroy();

@@ -22,6 +22,13 @@ float FixedStepFraction();
 // A beat is about as long as a slow decoration takes to move by a pixel.
 inline constexpr int kDecorationBeats = 30;
 double DecorationTime();
+// The clock of the world's own life: figures' clips, the animators of 3D nodes, particles, a flame's flicker
+// and the shaders' WorldState.time. It is the game's clock, but in a scene whose world does nothing but idle
+// (its template's `worldOnTheBeat`, as at home) it moves only at the decorations' beats, by all the game time
+// since the beat before: the world then changes on the same frames as the decorations, and the frames between
+// two beats draw nothing. How it looks at each beat is what it would have looked like at every frame.
+float WorldDeltaTime();
+double WorldTime();
 std::int64_t FrameCount();
 
 float TimeScale();

@@ -24,7 +24,9 @@ class UpdateWatch : public QObject {
 };
 
 // A screen left alone: draws only the frames the window asks for, as the running game would, and
-// reports the processor time a frame (game and drawing) and the share of frames drawn.
+// reports the processor time a frame (game and drawing) and the share of frames drawn. That time is the whole
+// stretch's divided by its frames, as the peers' is: where only some frames draw, a median would be the cost
+// of one kind of frame or of the other.
 void MeasureStill(GameDriver& game, const std::string& name) {
   QQuickWindow& window = engine::internal::Stage::Get().Window();
   UpdateWatch watch;
@@ -32,7 +34,8 @@ void MeasureStill(GameDriver& game, const std::string& name) {
   game.Wait(kSecondsToSettle);
   Samples processor;
   int drawn = 0;
-  std::clock_t frameBegan = std::clock();
+  const std::clock_t began = std::clock();
+  std::clock_t frameBegan = began;
   game.onFrame = [&] {
     if (QQuickWindowPrivate::get(&window)->dirtyItemList) {
       DrawGame();
@@ -45,7 +48,8 @@ void MeasureStill(GameDriver& game, const std::string& name) {
   game.Wait(kSecondsOnScreen);
   game.onFrame = nullptr;
   window.removeEventFilter(&watch);
-  Report(name + "_cpu_ms", processor.Median());
+  const double total = 1000.0 * static_cast<double>(frameBegan - began) / CLOCKS_PER_SEC;
+  Report(name + "_cpu_ms", total / processor.Count());
   Report(name + "_cpu_p90_ms", processor.Percentile(90));
   Report(name + "_drawn_share", static_cast<double>(drawn) / processor.Count());
 }

@@ -9,9 +9,9 @@
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
 
-// Endless decorations move on one beat, so that a screen left alone draws nothing between two beats. This
-// looks at a real window: ctest runs it in a virtual display of its own (tests/CMakeLists.txt), and without a
-// display it skips.
+// Endless decorations, and the world of a scene that only idles, move on one beat, so that a screen left
+// alone draws nothing between two beats. The tests that look at a real window run in a virtual display of
+// their own (tests/CMakeLists.txt), and without a display they skip.
 namespace {
 
 // The top bar's coins and gems glint now and then, at every frame while they do.
@@ -21,11 +21,9 @@ bool Glinting() {
   });
 }
 
-TEST(DecorationBeat, TheTierScreenLeftAloneDrawsOnlyOnTheBeat) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
-  GameDriver game({.hasWindow = true});
-  ReachHome(game);
-  OpenTiers(game);
+// Three seconds of the screen left alone, drawn as the running game draws: only after a frame that changed
+// something.
+void ExpectDrawnOnlyOnTheBeat(GameDriver& game) {
   game.Wait(1);
   game.Draw();
   constexpr int kFrames = 180;
@@ -40,9 +38,66 @@ TEST(DecorationBeat, TheTierScreenLeftAloneDrawsOnlyOnTheBeat) {
     game.Draw();
   }
   EXPECT_EQ(offTheBeat, 0);
-  // The rays, the emblems and the online dots move at every beat or so, but never between two.
+  // What moves does so at every beat or so, but never between two.
   EXPECT_GT(drawn, 0);
   EXPECT_LE(drawn, kFrames * engine::kDecorationBeats / 60 + kFrames / 4);
+}
+
+TEST(DecorationBeat, TheTierScreenLeftAloneDrawsOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game);
+  OpenTiers(game);
+  ExpectDrawnOnlyOnTheBeat(game);
+}
+
+// Its footballer breathes, the flags wave and the flares smoke and flicker on the beat; a regular player's
+// wheel rocks to call him to his free spin. A popup is no decoration: it grows in at every frame.
+TEST(DecorationBeat, HomeLeftAloneDrawsOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  ASSERT_TRUE(game.IsShown("spinWheelButton/spinNow"));
+  ExpectDrawnOnlyOnTheBeat(game);
+
+  game.PressBack();
+  constexpr int kGrowing = 10;
+  int drawn = 0;
+  for (int frame = 0; frame < kGrowing; ++frame) {
+    game.Frames(1);
+    drawn += game.HasChangesToDraw();
+    game.Draw();
+  }
+  EXPECT_EQ(drawn, kGrowing);
+  EXPECT_TRUE(game.IsShown("quitPanel"));
+}
+
+// At home the world's clock stands still between two beats and catches up with the game's at each, so that
+// its idle life moves as fast as ever; in a match it moves at every frame.
+TEST(DecorationBeat, TheWorldIdlesOnTheBeatAtHomeAndMovesEveryFrameInAMatch) {
+  GameDriver game;
+  ReachHome(game);
+  game.Wait(1);
+  int beats = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const double beat = engine::DecorationTime();
+    game.Frames(1);
+    if (engine::DecorationTime() == beat) {
+      EXPECT_EQ(engine::WorldDeltaTime(), 0) << "at frame " << frame;
+    } else {
+      ++beats;
+      EXPECT_GT(engine::WorldDeltaTime(), 0) << "at frame " << frame;
+      EXPECT_NEAR(engine::WorldTime(), engine::GameTime(), 1e-4) << "at frame " << frame;
+    }
+  }
+  EXPECT_NEAR(beats, 60, 1);
+
+  EnterMatch(game);
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Frames(1);
+    EXPECT_EQ(engine::WorldDeltaTime(), engine::DeltaTime()) << "at frame " << frame;
+    EXPECT_EQ(engine::WorldTime(), engine::GameTime()) << "at frame " << frame;
+  }
 }
 
 }  // namespace

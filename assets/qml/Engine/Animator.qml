@@ -1,7 +1,7 @@
 import QtQml
 import Engine
 
-// Plays Clips on the game's clock; see engine/animation/animator.h.
+// Plays Clips on the game's clock, or a 3D node's on the world's; see engine/animation/animator.h.
 Script {
     type: "Animator"
     // After the game's own updates, so that a clip shows in the frame that starts it.

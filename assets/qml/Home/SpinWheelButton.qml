@@ -25,21 +25,22 @@ Pressable {
         fit: true
         sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/HomeScreen/spin_wheel_for_free_reward"
 
-        // Ready: the wheel rocks to call the player; waiting, it turns slowly on the decorations' beat, on only
-        // when its rim would move by a pixel.
-        property real rock
+        // Ready: the wheel rocks to call the player, 14 degrees each way and back in 1.04 s, then rests for 0.7 s;
+        // waiting, it turns slowly. Both on the decorations' beat, on only when its rim would move by a pixel.
+        property real rockedFrom: 0
+        readonly property real rock: {
+            const t = (PixelSteps.time - rockedFrom) % 1.74
+            const eased = (from, to, start, length) => {
+                const x = (t - start) / length
+                return from + (to - from) * (x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x))
+            }
+            return t < 0.26 ? eased(0, 14, 0, 0.26) : t < 0.78 ? eased(14, -14, 0.26, 0.52) : t < 1.04 ? eased(-14, 0, 0.78, 0.26) : 0
+        }
 
         rotation: visible ? PixelSteps.turn(wheel, button.ready ? rock : PixelSteps.time * 360 / (button.slowPulse ? 24 : 12) % 360, width / 2) : 0
-
-        SequentialAnimation on rock {
-            running: button.ready && wheel.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: 14; duration: 260; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: -14; duration: 520; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 0; duration: 260; easing.type: Easing.InOutQuad }
-            PauseAnimation { duration: 700 }
-        }
+        onVisibleChanged: if (visible) rockedFrom = PixelSteps.time
     }
+    onReadyChanged: if (ready) wheel.rockedFrom = PixelSteps.time
     Item {
         id: timer
         objectName: "timer"

@@ -142,7 +142,7 @@ void Animator::SkipTo(float time) {
 }
 
 void Animator::OnUpdate() {
-  if (IsPlaying() && speed > 0) Advance(DeltaTime() * speed);
+  if (IsPlaying() && speed > 0) Advance((inTheWorld ? WorldDeltaTime() : DeltaTime()) * speed);
 }
 
 void Animator::Advance(float seconds) {

@@ -8,11 +8,12 @@
 
 #include "engine/animation/keyframes.h"
 #include "engine/behaviour.h"
+#include "engine/node.h"
 
 namespace engine {
 
-// Plays the keyframed clips of a template, one at a time, on the game's clock. It serves as an animator and
-// as a timeline:
+// Plays the keyframed clips of a template, one at a time, on the game's clock (a 3D node's on the world's).
+// It serves as an animator and as a timeline:
 //
 //   Animator {
 //       autoplay: "Idle"
@@ -77,6 +78,8 @@ class Animator : public Behaviour {
   const Clip* current = nullptr;
   Playhead playhead;
   int playCount = 0;
+  // A 3D node's animator plays on the world's clock (engine::WorldTime), a widget's on the game's.
+  bool inTheWorld = Node::Accepts(GetObject());
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void CharacterAnimator::LookAt(Node target, float weight) {
 }
 
 void CharacterAnimator::OnUpdate() {
-  for (const std::string& event : states.Advance(DeltaTime() * speed)) On(event).SafeInvoke();
+  for (const std::string& event : states.Advance(WorldDeltaTime() * speed)) On(event).SafeInvoke();
 }
 
 void CharacterAnimator::ShowPose() {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Poses the bones of the Rig it is attached to: plays a controller's states, then turns the head and bends
-// the arms towards their targets.
+// Poses the bones of the Rig it is attached to: plays a controller's states on the world's clock
+// (engine::WorldTime), then turns the head and bends the arms towards their targets.
 //
 // Fields: `controller` (a data asset), `clips` (a model asset), and optionally `lookTarget` and `lookWeight`.
 class CharacterAnimator : public Behaviour {

@@ -16,6 +16,8 @@ void AdvanceTweens();
 void DropTweens(Drop which);
 
 void UnloadAllScenes();
+// Whether the active scene's template asks for its world on the decorations' beat (engine::WorldTime).
+bool WorldOnTheBeat();
 
 // For engine systems that are not behaviours.
 struct FrameEvents {

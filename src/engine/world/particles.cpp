@@ -19,6 +19,7 @@ std::uint64_t Particles::NextSeed() {
 
 void Particles::Play() {
   flowing = rate > 0;
+  drawn = false;
   for (int i = 0; i < burst; ++i) Emit();
   if (node.Property("prewarm").As<bool>()) {
     for (float warmed = 0; warmed < lifetime.y; warmed += kPrewarmStep) Advance(kPrewarmStep);
@@ -28,6 +29,7 @@ void Particles::Play() {
 void Particles::SetColor(Color color) {
   colors = {color};
   for (Particle& particle : particles) particle.color = color;
+  drawn = false;
 }
 
 void Particles::OnEnable() {
@@ -35,8 +37,10 @@ void Particles::OnEnable() {
 }
 
 void Particles::OnLateUpdate() {
-  if (!IsPlaying()) return;
-  Advance(DeltaTime());
+  // Between two beats of a world on the beat (engine::WorldTime), nothing has moved.
+  const float seconds = WorldDeltaTime();
+  if (!IsPlaying() || (seconds == 0 && drawn)) return;
+  Advance(seconds);
   Draw();
 }
 
@@ -78,7 +82,8 @@ void Particles::Advance(float seconds) {
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
-void Particles::Draw() const {
+void Particles::Draw() {
+  drawn = true;
   auto& table = *internal::ReadProperty(model, "instancing").value<internal::InstanceTable*>();
   table.Clear();
   for (const Particle& particle : particles) {

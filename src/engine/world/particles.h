@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A template's Particles, where the settings are explained. They move with their node.
+// A template's Particles, where the settings are explained. They move with their node, on the world's clock.
 class Particles : public Behaviour {
  public:
   // Throws out the burst and starts the steady flow.
@@ -36,7 +36,7 @@ class Particles : public Behaviour {
 
   void Emit();
   void Advance(float seconds);
-  void Draw() const;
+  void Draw();
   Vec3 RandomIn(Vec3 halfSize);
 
   Node node = GetObject().As<Node>();
@@ -61,6 +61,8 @@ class Particles : public Behaviour {
   std::vector<Particle> particles;
   bool flowing = false;
   float due = 0;
+  // Whether the table shows the particles as they are.
+  bool drawn = false;
 
   static std::uint64_t NextSeed();
 };

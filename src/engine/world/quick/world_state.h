@@ -21,7 +21,7 @@ class WorldState : public QObject {
 
   int qualityLevel = 2;
   bool fog = false;
-  // Game time, for shaders; it only runs while a camera draws.
+  // The world's clock (engine::WorldTime), for shaders; it only runs while a camera draws.
   float time = 0;
   // The view's vertical scale, 1 / tan(half its field of view), for shaders that size things by the screen.
   float lensScale = 1;

@@ -36,7 +36,7 @@ void WorldView::Update() {
   ToObject(&lens).As<Node>().SetLocalRotation(shown.rotation);
   lens.setFieldOfView(shown.fieldOfView);
   lens.setClipNear(Camera::kNearClip);
-  WorldState::Get().setProperty("time", GameTime());
+  WorldState::Get().setProperty("time", WorldTime());
   WorldState::Get().setProperty("lensScale", 1 / std::tan(glm::radians(shown.fieldOfView) / 2));
 }
 
