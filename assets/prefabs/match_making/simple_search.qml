@@ -4,14 +4,14 @@ import Kit
 
 // A plain screen to wait on for an opponent, without stakes or a time limit.
 Item {
-    readonly property alias opponentPicture: theirs.picture
+    readonly property Item opponentPicture: theirs.picture
 
     objectName: "simpleSearch"
     anchors.fill: parent
 
     component Seat: Column {
         property alias tint: avatar.tint
-        readonly property alias picture: avatar.picture
+        readonly property Item picture: avatar.picture
         readonly property alias name: name
 
         spacing: Theme.gap

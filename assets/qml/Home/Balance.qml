@@ -5,7 +5,7 @@ import Kit
 // A currency's counter in the top bar, whose icon can glint.
 Pressable {
     property alias picture: chip.picture
-    readonly property alias label: chip.label
+    readonly property Item label: chip.label
     readonly property alias glint: glint
 
     height: 44

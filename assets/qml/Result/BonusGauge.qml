@@ -6,7 +6,7 @@ import Kit
 Item {
     id: gauge
 
-    readonly property alias buttonLabel: button.label
+    readonly property Item buttonLabel: button.label
 
     // The server accepts no bonus above its `largestGaugeFactor`.
     readonly property var database: ({
