@@ -12,6 +12,7 @@
 #include "progression/leaderboard/leaderboard_manager.h"
 #include "progression/leaderboard/leaderboard_scroll_manager.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 
 namespace {
@@ -188,6 +189,49 @@ TEST_F(Leaderboards, TheDailyBoardListsTheBotsAndThePlayerWithTheResetCountdown)
   EXPECT_TRUE(List().IsPinnedShown(false));
   EXPECT_FALSE(List().IsPinnedShown(true));
   EXPECT_TRUE(game.IsShown("leaderboardScreen/pinnedBottom"));
+}
+
+// The arrow glyph points up. A count over a gap in the board has its arrows point out to either side, as an
+// ellipsis would; the count of the players below the player's own row has both point down, to where they are.
+TEST_F(Leaderboards, TheArrowsOfACountPointWhereThosePlayersStand) {
+  ArriveWith();
+  OpenTab();
+  List().SetList({.Top100 = Rows(100), .UserRank = 250, .NumberOfPlayers = 1000});
+  game.Wait(0.5f);
+  const auto pointing = [](const engine::Object& arrow) {
+    const float turn = glm::radians(arrow.As<engine::Widget>().Rotation());
+    return glm::round(Vec2(-std::sin(turn), std::cos(turn)));
+  };
+  std::map<std::string, std::pair<Vec2, Vec2>> arrows;
+  for (const auto& count : engine::FindAll<PlayerCountSetter>()) {
+    const std::vector<engine::Object> parts = count->GetObject().Children().front().Children();
+    ASSERT_EQ(parts.size(), 3u);
+    arrows[parts[1].As<engine::Text>().GetText()] = {pointing(parts[0]), pointing(parts[2])};
+  }
+  using Arrows = std::pair<Vec2, Vec2>;
+  EXPECT_THAT(arrows, ElementsAre(testing::Pair("149 players", Arrows{{-1, 0}, {1, 0}}),
+                                  testing::Pair("750 players", Arrows{{0, -1}, {0, -1}})));
+}
+
+// A row's friend button reads "Add", "Sent" or "Friends", each on one line and at a size that reads, in every
+// language: German, Russian and Turkish have long words for them.
+TEST_F(Leaderboards, TheFriendButtonOfARowWordsEachStateLegiblyInEveryLanguage) {
+  ArriveWith();
+  OpenTab();
+  const engine::Widget button = game.Find("leaderboardList/addFriend");
+  ASSERT_TRUE(button);
+  const engine::Widget label = LabelsUnder(button).front();
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    for (const char* key : {"Leaderboard_Add_Friend", "Leaderboard_Request_Sent", "Leaderboard_Friends"}) {
+      label.As<engine::Text>().SetText(engine::Localise(key));
+      game.Wait(0.05f);
+      const LabelFit fit = FitOf(label);
+      EXPECT_TRUE(fit.isOnOneLine) << language << ": " << key;
+      EXPECT_GE(fit.shownSize, 10) << language << ": " << key;
+    }
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 TEST_F(Leaderboards, EventsNameTheBoardOnScreenNotTheIndexOfItsState) {

@@ -114,7 +114,8 @@ Item {
             objectName: "addFriend"
             x: parent.width - width - 10
             anchors.verticalCenter: parent.verticalCenter
-            width: 84
+            // Room for the longest of its words, such as "Hinzufügen" and "Отправлено", at a legible size.
+            width: 104
             height: 34
             tone: row.sent ? "navy" : "green"
             visible: false

@@ -134,9 +134,11 @@ void LeaderboardRankSetter::FriendTapped() {
 void PlayerCountSetter::SetPlayerCount(std::int64_t count, PlayerCountType type) const {
   playerCountText.SetText(PlayersText(count));
   const bool down = type == PlayerCountType::BOTTOM_PLAYERS;
-  // The arrows point at each other over the gap above the player, and down past the player's row.
-  leftArrow.SetRotation(down ? -90 : 0);
-  rightArrow.SetRotation(down ? -90 : 180);
+  // The glyph points up; turns are anticlockwise. Over a gap in the board the arrows point out to either
+  // side, as an ellipsis would, and below the player's row both point down, to where those players are.
+  constexpr float kLeft = 90, kRight = -90, kDown = 180;
+  leftArrow.SetRotation(down ? kDown : kLeft);
+  rightArrow.SetRotation(down ? kDown : kRight);
 }
 
 }  // namespace Leaderboard
