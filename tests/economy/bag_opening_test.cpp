@@ -157,7 +157,7 @@ TEST_F(BagOpeningScene, EveryCardComesOutFilledWithItsSoundAndTheLastTapLeavesOn
   EXPECT_THAT(FaceOf(4), ElementsAre("Classic", "5/12 cards unlocked"));
   EXPECT_EQ(LevelOf(4), "Level 3");
   EXPECT_THAT(FaceOf(5), ElementsAre("SHORTS", "Unlocked"));
-  EXPECT_THAT(FaceOf(6), ElementsAre("POWER SHOT", "\u00D73"));
+  EXPECT_THAT(FaceOf(6), ElementsAre("POWER SHOT", "X3"));
   EXPECT_THAT(RevealSounds(), ElementsAre("CoinsCard", "GemsCard", "PowerCard", "GoalkeepingCard", "BallCard",
                                           "ShirtShortSocksCard", "GlovesBootsCard"));
   EXPECT_EQ(std::ranges::count(sounds, "AdvanceBagOpening"), 1);

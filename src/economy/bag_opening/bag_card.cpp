@@ -209,7 +209,7 @@ void ConsumableCardBag::SetTitleImage() {
 }
 
 void ConsumableCardBag::SetBottomText() {
-  face->bottomText.SetText(engine::kTimesSign + engine::LocaliseNumberText(cardDetailsContent.value));
+  face->bottomText.SetText("X" + engine::LocaliseNumberText(cardDetailsContent.value));
 }
 
 // ---- Placing the face

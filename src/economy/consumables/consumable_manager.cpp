@@ -3,7 +3,6 @@
 #include "ads_analytics/analytics/customise_events.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/protocol/network_constants.h"
-#include "engine/assets/localisation.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -137,7 +136,7 @@ void ConsumableCard::SetCard(const ConsumableScriptableObject& cardData) {
 }
 
 void ConsumableCard::SetCount(const std::optional<ConsumableObject>& obj) {
-  countText.SetText(engine::kTimesSign + engine::LocaliseNumber(obj ? obj->consumableCount : 0));
+  countText.SetText(fmt::format("X{}", obj ? obj->consumableCount : 0));
   countText.SetColor(obj ? GreenColor : RedColor);
 }
 

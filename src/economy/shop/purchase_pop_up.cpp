@@ -29,7 +29,7 @@ std::string ValueOf(const ShopItem& offer) {
                                             &std::pair<std::string_view, const char*>::first);
     return LanguageUtils::GetLocaleString(category == kCategories.end() ? "Shop_Outfits" : category->second);
   }
-  return engine::kTimesSign + engine::LocaliseNumber(offer.count());
+  return "X" + engine::LocaliseNumber(offer.count());
 }
 
 }  // namespace

@@ -48,8 +48,5 @@ std::string LocaliseNumber(std::int64_t number);
 // The same for a number that a record holds as text, whole or with a fraction after a point ("2.5"), which
 // keeps its places; any other text comes back as it is.
 std::string LocaliseNumberText(std::string_view text);
-// The sign before a count of cards or items ("×3"): a Latin X before a number reads as the Cyrillic letters
-// "ХЗ" in Russian and Ukrainian.
-inline constexpr char kTimesSign[] = "\u00D7";
 
 }  // namespace engine

@@ -92,8 +92,7 @@ engine::Routine AnimationManager::FillXpBar(float from, float to, float seconds)
 
 void AnimationManager::ShowMedalsGain() {
   if (UIData::medalsEarned <= 0) return;
-  medalsText.SetText("<sprite=3> " + std::string(engine::kTimesSign) +
-                     engine::LocaliseNumber(std::exchange(UIData::medalsEarned, 0)));
+  medalsText.SetText("<sprite=3> X" + engine::LocaliseNumber(std::exchange(UIData::medalsEarned, 0)));
   StartRoutine(Appear(medalsAnimator, AudioConstants::MEDALS_TRANSFER));
 }
 

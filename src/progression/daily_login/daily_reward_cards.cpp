@@ -50,9 +50,9 @@ std::optional<DayRewardLook> LookOf(const DailyRewardContent& reward, bool onMul
     case DailyRewardType::CONSUMABLES: {
       const auto amount = AmountOf(reward.content);
       if (!amount) return std::nullopt;
-      return DayRewardLook{onMultiCard ? engine::kTimesSign + engine::LocaliseNumber(*amount)
-                                       : engine::LocaliseCount("Count_Special_Cards", *amount),
-                           kSpecialCards};
+      return DayRewardLook{
+          onMultiCard ? "X" + std::to_string(*amount) : engine::LocaliseCount("Count_Special_Cards", *amount),
+          kSpecialCards};
     }
     case DailyRewardType::ALL_COMBINED: break;
   }

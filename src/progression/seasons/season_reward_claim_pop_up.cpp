@@ -5,7 +5,6 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/bags.h"
 #include "core/ui_utils.h"
-#include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -38,7 +37,7 @@ void SeasonRewardClaimPopUp::SetPopUp(const SeasonRewardObject& reward) {
 void SeasonRewardClaimPopUp::SetBallReward(const SeasonRewardObject& reward) {
   const auto card = CardOf(reward);
   BallDetailsContent* ball = card && !card->cardId.empty() ? UiUtils::FindBall(card->cardId) : nullptr;
-  itemValue.SetText(std::string(engine::kTimesSign) + "1");
+  itemValue.SetText("X1");
   actionText.SetText(LanguageUtils::GetLocaleString("Collect"));
   if (!ball) {
     // A ball that the server draws: its name comes with the reply.
@@ -55,7 +54,7 @@ void SeasonRewardClaimPopUp::SetAttributeReward(const SeasonRewardObject& reward
   const auto card = CardOf(reward);
   if (!card) return;
   itemName.SetText(UiUtils::GetAttributeName(card->cardId));
-  itemValue.SetText(std::string(engine::kTimesSign) + "1");
+  itemValue.SetText("X1");
   actionText.SetText(LanguageUtils::GetLocaleString("Collect"));
   UserPlayingAttributesContent* attribute = UiUtils::MatchAttributeID(card->cardId);
   if (!attribute) return;

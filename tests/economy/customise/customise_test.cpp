@@ -54,8 +54,7 @@ TEST_F(Customise, EveryPageIsReachedByTapsAndLeftByTheBackButtonOrKey) {
       game.WaitFor(page);
       game.WaitFor(content);
       EXPECT_FALSE(game.IsShown("tabBar"));
-      if (std::string_view(page) == "consumablesScreen")
-        EXPECT_THAT(game.TextOf(content), HasSubstr("\u00D71"));
+      if (std::string_view(page) == "consumablesScreen") EXPECT_THAT(game.TextOf(content), HasSubstr("X1"));
       if (byKey) {
         game.PressBack();
       } else {
@@ -482,13 +481,13 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
 
   game.WaitFor("Consumable_wall");
   EXPECT_FALSE(game.IsShown("consumablesLoading"));
-  EXPECT_EQ(game.TextOf("Consumable_wall/count"), "\u00D70");
+  EXPECT_EQ(game.TextOf("Consumable_wall/count"), "X0");
   const Color missing = game.Find("Consumable_wall/count").As<engine::Text>().GetColor();
   EXPECT_NEAR(missing.r, 0.89f, 0.01f);
   EXPECT_NEAR(missing.g, 0.11f, 0.01f);
-  EXPECT_EQ(game.TextOf("Consumable_smoke/count"), "\u00D71");
+  EXPECT_EQ(game.TextOf("Consumable_smoke/count"), "X1");
   // None of a kind the server lists is owned all the same, and counted in the owned colour.
-  EXPECT_EQ(game.TextOf("Consumable_hologram/count"), "\u00D70");
+  EXPECT_EQ(game.TextOf("Consumable_hologram/count"), "X0");
   for (const char* owned : {"Consumable_smoke/count", "Consumable_hologram/count"}) {
     const Color color = game.Find(owned).As<engine::Text>().GetColor();
     EXPECT_GT(color.g, 0.8f) << owned;
