@@ -14,27 +14,23 @@
 // their own (tests/CMakeLists.txt), and without a display they skip.
 namespace {
 
-// The top bar's coins and gems glint now and then, at every frame while they do.
-bool Glinting() {
-  return std::ranges::any_of(engine::FindAll<engine::Animator>(), [](const auto& animator) {
-    return animator->IsPlaying() && animator->GetObject().Name().ends_with("Counter");
-  });
-}
-
 // Three seconds of the screen left alone, drawn as the running game draws: only after a frame that changed
 // something.
 void ExpectDrawnOnlyOnTheBeat(GameDriver& game) {
   game.Wait(1);
   game.Draw();
+  // The top bar's coins and gems glint now and then: once at the start here.
+  for (const auto& animator : engine::FindAll<engine::Animator>()) {
+    if (animator->GetObject().Name().ends_with("Counter")) animator->Play("Glint");
+  }
   constexpr int kFrames = 180;
   int drawn = 0, offTheBeat = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     const double beat = engine::DecorationTime();
-    const bool glinted = Glinting();
     game.Frames(1);
     if (!game.HasChangesToDraw()) continue;
     ++drawn;
-    if (engine::DecorationTime() == beat && !glinted && !Glinting()) ++offTheBeat;
+    if (engine::DecorationTime() == beat) ++offTheBeat;
     game.Draw();
   }
   EXPECT_EQ(offTheBeat, 0);

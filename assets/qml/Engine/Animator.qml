@@ -11,4 +11,7 @@ Script {
     // The clip that plays whenever the object becomes active.
     property string autoplay
     property real speed: 1
+    // For an endless decoration: the clip shows only at the decorations' beats (engine::DecorationTime),
+    // caught up to the time between, so that the frames between two beats draw nothing.
+    property bool onTheBeat: false
 }

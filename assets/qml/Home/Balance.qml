@@ -14,6 +14,7 @@ Pressable {
     Sprite { id: sparkle; x: 12; y: -1; width: 26; height: 26; sprite: "Sprites/Effects/sparkle"; scale: 0 }
     Animator {
         id: glint
+        onTheBeat: true
         Clip {
             name: "Glint"
             Track { target: sparkle; property: "scale"; keys: [[0, 0], [0.25, 1, "OutQuad"], [0.6, 0, "InQuad"]] }

@@ -114,9 +114,12 @@ const Animator::Clip& Animator::Find(std::string Clip::*by, std::string_view val
 void Animator::Play(std::string_view clip, float start) {
   current = &Find(&Clip::name, clip);
   playhead = Playhead(current->length, current->loops, start);
+  unshown = 0;
+  shownBeat = DecorationTime();
   ++playCount;
   const std::string& name = current->name;
-  Show();
+  // A decoration on the beat shows its start at the next beat.
+  if (!onTheBeat) Show();
   clipEntered.SafeInvoke(name);
 }
 
@@ -142,7 +145,13 @@ void Animator::SkipTo(float time) {
 }
 
 void Animator::OnUpdate() {
-  if (IsPlaying() && speed > 0) Advance((inTheWorld ? WorldDeltaTime() : DeltaTime()) * speed);
+  if (!IsPlaying() || speed <= 0) return;
+  const float seconds = (inTheWorld ? WorldDeltaTime() : DeltaTime()) * speed;
+  if (!onTheBeat) return Advance(seconds);
+  unshown += seconds;
+  if (const double beat = DecorationTime(); std::exchange(shownBeat, beat) != beat) {
+    Advance(std::exchange(unshown, 0.f));
+  }
 }
 
 void Animator::Advance(float seconds) {

@@ -30,7 +30,8 @@ class Animator : public Behaviour {
  public:
   Animator();
 
-  // Shows the clip at `start` seconds at once, and plays on from there. Throws for an unknown clip.
+  // Shows the clip at `start` seconds at once (on the beat, at the next beat), and plays on from there.
+  // Throws for an unknown clip.
   void Play(std::string_view clip, float start = 0);
   // Plays the clip that has this trigger.
   void SetTrigger(std::string_view trigger);
@@ -80,6 +81,10 @@ class Animator : public Behaviour {
   int playCount = 0;
   // A 3D node's animator plays on the world's clock (engine::WorldTime), a widget's on the game's.
   bool inTheWorld = Node::Accepts(GetObject());
+  // A decoration's animator shows its clip only on the decorations' beats, with the time gone since.
+  bool onTheBeat = Field("onTheBeat");
+  double shownBeat = 0;
+  float unshown = 0;
 };
 
 }  // namespace engine
