@@ -6,6 +6,7 @@
 #include "social/gifts/free_coins.h"
 #include "social/gifts/gifts_panel.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "support/game/tour_languages.h"
 #include "ui/language/current_language.h"
@@ -84,6 +85,43 @@ TEST_F(FreeCoinsOffer, TheGiftsPanelTurnsAnAcceptedGiftIntoOneToSendBack) {
   game.Tap("giftsPanel/closeButton");
   game.WaitUntilGone("giftsPanel");
   EXPECT_EQ(game.Server().CountRequests("send_gift") + game.Server().CountRequests("claim_gift"), 0);
+}
+
+// What a gift card says the gift is, with its coin after the number, stands on one line wherever the room
+// beside the card's button holds it, and takes a second only where it does not, in every language.
+TEST_F(FreeCoinsOffer, AGiftCardSaysWhatTheGiftIsOnOneLineWhereItFits) {
+  ArriveWith(5000, false);
+  int cards = 0;
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    game.Tap("giftsButton");
+    game.WaitFor("giftsPanel");
+    game.Frames(2);
+    for (const engine::Widget& label : LabelsUnder(game.Find("giftsPanel"))) {
+      if (label.Name() != "giftCardDescription") continue;
+      const engine::Object card = label.Parent();
+      // Positions are those of the centres.
+      const auto left = [](const engine::Widget& item) { return item.LocalPosition().x - item.Size().x / 2; };
+      float buttonX = 0;
+      for (const engine::Object& child : card.Children())
+        if (child.Name() == "giftCardButton") buttonX = left(child.As<engine::Widget>());
+      const float room = buttonX - left(label);
+      const float needed = label.Property("implicitWidth").As<float>();
+      const LabelFit fit = FitOf(label);
+      const std::string said = language + ": " + label.As<engine::Text>().GetText();
+      ++cards;
+      if (needed + 6 <= room)
+        EXPECT_TRUE(fit.isOnOneLine) << said << " (" << needed << " of " << room << ", box " << label.Size().x
+                                     << ", card " << card.As<engine::Widget>().Size().x << ", scale "
+                                     << label.Property("shownScale").As<float>() << ")";
+      EXPECT_LE(left(label) + label.Size().x, buttonX) << said;
+      EXPECT_GE(fit.shownSize, 11) << said;
+    }
+    game.Tap("giftsPanel/closeButton");
+    game.WaitUntilGone("giftsPanel");
+  }
+  EXPECT_EQ(cards, 3 * static_cast<int>(engine::AvailableLocales().size()));
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 }  // namespace

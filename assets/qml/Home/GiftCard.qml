@@ -15,38 +15,37 @@ Card {
     height: 78
     radius: 16
 
-    Avatar { id: avatar; x: 8; y: 7; width: 64; levelLabel.text: card.giftData.starLevel }
+    Avatar { id: avatar; x: 8; y: 10; width: 58; levelLabel.text: card.giftData.starLevel }
     Heading {
         id: name
         objectName: "giftCardName"
-        x: 82; y: 8
-        width: card.width - 82 - 128
+        x: 76; y: 8
+        width: card.width - 76 - 124
         height: 28
         size: 18
         caps: false
         align: Qt.AlignLeft
     }
-    Row {
-        x: 82; y: 36
-        spacing: 5
-
-        Body {
-            id: description
-            objectName: "giftCardDescription"
-            // The coin's room is kept only while the coin shows.
-            width: Math.min(implicitWidth, card.width - 82 - 128 - (descriptionCoin.visible ? 26 : 0))
-            height: 34
-            size: 12
-            lineHeight: 0.9
-            align: Qt.AlignLeft
-            color: Theme.textSoft
-        }
-        Sprite { id: descriptionCoin; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; fit: true; sprite: "Sprites/Icons/coin" }
+    // The card's script writes what the gift is into this hidden line and shows or hides the coin; the line
+    // below shows both, the coin inside the text, so that it follows the number onto a second line.
+    Body { id: descriptionSource; visible: false; size: 12 }
+    Item { id: descriptionCoin; visible: false }
+    Body {
+        id: description
+        objectName: "giftCardDescription"
+        x: 76; y: 36
+        width: Math.min(implicitWidth, card.width - 76 - 124)
+        height: 34
+        size: 12
+        lineHeight: 0.9
+        align: Qt.AlignLeft
+        color: descriptionSource.color
+        text: descriptionSource.text + (descriptionCoin.visible ? "\u00a0<size=130%><sprite=0></size>" : "")
     }
     Pressable {
         id: button
         objectName: "giftCardButton"
-        x: card.width - 122
+        x: card.width - 118
         y: 14
         width: 112
         height: 50
@@ -81,7 +80,7 @@ Card {
         property Item profileImage: avatar.picture
         property Item starLevelText: avatar.levelLabel
         property Item userNameText: name
-        property Item descriptionText: description
+        property Item descriptionText: descriptionSource
         property Item descriptionCoin: descriptionCoin
         property Item giftButton: button
         property Item giftButtonText: buttonText
