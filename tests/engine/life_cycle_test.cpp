@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/behaviour.h"
 #include "engine/scenes.h"
+#include "engine/time.h"
 #include "support/game/game_driver.h"
 #include "support/log_capture.h"
 
@@ -195,6 +196,28 @@ TEST_F(Routines, ASequenceStartsEachStepFromWhereTheLastLeftOff) {
   game.Wait(1);
   EXPECT_EQ(widget.Alpha(), 1);
   EXPECT_THAT(journal, ElementsAre("turned"));
+}
+
+// A tween on the beat shows itself only when the decorations' clock moves on, where the time since it started
+// has taken it: it keeps its pace and ends on time.
+TEST_F(Routines, ATweenOnTheBeatShowsItselfOnlyAtTheBeatsAndKeepsItsPace) {
+  engine::OffsetTo(widget, {90, 0}, 1).SetEase(engine::Ease::Linear).OnTheBeat();
+  Vec2 shown = widget.Offset();
+  int changes = 0;
+  float elapsed = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    const double beat = engine::DecorationTime();
+    game.Frames(1);
+    elapsed += engine::DeltaTime();
+    if (widget.Offset() == shown) continue;
+    ++changes;
+    shown = widget.Offset();
+    EXPECT_NE(engine::DecorationTime(), beat) << "at frame " << frame;
+    EXPECT_NEAR(shown.x, 90 * elapsed, 1) << "at frame " << frame;
+  }
+  EXPECT_GE(changes, 15);
+  game.Wait(0.3f);
+  EXPECT_EQ(widget.Offset(), Vec2(90, 0));
 }
 
 }  // namespace

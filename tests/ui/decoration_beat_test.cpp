@@ -1,8 +1,12 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
+#include "base/clock.h"
+#include "core/records/bags.h"
 #include "engine/animation/animator.h"
 #include "engine/time.h"
 #include "support/game/game_driver.h"
@@ -14,10 +18,10 @@
 // their own (tests/CMakeLists.txt), and without a display they skip.
 namespace {
 
-// Three seconds of the screen left alone, drawn as the running game draws: only after a frame that changed
-// something.
-void ExpectDrawnOnlyOnTheBeat(GameDriver& game) {
-  game.Wait(1);
+// Three seconds of the screen left alone, once it has settled, drawn as the running game draws: only after a
+// frame that changed something.
+void ExpectDrawnOnlyOnTheBeat(GameDriver& game, float settling = 1) {
+  game.Wait(settling);
   game.Draw();
   // The top bar's coins and gems glint now and then: once at the start here.
   for (const auto& animator : engine::FindAll<engine::Animator>()) {
@@ -30,7 +34,11 @@ void ExpectDrawnOnlyOnTheBeat(GameDriver& game) {
     game.Frames(1);
     if (!game.HasChangesToDraw()) continue;
     ++drawn;
-    if (engine::DecorationTime() == beat) ++offTheBeat;
+    if (engine::DecorationTime() == beat && ++offTheBeat == 1) {
+      std::vector<std::string> changed = game.ChangedItems();
+      if (changed.size() > 8) changed.resize(8);
+      ADD_FAILURE() << "Drawn between two beats, for " << fmt::format("{}", fmt::join(changed, ", "));
+    }
     game.Draw();
   }
   EXPECT_EQ(offTheBeat, 0);
@@ -66,6 +74,59 @@ TEST(DecorationBeat, HomeLeftAloneDrawsOnlyOnTheBeat) {
   }
   EXPECT_EQ(drawn, kGrowing);
   EXPECT_TRUE(game.IsShown("quitPanel"));
+}
+
+// A bag that is ready swells and its slot glows; one that is unlocking rocks; all on the beat.
+TEST(DecorationBeat, HomeWithBagsLeftAloneDrawsOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) {
+    const auto bag = [](int status, std::chrono::seconds endsIn) {
+      BagDetailsContent bag;
+      bag.bagId = "bag" + std::to_string(status);
+      bag.bagType = "ADVANCE";
+      bag.tier_type = 2;
+      bag.locked_status = status;
+      bag.cost = "4";
+      bag.timeDuration = base::ToUnixSeconds(base::ManualClock::kDefaultStart + endsIn);
+      return bag;
+    };
+    player.profile.bagDetails.bags = {bag(2, {}), bag(1, std::chrono::hours(2)), {}, {}};
+  });
+  game.WaitFor("readySlot");
+  ASSERT_TRUE(game.IsShown("unlockingSlot"));
+  ExpectDrawnOnlyOnTheBeat(game);
+}
+
+// The season pass's premium glows and the rings of what waits to be claimed, the challenges' teaser, and the
+// leaderboard's clock.
+TEST(DecorationBeat, TheSeasonPassTheChallengesAndTheLeaderboardLeftAloneDrawOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) { player.profile.totalMatchPlayed = 5; });
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel");
+  if (!game.IsShown("challengesPanel/seasonCover")) game.Tap("challengesPanel/rewardsToggle");
+  game.WaitFor("challengesPanel/seasonCover");
+  {
+    SCOPED_TRACE("the season pass");
+    // Once it has scrolled to the player's level and its teaser has slid in.
+    ExpectDrawnOnlyOnTheBeat(game, 3);
+  }
+  game.Tap("challengesPanel/challengesToggle");
+  game.WaitUntilGone("challengesPanel/seasonCover");
+  {
+    SCOPED_TRACE("the challenges");
+    ExpectDrawnOnlyOnTheBeat(game);
+  }
+  game.PressBack();
+  game.WaitUntilGone("challengesPanel");
+  game.Tap("tabLeaderboard");
+  game.WaitFor("timer");
+  {
+    SCOPED_TRACE("the leaderboard");
+    ExpectDrawnOnlyOnTheBeat(game, 3);
+  }
 }
 
 // At home the world's clock stands still between two beats and catches up with the game's at each, so that

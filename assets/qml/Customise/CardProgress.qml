@@ -21,12 +21,7 @@ ProgressBar {
         color: Theme.lime
         visible: false
 
-        SequentialAnimation on anchors.verticalCenterOffset {
-            running: upgrade.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: -2; duration: 350; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 2; duration: 350; easing.type: Easing.InOutSine }
-        }
+        anchors.verticalCenterOffset: visible ? PixelSteps.shift(upgrade, PixelSteps.swing(PixelSteps.time, -2, 2, 0.7)) : 0
     }
 
     Script {

@@ -31,14 +31,11 @@ Item {
                 width: (bar.width - row.spacing * (bar.total - 1)) / bar.total
                 height: bar.height
                 radius: first || last ? height / 2 : 2
-                color: filled
-
-                SequentialAnimation on color {
-                    running: index === bar.pulsed && bar.visible
-                    loops: Animation.Infinite
-                    ColorAnimation { to: "#B8F90D"; duration: 400 }
-                    ColorAnimation { to: Qt.rgba(1, 1, 1, 0.3); duration: 400 }
-                }
+                // The next segment to fill pulses between empty and lime, on the decorations' beat.
+                readonly property real lit: index === bar.pulsed && bar.visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 0, 1, 0.8)) : 0
+                color: index === bar.pulsed && bar.visible
+                       ? Qt.rgba(1 - lit * (1 - 0xB8 / 255), 1 - lit * (1 - 0xF9 / 255), 1 - lit * (1 - 0x0D / 255), 0.3 + 0.7 * lit)
+                       : filled
             }
         }
     }

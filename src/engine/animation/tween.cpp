@@ -1,5 +1,8 @@
 #include "engine/animation/tween.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/log.h"
 #include "engine/internal/frame_loop.h"
 #include "engine/time.h"
@@ -33,6 +36,8 @@ struct TweenState {
   int loops = 1;
   Tween::Loop loop = Tween::Loop::Restart;
   bool ignoresTimeScale = false;
+  // The beat last shown, for a tween on the beat.
+  std::optional<double> shownBeat;
   std::function<void()> completed;
 
   float elapsed = 0;
@@ -128,6 +133,11 @@ Tween Tween::SetLoops(int count, Loop loop) const {
 
 Tween Tween::IgnoreTimeScale() const {
   IfAlive(state, [](TweenState& tween) { tween.ignoresTimeScale = true; });
+  return *this;
+}
+
+Tween Tween::OnTheBeat() const {
+  IfAlive(state, [](TweenState& tween) { tween.shownBeat = DecorationTime(); });
   return *this;
 }
 
@@ -252,6 +262,11 @@ void internal::AdvanceTweens() {
     TweenState& tween = *tweens[i];
     if (tween.inSequence) continue;
     tween.elapsed += tween.ignoresTimeScale ? UnscaledDeltaTime() : DeltaTime();
+    // Between two beats, a tween on the beat only gathers its time.
+    if (tween.shownBeat) {
+      const double beat = DecorationTime();
+      if (std::exchange(*tween.shownBeat, beat) == beat) continue;
+    }
     try {
       tween.Seek(tween.elapsed);
     } catch (const std::exception& error) {

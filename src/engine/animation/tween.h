@@ -29,6 +29,9 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, Loop loop = Loop::Restart) const;
   Tween IgnoreTimeScale() const;
+  // Shows itself only at the decorations' beats (DecorationTime), caught up to the time between: for an
+  // endless decoration, so that a screen left alone draws nothing between two beats. It starts at the next.
+  Tween OnTheBeat() const;
   // Not called when the tween is killed or `owner` is gone.
   Tween OnComplete(const base::Tracked* owner, std::function<void()> action) const;
 

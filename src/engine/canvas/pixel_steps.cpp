@@ -2,6 +2,7 @@
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -40,6 +41,19 @@ qreal PixelSteps::shift(QQuickItem* item, qreal units) const {
   const QQuickItem* const frame = item ? item->parentItem() : nullptr;
   const qreal pixels = frame ? PixelsPerUnit(*frame) : 0;
   return pixels > 0 ? RoundedTo(units, 1 / pixels) : units;
+}
+
+qreal PixelSteps::swing(qreal at, qreal from, qreal to, qreal period) const {
+  if (period <= 0) return from;
+  const qreal phase = std::fmod(at, period) / period * 2;
+  const qreal along = phase < 1 ? phase : 2 - phase;
+  return from + (to - from) * (1 - std::cos(std::numbers::pi * along)) / 2;
+}
+
+qreal PixelSteps::grow(QQuickItem* item, qreal scale) const {
+  const QQuickItem* const frame = item ? item->parentItem() : nullptr;
+  const qreal pixels = frame ? std::max(item->width(), item->height()) / 2 * PixelsPerUnit(*frame) : 0;
+  return pixels >= 1 ? RoundedTo(scale, 1 / pixels) : scale;
 }
 
 qreal PixelSteps::level(qreal value) const { return RoundedTo(value, 1.0 / 255); }

@@ -51,12 +51,19 @@ void PremiumRewardsParticles::AnimateParticles(engine::Widget particle) {
   // Never out of the top of the rectangle.
   const float highest = std::max(rect.y - particle.Size().y, 0.0f) / 2;
   const Vec2 to{from.x, std::clamp(from.y + rise, -highest, highest)};
-  engine::FadeTo(particle, 1, 0.1f).SetDelay(delay);
-  engine::LocalMoveTo(particle, to, duration).SetDelay(delay + 0.1f).SetEase(engine::Ease::Linear);
-  engine::RotateTo(particle, engine::Rng().Range(0.0f, 360.0f), duration).SetDelay(delay + 0.1f);
-  engine::FadeTo(particle, 0, 0.2f).SetDelay(delay + 0.1f + duration).OnComplete(this, [this, particle] {
-    if (!particle || !GetObject().IsActiveInHierarchy()) return;
-    particle.SetLocalPosition(GetRandomPosition(particle.Size().x));
-    AnimateParticles(particle);
-  });
+  // On the decorations' beat, as every endless decoration: the pass left alone draws nothing between beats.
+  engine::FadeTo(particle, 1, 0.1f).SetDelay(delay).OnTheBeat();
+  engine::LocalMoveTo(particle, to, duration)
+      .SetDelay(delay + 0.1f)
+      .SetEase(engine::Ease::Linear)
+      .OnTheBeat();
+  engine::RotateTo(particle, engine::Rng().Range(0.0f, 360.0f), duration).SetDelay(delay + 0.1f).OnTheBeat();
+  engine::FadeTo(particle, 0, 0.2f)
+      .SetDelay(delay + 0.1f + duration)
+      .OnTheBeat()
+      .OnComplete(this, [this, particle] {
+        if (!particle || !GetObject().IsActiveInHierarchy()) return;
+        particle.SetLocalPosition(GetRandomPosition(particle.Size().x));
+        AnimateParticles(particle);
+      });
 }

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderloop_p.h>
 
@@ -378,6 +379,19 @@ void GameDriver::Draw() {
 
 bool GameDriver::HasChangesToDraw() const {
   return QQuickWindowPrivate::get(&Window())->dirtyItemList != nullptr;
+}
+
+std::vector<std::string> GameDriver::ChangedItems() const {
+  std::vector<std::string> changed;
+  for (QQuickItem* item = QQuickWindowPrivate::get(&Window())->dirtyItemList; item;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const QQuickItem* const parent = item->parentItem();
+    changed.push_back(!item->objectName().isEmpty()
+                          ? item->objectName().toStdString()
+                          : fmt::format("{} in {}", item->metaObject()->className(),
+                                        parent ? parent->objectName().toStdString() : std::string()));
+  }
+  return changed;
 }
 
 std::vector<std::uint32_t> GameDriver::Picture::Part(float left, float top, float right, float bottom) const {

@@ -135,6 +135,8 @@ class GameDriver {
   void Draw();
   // Whether an item of the window changed since it was last drawn: the running game draws it only then.
   bool HasChangesToDraw() const;
+  // What changed since the window was last drawn: each item's name, or its type and its parent's name.
+  std::vector<std::string> ChangedItems() const;
 
   const base::Clock& Clock() const;
   engine::Runtime& Runtime();

@@ -59,12 +59,8 @@ Item {
             size: 14
             color: card.status === 3 ? "#FF8A9A" : Theme.text
         }
-        SequentialAnimation on scale {
-            running: card.status === 1 && card.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: 1.05; duration: 600; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutQuad }
-        }
+        // Today's card swells and settles, on the decorations' beat.
+        scale: card.status === 1 && visible ? PixelSteps.grow(card, PixelSteps.swing(PixelSteps.time, 1, 1.05, 1.2)) : 1
     }
 
     PopupFrame {
@@ -150,12 +146,7 @@ Item {
                 key: "Tap_To_Collect"
                 size: 17
                 color: Theme.lime
-                SequentialAnimation on opacity {
-                    loops: Animation.Infinite
-                    running: collectCall.visible
-                    NumberAnimation { to: 0.45; duration: 700 }
-                    NumberAnimation { to: 1; duration: 700 }
-                }
+                opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 1, 0.45, 1.4)) : 1
             }
         ]
 

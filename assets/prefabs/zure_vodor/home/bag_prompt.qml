@@ -27,12 +27,7 @@ PopupFrame {
                 height: 132
                 fit: true
 
-                SequentialAnimation on scale {
-                    loops: Animation.Infinite
-                    running: bag.visible
-                    NumberAnimation { from: 1; to: 1.05; duration: 800; easing.type: Easing.InOutSine }
-                    NumberAnimation { from: 1.05; to: 1; duration: 800; easing.type: Easing.InOutSine }
-                }
+                scale: visible ? PixelSteps.grow(bag, PixelSteps.swing(PixelSteps.time, 1, 1.05, 1.6)) : 1
             }
             Chip {
                 anchors { left: parent.left; bottom: parent.bottom; margins: 10 }

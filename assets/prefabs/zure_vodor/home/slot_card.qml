@@ -23,12 +23,7 @@ Pressable {
         sprite: "Sprites/Effects/glow"
         color: Theme.lime
         visible: slot.look === "ready"
-        SequentialAnimation on opacity {
-            running: glow.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.35; to: 0.85; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 0.85; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
-        }
+        opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 0.35, 0.85, 1.4)) : 1
     }
     // The grounds.
     Well {

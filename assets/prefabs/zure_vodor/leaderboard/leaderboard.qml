@@ -48,7 +48,7 @@ TabScreen {
                     x: parent.width / 2 - 1; y: 4; width: 2; height: parent.height / 2 - 3
                     color: Theme.lime
                     transformOrigin: Item.Bottom
-                    RotationAnimation on rotation { running: hand.visible; from: 0; to: 360; duration: 4000 / clock.speed; loops: Animation.Infinite }
+                    rotation: visible ? PixelSteps.turn(hand, PixelSteps.time * 90 * clock.speed % 360, height) : 0
                 }
             }
             Label { id: resets; x: 30; height: parent.height; key: "Leaderboard_Resets_In"; size: 12; color: Theme.textSoft; valign: Qt.AlignVCenter }

@@ -144,12 +144,7 @@ Item {
                 width: parent.width + 40; height: parent.height + 40
                 sprite: "Sprites/Effects/glow"
                 z: -1
-                SequentialAnimation on opacity {
-                    loops: Animation.Infinite
-                    running: highlight.visible
-                    NumberAnimation { from: 0.2; to: 0.7; duration: 700 }
-                    NumberAnimation { from: 0.7; to: 0.2; duration: 700 }
-                }
+                opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 0.2, 0.7, 1.4)) : 1
             }
         }
         SlantButton {

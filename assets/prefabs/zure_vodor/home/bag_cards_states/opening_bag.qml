@@ -33,12 +33,8 @@ Item {
         height: 56
         fit: true
 
-        SequentialAnimation on rotation {
-            loops: Animation.Infinite
-            running: bag.visible
-            NumberAnimation { from: -3; to: 3; duration: 900; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 3; to: -3; duration: 900; easing.type: Easing.InOutSine }
-        }
+        // Rocks from side to side, on the decorations' beat.
+        rotation: visible ? PixelSteps.turn(bag, PixelSteps.swing(PixelSteps.time, -3, 3, 1.8)) : 0
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 }

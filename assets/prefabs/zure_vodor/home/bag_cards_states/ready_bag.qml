@@ -21,12 +21,12 @@ Item {
         height: 62
         fit: true
 
-        SequentialAnimation on scale {
-            loops: Animation.Infinite
-            running: bag.visible
-            NumberAnimation { from: 1; to: 1.08; duration: 450; easing.type: Easing.OutQuad }
-            NumberAnimation { from: 1.08; to: 1; duration: 450; easing.type: Easing.InQuad }
-            PauseAnimation { duration: 600 }
+        // Swells and settles every 1.5 seconds, on the decorations' beat.
+        scale: visible ? PixelSteps.grow(bag, swell(PixelSteps.time % 1.5)) : 1
+        function swell(t) {
+            if (t < 0.45) { const x = t / 0.45; return 1 + 0.08 * (1 - (1 - x) * (1 - x)) }
+            if (t < 0.9) { const x = (t - 0.45) / 0.45; return 1.08 - 0.08 * x * x }
+            return 1
         }
     }
     Rectangle {

@@ -52,17 +52,13 @@ Item {
 
                 // A new level: the glow turns for the rest of the visit and flares once.
                 Sprite {
+                    id: levelGlow
                     anchors.centerIn: parent
                     width: 96; height: 96
                     sprite: "Sprites/Effects/glow"
                     opacity: 0.35
 
-                    RotationAnimation on rotation {
-                        running: badge.celebrating && badge.visible
-                        from: 0; to: 360
-                        duration: 5000
-                        loops: Animation.Infinite
-                    }
+                    rotation: badge.celebrating && visible ? PixelSteps.turn(levelGlow, PixelSteps.time * 360 / 5 % 360, width / 2) : 0
                     SequentialAnimation on opacity {
                         running: badge.celebrating
                         NumberAnimation { to: 1; duration: 500 }
@@ -188,11 +184,12 @@ Item {
                     x: 6; y: 5; width: 60; height: 60
 
                     Sprite {
+                        id: teaserGlow
                         anchors.centerIn: parent
                         width: 78; height: 78
                         sprite: "Sprites/Effects/glow"
                         opacity: 0.6
-                        RotationAnimation on rotation { running: teaser.visible; from: 0; to: 360; duration: 8000; loops: Animation.Infinite }
+                        rotation: teaser.visible ? PixelSteps.turn(teaserGlow, PixelSteps.time * 360 / 8 % 360, width / 2) : 0
                     }
                     Sprite { id: teaserPicture; anchors.fill: parent; fit: true }
                 }

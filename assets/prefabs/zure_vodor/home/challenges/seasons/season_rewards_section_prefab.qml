@@ -50,12 +50,7 @@ Item {
             border { width: 3; color: Theme.lime }
             visible: false
 
-            SequentialAnimation on opacity {
-                running: claimAnim.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 0.35; duration: 600 }
-                NumberAnimation { from: 0.35; to: 1; duration: 600 }
-            }
+            opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 1, 0.35, 1.2)) : 1
         }
         Item {
             id: holder
@@ -136,6 +131,11 @@ Item {
             z: -1
             sprite: "Sprites/Effects/glow"
             opacity: 0.45
+            // Shrinks a little, swells and settles every 1.5 seconds, on the decorations' beat.
+            scale: visible ? PixelSteps.grow(glow, pulse(PixelSteps.time % 1.5 / 0.5)) : 1
+            function pulse(step) {
+                return step < 1 ? 1 - 0.1 * step : step < 2 ? 0.9 + 0.3 * (step - 1) : 1.2 - 0.2 * (step - 2)
+            }
         }
         Sprite {
             objectName: "premiumLock"
@@ -172,7 +172,7 @@ Item {
             sprite: "Sprites/Effects/glow"
             visible: false
 
-            RotationAnimation on rotation { running: ring.visible; from: 0; to: 360; duration: 5000; loops: Animation.Infinite }
+            rotation: visible ? PixelSteps.turn(ring, PixelSteps.time * 360 / 5 % 360, width / 2) : 0
         }
         Sprite {
             id: badge
@@ -194,13 +194,6 @@ Item {
         Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.42 }
     }
 
-    SequentialAnimation {
-        running: glow.visible
-        loops: Animation.Infinite
-        NumberAnimation { target: glow; property: "scale"; to: 0.9; duration: 500 }
-        NumberAnimation { target: glow; property: "scale"; to: 1.2; duration: 500 }
-        NumberAnimation { target: glow; property: "scale"; to: 1; duration: 500 }
-    }
 
     Script {
         type: "SeasonRewardSectionPrefab"
