@@ -29,9 +29,9 @@ class PixelSteps : public QObject {
   Q_INVOKABLE qreal turn(QQuickItem* item, qreal degrees, qreal reach = -1) const;
   // `units`, a distance in the item's parent's units, rounded to whole pixels.
   Q_INVOKABLE qreal shift(QQuickItem* item, qreal units) const;
-  // Swings from `from` to `to` and back, eased at both ends, once every `period` seconds of `time` (pass
+  // Swings from `from` to `to` and back, eased at both ends, once every `period` seconds of `at` (pass
   // `PixelSteps.time`, so that a binding follows it).
-  Q_INVOKABLE qreal swing(qreal time, qreal from, qreal to, qreal period) const;
+  Q_INVOKABLE qreal swing(qreal at, qreal from, qreal to, qreal period) const;
   // `scale` rounded to the steps that move the item's farthest edge from its middle by a pixel.
   Q_INVOKABLE qreal grow(QQuickItem* item, qreal scale) const;
   // `value`, from 0 to 1, rounded to one of the 256 levels of a colour's channel.

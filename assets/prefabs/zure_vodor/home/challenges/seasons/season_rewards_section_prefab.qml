@@ -194,7 +194,6 @@ Item {
         Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.42 }
     }
 
-
     Script {
         type: "SeasonRewardSectionPrefab"
         property Item freeReward: free
