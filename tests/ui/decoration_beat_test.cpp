@@ -129,6 +129,16 @@ TEST(DecorationBeat, TheSeasonPassTheChallengesAndTheLeaderboardLeftAloneDrawOnl
   }
 }
 
+// A gift waiting to be accepted has its button pulse.
+TEST(DecorationBeat, TheGiftsPanelLeftAloneDrawsOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game);
+  game.Tap("giftsButton");
+  game.WaitFor("giftsPanel");
+  ExpectDrawnOnlyOnTheBeat(game, 2);
+}
+
 // At home the world's clock stands still between two beats and catches up with the game's at each, so that
 // its idle life moves as fast as ever; in a match it moves at every frame.
 TEST(DecorationBeat, TheWorldIdlesOnTheBeatAtHomeAndMovesEveryFrameInAMatch) {

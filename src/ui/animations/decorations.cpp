@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "ui/animations/progress.h"
 
@@ -45,7 +46,14 @@ void BloomUI::ResetAnim() {
 Routine BloomUI::Pulse() {
   do {
     co_await engine::Seconds(startOffset);
-    co_await Progress(expandRate, [this](float t) { widget.SetScale(Lerp(1.0f, scale, ThereAndBack(t))); });
+    // Shown on the decorations' beat, so that a screen left alone draws nothing between two beats; a pulse
+    // that is not followed by another still ends exactly where it began.
+    double shownBeat = engine::DecorationTime();
+    co_await Progress(expandRate, [&](float t) {
+      const double beat = engine::DecorationTime();
+      const bool onANewBeat = std::exchange(shownBeat, beat) != beat;
+      if (onANewBeat || (t == 1 && !isRepeating)) widget.SetScale(Lerp(1.0f, scale, ThereAndBack(t)));
+    });
   } while (isRepeating);
 }
 
