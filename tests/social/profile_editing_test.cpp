@@ -136,7 +136,8 @@ TEST_F(ProfileEditing, TheSaveButtonsKeepTheTemplatesStateUntilTheFirstEdit) {
 }
 
 // A picture that moderation turns down leaves the shown one as it was, and says why, with the way to the
-// terms of service; a tap on the picture itself opens the gallery as the pencil does.
+// terms of service, once the toast that said something went wrong has faded (the toast lies over popups);
+// a tap on the picture itself opens the gallery as the pencil does.
 TEST_F(ProfileEditing, ARejectedPictureShowsWhyAndTheWayToTheTerms) {
   Arrive();
   std::filesystem::create_directories(engine::DataFolder() / "gallery");
@@ -147,7 +148,10 @@ TEST_F(ProfileEditing, ARejectedPictureShowsWhyAndTheWayToTheTerms) {
   game.WaitFor("changeProfilePanel");
   game.Tap("pictureButton");
   game.Tap("GallerySheet/picture0");
+  game.WaitForText(engine::Localise("Error"));
+  EXPECT_FALSE(game.IsShown("genericPopup"));
   game.WaitFor("genericPopup");
+  EXPECT_FALSE(game.IsShown("toast")) << "The popup opens only once the toast has gone";
   game.WaitForText(engine::Localise("This_image_is_violating_Please choose_another_photo"));
   EXPECT_EQ(game.TextOf("genericPopup/leftButton"), engine::Localise("TERMS_OF_SERVICE"));
   game.Tap("genericPopup/leftButton");

@@ -43,8 +43,9 @@ int LetterCount(std::string_view text) {
 // The key is written so, space and all.
 constexpr std::string_view kViolatingKey = "This_image_is_violating_Please choose_another_photo";
 
-void ShowFeedback(const FadingFeedback::Values& values) {
-  if (const auto popups = UI::DependencyManager::instance) popups->ShowFadingFeedback(values);
+engine::Ref<FadingFeedback> ShowFeedback(const FadingFeedback::Values& values) {
+  const auto popups = UI::DependencyManager::instance;
+  return popups ? popups->ShowFadingFeedback(values) : engine::Ref<FadingFeedback>();
 }
 
 }  // namespace
@@ -104,6 +105,7 @@ void ChangeUserNameImage::SetSaveButtonState(bool isImageChanged) {
 void ChangeUserNameImage::OnEditButtonClicked() {
   if (isPicking) return;
   isPicking = true;
+  rejectionNotice.Stop();
   platform::Get<platform::GalleryPicker>().PickImage(
       base::WhileAlive(this, [this](const platform::Download& picked) {
         isPicking = false;
@@ -144,7 +146,14 @@ void ChangeUserNameImage::ImageVerificationCallback(bool verification, const eng
     userImage.SetPicture(picture);
     return SetSaveButtonState(true);
   }
-  ShowFeedback({.infoText = LanguageUtils::GetLocaleString("Error"), .delay = 0});
+  rejectionNotice = StartRoutine(
+      ExplainRejection(ShowFeedback({.infoText = LanguageUtils::GetLocaleString("Error"), .delay = 0})));
+}
+
+// The toast lies over every popup, so the popup waits for it to fade: each would cover the other's words.
+// Another pick meanwhile makes the reason moot.
+engine::Routine ChangeUserNameImage::ExplainRejection(engine::Ref<FadingFeedback> toast) {
+  co_await engine::Until([toast] { return !toast || !toast->GetObject().IsActive(); });
   const auto popup = UI::DependencyManager::instance->OpenPopup(GenericPopupManager::GetGenericPopup(), true);
   GenericPopupManager::PopupBasicBuilder(popup)
       .SetHeading(LanguageUtils::GetLocaleString("Whoops"))

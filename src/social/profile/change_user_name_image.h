@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/widgets.h"
+#include "ui/popups/fading_feedback.h"
 
 // The popup that edits the player's name and picture. A picture is examined before it is taken; the name
 // needs three characters.
@@ -39,6 +40,8 @@ class ChangeUserNameImage : public engine::Behaviour {
   void CloseButtonFunction();
   void UpdateNameAndImageInZurevodor();
   static void ShowInvalidFormatPopup();
+  // Why a picture was turned down, once the toast before it has gone.
+  engine::Routine ExplainRejection(engine::Ref<FadingFeedback> toast);
 
   UserDetailUpdateType userDetailUpdateType = UserDetailUpdateType::NoChange;
   bool hasInputTextColorUpdated = false;
@@ -47,6 +50,7 @@ class ChangeUserNameImage : public engine::Behaviour {
   std::string previousName, currentName;
   engine::Picture chosenPicture;
   engine::Task pictureWait;
+  engine::Task rejectionNotice;
   engine::Image profileUserImage;
   engine::Text profileUserName;
 

@@ -115,12 +115,13 @@ void DependencyManager::OnUpdate() {
   rootFade.OnComplete(this, [this] { currentPopup.SetActive(false); });
 }
 
-void DependencyManager::ShowFadingFeedback(const FadingFeedback::Values& values) {
+engine::Ref<FadingFeedback> DependencyManager::ShowFadingFeedback(const FadingFeedback::Values& values) {
   if (!newFeedback || !newFeedback->GetObject().IsActive()) {
     newFeedback = engine::Instantiate<FadingFeedback>(Prefabs::LOADING_FEEDBACK, uiFeedbackParent);
     newFeedback->faded.Add(this, [toast = newFeedback->GetObject()] { toast.Destroy(); });
   }
   newFeedback->SetValues(values);
+  return newFeedback;
 }
 
 }  // namespace UI

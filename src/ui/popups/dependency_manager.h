@@ -43,8 +43,8 @@ class DependencyManager : public engine::Behaviour {
   bool HasPopup() const { return !stack.empty(); }
   void SetGenericCloseButton(bool active) { currentPopup.SetInteractable(active); }
 
-  // Replaces the toast, if one is showing.
-  void ShowFadingFeedback(const FadingFeedback::Values& values);
+  // Replaces the toast, if one is showing. It lies over every popup, however late that opened.
+  engine::Ref<FadingFeedback> ShowFadingFeedback(const FadingFeedback::Values& values);
   // The usual toast: a message that stays for `delay` seconds and then fades.
   void ShowToast(std::string_view infoText, float delay = 1) {
     ShowFadingFeedback({.infoText = std::string(infoText), .delay = delay});
