@@ -5,8 +5,10 @@ import Engine
 Sprite {
     required property Item button
     property string tone
+    // The face of a button that takes no taps.
+    property string disabledTone: "disabled"
 
-    sprite: Theme.buttonSprite(button.interactable ? tone : "disabled")
+    sprite: Theme.buttonSprite(button.interactable ? tone : disabledTone)
     slice: 12
     color: button.held ? "#D0D0D0" : "white"
 }

@@ -6,6 +6,7 @@ Pressable {
     id: button
 
     property string tone: "lime"
+    property alias disabledTone: face.disabledTone
     property alias key: caption.key
     property alias caption: caption.text
     // The asset key of a full-colour picture.

@@ -68,6 +68,8 @@ PopupFrame {
                 width: 140
                 height: 62
                 tone: "purple"
+                // Its words fade to half white while another bag unlocks, which the grey face would swallow.
+                disabledTone: "navy"
 
                 Sprite {
                     id: skipIcon
