@@ -198,41 +198,45 @@ BAG_LOOKS = {
 
 
 def bag_texture(name):
+    """Drawn square, then kept at 1024 by 384: the wrap spans the bag's whole girth in u and only its height in v,
+    so a square picture holds about four times as many texels a metre upwards as sideways, and the renderer, which
+    takes the mipmap level of the denser way, blurred the emblem sideways. Fewer rows than 384 would soften the
+    thin bands of the lid's rim."""
     main, shade, trim, emblem, stars = BAG_LOOKS[name]
-    size = 512
+    size = 1024
     image = _canvas((size, size), main)
     draw = ImageDraw.Draw(image)
     body_bottom = int(BODY_V[1] * size)
     # The wrap: darker towards the bottom, a trim band at the top edge and one near the bottom.
     _vertical(draw, (0, 0, size, body_bottom), main, shade)
     trim_rgba = tuple(int(c * 255) for c in rgb(trim)) + (255,)
-    draw.rectangle([0, 0, size, 18], fill=trim_rgba)
-    draw.rectangle([0, body_bottom - 34, size, body_bottom - 22], fill=trim_rgba)
+    draw.rectangle([0, 0, size, 36], fill=trim_rgba)
+    draw.rectangle([0, body_bottom - 68, size, body_bottom - 44], fill=trim_rgba)
     # Stitching just under the top trim.
-    for x in range(0, size, 16):
-        draw.line([(x + 3, 26), (x + 11, 26)], fill=trim_rgba, width=2)
+    for x in range(0, size, 32):
+        draw.line([(x + 6, 52), (x + 22, 52)], fill=trim_rgba, width=4)
     # The emblem on the front (u = 0 and 1, where the outline starts and ends) and on the back (u = 0.5). The wrap
-    # stretches the texture sideways about twice as much as upwards, so it is drawn narrow.
-    badge = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+    # stretches the square sideways about four times as much as upwards, so it is drawn narrow.
+    badge = Image.new("RGBA", (512, 512), (0, 0, 0, 0))
     badge_draw = ImageDraw.Draw(badge)
-    badge_draw.ellipse([4, 4, 252, 252], fill=trim_rgba)
-    badge_draw.ellipse([22, 22, 234, 234], fill=tuple(int(c * 255) for c in rgb(shade)) + (255,))
+    badge_draw.ellipse([8, 8, 504, 504], fill=trim_rgba)
+    badge_draw.ellipse([44, 44, 468, 468], fill=tuple(int(c * 255) for c in rgb(shade)) + (255,))
     for k in range(stars):
-        offset = (k - (stars - 1) / 2) * 70
-        _star(badge_draw, (128 + offset, 128), 62 if stars == 1 else 40, tuple(int(c * 255) for c in rgb(emblem)) + (255,))
-    badge = badge.resize((90, 236), Image.LANCZOS)
+        offset = (k - (stars - 1) / 2) * 140
+        _star(badge_draw, (256 + offset, 256), 124 if stars == 1 else 80, tuple(int(c * 255) for c in rgb(emblem)) + (255,))
+    badge = badge.resize((180, 472), Image.LANCZOS)
     for u in (0.0, 0.5, 1.0):
-        image.alpha_composite(badge, (int(u * size) - 45, int(body_bottom * 0.47) - 118))
+        image.alpha_composite(badge, (int(u * size) - 90, int(body_bottom * 0.47) - 236))
     # The plain strip between wrap and lid takes the trim colour.
     draw.rectangle([0, body_bottom, size, int(LID_V[0] * size)], fill=trim_rgba)
     # The lid from above: the main colour with a trim cross and a light sheen.
     lid_top = int(LID_V[0] * size)
     _vertical(draw, (0, lid_top, size, size), main, shade)
-    draw.rectangle([size // 2 - 14, lid_top, size // 2 + 14, size], fill=trim_rgba)
+    draw.rectangle([size // 2 - 28, lid_top, size // 2 + 28, size], fill=trim_rgba)
     sheen = Image.new("RGBA", image.size, (0, 0, 0, 0))
-    ImageDraw.Draw(sheen).ellipse([size * 0.2, lid_top + 20, size * 0.55, lid_top + 90], fill=(255, 255, 255, 70))
-    image.alpha_composite(sheen.filter(ImageFilter.GaussianBlur(18)))
-    return image.convert("RGB")
+    ImageDraw.Draw(sheen).ellipse([size * 0.2, lid_top + 40, size * 0.55, lid_top + 180], fill=(255, 255, 255, 70))
+    image.alpha_composite(sheen.filter(ImageFilter.GaussianBlur(36)))
+    return image.convert("RGB").resize((size, size * 3 // 8), Image.LANCZOS)
 
 
 # Card kinds: the top and bottom of their gradient and the colour of the frame.
