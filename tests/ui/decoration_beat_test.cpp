@@ -139,6 +139,18 @@ TEST(DecorationBeat, TheGiftsPanelLeftAloneDrawsOnlyOnTheBeat) {
   ExpectDrawnOnlyOnTheBeat(game, 2);
 }
 
+// A screen that waits for the server turns its spinner on the beat: here the leaderboard, whose board waits
+// behind the prompt that asks a guest for his name.
+TEST(DecorationBeat, AWaitingSpinnerTurnsOnlyOnTheBeat) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) { player.profile.userName = "Guest_12345"; });
+  game.Tap("tabLeaderboard");
+  game.WaitFor("namePopup/nameInput");
+  ASSERT_TRUE(game.IsShown("leaderboardLoading"));
+  ExpectDrawnOnlyOnTheBeat(game);
+}
+
 // At home the world's clock stands still between two beats and catches up with the game's at each, so that
 // its idle life moves as fast as ever; in a match it moves at every frame.
 TEST(DecorationBeat, TheWorldIdlesOnTheBeatAtHomeAndMovesEveryFrameInAMatch) {

@@ -13,5 +13,6 @@ Sprite {
     sprite: "Sprites/Effects/spinner"
     color: Theme.lime
 
-    NumberAnimation on rotation { from: 0; to: 360; duration: spinner.turnTime; loops: Animation.Infinite; running: spinner.visible }
+    // On the decorations' beat, so that a screen that only waits draws nothing between two beats.
+    rotation: visible ? PixelSteps.turn(spinner, PixelSteps.time * 360000 / turnTime % 360, width / 2) : 0
 }
