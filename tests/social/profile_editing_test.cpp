@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ads_analytics/analytics/screen_events.h"
 #include "core/cache/local_data_manager.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/scenes/game_scene_manager.h"
@@ -194,6 +195,32 @@ TEST_F(ProfileEditing, ClosingTheProfileReportsTheScreenBeneath) {
   game.WaitUntilGone("profilePanel");
   EXPECT_THAT(LoggedEvents("screen_view").back(), testing::HasSubstr("Home"));
   game.WaitUntil([&] { return game.CanTap("profileButton"); });
+}
+
+// However else the profile popup goes, the screen beneath is the one on show again, and it is the screen that
+// the next events (an ad's, a landing page's) name.
+TEST_F(ProfileEditing, TheProfileGoneAnyOtherWayReportsTheScreenBeneath) {
+  Arrive();
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the back key", [&] { game.PressBack(); }},
+      {"the language button",
+       [&] {
+         game.Tap("settingsTab");
+         game.Tap("languageButton");
+       }},
+  };
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    game.WaitUntil([&] { return game.CanTap("profileButton"); });
+    game.Tap("profileButton");
+    game.WaitFor("profilePanel");
+    close();
+    game.WaitUntilGone("profilePanel");
+    game.Frames(2);
+    EXPECT_THAT(LoggedEvents("screen_view").back(), testing::HasSubstr("Home"));
+    EXPECT_EQ(FirebaseUtilsUI::ScreenEvents::CurrentScreen, "Home");
+    if (game.IsShown("languageOverlay")) game.PressBack();
+  }
 }
 
 // Deleting the account leaves no copy of the profile for a slow login to start from.

@@ -4,7 +4,9 @@
 #include "ads_analytics/analytics/screen_events.h"
 #include "ads_analytics/analytics/social_events.h"
 #include "core/records/player_prefs_constant.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/application.h"
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "identity/sign_in/facebook_login.h"
@@ -51,8 +53,6 @@ void ProfileSettings::OnCreate() {
   closeButton.OnClick().Add(this, [this] {
     Sound::Play(AudioConstants::BACK);
     UI::DependencyManager::instance->ClosePopup(GetObject());
-    // The screen beneath is the one on show again.
-    FirebaseUtilsUI::ScreenEvents::ClosePopupScreen();
   });
   profileToggle.OnChange().Add(this, [this] {
     if (!profileToggle.IsOn()) return;
@@ -70,6 +70,10 @@ void ProfileSettings::OnCreate() {
 
 void ProfileSettings::OnDestroy() {
   if (TopPanel::instance) TopPanel::instance->EnableDisableProfileButton(true);
+  // However the popup went (its button, the back key, a tap beside it, the language button), the screen
+  // beneath is the one on show again; not when the home screen goes with it, nor when the game ends.
+  if (GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START) && !engine::IsQuitting())
+    FirebaseUtilsUI::ScreenEvents::ClosePopupScreen();
 }
 
 void ProfileSettings::SetTab(ProfileSettingTab shown) {
