@@ -31,6 +31,28 @@ TEST(ServerConnection, GarbageClosesThatConnectionOnly) {
   EXPECT_EQ(ann.ReadProfile().userId, "ann");
 }
 
+// A text in a request that holds no record of the kind it names is that request's fault alone: it is
+// answered, changes nothing, and every other connection stays.
+TEST(ServerConnection, ATextThatHoldsNoRecordIsAnsweredAndDropsNobodyElse) {
+  TestServer server;
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  const std::string before = base::Encode(server.Profile("ann"));
+  const std::vector<std::pair<std::string, wire::Object>> unreadable{
+      {"cFreeR", {{"freRO", R"({"rewardType":)"}}},
+      {"cFreeR", {{"freRO", "[0]"}}},
+      {"cFreeR", {}},
+  };
+  for (std::size_t row = 0; row < unreadable.size(); ++row) {
+    const auto& [operation, params] = unreadable[row];
+    EXPECT_NO_THROW(ann.Ask(operation, params)) << row;
+    EXPECT_EQ(bob.lostBecause, "") << row;
+  }
+  EXPECT_EQ(base::Encode(server.Profile("ann")), before);
+}
+
 TEST(ServerConnection, CannotActForASecondUserEvenAfterLoggingInAgain) {
   TestServer server;
   const std::string name = server.InLobby("bob").ReadProfile().userName;

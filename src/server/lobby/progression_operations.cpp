@@ -432,8 +432,11 @@ void GrantCard(Player& player, const FreeRewardObject& offer, const Content& con
 }  // namespace
 
 Reply ClaimFreeReward(const Request& request) {
-  const auto offer =
-      base::FromJson<FreeRewardObject>(base::ParseJson(request.params.GetString(FREE_REWARD_OBJECT)));
+  // A text that holds no offer is this request's fault; thrown on, it would end every connection.
+  const auto read =
+      base::Decode<FreeRewardObject>(request.params.GetString(FREE_REWARD_OBJECT), "a free reward");
+  if (!read) throw Refused("the free reward cannot be read");
+  const FreeRewardObject& offer = *read;
   const ProgressionRules& rules = Rules(request);
   if (offer.rewardType < 0 || offer.rewardType >= static_cast<int>(PopUpRewardTypeEnum::NO_REWARD)) {
     throw Refused("there is no such free reward");
