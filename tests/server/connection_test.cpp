@@ -44,6 +44,9 @@ TEST(ServerConnection, ATextThatHoldsNoRecordIsAnsweredAndDropsNobodyElse) {
       {"cFreeR", {{"freRO", R"({"rewardType":)"}}},
       {"cFreeR", {{"freRO", "[0]"}}},
       {"cFreeR", {}},
+      {"update_user_selected_costume_info",
+       {{"selected_costume_info", R"([{"genderWithPlayerType":1,"kitInfoByTypeMap":{"3":104}}])"},
+        {"selected_kit", 0}}},
   };
   for (std::size_t row = 0; row < unreadable.size(); ++row) {
     const auto& [operation, params] = unreadable[row];

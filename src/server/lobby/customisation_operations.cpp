@@ -62,6 +62,8 @@ bool Wear(UserDetails& profile, const std::vector<SelectedCostumeInfo>& costumes
     PlayerKitAttributes* const outfit = OutfitOf(profile, costume.genderWithPlayerType);
     if (!outfit || !costume.kitInfoByTypeMap.is_object()) return false;
     for (const auto& [key, item] : costume.kitInfoByTypeMap.items()) {
+      // A member that names no item by its id names nothing to wear.
+      if (!item.is_string()) return false;
       const auto kit = KitOfMember(key, item);
       SelectedAndEnabledIds* const slot = kit ? SlotOf(*outfit, *kit) : nullptr;
       const std::string id = item.get<std::string>();
