@@ -229,6 +229,31 @@ TEST_F(OnlineMatch, AnEmptyUpdateShowsNoRewards) {
   EXPECT_EQ(UIData::newBagType, LastMatch::kNoBag);
 }
 
+// Once the result is in, quitting leads nowhere: an update that cannot be read must end the match all the
+// same.
+struct UnreadableUpdateCase {
+  const char* name;
+  wire::Object params;
+};
+
+class UnreadableUpdate : public MatchFixture, public testing::WithParamInterface<UnreadableUpdateCase> {};
+
+TEST_P(UnreadableUpdate, EndsTheMatchAndPaysNothing) {
+  Enter();
+  UIData::levelUpReward = UIData::medalsEarned = 1;
+  const LogCapture log;
+  game.Server().Push("updateLevelAndBags", GetParam().params);
+  game.WaitUntilGone("pauseButton");
+  EXPECT_EQ(UIData::levelUpReward + UIData::medalsEarned + LastMatch::MatchXPDiff, 0);
+  EXPECT_EQ(UIData::newBagType, LastMatch::kNoBag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnlineMatch, UnreadableUpdate,
+    testing::Values(UnreadableUpdateCase{"NegativeGems", {{"deltaCash", -1}, {"medals_earned", 2}}},
+                    UnreadableUpdateCase{"MedalsInWords", {{"deltaCash", 5}, {"medals_earned", "two"}}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(OnlineMatch, SurvivesNonsenseFromTheServer) {
   Enter();
   WaitForOwnShot(game);

@@ -220,12 +220,18 @@ void FootballGame::ReceiveEndGame(const wire::Object& params) {
 }
 
 void FootballGame::ReceiveUpdateUserDetails(const wire::Object& params) {
-  if (isSettled) return;
-  const int levelUpGems = params.GetInt(DELTA_CASH), medals = params.GetInt(MEDALS_EARNED);
-  base::bounds::RequireSmallCount(DELTA_CASH, levelUpGems);
-  base::bounds::RequireSmallCount(MEDALS_EARNED, medals);
-  ApplySettlement(params.GetString(UPDATED_INFO_KEY_WISE), levelUpGems, medals);
-  isSettled = true;
+  if (std::exchange(isSettled, true)) return;
+  // An update that cannot be read pays nothing, but the match is over all the same: the result is in, so
+  // quitting no longer leads off the pitch, and the player would be left there.
+  try {
+    const int levelUpGems = params.GetInt(DELTA_CASH), medals = params.GetInt(MEDALS_EARNED);
+    base::bounds::RequireSmallCount(DELTA_CASH, levelUpGems);
+    base::bounds::RequireSmallCount(MEDALS_EARNED, medals);
+    ApplySettlement(params.GetString(UPDATED_INFO_KEY_WISE), levelUpGems, medals);
+  } catch (const std::runtime_error& error) {
+    base::log::Error("Dropped a malformed \"{}\": {}", UPDATE_LEVEL_AND_BAGS, error.what());
+    ApplySettlement({}, 0, 0);
+  }
   GameManager::Instance()->CallGameOver();
 }
 
