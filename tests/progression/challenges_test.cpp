@@ -10,6 +10,7 @@
 #include "progression/challenges/medal_level.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
+#include "ui/sound/audio_manager.h"
 
 namespace {
 
@@ -152,6 +153,17 @@ TEST_F(Challenges, TheSetBehindThePanelIsNotDrawnUntilItCloses) {
   game.WaitUntilGone("challengesPanel");
   game.Wait(0.1f);
   EXPECT_TRUE(engine::Camera::Main());
+}
+
+// The screen comes in with its own low woosh.
+TEST_F(Challenges, TheScreenComesInWithItsSound) {
+  ArriveWithChallenges();
+  const auto woosh = AudioManager::Instance()->FindLoaded(AudioConstants::WOOSH_1);
+  ASSERT_TRUE(woosh);
+  EXPECT_FALSE(woosh->IsPlaying());
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel");
+  game.WaitUntil([&] { return woosh->IsPlaying(); }, 0.3f);
 }
 
 TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {

@@ -65,6 +65,7 @@ void ChallengesManager::OnCreate() {
 }
 
 void ChallengesManager::OnStart() {
+  Sound::Play(AudioConstants::WOOSH_1);
   ShowHomeTabs(false);
   SetProgress();
   lockedChallengesState = GetLockedChallengesState();
