@@ -368,6 +368,27 @@ TEST_F(SpinWheelAtHome, TheCountdownFollowsTheClockAndSetsTheNotification) {
             game.Clock().Now() + std::chrono::seconds(20));
 }
 
+// A tap on the waiting button shows when the next spin comes; a tap again while the note is up darkens its
+// ground by a tenth from its own shade, whether the note still holds or has begun to fade.
+TEST_F(SpinWheelAtHome, ATapAgainDarkensTheNoteOfTheTimeLeft) {
+  ArriveWithASpin([this](server::Player& server) {
+    server.profile.timerForSpinList = base::ToUnixMilliseconds(game.Clock().Now()) + 3600 * 1000;
+  });
+  game.WaitFor("spinWheelButton/timer");
+  const auto shade = [this] {
+    return game.Find("spinWheelButton/spinTimeLeftNote/noteBackdrop").As<engine::Image>().GetColor().a;
+  };
+  for (const float later : {0.2f, 1.2f}) {
+    SCOPED_TRACE(testing::Message() << "tapped again after " << later << " s");
+    game.Tap("spinWheelButton");
+    const float first = shade();
+    game.Wait(later);
+    game.Tap("spinWheelButton");
+    EXPECT_NEAR(shade(), first + 0.1f, 0.01f);
+    game.WaitUntilGone("spinWheelButton/spinTimeLeftNote", 3);
+  }
+}
+
 TEST_F(SpinWheelAtHome, APlayerWhoHasNotPlayedSeesNoButton) {
   ArriveWithASpin([](server::Player& server) { server.profile.totalMatchPlayed = 0; });
   game.Frames(5);
@@ -406,6 +427,11 @@ TEST_F(SpinWheelTour, TheButtonTheWheelTheSpinAndThePrize) {
   game.Tap("spinWheelButton");
   game.Wait(0.2f);
   game.Screenshot("spin_home_button_waiting");
+  // Tapped again as the note fades.
+  game.Wait(1);
+  game.Tap("spinWheelButton");
+  game.Wait(0.1f);
+  game.Screenshot("spin_home_button_tapped_again");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ Pressable {
         height: 56
         visible: false
 
-        Sprite { id: noteBackdrop; anchors.fill: parent; sprite: "Sprites/Effects/rounded"; slice: 14; color: Qt.rgba(0, 0, 0, 0.6) }
+        Sprite { id: noteBackdrop; objectName: "noteBackdrop"; anchors.fill: parent; sprite: "Sprites/Effects/rounded"; slice: 14; color: Qt.rgba(0, 0, 0, 0.6) }
         Sprite {
             id: noteBall
             x: 8; anchors.verticalCenter: parent.verticalCenter

@@ -139,8 +139,11 @@ void SpinWheelButton::ShowTimeLeftNote() {
   popUpText.SetColor(Color{1, 1, 1, 1});
   noteDelay.Stop();
   noteFading = false;
+  // A note tapped again darkens a little more, from no less than its own shade: one caught fading would
+  // otherwise show its words, whole again, over a ground that has all but gone.
   float alpha = timeLeftPopUpInitialAlpha;
-  if (spinTimeLeftPopUp.IsActive()) alpha = std::min(1.0f, popUpBackdrop.GetColor().a + 0.1f);
+  if (spinTimeLeftPopUp.IsActive())
+    alpha = std::min(1.0f, std::max(popUpBackdrop.GetColor().a, timeLeftPopUpInitialAlpha) + 0.1f);
   spinTimeLeftPopUp.SetActive(true);
   popUpBackdrop.SetColor(Color{0, 0, 0, alpha});
   noteStartAlpha = alpha;
