@@ -257,9 +257,11 @@ TEST_F(SpinWheelAtHome, AWonBagIsReportedWithItsCardsAsItOpens) {
 }
 
 // The panel that claims a prize by itself: the amount counts down as it goes to the balance, and it leaves.
+// It shows no ad, so the prize is the plain one, whatever an earlier popup's ad left behind.
 TEST_F(SpinWheelAtHome, TheClaimPanelPaysAnEarlierPrizeCountsItDownAndLeaves) {
   ArriveWithASpin([](server::Player& server) { server.progress.spin->spun = true; });
   player.unclaimedSpinRewards = DeserialiseReward{R"({"amount":750,"type":0,"stack":2})", 0};
+  UIData::IsUpgradedByRewardedAd = true;
   ASSERT_TRUE(SpinRewardClaimPopUp::Open());
   game.WaitFor("spinClaimPanel/claimButton");
   game.Wait(0.5f);

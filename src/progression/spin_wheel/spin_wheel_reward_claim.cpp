@@ -155,6 +155,8 @@ void SpinRewardClaimPopUp::ClaimButtonFunction() {
   }
   claimButton.SetInteractable(false);
   claimLabel.SetActive(false);
+  // No ad upgrades a prize taken here, whatever an earlier reward popup's ad left behind.
+  UIData::IsUpgradedByRewardedAd = false;
   RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_SPIN_REWARD);
   Sound::Play(AudioConstants::NAVIGATION);
   const auto report = [this] {
