@@ -115,6 +115,30 @@ TEST_F(Leagues, AClimbOvershootsTheNewLeagueAndTheCloseTakesHalfASecond) {
   game.WaitUntilGone("leaguePanel", 0.3f);
 }
 
+// The ladder opens onto the league last shown, running only a little past it before it settles.
+TEST_F(Leagues, TheLadderOpensOntoTheLeagueLastShownWithALittleOvershoot) {
+  ReachHome(game, [](server::Player& server) {
+    server.profile.isAdDisabled = true;
+    server.profile.totalMatchPlayed = 6;
+  });
+  game.WaitFor("leagueButton");
+  UIData::leagueNameList.assign(21, "Gold");
+  UIData::colorCodeList.assign(21, "#FFC93C");
+  UIData::oldLeagueIndex = UIData::newLeagueIndex = 10;
+  game.Tap("leagueButton");
+  game.WaitFor("leaguePanel");
+  float furthest = 0;
+  game.WaitUntil([&] {
+    furthest = std::max(furthest, LeaguesManager::Instance->ScrollProgress());
+    return LeaguesManager::Instance->IsIdle();
+  });
+  // An out-back ease of overshoot 0.7 passes its end by less than 2 % of the way.
+  const float target = ::Leagues::LadderProgress(10, 21);
+  EXPECT_GT(furthest, target + 0.005f);
+  EXPECT_LT(furthest, target * 1.02f);
+  EXPECT_NEAR(LeaguesManager::Instance->ScrollProgress(), target, 0.001f);
+}
+
 TEST(LeagueLadder, AMoveScrollsPastItsLeagueOneWayOrTheOther) {
   // From 0 at the top to 1 at the bottom: a climb goes past upwards, a fall past downwards.
   EXPECT_FLOAT_EQ(::Leagues::OvershootProgress(6, 21, 1.03f), 1 - 6 / 21.f * 1.03f);
@@ -266,6 +290,9 @@ TEST_F(LeagueTour, TheButtonAndAPromotion) {
 // A ladder longer than the screen: the climb scrolls up past the new league and settles back onto it.
 TEST_F(LeagueTour, ALongLadderScrollsPastTheNewLeague) {
   OpenALongLadderOnAClimb(game);
+  // Near the furthest that the opening scroll runs past the league last shown.
+  game.Wait(1.9f);
+  game.Screenshot("league_opening_scroll");
   game.WaitUntil([] { return LeaguesManager::Instance->ScrollProgress() > 0.8f; });
   const float past = ::Leagues::OvershootProgress(6, 21, 1.03f);
   game.WaitUntil([&] { return LeaguesManager::Instance->ScrollProgress() <= past + 0.002f; });

@@ -36,6 +36,14 @@ float Eased(Ease ease, float t) {
   return static_cast<float>(Curves()[static_cast<int>(ease)].curve.valueForProgress(t));
 }
 
+float Eased(Ease ease, float t, float overshoot) {
+  if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+  if (ease == Ease::Linear) return t;
+  QEasingCurve curve = Curves()[static_cast<int>(ease)].curve;
+  curve.setOvershoot(overshoot);
+  return static_cast<float>(curve.valueForProgress(t));
+}
+
 std::optional<Ease> EaseNamed(std::string_view name) {
   const auto found = std::ranges::find(Curves(), name, &Curve::name);
   if (found == Curves().end()) return std::nullopt;

@@ -22,6 +22,8 @@ enum class Ease {
 
 // The eased progress for `t`, which is clamped from 0 to 1.
 float Eased(Ease ease, float t);
+// The same with the overshoot of the Back curves (1.70158 by default) set; other curves ignore it.
+float Eased(Ease ease, float t, float overshoot);
 
 std::optional<Ease> EaseNamed(std::string_view name);
 

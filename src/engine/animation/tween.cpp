@@ -32,6 +32,7 @@ struct TweenState {
   float lastAppendedAt = 0;
 
   Ease ease = Ease::OutQuad;
+  std::optional<float> overshoot;
   float delay = 0;
   int loops = 1;
   Tween::Loop loop = Tween::Loop::Restart;
@@ -102,7 +103,8 @@ void TweenState::Seek(float time) {
 void TweenState::ShowRound(float time) {
   if (apply) {
     const float t = time >= duration ? 1 : time / duration;
-    apply(Eased(ease, loop == Tween::Loop::Yoyo && round % 2 == 1 ? 1 - t : t));
+    const float at = loop == Tween::Loop::Yoyo && round % 2 == 1 ? 1 - t : t;
+    apply(overshoot ? Eased(ease, at, *overshoot) : Eased(ease, at));
   }
   for (std::size_t i = 0; i < steps.size() && IsLive(); ++i) steps[i].tween->Seek(time - steps[i].at);
 }
@@ -114,7 +116,18 @@ void TweenState::Rewind() {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  IfAlive(state, [&](TweenState& tween) { tween.ease = ease; });
+  IfAlive(state, [&](TweenState& tween) {
+    tween.ease = ease;
+    tween.overshoot.reset();
+  });
+  return *this;
+}
+
+Tween Tween::SetEase(Ease ease, float overshoot) const {
+  IfAlive(state, [&](TweenState& tween) {
+    tween.ease = ease;
+    tween.overshoot = overshoot;
+  });
   return *this;
 }
 

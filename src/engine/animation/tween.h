@@ -26,6 +26,8 @@ class Tween {
 
   // The default is Ease::OutQuad.
   Tween SetEase(Ease ease) const;
+  // With the overshoot of a Back curve, 1.70158 when none is given.
+  Tween SetEase(Ease ease, float overshoot) const;
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, Loop loop = Loop::Restart) const;
   Tween IgnoreTimeScale() const;

@@ -141,7 +141,7 @@ engine::Routine LeaguesManager::PlayTransitionAnimation() {
   const engine::Tween scroll =
       ScrollTo(Leagues::LadderProgress(oldIndex, count), 0.5f * (count - oldIndex) * 0.22f)
           .SetDelay(0.8f)
-          .SetEase(engine::Ease::OutBack);
+          .SetEase(engine::Ease::OutBack, 0.7f);
   FirebaseUtilsUI::LeagueEvents::LeagueEvent();
   co_await engine::Seconds(0.5f);
   for (int i = count - 1; i >= 0; --i) {

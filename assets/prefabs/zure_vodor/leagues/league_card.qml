@@ -69,7 +69,7 @@ Item {
             height: parent.height
             x: card.entered ? 0 : width / 2
             scale: plateFlash.running ? 1.1 : 1
-            Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.OutBack } }
+            Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.OutBack; easing.overshoot: 1 } }
             Behavior on scale { NumberAnimation { duration: 175 } }
 
             // The plate takes the league's colour; a shade over it keeps the name readable on pale ones.
