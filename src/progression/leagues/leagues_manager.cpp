@@ -25,6 +25,7 @@ constexpr Color kDeactiveColor = Color::FromRgb(0x2047CC);
 constexpr Color kPromotedColor = Color::FromRgb(0x9DFA7C);
 constexpr Color kDemotedColor = Color::FromRgb(0xFAE17C);
 constexpr float kBarSeconds = 0.35f;
+constexpr int kClimbQuarterMs = 175, kFallQuarterMs = 250, kFinalQuarterMs = 200;
 
 // The home tabs hide behind the ladder, and come back with it.
 void ShowHomeTabs(bool shown) {
@@ -53,22 +54,28 @@ void LeagueCard::SetLeagueCard(const std::string& leagueName, const std::string&
 }
 
 void LeagueCard::LeagueReached(bool reached) const {
+  // A climb's step takes 0.7 of the time, a fall's the whole: the circle grows over half of it and flashes
+  // white over a quarter and back over another.
+  const int quarter = reached ? kClimbQuarterMs : kFallQuarterMs;
+  GetObject().Set("circleQuarter", quarter);
   GetObject().Set("reached", reached);
   GetObject().Set("circleColor", reached ? kActiveColor : kDeactiveColor);
   GetObject().Set("flashes", GetObject().Property("flashes").As<int>() + 1);
   if (!reached) return;
-  // Only a climb lights the plate and rings.
-  FlashPlate();
+  // Only a climb lights the plate, swelling it, and rings.
+  FlashPlate(quarter, true);
   Sound::Play(AudioConstants::BELL_1);
 }
 
 void LeagueCard::FinalNewLeagueBlinkAnim() const {
-  // A tenth of a second after the last bar's own flash.
-  engine::After(this, 0.1f, [this] { FlashPlate(); });
+  // A tenth of a second after the last bar's own flash, the plate alone goes white and back, 0.2 s each way.
+  engine::After(this, 0.1f, [this] { FlashPlate(kFinalQuarterMs, false); });
   Sound::Play(AudioConstants::BELL_2);
 }
 
-void LeagueCard::FlashPlate() const {
+void LeagueCard::FlashPlate(int quarterMs, bool swell) const {
+  GetObject().Set("plateQuarter", quarterMs);
+  GetObject().Set("plateSwells", swell);
   GetObject().Set("plateFlashes", GetObject().Property("plateFlashes").As<int>() + 1);
 }
 

@@ -19,7 +19,7 @@ class LeagueCard final : public engine::Behaviour {
   void BarFillAnim(bool full) const { GetObject().Set("filled", full); }
   void LeagueReached(bool reached) const;
   void FinalNewLeagueBlinkAnim() const;
-  void FlashPlate() const;
+  void FlashPlate(int quarterMs, bool swell) const;
   engine::Widget Circle() const { return circleFill; }
   bool IsReached() const { return GetObject().Property("reached").As<bool>(); }
 

@@ -14,6 +14,12 @@ Item {
     property string emblem: "Sprites/Atlases/Leaderboard/league_emblem_0"
     property int flashes
     property int plateFlashes
+    // A quarter of the circle's step, in ms: its flash goes white over it and back over it, and the circle
+    // grows or shrinks over two of them (a climb's step is quicker than a fall's). The plate's flash likewise;
+    // the new league's last flash only lights the plate, without its swell.
+    property int circleQuarter: 175
+    property int plateQuarter: 175
+    property bool plateSwells: true
 
     width: parent ? parent.width : 358
     height: 86
@@ -49,8 +55,8 @@ Item {
             color: flash.running ? "#FFFFFF" : card.circleColor
             scale: card.reached ? 1 : 0.62
             border { width: 2; color: Qt.lighter(card.circleColor, 1.3) }
-            Behavior on scale { NumberAnimation { duration: 350; easing.type: card.reached ? Easing.OutBack : Easing.InBack } }
-            Behavior on color { ColorAnimation { duration: 175 } }
+            Behavior on scale { NumberAnimation { duration: 2 * card.circleQuarter; easing.type: card.reached ? Easing.OutBack : Easing.InBack } }
+            Behavior on color { ColorAnimation { duration: card.circleQuarter } }
         }
     }
     Item {
@@ -68,9 +74,9 @@ Item {
             width: parent.width
             height: parent.height
             x: card.entered ? 0 : width / 2
-            scale: plateFlash.running ? 1.1 : 1
+            scale: plateFlash.running && card.plateSwells ? 1.1 : 1
             Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.OutBack; easing.overshoot: 1 } }
-            Behavior on scale { NumberAnimation { duration: 175 } }
+            Behavior on scale { NumberAnimation { duration: card.plateQuarter } }
 
             // The plate takes the league's colour; a shade over it keeps the name readable on pale ones.
             Rectangle { anchors { fill: parent; margins: -3; bottomMargin: -6 } radius: 19; color: Theme.ink }
@@ -104,15 +110,15 @@ Item {
                 radius: 16
                 color: "#FFFFFF"
                 opacity: plateFlash.running ? 0.55 : 0
-                Behavior on opacity { NumberAnimation { duration: 175 } }
+                Behavior on opacity { NumberAnimation { duration: card.plateQuarter } }
             }
         }
     }
     // A pulse of white on the circle each time the league is reached or left, and on the plate when it is
     // reached on the way up.
-    Timer { id: flash; interval: 350 }
+    Timer { id: flash; interval: card.circleQuarter }
     onFlashesChanged: flash.restart()
-    Timer { id: plateFlash; interval: 350 }
+    Timer { id: plateFlash; interval: card.plateQuarter }
     onPlateFlashesChanged: plateFlash.restart()
 
     Script {
