@@ -427,4 +427,26 @@ TEST_F(ProfileEditing, TheLanguageButtonClosesTheProfileFirst) {
   EXPECT_TRUE(LoggedEvents("setting_page_event").empty());
 }
 
+// Opened from the settings, the language popup lies over the home screen: the back key closes it, and then
+// leads on as it does at home, whichever way the popup went.
+TEST_F(ProfileEditing, TheLanguagePopupOfTheSettingsLeavesTheBackKeyToHome) {
+  Arrive();
+  for (const bool byBackKey : {true, false}) {
+    game.Tap("profileButton");
+    game.Tap("settingsTab");
+    game.WaitFor("settingsPage");
+    game.Tap("languageButton");
+    game.WaitFor("languageOverlay");
+    game.Wait(0.5f);
+    byBackKey ? game.PressBack() : game.Tap("closeButton");
+    game.WaitUntilGone("language_en", 1);
+    game.Wait(0.5f);
+
+    game.PressBack();
+    game.WaitFor("quitPanel", 1);
+    game.Tap("keepPlayingButton");
+    game.WaitUntilGone("quitPanel");
+  }
+}
+
 }  // namespace

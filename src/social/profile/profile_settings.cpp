@@ -270,9 +270,8 @@ void Info::OpenLanguagePopup() {
   if (currentLanguagePopup && !currentLanguagePopup->IsRestarting())
     currentLanguagePopup->GetObject().Destroy();
   const auto& home = ZureVodorDependencyManager::Instance;
-  currentLanguagePopup = engine::Instantiate<LanguageSelectionPopup>(
+  currentLanguagePopup = LanguageSelectionPopup::Open(
       languagePopup, home ? home->subPanel : UI::DependencyManager::instance->GetObject());
-  currentLanguagePopup->Show();
   SettingsInfoPageEvent(InfoTabs::LANGUAGE);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/scenes/game_scene_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/application.h"
+#include "engine/input.h"
 #include "engine/preferences.h"
 #include "ui/language/current_language.h"
 #include "ui/language/language_data.h"
@@ -28,6 +30,14 @@ auto PreferredPosition(const LanguageData::Language& language) {
 
 }  // namespace
 
+engine::Ref<LanguageSelectionPopup> LanguageSelectionPopup::Open(const engine::Template& from,
+                                                                 const engine::Object& parent) {
+  const auto popup = engine::Instantiate<LanguageSelectionPopup>(from, parent);
+  popup->goesOnceHidden = true;
+  popup->Show();
+  return popup;
+}
+
 void LanguageSelectionPopup::OnCreate() {
   popupPanel.SetScale(0);
   popupPanel.SetActive(false);
@@ -39,6 +49,12 @@ void LanguageSelectionPopup::OnCreate() {
 
 void LanguageSelectionPopup::OnStart() {
   if (languageButtons.empty()) Init();
+}
+
+void LanguageSelectionPopup::OnUpdate() {
+  if (!goesOnceHidden || IsRestarting()) return;
+  // While an ad or a form has the focus, the key is theirs.
+  if (engine::IsFocused() && engine::KeyPressed(engine::Key::Back)) Hide();
 }
 
 void LanguageSelectionPopup::Init() {
@@ -72,6 +88,8 @@ void LanguageSelectionPopup::Hide() {
     popupPanel.SetActive(false);
     backgroundOverlay.SetTouchable(false);
     isAnimating = false;
+    // Left behind, the hidden popup would keep the screens beneath from the back key.
+    if (goesOnceHidden && !IsRestarting()) GetObject().Destroy();
   });
 }
 

@@ -12,6 +12,10 @@ class LanguageSelectionPopup : public engine::Behaviour {
  public:
   static constexpr char kTemplate[] = "Prefabs/Language/LanguageSelectionPopup";
 
+  // Opens one over the screens under `parent`, which leave the back key alone while it lies there: this one
+  // then closes on the back key, and goes once it has closed without a restart.
+  static engine::Ref<LanguageSelectionPopup> Open(const engine::Template& from, const engine::Object& parent);
+
   void Show();
   void Hide();
   bool IsShown() const { return popupPanel.IsActive(); }
@@ -31,6 +35,7 @@ class LanguageSelectionPopup : public engine::Behaviour {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
 
   void CreateLanguageButtons();
   void UpdateButtonStates();
@@ -48,5 +53,6 @@ class LanguageSelectionPopup : public engine::Behaviour {
   std::vector<LanguageButton> languageButtons;
   std::string currentLanguageCode;
   bool isAnimating = false;
+  bool goesOnceHidden = false;
   engine::Task restart;
 };
