@@ -49,12 +49,21 @@ bool CameFromAMatch() {
   return scenes && (scenes->PreviousScene == GAME_END || scenes->PreviousScene == MATCH_MAKING);
 }
 
-void OfferRating() {
+bool MayAskForARating() {
   const auto rating = PlayServices::RateAppService::Instance();
-  if (!rating || !rating->CanShowPopUp()) return;
-  NotificationManager::SchedulePopup(
-      {[] { return UI::DependencyManager::instance->OpenPopup(Prefabs::RateAppPopup, true); },
-       NotificationPriority::P2});
+  return rating && rating->CanShowPopUp();
+}
+
+void OfferRating() {
+  if (!MayAskForARating()) return;
+  // Asked again when its turn comes: every visit home queues one, and a prompt that waited behind a popup
+  // which led elsewhere would follow the one answered since.
+  NotificationManager::SchedulePopup({[]() -> engine::Object {
+                                        if (!MayAskForARating()) return {};
+                                        return UI::DependencyManager::instance->OpenPopup(
+                                            Prefabs::RateAppPopup, true);
+                                      },
+                                      NotificationPriority::P2});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/scenes/game_scene_manager.h"
 #include "engine/assets/templates.h"
 #include "platform/device/local_device.h"
 #include "platform/review/local_store_review.h"
@@ -5,6 +6,8 @@
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "ui/home/prompts/rate_app_service.h"
+#include "ui/popups/dependency_manager.h"
+#include "ui/popups/generic_popup_manager.h"
 #include "ui/popups/notification_manager.h"
 
 namespace {
@@ -45,6 +48,30 @@ TEST_F(HomePrompts, ClosingThePromptSilencesItUntilTheNextCalendarMonth) {
   EXPECT_FALSE(RateAppService::HasMonthPassed());
   game.SkipTime(13h);
   EXPECT_TRUE(RateAppService::HasMonthPassed());
+}
+
+// A prompt that waited its turn while the player went elsewhere comes once: the one queued on his return
+// would otherwise follow the answered one at once.
+TEST_F(HomePrompts, APromptThatWaitedIsNotAskedAgainOnceAnswered) {
+  using Scenes = GameSceneManager::Scenes;
+  // Ahead of the prompt, as a free reward is when it leads to the opening of its bag.
+  NotificationManager::SchedulePopup({[] {
+                                        return UI::DependencyManager::instance->OpenPopup(
+                                            GenericPopupManager::GetGenericPopup(), true);
+                                      },
+                                      NotificationPriority::P0});
+  ArriveOnAWinningRun();
+  game.WaitFor("genericPopup");
+  EXPECT_FALSE(game.IsShown("rateApp"));
+  GameSceneManager::Instance()->LoadBagOpenScene();
+  game.WaitUntil([] { return GameSceneManager::IsIn(Scenes::BAG_OPEN); });
+  game.Wait(1.5f);
+  GameSceneManager::Instance()->LoadZureVodor();
+
+  game.Tap("rateApp/closeButton");
+  game.WaitUntilGone("rateApp");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("rateApp"));
 }
 
 using HomePromptsTour = HomePrompts;
