@@ -10,6 +10,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "economy/consumables/consumable_manager.h"
+#include "economy/customise/cards.h"
 #include "economy/transactions/transaction_handler.h"
 #include "engine/preferences.h"
 #include "net/connection/smart_fox_connection.h"
@@ -128,6 +129,9 @@ void CustomisationHandlerTransaction(const wire::Object& data) {
     player.currentCoins = currentCoins;
     player.totalCoins = totalCoins;
     UserLocalDataUtil::UpdateCurrencyAndMatchesForUser();
+    // The cards redraw from the new records also when the popup that asked has been closed meanwhile.
+    MyAttributesManager::UpgradeEvent.SafeInvoke();
+    MySkillsManager::UpgradeEvent.SafeInvoke();
   }
   if (const auto& transactions = TransactionHandler::Instance())
     transactions->ProcessItemTransaction(itemId, upgraded);

@@ -446,6 +446,35 @@ TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
   EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("1,200"));
 }
 
+// The popup is closed before the verdict: the card that it came from shows the new level all the same.
+TEST_F(Customise, AnUpgradeAnsweredAfterItsPopupClosedShowsOnItsCard) {
+  Arrive([](UserDetails& profile) {
+    profile.currentCoins = 10'000;
+    profile.userPlayingAttributes.power.cards = 40;
+    profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 40;
+    profile.ballDetails.selectedBall.attributeCardsCount = 40;
+  });
+  game.Server().DelayReplies(0.5);
+  OpenHub();
+  const struct {
+    std::vector<std::string_view> taps;
+    std::string_view card;
+    std::string_view level;
+  } cases[] = {{{"skill0"}, "skill0/skillLevel", "2"},
+               {{"displayBallCard", "ball_777dkg0bo2gc4qw"}, "ball_777dkg0bo2gc4qw", "Level 2"}};
+  for (const auto& upgrade : cases) {
+    SCOPED_TRACE(upgrade.card);
+    for (const std::string_view tap : upgrade.taps) game.Tap(tap);
+    game.WaitFor("attributePopup/leftButton");
+    game.Wait(0.4f);
+    game.Tap("attributePopup/leftButton");
+    game.PressBack();
+    game.WaitUntilGone("attributePopup");
+    game.Wait(1.5f);
+    EXPECT_THAT(game.TextOf(upgrade.card), HasSubstr(upgrade.level));
+  }
+}
+
 TEST_F(Customise, AnUpgradeShortOfCoinsOffersDealsAndChargesNothing) {
   Arrive([](UserDetails& profile) {
     profile.currentCoins = 100;
