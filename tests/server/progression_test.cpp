@@ -335,6 +335,44 @@ TEST(ServerSpin, ASeasonSpinLeavesTheHomeTimerAndAnAdTriplesCoins) {
   EXPECT_EQ(ann.ReadProfile().timerForSpinList, 0);
 }
 
+// The reward popup upgrades a bag of the wheel by an ad, and opens the next one up: that is the bag paid.
+TEST(ServerSpin, AnAdPaysTheNextBagUp) {
+  const struct {
+    std::string_view won;
+    bool byAd;
+    std::string_view paid;
+  } cases[] = {
+      {"BASIC", false, "BASIC"}, {"BASIC", true, "ADVANCE"}, {"ADVANCE", true, "PRO"}, {"PRO", true, "PRO"}};
+  for (const auto& spin : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", spin.won, spin.byAd));
+    const Content content([&](base::Json& rules) {
+      for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
+      rules["spinPrizes"][0] = {{"kind", 2}, {"bag", spin.won}, {"tier", 1}, {"weight", 1000000}};
+    });
+    TestServer server({.contentFolder = content.Path()});
+    TestClient& ann = server.InLobby("ann");
+    ASSERT_EQ(ann.Ask("get_spin_list").GetInt("reward_index"), 0);
+    const wire::Object flags{{"is_season_reward_spin", false}, {"isFreRS", false}, {"iubra", spin.byAd}};
+    ann.Ask("spin_initiated", flags);
+    const wire::Object claim = ann.Ask("claim_spin_reward", flags);
+    ASSERT_EQ(AckOf(claim), kDone);
+
+    const auto cards = base::FromJson<std::vector<CardDetailsContent>>(
+        base::ParseJson(claim.GetString("spin_bag_card_list")));
+    // Told apart by their cards and the coins of a first tier, which differ from kind to kind.
+    const base::Json kinds = base::ParseJson(base::ReadFile(content.Path() / "bags.json").value())["kinds"];
+    const auto paid =
+        std::ranges::find_if(kinds, [&](const base::Json& kind) { return kind["type"] == spin.paid; });
+    ASSERT_NE(paid, kinds.end());
+    const auto coins = std::ranges::find(cards, std::string("coin"), &CardDetailsContent::cardType);
+    ASSERT_NE(coins, cards.end());
+    EXPECT_EQ(std::ssize(cards), (*paid)["cards"].get<int>());
+    const int most = (*paid)["coinsByTier"][0];
+    EXPECT_GE(std::stoi(coins->value), most / 2);
+    EXPECT_LE(std::stoi(coins->value), most);
+  }
+}
+
 TEST(ServerCalendar, OffersADayOnceAndShowsMissedDays) {
   TestServer server;
   TestClient& ann = server.InLobby("ann");

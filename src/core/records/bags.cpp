@@ -18,4 +18,10 @@ std::optional<int> IndexOf(std::string_view bagType) {
   return std::nullopt;
 }
 
+std::string_view NextBagUp(std::string_view bagType) {
+  if (bagType == BagType::BASIC) return BagType::ADVANCE;
+  if (bagType == BagType::ADVANCE) return BagType::PRO;
+  return bagType;
+}
+
 }  // namespace BagConstants

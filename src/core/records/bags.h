@@ -37,6 +37,9 @@ std::optional<std::string_view> GetBagType(PopUpRewardTypeEnum rewardTypeEnum);
 // 0, 1 or 2 for the three types, in rising worth.
 std::optional<int> IndexOf(std::string_view bagType);
 
+// The bag that a rewarded ad turns a prize bag into: the next one up, and a pro bag stays one.
+std::string_view NextBagUp(std::string_view bagType);
+
 }  // namespace BagConstants
 
 // One card out of a bag or a reward.

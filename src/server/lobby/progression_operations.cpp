@@ -1,3 +1,4 @@
+#include "core/records/bags.h"
 #include "core/records/byte_converter.h"
 #include "core/records/ownership.h"
 #include "core/records/progression_rewards.h"
@@ -284,7 +285,12 @@ Reply ClaimSpinReward(const Request& request) {
   const PendingSpin spin = HeldSpin(player, source);
   if (!spin.spun) throw Refused("the wheel has not turned");
   Prize prize = spin.wheel[spin.slot];
-  if (upgraded && prize.kind != Prize::kBag) prize.amount *= rules.adMultiplier;
+  // The ad that the popup offers triples coins and gems, and turns a bag into the next one up.
+  if (upgraded && prize.kind == Prize::kBag) {
+    prize.bag = BagConstants::NextBagUp(prize.bag);
+  } else if (upgraded) {
+    prize.amount *= rules.adMultiplier;
+  }
   const progress::Granted granted = progress::Pay(player, prize, request.services);
   player.progress.spin.reset();
   player.profile.unclaimedSpinRewards.reset();
