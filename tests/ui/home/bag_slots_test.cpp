@@ -202,7 +202,7 @@ TEST_F(BagSlots, ALockedBagStartsUnlockingOnceFromItsPrompt) {
   EXPECT_EQ(game.TextOf("lockedSlot"), "Tier 2 5s");
   game.Tap("lockedSlot");
   game.WaitFor("bagPrompt");
-  EXPECT_TRUE(game.Shows("Unlock time: 5s"));
+  EXPECT_TRUE(game.Shows("Bag unlock takes: 5s"));
   EXPECT_TRUE(game.Shows("3 cards"));
   // Its seconds are shorter than any skip.
   EXPECT_FALSE(game.IsShown("bagPrompt/skipButton"));
