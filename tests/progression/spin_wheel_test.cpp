@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "core/session/data_manager.h"
+#include "economy/bag_opening/bag_open_scene_manager.h"
 #include "engine/application.h"
 #include "engine/assets/localisation.h"
 #include "identity/engagement/engagement_service.h"
@@ -296,6 +297,21 @@ TEST_F(SpinWheelAtHome, AnAdTriplesThePrize) {
   game.Wait(0.5f);
   EXPECT_EQ(player.currentCoins, coins + 3 * kPrize);
   EXPECT_EQ(ProfileOnServer(game).currentCoins, onServer + 3 * kPrize);
+}
+
+// The ad makes the wheel's basic bag an advance one: that is the bag that opens, with an advance bag's cards.
+TEST_F(SpinWheelAtHome, AnAdOpensTheNextBagUp) {
+  ArriveWithASpin([](server::Player& server) { server.progress.spin->slot = 3; });
+  game.Tap("spinWheelButton");
+  game.WaitFor("spinWheelPanel/spinButton");
+  SpinToThePrize();
+  game.Tap("rewardPopup/rewardButton");
+  WatchRewardedAd(game);
+  game.WaitFor("bagOpenScene", 10);
+  const auto& scene = BagOpenSceneManager::Instance;
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->GetBagType(), 1);
+  EXPECT_EQ(scene->CardsData().size(), 4u);
 }
 
 TEST_F(SpinWheelAtHome, BackLeavesBeforeTheSpinAndNotDuringIt) {
