@@ -100,6 +100,35 @@ TEST_F(ProfileEditing, TheNameNeedsThreeLettersAndReachesTheServer) {
   ASSERT_EQ(changed.size(), 1u);
 }
 
+// A name is saved as the server stores it, with no blanks at its ends, and only when enough of it shows: the
+// server refuses one that would show nothing, which this device would otherwise already show.
+TEST_F(ProfileEditing, ANameIsSavedAsTheServerStoresIt) {
+  Arrive();
+  const std::string before = UIData::playerDetails.userName;
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Tap("nameField");
+  for (int letter = 0; letter < 12; ++letter) game.PressKey('\b');
+  struct Case {
+    const char* typed;
+    bool saves;
+  };
+  for (const auto& [typed, saves] :
+       {Case{"   ", false}, Case{"\u200b\u200b\u200b", false}, Case{" Jo  ", false}, Case{"  Joy ", true}}) {
+    SCOPED_TRACE(typed);
+    game.Type(typed);
+    EXPECT_EQ(game.IsShown("saveProfile"), saves);
+    if (saves) break;
+    for (int letter = 0; letter < 12; ++letter) game.PressKey('\b');
+  }
+  EXPECT_EQ(UIData::playerDetails.userName, before);
+  game.Tap("saveProfile");
+  game.WaitUntilGone("changeProfilePanel");
+  EXPECT_EQ(UIData::playerDetails.userName, "Joy");
+  game.WaitUntil([&] { return ProfileOnServer(game).userName == "Joy"; });
+}
+
 // The pencil opens the gallery; the long thin picture chosen there is cut to its square, examined and saved.
 TEST_F(ProfileEditing, ThePencilTakesAPictureFromTheGallery) {
   Arrive();

@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/home_screen_events.h"
 #include "ads_analytics/analytics/social_events.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "identity/games_services/gaming_services_manager.h"
@@ -33,11 +34,13 @@ namespace {
 namespace UIData = DataManager::UIData;
 using Type = ChangeUserNameImage::UserDetailUpdateType;
 
-// Letters, not bytes, so that a name in Chinese is measured as it reads.
-int LetterCount(std::string_view text) {
-  int letters = 0;
-  for (const char byte : text) letters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  return letters;
+// The name as the server will store it: no controls, no blanks at either end.
+std::string TidyName(std::string_view text) { return std::string(base::Trim(base::WithoutControls(text))); }
+
+// Letters, not bytes, so that a name in Chinese is measured as it reads; and some of them must show, or the
+// server refuses a name that this device would already show.
+bool CanBeSaved(std::string_view name) {
+  return base::IsVisible(name) && base::CharacterCount(name) >= ChangeUserNameImage::kShortestName;
 }
 
 // The key is written so, space and all.
@@ -97,9 +100,9 @@ void ChangeUserNameImage::SetSaveButtonState(bool isImageChanged) {
     if (userDetailUpdateType == Type::NoChange) userDetailUpdateType = Type::OnlyProfileImageUpdate;
     if (userDetailUpdateType == Type::OnlyNameUpdate) userDetailUpdateType = Type::BothNameAndImageUpdate;
   }
-  const bool longEnough = LetterCount(changeNameInputField.GetText()) >= kShortestName;
-  saveButton.SetActive(longEnough);
-  disabledSaveButton.SetActive(!longEnough);
+  const bool canSave = CanBeSaved(TidyName(changeNameInputField.GetText()));
+  saveButton.SetActive(canSave);
+  disabledSaveButton.SetActive(!canSave);
 }
 
 void ChangeUserNameImage::OnEditButtonClicked() {
@@ -165,8 +168,8 @@ engine::Routine ChangeUserNameImage::ExplainRejection(engine::Ref<FadingFeedback
 }
 
 void ChangeUserNameImage::SaveButtonFunction() {
-  const std::string name = changeNameInputField.GetText();
-  if (LetterCount(name) < kShortestName) return;
+  const std::string name = TidyName(changeNameInputField.GetText());
+  if (!CanBeSaved(name)) return;
   UIData::playerDetails.userName = name;
   if (chosenPicture) UIData::playerProfile = chosenPicture;
   UpdateNameAndImageInZurevodor();
