@@ -166,6 +166,24 @@ TEST_F(Challenges, TheScreenComesInWithItsSound) {
   game.WaitUntil([&] { return woosh->IsPlaying(); }, 0.3f);
 }
 
+// A finger on the list while the screen comes in leaves it where it is; once the screen is in, the list
+// scrolls.
+TEST_F(Challenges, TheListScrollsOnlyOnceTheScreenHasComeIn) {
+  ArriveWithChallenges();
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel/play_3");
+  const auto rows = ChallengesManager::Instance->Content().As<engine::Widget>();
+  const auto scrollUp = [&] {
+    const float before = rows.Position().y;
+    game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.15f);
+    game.Wait(0.1f);
+    return rows.Position().y - before;
+  };
+  EXPECT_NEAR(scrollUp(), 0, 1e-3) << "the list moved while the screen came in";
+  game.Wait(1);
+  EXPECT_GT(scrollUp(), 20);
+}
+
 TEST_F(Challenges, TooFewGemsOpenTheShortagePopupAndTakeNothing) {
   ArriveWithChallenges(20, 5);
   Open();
@@ -259,6 +277,12 @@ TEST_F(ChallengesTour, TheHomeButtonTheListAndAClaim) {
   game.WaitFor("challengesButton/claimReward");
   game.Wait(0.6f);
   game.Screenshot("challenges_home_button_reward");
+  // Now it opens on the season pass, whose cover's texts slide in as the screen arrives.
+  game.Tap("challengesButton");
+  for (int moment = 0; moment < 4; ++moment) {
+    game.Wait(0.2f);
+    game.Screenshot(fmt::format("challenges_entrance_{}", moment));
+  }
 }
 
 // A finished achievement's claim opens the bag that it brings.

@@ -132,6 +132,7 @@ Item {
             Sprite { x: 0; y: 2; width: 46; height: 46; fit: true; sprite: "Sprites/Atlases/Challenges/season" }
             Heading { id: seasonNumber; objectName: "seasonNumber"; x: 54; y: 0; width: parent.width - 226; height: 50; size: 22; align: Qt.AlignLeft }
             Well {
+                id: timeWell
                 x: parent.width - width; y: 8
                 width: 166; height: 34
                 radius: 17
@@ -210,7 +211,15 @@ Item {
         }
     }
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: 160 }
+    // The screen fades in as the cover's texts slide into their places; the list scrolls once they are there.
+    Script {
+        type: "ChallengesUIManager"
+        property Item scrollView: list.view
+        property Item seasonNumberText: seasonNumber
+        property Item seasonTimeText: timeWell
+        property real coverSlide: 48
+        property real fadeSeconds: 0.16
+    }
     Script {
         type: "ChallengesManager"
         property Item backButton: header.backButton
