@@ -214,6 +214,15 @@ TEST_F(Leagues, EachSetUpOfTheButtonQueuesOneLadderAtMost) {
 TEST_F(Leagues, ADemotionEmptiesTheBarsDownToTheNewLeague) {
   ArriveRated(game, 9, 1160, 4);
   game.WaitFor("leaguePanel");
+  // The league left goes out at once, to the size of a league never reached, while the one below still
+  // shines.
+  const auto circle = [&](int league) {
+    return game.Find(fmt::format("leaguePanel/league{}/leagueCircle", league)).Property("scale").As<float>();
+  };
+  const engine::Object left = game.Find("leaguePanel/league4");
+  game.WaitUntil([&] { return !left.Property("reached").As<bool>(); });
+  EXPECT_FLOAT_EQ(circle(4), circle(5));
+  EXPECT_FLOAT_EQ(circle(3), 1);
   WaitForTheLadderToSettle(game);
   EXPECT_EQ(LeaguesManager::Instance->PlayedMove(), Move::DEMOTED);
   EXPECT_EQ(game.TextOf("leaguePanel/leagueResult"), "Demoted");

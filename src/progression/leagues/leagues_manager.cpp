@@ -57,6 +57,7 @@ void LeagueCard::LeagueReached(bool reached) const {
   // A climb's step takes 0.7 of the time, a fall's the whole: the circle grows over half of it and flashes
   // white over a quarter and back over another.
   const int quarter = reached ? kClimbQuarterMs : kFallQuarterMs;
+  GetObject().Set("circleAtOnce", false);
   GetObject().Set("circleQuarter", quarter);
   GetObject().Set("reached", reached);
   GetObject().Set("circleColor", reached ? kActiveColor : kDeactiveColor);
@@ -65,6 +66,12 @@ void LeagueCard::LeagueReached(bool reached) const {
   // Only a climb lights the plate, swelling it, and rings.
   FlashPlate(quarter, true);
   Sound::Play(AudioConstants::BELL_1);
+}
+
+void LeagueCard::LeagueLeftAtOnce() const {
+  GetObject().Set("circleAtOnce", true);
+  GetObject().Set("reached", false);
+  GetObject().Set("circleColor", kDeactiveColor);
 }
 
 void LeagueCard::FinalNewLeagueBlinkAnim() const {
@@ -185,7 +192,8 @@ engine::Routine LeaguesManager::PlayPromotedAnimation() {
 engine::Routine LeaguesManager::PlayDemotedAnimation() {
   const int steps = oldIndex - newIndex;
   engine::Task scroll;
-  cards[oldIndex]->LeagueReached(false);
+  // The league left goes out at once; each league passed on the way down shrinks away as its bar empties.
+  cards[oldIndex]->LeagueLeftAtOnce();
   for (int league = oldIndex; league > newIndex; --league) {
     if (league != oldIndex) cards[league]->LeagueReached(false);
     cards[league]->BarFillAnim(false);

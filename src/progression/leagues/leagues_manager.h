@@ -18,6 +18,8 @@ class LeagueCard final : public engine::Behaviour {
   // The bar to the league below fills or empties; the circle lights or goes out with it.
   void BarFillAnim(bool full) const { GetObject().Set("filled", full); }
   void LeagueReached(bool reached) const;
+  // The league that a fall starts from: its circle goes small and dim at once.
+  void LeagueLeftAtOnce() const;
   void FinalNewLeagueBlinkAnim() const;
   void FlashPlate(int quarterMs, bool swell) const;
   engine::Widget Circle() const { return circleFill; }

@@ -20,6 +20,8 @@ Item {
     property int circleQuarter: 175
     property int plateQuarter: 175
     property bool plateSwells: true
+    // The league left by a fall goes out at once, before the bars empty: no shrink, no flash.
+    property bool circleAtOnce
 
     width: parent ? parent.width : 358
     height: 86
@@ -49,14 +51,15 @@ Item {
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.ink }
         Rectangle {
             id: dot
+            objectName: "leagueCircle"
             anchors.centerIn: parent
             width: 30; height: 30
             radius: 15
             color: flash.running ? "#FFFFFF" : card.circleColor
             scale: card.reached ? 1 : 0.62
             border { width: 2; color: Qt.lighter(card.circleColor, 1.3) }
-            Behavior on scale { NumberAnimation { duration: 2 * card.circleQuarter; easing.type: card.reached ? Easing.OutBack : Easing.InBack } }
-            Behavior on color { ColorAnimation { duration: card.circleQuarter } }
+            Behavior on scale { enabled: !card.circleAtOnce; NumberAnimation { duration: 2 * card.circleQuarter; easing.type: card.reached ? Easing.OutBack : Easing.InBack } }
+            Behavior on color { enabled: !card.circleAtOnce; ColorAnimation { duration: card.circleQuarter } }
         }
     }
     Item {
