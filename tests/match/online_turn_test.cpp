@@ -250,6 +250,39 @@ TEST_F(OnlineTurnTest, TheMoverBarStepsTheKeeperUntilHeDives) {
   EXPECT_NEAR(client.saves.at(0).posX, 1, 1e-3);
 }
 
+// A step that the dive cuts short on the keeper's own device is played whole on the striker's, so the dive
+// on both starts where the step ends, and the save is judged from there: both show him in one place.
+TEST_F(OnlineTurnTest, ADiveDuringAStepStartsWhereTheStepEndsOnBothDevices) {
+  DataManager::GamePlayData::ShowMyKeeperMovement = true;
+  const float stepEnd = Constants::kKeeperStepLength;
+  const StrikerOutputValues shot = ShotAt(1.8f, 1);
+
+  BeginTurn(false);
+  SendTrajectory(shot);
+  game.WaitUntil(CanDive);
+  const KeeperCalculations judge(shot, Scene().tuning, Scene().Session().T1SpeedValue);
+  const KeeperSwipe best = judge.BestSwipe(stepEnd);
+  WaitForFlightTime(game, best.swipeTime - 0.15f);
+  game.Tap("MoverBar/Left");
+  Dive(game, KeeperCalculations::GetAngle(best.start, best.end), best.swipeTime);
+  ASSERT_EQ(client.saves.size(), 1u);
+  EXPECT_NEAR(client.saves[0].posX, stepEnd, 1e-3);
+  const TurnRecords keeping = client.records;
+  ASSERT_EQ(keeping.keeperOutputValues.save, SaveType::SAVE);
+  game.Wait(3);
+  const float onHisOwn = Scene().keeper->GetNode().Position().x;
+
+  // The striker's device: the relayed step, then the server's verdict on the same swipe.
+  BeginTurn(true);
+  Scene().keeper->MoveKeeper(1);
+  game.Wait(0.5f);
+  SendTrajectory(keeping.strikerOutputValues);
+  client.records.keeperOutputValues = keeping.keeperOutputValues;
+  Manager().KeeperResponse();
+  game.Wait(3);
+  EXPECT_NEAR(Scene().keeper->GetNode().Position().x, onHisOwn, 0.01f);
+}
+
 using OnlineTurnTour = OnlineTurnTest;
 
 TEST_F(OnlineTurnTour, BothEndsWithEverythingOn) {

@@ -30,6 +30,7 @@ void Keeper::ResetKeeper() {
 
 void Keeper::SetPosition() {
   StopAllRoutines();
+  stepLeft = 0;
   GetNode().SetPosition(Constants::KEEPER_POSITION + kForward * kReach);
   Face(Scene().BallSpot());
 }
@@ -39,7 +40,7 @@ void Keeper::SetInputState() {
 }
 
 void Keeper::ReceivedKeeperResponse() {
-  StopAllRoutines();
+  // A step under way is not cut short: the other device plays it whole, and both must show him in one place.
   OnMovePlaced(false, 0);
   KeeperMovementInput.RemoveAll(this);
   IgnoreMovementAction.SafeInvoke();
@@ -52,14 +53,26 @@ void Keeper::MoveKeeper(int direction) {
   if (IsMyTurn && (direction == 1 || direction == -1)) StartRoutine(Move(direction));
 }
 
+Vec3 Keeper::StandingPosition() const { return GetNode().Position() + kRight * stepLeft; }
+
+Vec3 Keeper::EndSteps() {
+  const Vec3 standing = StandingPosition();
+  StopAllRoutines();
+  stepLeft = 0;
+  return standing;
+}
+
 engine::Routine Keeper::Move(int direction) {
   OnMovePlaced(true, direction);
+  const float step = static_cast<float>(direction) * Constants::kKeeperStepLength;
+  stepLeft += step;
   for (float left = kStepSeconds; left > 0;) {
     co_await engine::NextFrame();
     const float seconds = std::min(engine::DeltaTime(), left);
     left -= seconds;
-    GetNode().SetPosition(GetNode().Position() +
-                          kRight * (direction * Constants::kKeeperStepLength * seconds / kStepSeconds));
+    const float moved = step * seconds / kStepSeconds;
+    stepLeft -= moved;
+    GetNode().SetPosition(GetNode().Position() + kRight * moved);
   }
   OnMovePlaced(false, 0);
 }

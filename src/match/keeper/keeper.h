@@ -14,6 +14,10 @@ class Keeper : public Player {
   void ReceivedKeeperResponse() override;
   // A step of the opponent's keeper, relayed by the server.
   void MoveKeeper(int direction);
+  // Where he stands once the steps under way have ended: the place that his dive starts from.
+  Vec3 StandingPosition() const;
+  // The dive takes over from the steps under way and carries him the rest of their way. Gives where they end.
+  Vec3 EndSteps();
 
   engine::Event<int> KeeperMovementInput;  // A step is asked for: 1 or -1 along x.
   engine::Event<> KeeperTurnActive;
@@ -27,6 +31,8 @@ class Keeper : public Player {
   void SetPosition();
   engine::Routine Move(int direction);
   void OnMovePlaced(bool moving, int direction) const;
+
+  float stepLeft = 0;  // Along x, of the steps under way.
 };
 
 // The keeper of an online match, led through each turn by the match controller.

@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/match_events.h"
 #include "core/session/data_manager.h"
 #include "match/ball/ball.h"
+#include "match/keeper/keeper.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ void KeeperAnim::PlayAnimation() {
   const StrikerOutputValues& shot = Records().strikerOutputValues;
   const KeeperOutputValues& verdict = Records().keeperOutputValues;
   const KeeperAnimations& animations = KeeperAnimations::Get();
-  plan = PlanDive(animations, shot, verdict, GetNode().Position(), Scene().tuning.goal);
+  // The dive is planned from where his steps end, as on the other device, and its slide takes him there.
+  plan = PlanDive(animations, shot, verdict, Scene().keeper->EndSteps(), Scene().tuning.goal);
 
   const float reach = shot.keeperShotDuration - Scene().ball->GetBall()->GetLocalTime();
   const bool keeperWon = verdict.save == SaveType::SAVE || verdict.save == SaveType::OUT;

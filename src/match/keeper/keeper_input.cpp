@@ -42,7 +42,8 @@ bool KeeperInput::Follow(const engine::Touch& touch) {
 void KeeperInput::InputSave() {
   const double now = engine::GameTime();
   swipe.swipeTime = static_cast<float>(now - ballShootTime);
-  swipe.keeperX = GetNode().Position().x;
+  // Judged from where he will stand, as the server and the striker's device see him.
+  swipe.keeperX = Scene().keeper->StandingPosition().x;
 
   TurnRecords& records = Records();
   const SaveJudgement judgement =
