@@ -8,6 +8,7 @@ REGISTER_BEHAVIOUR(CustomiseTotalSkill);
 REGISTER_BEHAVIOUR(CustomisePopupAttribute);
 REGISTER_BEHAVIOUR(CustomiseSlider);
 REGISTER_BEHAVIOUR(CustomiseCardAttribute);
+REGISTER_BEHAVIOUR(PlayerStats);
 
 namespace CustomiseWidgets {
 
@@ -105,3 +106,20 @@ void CustomiseCardAttribute::SetAttribute(int level, int attribute) {
 }
 
 void CustomiseCardAttribute::HideAttributes() { horizontalLayoutGroup.SetActive(false); }
+
+void PlayerStats::OnEnable() {
+  const UserDetails& player = DataManager::UIData::playerDetails;
+  const UserPlayingAttributes& own = player.userPlayingAttributes;
+  const BallStats& ball = player.ballDetails.selectedBall.stats;
+  powerTotal = own.power.playerLevel + ball.power;
+  accuracyTotal = own.accuracy.playerLevel + ball.accuracy;
+  curveTotal = own.curve.playerLevel + ball.curve;
+  goalkeepingTotal = own.goalKeeping.playerLevel;
+  totalCount = powerTotal + accuracyTotal + curveTotal + goalkeepingTotal;
+  totalCountText.SetText(std::to_string(totalCount));
+  using CustomiseWidgets::kMostPlayerLevel, CustomiseWidgets::kMostTotal;
+  power->SetSlider(powerTotal, powerTotal, kMostTotal, false);
+  accuracy->SetSlider(accuracyTotal, accuracyTotal, kMostTotal, false);
+  curve->SetSlider(curveTotal, curveTotal, kMostTotal, false);
+  goalkeeping->SetSlider(goalkeepingTotal, goalkeepingTotal, kMostPlayerLevel, false);
+}

@@ -9,6 +9,8 @@ namespace CustomiseWidgets {
 
 inline constexpr int kMostPlayerLevel = 6;
 inline constexpr int kMostBallStat = 5;
+// Of a level and a ball's stat added up; goalkeeping has no ball part, so its most is a level's.
+inline constexpr int kMostTotal = kMostPlayerLevel + kMostBallStat;
 inline constexpr Color kUpgradeColor{0.44f, 0.87f, 0.29f, 1};
 inline constexpr Color kDowngradeColor{0.87f, 0.29f, 0.29f, 1};
 
@@ -85,4 +87,21 @@ class CustomiseTotalSkill : public engine::Behaviour {
   float upgradeRotation = Field("upgradeRotation");
   float downgradeRotation = Field("downgradeRotation");
   int totalSkill = 0;
+};
+
+// The four attributes as they play, each level with the equipped ball's stat added, and their sum. It reads
+// the profile each time it is shown, so a ball changed meanwhile counts from the next showing on.
+class PlayerStats : public engine::Behaviour {
+  void OnEnable() override;
+
+  engine::Text totalCountText = Field("totalCountText");
+  engine::Ref<CustomisePopupAttribute> power = Field("power");
+  engine::Ref<CustomisePopupAttribute> accuracy = Field("accuracy");
+  engine::Ref<CustomisePopupAttribute> curve = Field("curve");
+  engine::Ref<CustomisePopupAttribute> goalkeeping = Field("goalkeeping");
+  int powerTotal = 0;
+  int accuracyTotal = 0;
+  int curveTotal = 0;
+  int goalkeepingTotal = 0;
+  int totalCount = 0;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/asset_keys/non_retina.h"
+#include "core/records/asset_keys/prefabs.h"
 #include "core/records/consumables.h"
 #include "core/records/customisation_table.h"
 #include "core/records/ownership.h"
@@ -8,6 +9,7 @@
 #include "economy/customise/styles.h"
 #include "engine/assets/asset_index.h"
 #include "engine/assets/localisation.h"
+#include "engine/assets/templates.h"
 #include "engine/canvas/screen.h"
 #include "support/game/customise_flows.h"
 #include "support/game/driven_server.h"
@@ -543,6 +545,79 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
 }  // namespace
 
 namespace {
+
+// The stats panel adds the worn ball's stat to each level and fills each bar against what a level and a ball
+// reach together, goalkeeping, which no ball plays, against a level alone. No screen shows it yet, so the
+// test puts it on the home screen. It reads the profile whenever it is shown: a ball worn while it stays up
+// counts once it is shown again.
+TEST_F(Customise, ThePlayerStatsPanelAddsTheWornBallToEachLevel) {
+  Arrive();
+  const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation").balls;
+  // Wears a ball of the catalogue, with the stats that upgrades have given it.
+  const auto wear = [&](std::string_view id, std::optional<BallStats> upgraded) {
+    const auto ball = std::ranges::find(catalogue, id, &BallDetailsContent::id);
+    ASSERT_NE(ball, catalogue.end()) << id;
+    Ownership::GrantBall(player, *ball);
+    auto& owned = *std::ranges::find(player.ballDetails.ballDetailsContent, id, &BallDetailsContent::id);
+    if (upgraded) owned.stats = *upgraded;
+    player.ballDetails.selectedBall = owned;
+  };
+  const engine::Object panel = engine::Instantiate(Prefabs::playerStats, game.Find("homeScreen"));
+  const char* const rows[] = {"statsPower", "statsAccuracy", "statsCurve", "statsGoalkeeping"};
+  const auto expectShown = [&](int sum, std::array<int, 4> totals, std::array<float, 4> fills) {
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("playerStatsTotal"), std::to_string(sum));
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(rows[i]);
+      const engine::Widget row = game.Find(rows[i]);
+      EXPECT_EQ(row.Property("count").As<std::string>(), std::to_string(totals[i]));
+      EXPECT_NEAR(row.Property("value").As<float>(), fills[i], 1e-4);
+      EXPECT_EQ(row.Property("coloured").As<float>(), 0) << "Nothing to compare";
+      EXPECT_EQ(row.Property("increment").As<std::string>(), "");
+      EXPECT_FALSE(row.Property("arrow").As<bool>());
+    }
+  };
+
+  const struct {
+    std::array<int, 4> levels;
+    const char* ball;
+    std::optional<BallStats> upgraded;
+    int sum;
+    std::array<int, 4> totals;
+    std::array<float, 4> fills;
+  } cases[] = {
+      {{1, 1, 1, 1}, "777dkg0bo2gc4qw", {}, 7, {2, 2, 2, 1}, {2 / 11.f, 2 / 11.f, 2 / 11.f, 1 / 6.f}},
+      {{3, 2, 4, 5}, "777v4volt8q3hwk", {}, 22, {6, 4, 7, 5}, {6 / 11.f, 4 / 11.f, 7 / 11.f, 5 / 6.f}},
+      {{6, 6, 6, 6}, "777r0royal3x8kt", BallStats{5, 5, 5}, 39, {11, 11, 11, 6}, {1, 1, 1, 1}},
+      {{2, 5, 1, 3},
+       "777g1galaxy6d4j",
+       BallStats{4, 5, 4},
+       24,
+       {6, 10, 5, 3},
+       {6 / 11.f, 10 / 11.f, 5 / 11.f, 0.5f}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.ball);
+    UserPlayingAttributes& own = player.userPlayingAttributes;
+    own.power.playerLevel = each.levels[0];
+    own.accuracy.playerLevel = each.levels[1];
+    own.curve.playerLevel = each.levels[2];
+    own.goalKeeping.playerLevel = each.levels[3];
+    wear(each.ball, each.upgraded);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    expectShown(each.sum, each.totals, each.fills);
+  }
+  game.Screenshot("player_stats");
+
+  // Another ball, worn while the panel stays up, shows once the panel is shown again.
+  wear("777m7magma5s9iu", {});
+  game.Frames(2);
+  expectShown(24, {6, 10, 5, 3}, {6 / 11.f, 10 / 11.f, 5 / 11.f, 0.5f});
+  panel.SetActive(false);
+  panel.SetActive(true);
+  expectShown(21, {6, 8, 4, 3}, {6 / 11.f, 8 / 11.f, 4 / 11.f, 0.5f});
+}
 
 using CustomiseTour = Customise;
 

@@ -32,6 +32,7 @@ inline constexpr char myBallCard[] = "Prefabs/ZureVodor/Customise/MyBallCard";
 inline constexpr char outfitContent[] = "Prefabs/ZureVodor/Customise/OutfitContent";
 inline constexpr char myAttributeCard[] = "Prefabs/ZureVodor/Customise/MyAttributeCard";
 inline constexpr char ATTRIBUTE_POPUP[] = "Prefabs/ZureVodor/Customise/AttributePopup";
+inline constexpr char playerStats[] = "Prefabs/ZureVodor/Customise/PlayerStats";
 inline constexpr char CONSUMABLE_CARD[] = "Prefabs/ZureVodor/Customise/ConsumableCard";
 inline constexpr char CONSUMABLE_CATEGORY[] = "Prefabs/ZureVodor/Customise/ConsumableCategory";
 inline constexpr char CONSUMABLE_POPUP[] = "Prefabs/ZureVodor/Customise/ConsumablePopup";
