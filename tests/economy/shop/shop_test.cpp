@@ -78,6 +78,28 @@ TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
   EXPECT_EQ(Raw("shopScreen/rabona/priceText"), "12 <size=42><sprite=1></size>");
 }
 
+// A section's offers stand three to a row on every shape of phone, the smallest too, whose canvas is wider
+// than the usual one by a width that does not divide by three.
+TEST(ShopLayout, ThreeOffersShareARowOnEveryShapeOfPhone) {
+  for (const char* size : {"320x568", "390x844", "600x800"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      ReachHome(game);
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen/coins_24000");
+      game.Wait(0.8f);
+      const std::vector<GameDriver::Box> first = game.BoxesOf("shopScreen/coins_1000");
+      ASSERT_FALSE(first.empty()) << size;
+      for (const char* pack : {"shopScreen/coins_5500", "shopScreen/coins_24000"}) {
+        const std::vector<GameDriver::Box> boxes = game.BoxesOf(pack);
+        ASSERT_FALSE(boxes.empty()) << pack << " at " << size;
+        EXPECT_NEAR(boxes.front().min.y, first.front().min.y, 0.005f) << pack << " at " << size;
+      }
+    });
+  }
+}
+
 TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {
   Open(60, 300);
   BuyTwice("shopScreen/coins_5500");

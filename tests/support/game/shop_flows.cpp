@@ -12,7 +12,13 @@ void ScrollShopTo(GameDriver& game, std::string_view offer) {
     } else {
       game.Swipe({{0.5f, 0.3f}, {0.5f, 0.6f}}, 0.4f);
     }
-    game.Wait(0.6f);
+    // A flick runs on after the finger: an offer that it carries past the list's edge would take the tap
+    // meant for it as one that stops the list.
+    Vec2 was;
+    do {
+      was = game.Find(offer).Position();
+      game.Wait(0.2f);
+    } while (game.Find(offer).Position() != was);
   }
   ASSERT_TRUE(game.CanTap(offer)) << offer;
 }

@@ -32,7 +32,8 @@ PopupFrame {
             id: deals
             objectName: "deals"
 
-            readonly property real cardWidth: (width - 2 * spacing) / 3
+            // Whole units, so that three always fit a row: a third of a width that the window scales can round over it.
+            readonly property real cardWidth: Math.floor((width - 2 * spacing) / 3)
 
             width: frame.contentWidth
             spacing: 10

@@ -26,7 +26,8 @@ Column {
     Flow {
         id: items
 
-        readonly property real cardWidth: (width - 2 * spacing) / 3
+        // Whole units, so that three always fit a row: a third of a width that the window scales can round over it.
+        readonly property real cardWidth: Math.floor((width - 2 * spacing) / 3)
 
         width: parent.width
         spacing: 11
