@@ -189,6 +189,30 @@ TEST(TextKeys, EveryLanguageHasTheKeysPlaceholdersAndTagsOfEnglish) {
   }
 }
 
+// What the shop sells is called by the same name on the customise tab and on a bag's card, in every language:
+// a special shot named one way in the shop and another in the bag reads as two things.
+TEST(TextKeys, AnItemForSaleIsNamedAsItIsEverywhereElse) {
+  const std::vector<std::string> english = engine::TextKeys("en");
+  const Names keys(english.begin(), english.end());
+  constexpr std::string_view sold = "Shop_Item_", bagged = "Bag_Consumable_";
+  for (const std::string& locale : engine::AvailableLocales()) {
+    for (const std::string& key : keys) {
+      if (!key.starts_with(sold)) continue;
+      const std::string item = key.substr(sold.size());
+      Names namesakes{"Consumable_" + item, "Ball_" + item};
+      for (const std::string& other : keys) {
+        if (other.starts_with(bagged) && base::ToLower(other.substr(bagged.size())) == item)
+          namesakes.insert(other);
+      }
+      for (const std::string& namesake : namesakes) {
+        if (!keys.contains(namesake)) continue;
+        EXPECT_EQ(engine::FindText(namesake, locale), engine::FindText(key, locale))
+            << namesake << " and " << key << " in " << locale << ".txt";
+      }
+    }
+  }
+}
+
 TEST(TextKeys, ACountIsWordedAsEachLanguageWordsItsNumber) {
   const struct {
     const char* locale;
