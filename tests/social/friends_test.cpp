@@ -139,17 +139,19 @@ TEST_F(Friends, WithoutFriendsTheTabAsksForSome) {
   EXPECT_TRUE(game.IsShown("inviteFriendButton"));
 }
 
-// A friend's availability ends before his PLAY button, whose face leans out at its foot beside the text.
-TEST_F(Friends, AFriendsStatusStaysClearOfHisPlayButton) {
-  ArriveWith({{"f1", "Offline Olga", 2}, {"f2", "Online Otto", 1}, {"f3", "Busy Bea", 3}});
+// A friend's name and availability end before his PLAY button, whose face leans out beside the text.
+TEST_F(Friends, AFriendsNameAndStatusStayClearOfHisPlayButton) {
+  ArriveWith({{"f1", "Offline Olga", 2}, {"f2", "Online Otto", 1}, {"f3", "Aleksandra Wiśniewska", 3}});
   OpenTab();
   game.Wait(0.5f);
-  const std::vector<GameDriver::Box> statuses = game.BoxesOf("friendStatus");
   const std::vector<GameDriver::Box> buttons = game.BoxesOf("playFriend");
-  ASSERT_EQ(statuses.size(), 3u);
   ASSERT_EQ(buttons.size(), 3u);
-  for (std::size_t card = 0; card < statuses.size(); ++card) {
-    EXPECT_FALSE(statuses[card].Meets(buttons[card])) << "card " << card;
+  for (const char* text : {"friendCard/friendName", "friendCard/friendStatus"}) {
+    const std::vector<GameDriver::Box> texts = game.BoxesOf(text);
+    ASSERT_EQ(texts.size(), 3u) << text;
+    for (std::size_t card = 0; card < texts.size(); ++card) {
+      EXPECT_FALSE(texts[card].Meets(buttons[card])) << text << " of card " << card;
+    }
   }
 }
 

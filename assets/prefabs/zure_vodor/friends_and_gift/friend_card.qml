@@ -16,7 +16,8 @@ Pressable {
         id: name
         objectName: "friendName"
         x: 88; y: 8
-        width: row.width - 88 - 176
+        // Ends short of the PLAY button's face, which leans out beside its second line.
+        width: row.width - 88 - 176 - 6 - Theme.slant * play.height / 2
         // A long name ("Aleksandra Wiśniewska") reads larger on two lines than shrunk on one.
         height: 36
         size: 19
