@@ -350,6 +350,7 @@ TEST_F(GuestName, ASavedNameGoesToTheServerAndBringsTheBoard) {
   game.Wait(0.5f);
   EXPECT_EQ(BoardsAsked(), 0);
   EXPECT_TRUE(game.IsShown("leaderboardLoading"));
+  EXPECT_FALSE(game.IsShown("countdown"));
   EXPECT_NEAR(PromptDue(), static_cast<float>(Now() + 24 * 3600), 300);
   game.Tap("namePopup/nameInput");
   game.Type("Robin");
@@ -357,6 +358,7 @@ TEST_F(GuestName, ASavedNameGoesToTheServerAndBringsTheBoard) {
   game.WaitUntilGone("namePopup");
   game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
   EXPECT_EQ(BoardsAsked(), 1);
+  EXPECT_TRUE(game.IsShown("countdown"));
   EXPECT_EQ(player.userName, "Robin");
   game.Wait(1);
   EXPECT_EQ(ProfileOnServer(game).userName, "Robin");

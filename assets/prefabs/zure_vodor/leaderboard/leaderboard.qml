@@ -28,12 +28,14 @@ TabScreen {
             Tab { id: daily; objectName: "dailyTab"; width: (header.width - 14) / 2; height: 42; key: "Leaderboard_Daily" }
             Tab { id: weekly; objectName: "weeklyTab"; width: (header.width - 14) / 2; height: 42; key: "Leaderboard_Weekly" }
         }
-        // The time to the board's reset, with a clock whose hand turns.
+        // The time to the board's reset, with a clock whose hand turns; hidden while no board has given a time,
+        // where it would read "Resets in" and nothing.
         Item {
             id: countdown
             objectName: "countdown"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 52
+            visible: timer.text !== ""
             width: resets.implicitWidth + timer.implicitWidth + 44
             height: 26
 
