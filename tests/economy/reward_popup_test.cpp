@@ -135,7 +135,7 @@ TEST_F(RewardPopups, EveryWayOutEndsInOneTripHomeAndAtMostOneClaim) {
     opener = std::make_shared<Opener>();
     Shown(Popup::ShowVirtualItemPopup(PopUpTypeEnum::FREE_REWARDS, opener, "Sprites/Icons/shirt",
                                       "Striped shirt"));
-    EXPECT_TRUE(game.Shows("Striped shirt CARD"));
+    EXPECT_TRUE(game.Shows("STRIPED SHIRT CARD"));
     if (how == std::string_view("closeButton")) {
       game.Tap("rewardPopup/closeButton");
     } else {

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/ads/ad_manager.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
@@ -284,8 +285,9 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowBagsPopup(PopUpTypeEnum popUpTy
 }
 
 namespace {
+// The name is set in capitals as the words around it are: "VOLT CARD", not "Volt CARD".
 PopUpRewardParams Named(PopUpRewardParams params, std::string_view itemName) {
-  params.RewardText = PopUpRewardConstants::Format(params.RewardText, itemName);
+  params.RewardText = PopUpRewardConstants::Format(params.RewardText, base::ToUpper(itemName));
   return params;
 }
 }  // namespace
