@@ -133,6 +133,23 @@ TEST_F(GameModePanel, KeepsOnePlayableModeAndSendsTheTicks) {
   EXPECT_THAT(game.Server().Requests("join_room").at(0).GetInts("sgm"), ElementsAre(0, 1, -1));
 }
 
+// The modes that a random match picks from are listed as the language lists words: Chinese has its own comma.
+TEST(GameModeStatus, ListsTheRandomModesAsTheLanguageDoes) {
+  const struct {
+    const char* language;
+    const char* modes;
+  } cases[] = {{"en", "Classic, Bull's Eye"}, {"zh-Hans", "经典、正中靶心"}};
+  for (const auto& c : cases) {
+    RunInOwnProcess([&] {
+      GameDriver game;
+      engine::prefs::SetString("SelectedLanguage", c.language);
+      ReachHome(game, [](server::Player& player) { player.profile.level = 7; });
+      OpenTiers(game);
+      EXPECT_THAT(game.Find("modeStatus").As<engine::Text>().GetText(), HasSubstr(c.modes)) << c.language;
+    });
+  }
+}
+
 TEST_F(GameModePanel, ShowsOnePageOfRulesAndBacksOutStepByStep) {
   Arrive(10);
   OpenModes();

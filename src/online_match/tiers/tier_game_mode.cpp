@@ -54,7 +54,9 @@ void TierGameMode::UpdateStatus() {
   }
   std::vector<std::string> names;
   for (const int mode : modes) names.push_back(GameModeContent::GetGameModeName(mode));
-  status.SetText(RandomStatus(static_cast<int>(modes.size()), fmt::to_string(fmt::join(names, ", "))));
+  status.SetText(
+      RandomStatus(static_cast<int>(modes.size()),
+                   fmt::to_string(fmt::join(names, LanguageUtils::GetLocaleString("List_Separator")))));
 }
 
 void TierGameMode::UpdateIcons() {
