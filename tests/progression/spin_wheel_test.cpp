@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -201,8 +203,18 @@ TEST_F(SpinWheelAtHome, TheWheelRestsOnTheServersPrizeAndPaysItOnce) {
   EXPECT_TRUE(game.IsShown("spinWheelPanel"));
 
   game.Tap("rewardPopup/tapToClaim");
+  // The wheel covers the balance, so no coins fly off under it: until the popup goes it says what was won,
+  // never a count down to 0, and home's balance counts the prize once the wheel has gone.
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 200 && game.IsShown("rewardPopup"); ++frame) {
+    shown.insert(game.TextOf("rewardPopup/rewardName"));
+    game.Wait(0.05f);
+  }
+  EXPECT_THAT(shown,
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("750"))));
   game.WaitUntilGone("spinWheelPanel", 6);
-  game.Wait(0.5f);
+  game.Wait(2);
+  EXPECT_THAT(game.TextOf("coinCounter"), testing::HasSubstr(engine::LocaliseNumber(coins + kPrize)));
   EXPECT_EQ(player.currentCoins, coins + kPrize);
   EXPECT_EQ(ProfileOnServer(game).currentCoins, onServer + kPrize);
   EXPECT_EQ(game.Server().CountRequests("spin_initiated"), 1);

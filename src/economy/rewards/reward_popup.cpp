@@ -208,8 +208,11 @@ void RewardPopup::ClaimCurrency(std::int64_t targetInitialValue) {
     After(flightPause, [this] { GoHome(); });
   });
   const auto& bar = TopPanel::instance;
+  // The wheel's screen covers the top bar: coins flown there would vanish under it while the prize counted
+  // down to 0, so a prize of the wheel keeps its amount written and the bar counts it once the wheel is gone.
+  const bool barInSight = popUpRewardParams.PopUpTypeEnum != PopUpTypeEnum::SPIN_WHEEL;
   // Without a flight, or while another is under way, the claim still ends the popup.
-  if (!coinLerping || coinLerping->IsLerping() || !bar) return goHomeSoon();
+  if (!coinLerping || coinLerping->IsLerping() || !bar || !barInSight) return goHomeSoon();
   const engine::Text target = isCoin ? bar->coinsField : bar->cashField;
   coinLerping->StartLerping(
       {.StartText = rewardNameText,
