@@ -310,13 +310,14 @@ Reply ClaimSpinReward(const Request& request) {
 
 namespace {
 
-// Today's entry of the calendar, which begins again after its seventh day.
+// Today's entry of the calendar, which begins again after its seventh day. A calendar is finished only on its
+// seventh day, the day of its last claim, so that day is still its own: a new calendar then would pay twice
+// in one day.
 int CalendarDay(Player& player, base::TimePoint now) {
   Progress& progress = player.progress;
   const auto start = base::ParseTime(progress.calendarStart, base::kDatePattern);
   int day = start ? base::CalendarDaysBetween(*start, now) : -1;
-  const bool finished = std::ssize(progress.calendarClaimed) >= 7;
-  if (day < 0 || day >= 7 || (finished && day > 0)) {
+  if (day < 0 || day >= 7) {
     progress.calendarStart = progress::Day(now);
     progress.calendarClaimed.clear();
     day = 0;
