@@ -465,6 +465,9 @@ class Economy {
     std::swap(ids[0], ids[random.Range(0, static_cast<int>(ids.size()))]);
     std::swap(ids[1], ids[random.Range(1, static_cast<int>(ids.size()))]);
     const Books before = Read(server);
+    // The one who does not play, as the lobby leaves him.
+    Books bystander;
+    if (ids.size() > 2) bystander[ids[2]] = before.at(ids[2]);
     for (int index = 0; index < 2; ++index) {
       if (Of(before, ids[index]).profile.currentCoins < Constants::TIER_COST[1]) return;
     }
@@ -517,6 +520,7 @@ class Economy {
       if (random.Range(0, 3) == 0) {
         books = Read(server);
         LobbyRequest(Pick(std::vector<std::string>{ids[0], ids[1]}));
+        for (auto& [id, record] : bystander) record = books.at(id);
       }
       const wire::Object save = SaveRequest(turn, kWrongWay);
       if (random.Range(0, 4) == 0) striker.Send("keeper_response", save);
@@ -535,8 +539,7 @@ class Economy {
     last = fmt::format("{} played {}", ids[0], ids[1]);
     books = Read(server);
     CheckSound();
-    const std::string& third = ids[2];
-    if (ids.size() > 2) EXPECT_EQ(Difference({{third, before.at(third)}}, books), "") << Where();
+    EXPECT_EQ(Difference(bystander, books), "") << Where();
     // The stake is lost, and the winner takes the prize; no gems but those of a new level.
     ASSERT_TRUE(winner == 0 || winner == 1) << Where();
     for (int index = 0; index < 2; ++index) {
