@@ -232,7 +232,7 @@ class Economy {
     // Half the requests are what a sound client would ask now; the others are whatever it might send.
     const bool sound = Coin();
     const Player self = server->FindPlayer(id).value_or(Player());
-    const int kind = random.Range(0, 21);
+    const int kind = random.Range(0, 24);
     std::string operation;
     wire::Object params;
     switch (kind) {
@@ -305,7 +305,13 @@ class Economy {
                                Pick<std::string>({"777dkg0bo2gc4qw", "777v4volt8q3hwk", "x"}))}};
         break;
       case 12: operation = GET_FREE_COINS; break;
-      case 13: operation = SEND_GIFT, params = {{RECEIVER_ID, other}, {"receiver_type", 5}}; break;
+      case 13: {
+        operation = SEND_GIFT;
+        std::vector<std::string> receivers{other};
+        if (sound) std::ranges::copy(self.friends, std::back_inserter(receivers));
+        params = {{RECEIVER_ID, Pick(receivers)}, {"receiver_type", 5}};
+        break;
+      }
       case 14: {
         operation = CLAIM_GIFT;
         std::vector<std::string> givers{other};
@@ -321,7 +327,10 @@ class Economy {
         params = {{RECEIVER_ID, Pick(ids)}};
         break;
       }
-      case 16: operation = DELETE_FRIENDS_BY_ID, params = {{FRIENDS_IDS_STRING, other}}; break;
+      case 16:
+        operation = Coin() ? DELETE_FRIENDS_BY_ID : SEND_FRIEND_REQUEST;
+        params = {{operation == SEND_FRIEND_REQUEST ? RECEIVER_ID : FRIENDS_IDS_STRING, other}};
+        break;
       case 17:
         operation = COINS_DELTA_CHANGE_UPDATE;
         params = {{CURRENT_COINS_NEW, self.profile.currentCoins + random.Range(-5, 400)}};
@@ -331,6 +340,19 @@ class Economy {
         params = {{ACHIEVEMENT_ID, Pick<std::string>({"ach_win_25", "ach_goals_100", "x"})}};
         break;
       case 19: operation = GET_FRIEND_PROFILE, params = {{USER_ID, other}, {VIEWER_ID, id}}; break;
+      case 20:
+        operation = GET_NOTIFICATIONS, params = {{NOTIFICATION_TYPE, sound ? 3 : random.Range(-1, 5)}};
+        break;
+      case 21: {
+        operation = CLAIM_LEADER_REWARD;
+        BoardReward prize{.id = Pick<std::string>({"", "daily"}), .rank = random.Range(-1, 4)};
+        if (sound && !self.progress.boardRewards.empty()) prize = Pick(self.progress.boardRewards);
+        params = {{REWARD_LEADERBOARD, prize.id}, {USER_RANK, prize.rank}};
+        break;
+      }
+      case 22:
+        operation = Pick<std::string>({GET_DAILY_LEADER_BOARD_LIST, GET_WEEKLY_LEADER_BOARD_LIST});
+        break;
       default: operation = READ_USER_DETAILS, params = {{APP_VERSION, SFSCustom::APP_VERSION}}; break;
     }
     // One request in eight speaks for somebody else.
