@@ -679,8 +679,6 @@ TEST(ServerEconomy, WhatIsPaidOnceIsNotPaidAgain) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     TestServer server;
-    server->EditPlayer("bob", [](Player&) {});
-    server->EditPlayer("cat", [](Player&) {});
     server.clock.Advance(24h * 400 + 12h);
     server->EditPlayer("ann", [&](Player& player) { row.before(player, server.clock.Now()); });
     TestClient& ann = server.InLobby("ann");
