@@ -343,6 +343,27 @@ TEST_F(SpinWheelAtHome, BackLeavesBeforeTheSpinAndNotDuringIt) {
   EXPECT_TRUE(game.IsShown("spinWheelPanel"));
 }
 
+// The back key on a prize won earlier takes it, as the close button does: closed unclaimed, it would come up
+// again at every return home.
+TEST_F(SpinWheelAtHome, TheBackKeyTakesAnEarlierPrize) {
+  ArriveWithASpin([](server::Player& server) {
+    server.progress.spin->spun = true;
+    server.profile.unclaimedSpinRewards = DeserialiseReward{R"({"amount":750,"type":0,"stack":2})", 0};
+  });
+  game.WaitFor("rewardPopup/tapToClaim");
+  const std::int64_t coins = player.currentCoins;
+  const std::int64_t onServer = ProfileOnServer(game).currentCoins;
+  game.Wait(0.8f);
+  game.PressBack();
+  game.WaitUntilGone("rewardPopup", 6);
+  EXPECT_EQ(player.currentCoins, coins + kPrize);
+  EXPECT_EQ(ProfileOnServer(game).currentCoins, onServer + kPrize);
+  EXPECT_EQ(game.Server().CountRequests("claim_spin_reward"), 1);
+  SpinWheelButton::Instance->Refresh();
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.IsShown("rewardPopup"));
+}
+
 // A prize won earlier and never claimed is offered once, however often the button is set up, and a stored
 // prize of no known kind offers nothing and holds up no other popup.
 TEST_F(SpinWheelAtHome, AnEarlierPrizeIsOfferedOnceAndAnUnknownOneNotAtAll) {

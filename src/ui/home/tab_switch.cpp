@@ -11,6 +11,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "economy/rewards/reward_popup.h"
 #include "engine/application.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/home_set.h"
@@ -197,6 +198,13 @@ void TabSwitch::OnEscape() {
 
   const auto popups = UI::DependencyManager::instance;
   if (popups->HasPopup()) {
+    // A prize of the wheel is taken by the back key as by its close button, here as over the wheel: a prize
+    // won earlier would otherwise go unclaimed, and come up again at every return home.
+    if (const engine::Widget top = popups->TopPopup()) {
+      const auto prize = top.GetInChildren<RewardPopup>();
+      if (prize && prize->Params().PopUpTypeEnum == PopUpType::PopUpTypeEnum::SPIN_WHEEL)
+        return prize->ClosePopup();
+    }
     popups->ClosePopup();
   } else if (tab == Tabs::HOME) {
     OpenQuitPanel();

@@ -64,6 +64,12 @@ void DependencyManager::ClosePopup() {
   if (HasPopup()) Close(stack.back());
 }
 
+engine::Widget DependencyManager::TopPopup() const {
+  const auto top = std::ranges::find_if(stack.rbegin(), stack.rend(),
+                                        [](const Layer& layer) { return layer.popup && !layer.isClosing; });
+  return top == stack.rend() ? engine::Widget() : top->popup;
+}
+
 void DependencyManager::ClosePopup(const engine::Object& popup) {
   for (Layer& layer : stack) {
     if (popup && layer.popup && popup.IsUnder(layer.popup)) Close(layer);

@@ -41,6 +41,8 @@ class DependencyManager : public engine::Behaviour {
   void ClosePopup(const engine::Object& popup);
   // Whether a popup is open or still closing.
   bool HasPopup() const { return !stack.empty(); }
+  // The top popup that is not closing, or an absent handle.
+  engine::Widget TopPopup() const;
   void SetGenericCloseButton(bool active) { currentPopup.SetInteractable(active); }
 
   // Replaces the toast, if one is showing. It lies over every popup, however late that opened.
