@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
+#include "support/game/bag_records.h"
 #include "support/game/home_fixture.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
@@ -28,21 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using HomeScreen::BagsManager;
-
-// A bag as the server lists it. `endsIn` counts from the game's clock at the start of the test.
-BagDetailsContent Bag(std::string id, std::string type, int status, std::chrono::seconds endsIn = 0s,
-                      int lifetimePosition = 5) {
-  BagDetailsContent bag;
-  bag.bagId = std::move(id);
-  bag.bagType = std::move(type);
-  bag.tier_type = 2;
-  bag.locked_status = status;
-  bag.cost = "0";
-  bag.maxCoinReward = 400;
-  bag.lifetimeBagPosition = lifetimePosition;
-  bag.timeDuration = base::ToUnixSeconds(base::ManualClock::kDefaultStart + endsIn);
-  return bag;
-}
 
 BagDetailsContent Empty() { return BagDetailsContent(); }
 

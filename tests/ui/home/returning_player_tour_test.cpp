@@ -9,6 +9,7 @@
 #include "core/session/data_manager.h"
 #include "progression/leagues/leagues_manager.h"
 #include "server/progression/progression.h"
+#include "support/game/bag_records.h"
 #include "support/game/login_flows.h"
 #include "support/game/tour_languages.h"
 #include "support/temporary_folder.h"
@@ -17,19 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-BagDetailsContent Bag(std::string id, std::string type, int status, std::chrono::seconds endsIn = 0s) {
-  BagDetailsContent bag;
-  bag.bagId = std::move(id);
-  bag.bagType = std::move(type);
-  bag.tier_type = 2;
-  bag.locked_status = status;
-  bag.cost = "0";
-  bag.maxCoinReward = 400;
-  bag.lifetimeBagPosition = 5;
-  bag.timeDuration = base::ToUnixSeconds(base::ManualClock::kDefaultStart + endsIn);
-  return bag;
-}
 
 class ReturningPlayerTour : public testing::TestWithParam<std::string> {};
 
