@@ -9,6 +9,8 @@
 #include "online_match/matchmaking/user_image.h"
 #include "online_match/tiers/game_mode_content.h"
 #include "online_match/tiers/game_play_login.h"
+#include "platform/pictures/local_picture_services.h"
+#include "platform/service.h"
 #include "support/game/driven_server.h"
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
@@ -86,6 +88,19 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
        {"game_tier_selected_event", "user_matching_started_event", "user_match_found_event"}) {
     EXPECT_EQ(LoggedEvents(event).size(), 1u) << event;
   }
+}
+
+// The opponent's picture is the match's and the result's too: one that comes only once the search's scene has
+// gone is still kept for them.
+TEST_F(Matchmaking, AnOpponentsPictureThatComesLateIsStillKept) {
+  Arrive();
+  platform::Get<platform::LocalPictureStorage>().responder.delay = 12;
+  OpenTiers(game);
+  StartSearch(game);
+  WaitForMatch(game);
+  const engine::Picture fallback = engine::Picture::Load(NonRetina::defaultProfile);
+  EXPECT_EQ(UIData::opponentProfile, fallback);
+  game.WaitUntil([&] { return UIData::opponentProfile != fallback; }, 15);
 }
 
 TEST_F(Matchmaking, ACancelledSearchCostsNothingAndCanBeRepeated) {

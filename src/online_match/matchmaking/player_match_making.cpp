@@ -35,8 +35,15 @@ void PlayerMatchMaking::SetPlayerData(bool isPlayer, std::function<void()> oppon
   }
   if (const auto& pictures = S3ProfileImageManager::Instance()) {
     const bool isPlainBot = GamePlayData::IsBotGame && !UIData::isAsyncBotMatch;
-    pictures->FetchImage(isPlainBot ? UIData::OName : UIData::OUserId,
-                         base::WhileAlive(this, &PlayerMatchMaking::ShowOpponentPicture), true);
+    // The picture is the match's and the result's as well as the card's: one that comes once the card has
+    // gone with its scene is still kept for them.
+    pictures->FetchImage(
+        isPlainBot ? UIData::OName : UIData::OUserId,
+        [card = engine::Ref<PlayerMatchMaking>(this)](const engine::Picture& picture) {
+          UIData::opponentProfile = picture;
+          if (card) card->ShowOpponentPicture(picture);
+        },
+        true);
   }
   SetOpponentData();
 }
