@@ -11,6 +11,7 @@
 #include "core/ui_utils.h"
 #include "economy/bag_opening/bag_card.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
@@ -91,7 +92,7 @@ void AssetBagCard::SetAssetBagCard(const CardDetailsContent& card, bool valueOn,
       card.cardId.size() >= 3 &&
       std::from_chars(card.cardId.data(), card.cardId.data() + 3, prefix).ec == std::errc();
   oType = hasPrefix ? std::optional(static_cast<UIConstants::OutfitTypes>(prefix)) : std::nullopt;
-  titleField.SetText(valueOn ? base::ToUpper(card.cardType) : card.value);
+  titleField.SetText(valueOn ? engine::LocaliseUpper(card.cardType) : card.value);
   std::string picture;
   if (card.cardType == UIConstants::BAG_CARD_COIN) {
     picture = kCoinPicture;

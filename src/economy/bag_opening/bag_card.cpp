@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 10> kConsumableKeys{
     "Bag_Consumable_Accuracy_Shot", "Bag_Consumable_Curve_Shot", "Bag_Consumable_Smoke",
     "Bag_Consumable_Wall"};
 
-std::string Upper(std::string text) { return base::ToUpper(text); }
+std::string Upper(std::string text) { return engine::LocaliseUpper(text); }
 
 std::string Prefix(const std::string& id) { return id.substr(0, std::min<std::size_t>(3, id.size())); }
 

@@ -8,16 +8,16 @@ namespace PopUpRewardConstants {
 namespace {
 
 std::string Text(std::string_view key) { return LanguageUtils::GetLocaleString(key); }
-std::string Upper(std::string_view key) { return base::ToUpper(Text(key)); }
+std::string Upper(std::string_view key) { return engine::LocaliseUpper(Text(key)); }
 
 Presets Build() {
   using enum PopUpRewardTypeEnum;
-  const std::string triple = "<size=40>" +
-                             base::ToUpper(LanguageUtils::GetSmartString("Get_Count_X", {{"count", "3"}})) +
-                             "</size>\n";
+  const std::string triple =
+      "<size=40>" + engine::LocaliseUpper(LanguageUtils::GetSmartString("Get_Count_X", {{"count", "3"}})) +
+      "</size>\n";
   // The name stands where the language puts it: "{0} CARD", "CARTA DE {0}", "КАРТА «{0}»".
   const std::string card =
-      base::ToUpper(LanguageUtils::GetSmartString("Season_Attribute_Card", {{"name", "{0}"}}));
+      engine::LocaliseUpper(LanguageUtils::GetSmartString("Season_Attribute_Card", {{"name", "{0}"}}));
   const std::string claimCard = "<size=44>" + Upper("CLAIM_CARD") + "</size>";
   const auto upgradeTo = [](std::string_view bag) {
     return "<size=40>" + Upper("UPGRADE_TO") + "</size>\n<size=44>" + Upper(bag) + "</size>";

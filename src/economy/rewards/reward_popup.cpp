@@ -8,6 +8,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "ui/home/top_bar/top_panel.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
@@ -290,7 +291,7 @@ engine::Ref<RewardPopup> RewardPopUpManager::ShowBagsPopup(PopUpTypeEnum popUpTy
 namespace {
 // The name is set in capitals as the words around it are: "VOLT CARD", not "Volt CARD".
 PopUpRewardParams Named(PopUpRewardParams params, std::string_view itemName) {
-  params.RewardText = PopUpRewardConstants::Format(params.RewardText, base::ToUpper(itemName));
+  params.RewardText = PopUpRewardConstants::Format(params.RewardText, engine::LocaliseUpper(itemName));
   return params;
 }
 }  // namespace

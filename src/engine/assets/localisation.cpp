@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <QLocale>
+
 #include <span>
 
+#include "base/qt_strings.h"
 #include "base/text.h"
 #include "engine/assets/asset_index.h"
 
@@ -112,6 +115,14 @@ std::string LocaliseDecimal(double value, int decimals, base::Zeros zeros) {
 
 std::string LocalisePercent(double percent, int decimals) {
   return Localise("Percent", {{"percent", LocaliseDecimal(percent, decimals)}});
+}
+
+std::string LocaliseUpper(std::string_view text) {
+  return QLocale(base::ToQString(SelectedLocale())).toUpper(base::ToQString(text)).toStdString();
+}
+
+std::string LocaliseLower(std::string_view text) {
+  return QLocale(base::ToQString(SelectedLocale())).toLower(base::ToQString(text)).toStdString();
 }
 
 std::string LocaliseNumber(std::int64_t number) { return base::WithThousands(number, SelectedLocale()); }

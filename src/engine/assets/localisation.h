@@ -48,5 +48,10 @@ std::string LocaliseNumber(std::int64_t number);
 // The same for a number that a record holds as text, whole or with a fraction after a point ("2.5"), which
 // keeps its places; any other text comes back as it is.
 std::string LocaliseNumberText(std::string_view text);
+// Capitals and small letters as the selected language writes them: Turkish "i" is "İ" in capitals and "I" is
+// "ı" in small letters. Every text that a player reads in capitals, or with only its first letter one, goes
+// through these rather than base::ToUpper, which keeps to no language.
+std::string LocaliseUpper(std::string_view text);
+std::string LocaliseLower(std::string_view text);
 
 }  // namespace engine

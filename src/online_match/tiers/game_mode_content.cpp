@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/records/protocol/match_protocol.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 
 namespace GameModeContent {
@@ -25,7 +26,7 @@ std::string GetGameModeName(int index) {
 }
 
 std::string GetGameModeHeader(int index) {
-  return IsKnown(index) ? base::ToUpper(GetGameModeName(index)) : kUnknown;
+  return IsKnown(index) ? engine::LocaliseUpper(GetGameModeName(index)) : kUnknown;
 }
 
 std::string GetGameModeDesc(int index) {

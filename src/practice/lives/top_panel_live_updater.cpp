@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "engine/assets/localisation.h"
 #include "practice/lives/life_recharge_popup.h"
 #include "practice/lives/lives_manager.h"
 #include "ui/language/language_utils.h"
@@ -21,7 +22,7 @@ class TopPanelLiveUpdater final : public engine::Behaviour {
   }
 
   void UpdateTimeLeft(int timeLeft) {
-    timerText.SetText(livesManager->IsFull() ? base::ToUpper(LanguageUtils::GetLocaleString("Full"))
+    timerText.SetText(livesManager->IsFull() ? engine::LocaliseUpper(LanguageUtils::GetLocaleString("Full"))
                                              : LivesManager::CountdownText(timeLeft));
   }
 

@@ -9,6 +9,7 @@
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
@@ -248,8 +249,9 @@ engine::Ref<RewardPopup> FreeRewardClaimProcessor::Show() {
       const std::array<std::string_view, 4> icons{NonRetina::powerIcon, NonRetina::accuracyIcon,
                                                   NonRetina::curveIcon, NonRetina::goalkeepingIcon};
       return Open({type, 1, "", std::string(key)}, [&](Actions actions) {
-        return RewardPopUpManager::ShowAttributeCardPopup(kType, actions, std::string(icons[index]),
-                                                          base::ToUpper(LanguageUtils::GetLocaleString(key)));
+        return RewardPopUpManager::ShowAttributeCardPopup(
+            kType, actions, std::string(icons[index]),
+            engine::LocaliseUpper(LanguageUtils::GetLocaleString(key)));
       });
     }
     case BALL_CARD: {
@@ -260,7 +262,7 @@ engine::Ref<RewardPopup> FreeRewardClaimProcessor::Show() {
         if (ball.id == *id) name = LanguageUtils::GetBallName(ball.id, ball.name);
       return Open({type, 1, *id, ""}, [&](Actions actions) {
         return RewardPopUpManager::ShowBallCardPopup(kType, actions, NonRetina::ballsFolder + *id,
-                                                     base::ToUpper(name));
+                                                     engine::LocaliseUpper(name));
       });
     }
     case COSTUME_CARD: {
@@ -275,7 +277,7 @@ engine::Ref<RewardPopup> FreeRewardClaimProcessor::Show() {
       return Open({type, 0, *id, ""}, [&](Actions actions) {
         return RewardPopUpManager::ShowVirtualItemPopup(
             kType, actions, std::string(NonRetina::outfitsFolder) + std::string(prefix) + "/" + *id,
-            base::ToUpper(LanguageUtils::GetLocaleString(kind)));
+            engine::LocaliseUpper(LanguageUtils::GetLocaleString(kind)));
       });
     }
     case SPIN_WHEEL:

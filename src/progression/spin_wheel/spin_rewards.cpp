@@ -49,8 +49,8 @@ struct Looks {
     return look;
   }
   PrizeLook operator()(const BagReward& prize) const {
-    PrizeLook look{
-        .text = base::ToUpper(LanguageUtils::GetSmartString("TIER", {{"tier", std::to_string(prize.tier)}}))};
+    PrizeLook look{.text = engine::LocaliseUpper(
+                       LanguageUtils::GetSmartString("TIER", {{"tier", std::to_string(prize.tier)}}))};
     if (const int bag = DataManager::UIData::GetBagType(prize.type); bag >= 0)
       look.picture = NonRetina::bags[static_cast<std::size_t>(bag)];
     return look;
@@ -96,7 +96,7 @@ std::string CapitalizeFirstLetter(std::string_view text) {
   if (text.empty() || text.find_first_not_of("0123456789,.  -+") == std::string_view::npos)
     return std::string(text);
   const std::string first = base::FirstCharacters(text, 1);
-  return base::ToUpper(first) + base::ToLower(text.substr(first.size()));
+  return engine::LocaliseUpper(first) + engine::LocaliseLower(text.substr(first.size()));
 }
 
 }  // namespace SpinWheel

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_index.h"
 #include "engine/preferences.h"
+#include "online_match/tiers/game_mode_content.h"
 #include "support/game/game_driver.h"
 #include "support/game/login_flows.h"
 #include "support/temporary_folder.h"
@@ -99,6 +100,29 @@ TEST(Language, ANumberHeldAsTextIsWrittenAsTheLanguageWritesIt) {
   EXPECT_EQ(engine::LocaliseNumberText("1234.5"), "1,234.5");
   ASSERT_TRUE(engine::SelectLocale("tr"));
   EXPECT_EQ(engine::LocalisePercent(53), "%53");
+}
+
+// Capitals follow the language on show, as the game writes a name in them: Turkish has a dotted capital İ and
+// a dotless small ı.
+TEST(Language, CapitalsAreTheLanguages) {
+  const struct {
+    const char* language;
+    const char* text;
+    const char* upper;
+    const char* lower;
+  } cases[] = {
+      {"tr", "Galaksi Işık", "GALAKSİ IŞIK", "galaksi ışık"},
+      {"en", "Galaxy Iris", "GALAXY IRIS", "galaxy iris"},
+      {"de", "Straße", "STRASSE", "straße"},
+  };
+  for (const auto& [language, text, upper, lower] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    EXPECT_EQ(engine::LocaliseUpper(text), upper) << language;
+    EXPECT_EQ(engine::LocaliseLower(text), lower) << language;
+  }
+  // A mode's name over its card, read from the language's own table.
+  ASSERT_TRUE(engine::SelectLocale("tr"));
+  EXPECT_EQ(GameModeContent::GetGameModeHeader(0), "KLASİK");
 }
 
 TEST(Language, CapitalisesEveryWord) {

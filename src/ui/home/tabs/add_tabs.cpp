@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/records/ui_constants.h"
 #include "core/services/atlas_manager.h"
+#include "engine/assets/localisation.h"
 #include "ui/home/tabs/toggle_aesthetic.h"
 #include "ui/language/language_utils.h"
 
@@ -28,7 +29,8 @@ constexpr std::array<TabLook, 5> kTabs{{
 
 std::string TitleOf(std::size_t index) {
   // The leaderboard's own name is too long for a button.
-  if (kTabs[index].name == "Leaderboard") return base::ToUpper(LanguageUtils::GetLocaleString("RANKING"));
+  if (kTabs[index].name == "Leaderboard")
+    return engine::LocaliseUpper(LanguageUtils::GetLocaleString("RANKING"));
   return LanguageUtils::GetLocaleString(UIConstants::bottomTabLocaliseKey[index]);
 }
 
