@@ -1,6 +1,7 @@
 #include "ads_analytics/analytics/customise_events.h"
 
 #include "ads_analytics/analytics/firebase_helper.h"
+#include "ads_analytics/analytics/params_constant.h"
 #include "core/session/data_manager.h"
 
 namespace FirebaseUtilsUI::CustomiseEvents {
@@ -75,9 +76,10 @@ void BallChangeEvent(const BallDetailsContent& newBall) {
       .Log();
 }
 
-void SpecialShotTabEvent(const std::vector<std::pair<std::string, int>>& counts) {
+void SpecialShotTabEvent(const std::vector<std::pair<int, int>>& counts) {
   FirebaseHelper event = FirebaseHelper::CreateEvent("special_shot_tab_event");
-  for (const auto& [name, count] : counts) event.AddParam(name, count);
+  for (const auto& [itemId, count] : counts)
+    event.AddParam(EntryAt(ParamsConstant::SpecialShotCount, itemId), count);
   event.Log();
 }
 

@@ -21,7 +21,8 @@ void SkinUpdate(std::string_view newSkinId);
 void SetPreviousSkin(std::string skinId);
 // Before the selection changes.
 void BallChangeEvent(const BallDetailsContent& newBall);
-// One count for each consumable shown, 0 for those the player has none of, keyed by its name.
-void SpecialShotTabEvent(const std::vector<std::pair<std::string, int>>& counts);
+// One count for each consumable shown, by its item id, 0 for those the player has none of. Each is keyed by
+// the name the analytics give its kind ("rabona", "wall").
+void SpecialShotTabEvent(const std::vector<std::pair<int, int>>& counts);
 
 }  // namespace FirebaseUtilsUI::CustomiseEvents

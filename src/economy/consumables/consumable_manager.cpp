@@ -101,13 +101,13 @@ void ConsumableManager::SetBehaviour(ManagerState newState) {
       if (owned != consumableData->end()) consumable.Data = *owned;
     }
   }
-  std::vector<std::pair<std::string, int>> counts;
+  std::vector<std::pair<int, int>> counts;
   for (std::size_t block = 0; block < consumablesList.size(); ++block) {
     const auto setter = engine::Instantiate<ConsumableCategorySetter>(categoryPrefab, categoryParent);
     setter->GetObject().SetName(fmt::format("category{}", block));
     setter->SetCategory(consumablesList[block], LanguageUtils::GetLocaleString(kCategoryTitles.at(block)));
     for (const ConsumableScriptableObject& consumable : consumablesList[block])
-      counts.emplace_back(consumable.ItemName, consumable.Data ? consumable.Data->consumableCount : 0);
+      counts.emplace_back(consumable.ItemID, consumable.Data ? consumable.Data->consumableCount : 0);
   }
   FirebaseUtilsUI::CustomiseEvents::SpecialShotTabEvent(counts);
 }

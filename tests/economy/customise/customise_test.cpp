@@ -15,6 +15,7 @@
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
 #include "support/game/label_fit.h"
+#include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "support/game/practice_flows.h"
 #include "ui/home/home_dependency_manager.h"
@@ -525,6 +526,10 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
     EXPECT_LT(color.r, 0.7f) << owned;
   }
   EXPECT_THAT(game.TextOf("category1"), HasSubstr("Boosters"));
+  // Reports name each kind as the analytics do everywhere, category by category.
+  EXPECT_THAT(LoggedEvents("special_shot_tab_event"),
+              testing::ElementsAre("rabona=1 shoelace=1 switch=1 power=1 accuracy=1 curve=1 hologram=0 "
+                                   "camouflage=1 smoke=1 wall=0"));
   game.Tap("Consumable_wall");
   game.WaitFor("consumablePopup");
   EXPECT_THAT(game.TextOf("consumablePopup"), HasSubstr("wall of defenders"));
