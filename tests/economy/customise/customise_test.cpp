@@ -262,6 +262,9 @@ TEST_F(Customise, ABodyChosenInTheCarouselReachesTheServer) {
   game.Tap("modelLeft");
   game.Wait(0.3f);
   EXPECT_EQ(player.selectedKitType, 1);
+  // The first switch of a run has no body before it to report.
+  EXPECT_THAT(LoggedEvents("player_skin_event"),
+              testing::ElementsAre(testing::StartsWith("prev_skin=\"-\" ")));
   game.Tap("modelRight");
   game.Tap("modelRight");
   game.Tap("modelRight");
