@@ -385,6 +385,33 @@ TEST(ServerSpin, AWheelWonWhileAnotherWaitsUnspunIsOneMore) {
   EXPECT_EQ(spins[0].slot, 2);
 }
 
+// A prize that was spun and never claimed comes back with the next start of the game, which claims it from
+// home with the home wheel's flags, whichever wheel it was won on.
+TEST(ServerSpin, AnEarlierPrizeIsPaidWhateverWheelItWasWonOn) {
+  const wire::Object home{{"is_season_reward_spin", false}, {"isFreRS", false}, {"iubra", false}};
+  for (const SpinSource source : {SpinSource::Season, SpinSource::FreeReward}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    TestServer server;
+    server->EditPlayer("ann", [&](Player& player) {
+      player.progress.spin = PendingSpin{.source = source, .wheel = {{.kind = Prize::kCoins, .amount = 100}}};
+    });
+    TestClient& ann = server.InLobby("ann");
+    const wire::Object flags{{"is_season_reward_spin", source == SpinSource::Season},
+                             {"isFreRS", source == SpinSource::FreeReward},
+                             {"iubra", false}};
+    ASSERT_EQ(AckOf(ann.Ask("spin_initiated", flags)), kDone);
+    const UserDetails before = ann.ReadProfile();
+    ASSERT_TRUE(before.unclaimedSpinRewards.has_value());
+
+    ASSERT_EQ(AckOf(ann.Ask("claim_spin_reward", home)), kDone);
+    const UserDetails after = ann.ReadProfile();
+    EXPECT_EQ(after.currentCoins, before.currentCoins + 100);
+    EXPECT_FALSE(after.unclaimedSpinRewards.has_value());
+    EXPECT_EQ(after.timerForSpinList, before.timerForSpinList) << "only the home wheel moves the timer";
+    EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", home)), kRefused);
+  }
+}
+
 // The reward popup upgrades a bag of the wheel by an ad, and opens the next one up: that is the bag paid.
 TEST(ServerSpin, AnAdPaysTheNextBagUp) {
   const struct {

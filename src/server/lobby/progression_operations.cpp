@@ -292,15 +292,16 @@ Reply StartSpin(const Request& request) {
   return wire::Object();
 }
 
+// The claim takes the one prize that was spun, whatever wheel the flags name: a prize left unclaimed when the
+// game closed is claimed at its next start from home, with the home wheel's flags.
 Reply ClaimSpinReward(const Request& request) {
-  const SpinSource source = SourceOf(request);
   const bool upgraded = request.params.GetBool(IS_UPGRADED_BY_REWARDED_AD);
   const ProgressionRules& rules = Rules(request);
   Player player = Refreshed(request);
   std::vector<PendingSpin> spins = player.progress.Spins();
-  const std::size_t held = HeldSpin(spins, source);
-  const PendingSpin spin = spins[held];
-  if (!spin.spun) throw Refused("the wheel has not turned");
+  const auto held = std::ranges::find_if(spins, &PendingSpin::spun);
+  if (held == spins.end()) throw Refused("the wheel has not turned");
+  const PendingSpin spin = *held;
   Prize prize = spin.wheel[spin.slot];
   // The ad that the popup offers triples coins and gems, and turns a bag into the next one up.
   if (upgraded && prize.kind == Prize::kBag) {
@@ -309,10 +310,10 @@ Reply ClaimSpinReward(const Request& request) {
     prize.amount *= rules.adMultiplier;
   }
   const progress::Granted granted = progress::Pay(player, prize, request.services);
-  spins.erase(spins.begin() + static_cast<std::ptrdiff_t>(held));
+  spins.erase(held);
   player.progress.SetSpins(std::move(spins));
   player.profile.unclaimedSpinRewards.reset();
-  if (source == SpinSource::Home) {
+  if (spin.source == SpinSource::Home) {
     player.profile.timerForSpinList =
         base::ToUnixMilliseconds(Now(request) + std::chrono::hours(rules.spinHours));
   }
