@@ -160,6 +160,11 @@ class Economy {
         player.profile.cash = 120;
         player.profile.totalMatchPlayed = 3;
         player.progress.seasonMedals = 120;
+        if (id == "ann") {
+          player.progress.seasonMedals = 5 * 25 + 3;
+          player.progress.freeClaimed = {0, 1, 2, 3, 4};
+          player.progress.premiumClaimed = {0, 1, 2, 3};
+        }
         player.progress.achievements = {{.id = "ach_win_25", .parts = 30}};
         std::ranges::copy(
             std::vector{Bag(id + "-1", "BASIC"), Bag(id + "-2", "PRO"), Bag(id + "-3", "ADVANCE")},
@@ -174,6 +179,10 @@ class Economy {
     lobby.at("bob")->Ask(ACCEPT_FRIEND_REQUEST, {{RECEIVER_ID, "ann"}});
     for (const std::string& id : kPlayers) lobby.at(id)->Ask(GET_SEASON_DETAILS);
     books = Read(server);
+    // Ann won the wheel of a season level and closed the game before she spun it; then she wins the next one.
+    AskAndCheck("ann", CLAIM_SEASON_REWARD, {{SEASON_CLAIM_TYPE, 0}, {SEASON_CLAIM_LEVEL, 5}});
+    AskAndCheck("ann", CLAIM_SEASON_REWARD,
+                {{SEASON_CLAIM_TYPE, 1}, {SEASON_CLAIM_LEVEL, 4}, {IS_REWARD_AD_SEEN_FOR_PREMIUM, true}});
   }
 
   void Run(int steps) {
@@ -283,7 +292,12 @@ class Economy {
       }
       case 8: operation = GET_NEW_CHALLENGES_BY_GEM; break;
       case 9: {
-        const auto& spin = self.progress.spin;
+        // A sound client claims the wheel that it has spun, or spins one that waits.
+        const std::vector<PendingSpin> spins = self.progress.Spins();
+        const auto spun = std::ranges::find_if(spins, &PendingSpin::spun);
+        const std::optional<PendingSpin> spin = spun != spins.end() ? std::optional(*spun)
+                                                : spins.empty()     ? std::nullopt
+                                                                    : std::optional(Pick(spins));
         operation = Pick<std::string>({GET_SPIN_LIST, SPIN_INITIATED, CLAIM_SPIN_REWARD});
         if (sound && spin) operation = spin->spun ? CLAIM_SPIN_REWARD : SPIN_INITIATED;
         const bool season = sound && spin ? spin->source == SpinSource::Season : Coin();
@@ -419,6 +433,14 @@ class Economy {
       EXPECT_EQ(told.cash, is.profile.cash) << Where();
     }
     if (operation == OPEN_BAG) EXPECT_EQ(reply.GetInt(CASH), is.profile.cash) << Where();
+    // A wheel that a reply grants is one more wheel held, whatever wheels wait unspun already.
+    const bool grantsWheel =
+        (operation == CLAIM_SEASON_REWARD && reply.GetInt(SEASON_REWARD_TYPE) == Prize::kSpin) ||
+        (operation == CLAIM_FREE_REWARD &&
+         reply.GetInt(FREE_REWARD_TYPE) == static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL));
+    if (grantsWheel) EXPECT_EQ(is.progress.Spins().size(), was.progress.Spins().size() + 1) << Where();
+    if (operation == CLAIM_SPIN_REWARD)
+      EXPECT_EQ(is.progress.Spins().size() + 1, was.progress.Spins().size()) << Where();
     if (operation == CLAIM_DAILY_REWARD) {
       const std::string today = progression::Day(server.clock.Now());
       EXPECT_NE(std::exchange(calendarClaimedOn[id], today), today)

@@ -335,6 +335,83 @@ TEST(ServerSpin, ASeasonSpinLeavesTheHomeTimerAndAnAdTriplesCoins) {
   EXPECT_EQ(ann.ReadProfile().timerForSpinList, 0);
 }
 
+// A wheel that was won and never spun, because the app closed first, is kept beside those won after it, and
+// each is spun and paid on its own: the next season level's, a free reward's and the home wheel.
+TEST(ServerSpin, AWheelWonWhileAnotherWaitsUnspunIsOneMore) {
+  // Every draw is the wheel's first prize.
+  const Content content([](base::Json& rules) {
+    for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
+    rules["spinPrizes"][0] = {{"kind", 0}, {"amount", 100}, {"weight", 1000000}};
+  });
+  TestServer server({.contentFolder = content.Path()});
+  server->EditPlayer("ann", [](Player& player) {
+    player.progress.seasonMedals = 5 * 25;
+    player.progress.freeClaimed = {0, 1, 2, 3, 4};
+    player.progress.premiumClaimed = {0, 1, 2, 3};
+    player.profile.totalMatchPlayed = 1;
+  });
+  TestClient& ann = server.InLobby("ann");
+  ASSERT_EQ(ClaimSeason(ann, 0, 5).GetInt("season_reward_type"), 3);
+  ASSERT_EQ(ClaimSeason(ann, 1, 4, true).GetInt("season_reward_type"), 3);
+  const FreeRewardObject offer{.rewardType = static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL)};
+  ASSERT_EQ(AckOf(ann.Ask("cFreeR", {{"freRO", base::Encode(offer)}})), kDone);
+  ASSERT_EQ(AckOf(ann.Ask("get_spin_list")), kDone);
+
+  const wire::Object season{{"is_season_reward_spin", true}, {"isFreRS", false}, {"iubra", false}};
+  const wire::Object free{{"is_season_reward_spin", false}, {"isFreRS", true}, {"iubra", false}};
+  const wire::Object home{{"is_season_reward_spin", false}, {"isFreRS", false}, {"iubra", false}};
+  const std::int64_t coins = ann.ReadProfile().currentCoins;
+  // The profile holds one prize won and not claimed: one wheel turns at a time.
+  ann.Ask("spin_initiated", season);
+  EXPECT_EQ(AckOf(ann.Ask("spin_initiated", free)), kRefused);
+  for (const wire::Object& flags : {season, free, home, season}) {
+    ASSERT_EQ(AckOf(ann.Ask("spin_initiated", flags)), kDone);
+    ASSERT_EQ(AckOf(ann.Ask("claim_spin_reward", flags)), kDone);
+  }
+  EXPECT_EQ(ann.ReadProfile().currentCoins, coins + 4 * 100);
+  for (const wire::Object& flags : {season, free, home}) {
+    EXPECT_EQ(AckOf(ann.Ask("spin_initiated", flags)), kRefused);
+    EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", flags)), kRefused);
+  }
+
+  // A record stored while a player could hold one wheel holds that one.
+  Player stored;
+  stored.progress.spin = PendingSpin{.source = SpinSource::Season, .slot = 2};
+  base::Json text = base::ParseJson(stored.ToText());
+  text["progress"].erase("laterSpins");
+  const std::vector<PendingSpin> spins = Player::FromText(base::PrintJson(text)).progress.Spins();
+  ASSERT_EQ(spins.size(), 1u);
+  EXPECT_EQ(spins[0].source, SpinSource::Season);
+  EXPECT_EQ(spins[0].slot, 2);
+}
+
+// A prize that was spun and never claimed comes back with the next start of the game, which claims it from
+// home with the home wheel's flags, whichever wheel it was won on.
+TEST(ServerSpin, AnEarlierPrizeIsPaidWhateverWheelItWasWonOn) {
+  const wire::Object home{{"is_season_reward_spin", false}, {"isFreRS", false}, {"iubra", false}};
+  for (const SpinSource source : {SpinSource::Season, SpinSource::FreeReward}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    TestServer server;
+    server->EditPlayer("ann", [&](Player& player) {
+      player.progress.spin = PendingSpin{.source = source, .wheel = {{.kind = Prize::kCoins, .amount = 100}}};
+    });
+    TestClient& ann = server.InLobby("ann");
+    const wire::Object flags{{"is_season_reward_spin", source == SpinSource::Season},
+                             {"isFreRS", source == SpinSource::FreeReward},
+                             {"iubra", false}};
+    ASSERT_EQ(AckOf(ann.Ask("spin_initiated", flags)), kDone);
+    const UserDetails before = ann.ReadProfile();
+    ASSERT_TRUE(before.unclaimedSpinRewards.has_value());
+
+    ASSERT_EQ(AckOf(ann.Ask("claim_spin_reward", home)), kDone);
+    const UserDetails after = ann.ReadProfile();
+    EXPECT_EQ(after.currentCoins, before.currentCoins + 100);
+    EXPECT_FALSE(after.unclaimedSpinRewards.has_value());
+    EXPECT_EQ(after.timerForSpinList, before.timerForSpinList) << "only the home wheel moves the timer";
+    EXPECT_EQ(AckOf(ann.Ask("claim_spin_reward", home)), kRefused);
+  }
+}
+
 // The reward popup upgrades a bag of the wheel by an ad, and opens the next one up: that is the bag paid.
 TEST(ServerSpin, AnAdPaysTheNextBagUp) {
   const struct {

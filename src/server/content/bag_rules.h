@@ -37,7 +37,9 @@ struct BagKind {
 struct BagRules {
   std::vector<BagKind> kinds;
   int firstBagSeconds = 0;  // The unlock time of an account's first bag, so that a new player sees one open.
-  // Two clocks never quite agree: a timer that has this little left counts as over.
+  // Two clocks never quite agree: a timer that has this little left counts as over. A device whose clock runs
+  // fast asks for its bag to be made ready before the end, in the same words as a tap on open-now; within
+  // this much of the end the two cannot be told apart, and neither is charged.
   int clockGraceSeconds = 0;
   // No rewarded ad is shorter, so two skips closer together than this are one tap sent twice.
   int skipSpacingSeconds = 0;

@@ -79,6 +79,8 @@ Reply Skip(const Request& request, Player& player, BagDetailsContent& bag, const
   return std::nullopt;
 }
 
+// Opening at once for gems, which is also how a client's countdown asks at its end: a countdown on a clock
+// that runs fast asks early, and is not charged while its bag is within the grace of its end.
 Reply Buy(const Request& request, Player& player, BagDetailsContent& bag, const BagKind& kind) {
   if (bag.locked_status == BagDetailsContent::kReady) return TurnDown(player, "the bag is ready already");
   const std::int64_t now = UnixNow(request);

@@ -77,15 +77,25 @@ int MedalsIntoLevel(const Player& player, const ProgressionRules& rules) {
   return std::clamp(player.progress.seasonMedals % rules.medalsPerLevel, 0, rules.medalsPerLevel - 1);
 }
 
-// A wheel is waiting for the player: the home one when its time has come.
-// A wheel that was won is never taken away: the home wheel waits behind it.
-const PendingSpin& PrepareSpin(Player& player, SpinSource source, const Request& request) {
-  std::optional<PendingSpin>& spin = player.progress.spin;
-  if (spin && spin->spun) throw Refused("the last spin is still to be claimed");
-  if (spin && spin->source != source && source == SpinSource::Home) throw Refused("another wheel is waiting");
-  if (!spin || spin->source != source)
-    spin = progress::DrawSpin(source, Rules(request), request.services.random);
-  return *spin;
+// The wheel of that source that is shown and spun next: the first of them won.
+std::optional<std::size_t> NextOf(const std::vector<PendingSpin>& spins, SpinSource source) {
+  const auto found = std::ranges::find(spins, source, &PendingSpin::source);
+  if (found == spins.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - spins.begin());
+}
+
+// The wheel that the player is shown now. The home one waits until it has been spun and claimed, so asking
+// again shows it again; a season level or a free reward wins a wheel of its own each time, which waits behind
+// those of its source that were won before and never spun (the app closed first). A wheel that was won is
+// never taken away.
+PendingSpin PrepareSpin(Player& player, SpinSource source, const Request& request) {
+  std::vector<PendingSpin> spins = player.progress.Spins();
+  if (std::ranges::any_of(spins, &PendingSpin::spun)) throw Refused("the last spin is still to be claimed");
+  if (source != SpinSource::Home || !NextOf(spins, source))
+    spins.push_back(progress::DrawSpin(source, Rules(request), request.services.random));
+  const PendingSpin shown = spins[*NextOf(spins, source)];
+  player.progress.SetSpins(std::move(spins));
+  return shown;
 }
 
 std::int64_t SpinDue(const Player& player) { return player.profile.timerForSpinList; }
@@ -241,7 +251,7 @@ Reply GetLeague(const Request& request) {
 
 Reply GetSpinList(const Request& request) {
   Player player = request.Sender();
-  const bool waiting = player.progress.spin && player.progress.spin->source == SpinSource::Home;
+  const bool waiting = NextOf(player.progress.Spins(), SpinSource::Home).has_value();
   if (!waiting && SpinDue(player) > base::ToUnixMilliseconds(Now(request))) {
     throw Refused("the wheel is not ready");
   }
@@ -257,33 +267,41 @@ SpinSource SourceOf(const Request& request) {
   return request.params.GetBool(IS_FREE_REWARD_SPIN) ? SpinSource::FreeReward : SpinSource::Home;
 }
 
-PendingSpin& HeldSpin(Player& player, SpinSource source) {
-  std::optional<PendingSpin>& spin = player.progress.spin;
-  if (!spin || spin->source != source) throw Refused("there is no such spin");
-  return *spin;
+// Where the player's next wheel of that source stands among those he holds.
+std::size_t HeldSpin(const std::vector<PendingSpin>& spins, SpinSource source) {
+  const auto next = NextOf(spins, source);
+  if (!next) throw Refused("there is no such spin");
+  return *next;
 }
 
 }  // namespace
 
-// The prize is the player's from here on, even if he never comes back for it.
+// The prize is the player's from here on, even if he never comes back for it. The profile holds one prize
+// won and not yet claimed, so one wheel is spun at a time.
 Reply StartSpin(const Request& request) {
   Player player = request.Sender();
-  PendingSpin& spin = HeldSpin(player, SourceOf(request));
+  std::vector<PendingSpin> spins = player.progress.Spins();
+  PendingSpin& spin = spins[HeldSpin(spins, SourceOf(request))];
   if (!spin.spun) {
+    if (std::ranges::any_of(spins, &PendingSpin::spun)) throw Refused("another spin is still to be claimed");
     spin.spun = true;
     player.profile.unclaimedSpinRewards = progress::StoredForm(spin.wheel[spin.slot]);
+    player.progress.SetSpins(std::move(spins));
     Store(request, player);
   }
   return wire::Object();
 }
 
+// The claim takes the one prize that was spun, whatever wheel the flags name: a prize left unclaimed when the
+// game closed is claimed at its next start from home, with the home wheel's flags.
 Reply ClaimSpinReward(const Request& request) {
-  const SpinSource source = SourceOf(request);
   const bool upgraded = request.params.GetBool(IS_UPGRADED_BY_REWARDED_AD);
   const ProgressionRules& rules = Rules(request);
   Player player = Refreshed(request);
-  const PendingSpin spin = HeldSpin(player, source);
-  if (!spin.spun) throw Refused("the wheel has not turned");
+  std::vector<PendingSpin> spins = player.progress.Spins();
+  const auto held = std::ranges::find_if(spins, &PendingSpin::spun);
+  if (held == spins.end()) throw Refused("the wheel has not turned");
+  const PendingSpin spin = *held;
   Prize prize = spin.wheel[spin.slot];
   // The ad that the popup offers triples coins and gems, and turns a bag into the next one up.
   if (upgraded && prize.kind == Prize::kBag) {
@@ -292,9 +310,10 @@ Reply ClaimSpinReward(const Request& request) {
     prize.amount *= rules.adMultiplier;
   }
   const progress::Granted granted = progress::Pay(player, prize, request.services);
-  player.progress.spin.reset();
+  spins.erase(held);
+  player.progress.SetSpins(std::move(spins));
   player.profile.unclaimedSpinRewards.reset();
-  if (source == SpinSource::Home) {
+  if (spin.source == SpinSource::Home) {
     player.profile.timerForSpinList =
         base::ToUnixMilliseconds(Now(request) + std::chrono::hours(rules.spinHours));
   }

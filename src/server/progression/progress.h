@@ -67,7 +67,10 @@ struct Progress {
 
   std::optional<int> leagueShown;
 
+  // The wheels won and not yet paid, in the order won: the first, and those won after it. A record written
+  // while a player could hold only one wheel has the first alone.
   std::optional<PendingSpin> spin;
+  std::vector<PendingSpin> laterSpins;
 
   std::string calendarStart;  // The day of the calendar's first entry.
   std::vector<int> calendarClaimed;
@@ -77,9 +80,22 @@ struct Progress {
 
   std::vector<BoardReward> boardRewards;
 
+  // All the wheels won and not yet paid, in the order won, and keeping them so.
+  std::vector<PendingSpin> Spins() const {
+    std::vector<PendingSpin> all;
+    if (spin) all.push_back(*spin);
+    all.insert(all.end(), laterSpins.begin(), laterSpins.end());
+    return all;
+  }
+  void SetSpins(std::vector<PendingSpin> all) {
+    spin.reset();
+    if (!all.empty()) spin = all.front();
+    laterSpins.assign(all.begin() + (all.empty() ? 0 : 1), all.end());
+  }
+
   RECORD_FIELDS(seasonMonth, seasonNumber, seasonMedals, premiumEnabled, freeClaimed, premiumClaimed,
-                challengeDay, challenges, achievements, unlocksToday, leagueShown, spin, calendarStart,
-                calendarClaimed, lastFreeReward, matchesAtFreeReward, boardRewards)
+                challengeDay, challenges, achievements, unlocksToday, leagueShown, spin, laterSpins,
+                calendarStart, calendarClaimed, lastFreeReward, matchesAtFreeReward, boardRewards)
 };
 
 }  // namespace server
