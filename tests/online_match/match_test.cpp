@@ -254,6 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableUpdateCase{"MedalsInWords", {{"deltaCash", 5}, {"medals_earned", "two"}}}),
     [](const auto& info) { return info.param.name; });
 
+// Nor may rewards that never come leave him there. The server has paid the win all the same, and the lobby
+// login after the match brings its account.
+TEST_F(OnlineMatch, RewardsThatNeverComeEndTheMatchAllTheSame) {
+  game.Server().onReply = [](wire::Extension& reply) {
+    if (reply.command == "updateLevelAndBags") reply.command = "update_user_win_history";
+  };
+  Enter();
+  UIData::levelUpReward = UIData::medalsEarned = 1;
+  const LogCapture log;
+  PlayMatch(game, Outcome::Win);
+  EXPECT_EQ(UIData::levelUpReward + UIData::medalsEarned + LastMatch::MatchXPDiff, 0);
+  EXPECT_EQ(UIData::newBagType, LastMatch::kNoBag);
+  game.WaitUntil([] { return UIData::playerDetails.currentCoins == kCoins - kStake + kPrize; });
+  ExpectCoins(kCoins - kStake + kPrize);
+}
+
 TEST_F(OnlineMatch, SurvivesNonsenseFromTheServer) {
   Enter();
   WaitForOwnShot(game);

@@ -91,16 +91,22 @@ TEST_P(TheRoadIntoAMatch, LeadsToTheChosenTierAndMode) {
 }
 
 // The opponent's picture is the match's and the result's too: one that comes only once the search's scene has
-// gone is still kept for them.
+// gone is still kept for them, and the scoreboard of the match shows it as it comes.
 TEST_F(Matchmaking, AnOpponentsPictureThatComesLateIsStillKept) {
   Arrive();
   platform::Get<platform::LocalPictureStorage>().responder.delay = 12;
   OpenTiers(game);
   StartSearch(game);
   WaitForMatch(game);
+  game.WaitFor("pauseButton");
+  const auto scoreboardPicture = [&] {
+    return game.Find("opponentCard/avatarPicture").As<engine::Image>().GetPicture();
+  };
   const engine::Picture fallback = engine::Picture::Load(NonRetina::defaultProfile);
   EXPECT_EQ(UIData::opponentProfile, fallback);
+  EXPECT_EQ(scoreboardPicture(), fallback);
   game.WaitUntil([&] { return UIData::opponentProfile != fallback; }, 15);
+  EXPECT_EQ(scoreboardPicture(), UIData::opponentProfile);
 }
 
 TEST_F(Matchmaking, ACancelledSearchCostsNothingAndCanBeRepeated) {

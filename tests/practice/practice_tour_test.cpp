@@ -182,6 +182,31 @@ TEST(PracticeTour, NothingCoversABanner) {
   EXPECT_THAT(covering, testing::IsEmpty());
 }
 
+// On windows wider than a phone's, up to one lying on its side, a banner still meets no wind parked above it:
+// its tilted band is longer there, and lifts its ends higher.
+TEST(PracticeLayout, ABannerMeetsNoParkedWindOnAWiderWindow) {
+  for (const char* size : {"600x800", "1280x720"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game({.scene = "practice_mode"});
+      StartAtLevel(8);
+      WaitForLevel(game);
+      game.Wait(2);
+      bool meets = false;
+      game.onFrame = [&] {
+        for (const GameDriver::Box& banner : game.BoxesOf("bannerBand")) {
+          for (const GameDriver::Box& wind : game.BoxesOf("windPanel")) meets |= banner.Meets(wind);
+        }
+      };
+      Shoot(game, FindBestShot(game));
+      game.WaitFor("bannerBand", 10);
+      game.WaitUntilGone("bannerBand");
+      EXPECT_TRUE(game.IsShown("windPanel")) << size;
+      EXPECT_FALSE(meets) << size;
+    });
+  }
+}
+
 TEST(OfflinePracticeTest, NeedsNoServerAndLeadsBackToTheLoadingScreen) {
   GameDriver game;
   game.Server().SetReachable(false);

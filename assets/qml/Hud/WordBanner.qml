@@ -9,10 +9,15 @@ Item {
     property alias text: word.text
     property color tint
     property bool radiant: false
+    // The canvas is this wide on a phone of 9:16, the widest of phones. On a wider window the word keeps to
+    // that width, and the band comes down by as much as its tilt lifts its longer ends, so that the banner
+    // reaches no higher than on a phone and meets nothing that is parked above it.
+    readonly property real phoneWidth: 475
+    readonly property real tilt: -5
 
     width: parent.width
     height: 96
-    y: parent.height * 0.24
+    y: parent.height * 0.24 + Math.max(0, width - phoneWidth) * Math.abs(Math.sin(tilt * Math.PI / 180)) / 2
     visible: false
 
     Item {
@@ -27,7 +32,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width + 80
         height: parent.height
-        rotation: -5
+        rotation: banner.tilt
 
         Sprite { anchors.fill: parent; sprite: "Sprites/Hud/band"; color: banner.tint }
         Heading {
@@ -35,7 +40,7 @@ Item {
             objectName: "bannerText"
             anchors.centerIn: parent
             // Leaning, swelling and outlined, a word that fills this still stays on the screen.
-            width: banner.width - 90
+            width: Math.min(banner.width, banner.phoneWidth) - 90
             height: 72
             size: 66
             weight: Font.Black

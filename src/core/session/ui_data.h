@@ -92,6 +92,8 @@ inline std::string roomName;
 inline std::string OName;  // For a bot, also the key of its picture.
 inline std::string OimageUrl;
 inline engine::Picture opponentProfile;  // A default one until the real one has loaded.
+// Raised when the opponent's own picture has come, which on a slow network may be well into the match.
+inline base::Event<> opponentProfileArrived;
 inline std::string OUserId;
 inline int OSelectedKit = 0;  // 0 male, 1 female.
 inline std::vector<int> oAttributes(7);

@@ -31,6 +31,9 @@ namespace {
 // Gives the keeper's device a head start, so that his answer is back by the time the ball arrives.
 constexpr float kOwnShotDelay = 0.5f;
 constexpr int kNoEffect = -1;
+// How long the rewards of a match may take to come after its end: the server's reply comes within moments,
+// so this is for one that never comes.
+constexpr float kSettlementPatience = 10;
 
 }  // namespace
 
@@ -214,6 +217,16 @@ void FootballGame::ReceiveEndGame(const wire::Object& params) {
   if (won) parts.celebration->StartCelebratoryAnim();
   SendLevelAndBags();
   SendWinHistory();
+  // Once the result is in, quitting no longer leads off the pitch: without its rewards the match still ends
+  // after a while, as it does for an update that cannot be read, with nothing paid here. The server keeps its
+  // own account, which the lobby login after the match brings back.
+  engine::After(this, kSettlementPatience, [this] {
+    if (std::exchange(isSettled, true)) return;
+    base::log::Error("No \"{}\" came in {} s of the end of the match", UPDATE_LEVEL_AND_BAGS,
+                     kSettlementPatience);
+    ApplySettlement({}, 0, 0);
+    GameManager::Instance()->CallGameOver();
+  });
   MatchTracker::LogNewMatchStatus(won ? MatchTracker::MatchStatus::WIN : MatchTracker::MatchStatus::LOSS);
   Ping::Instance()->EndPing();
   GamePlayData::IsBotGame = false;

@@ -15,6 +15,12 @@ constexpr int kShotsPerBlock = 5;
 
 }  // namespace
 
+void NonInteractableUI::OnCreate() {
+  UIData::opponentProfileArrived.Add(this, &NonInteractableUI::ShowOpponentPicture);
+}
+
+void NonInteractableUI::ShowOpponentPicture() { opponentCard->SetPicture(UIData::opponentProfile); }
+
 void NonInteractableUI::SetIcon() {
   Icon.SetActive(ScoreCard::IsTwoInARow());
   if (!ScoreCard::IsTwoInARow()) return;

@@ -26,8 +26,11 @@ class NonInteractableUI : public engine::Behaviour {
   void ShowWind(float wind);
 
  private:
+  void OnCreate() override;
   void OnStart() override { SetIcon(); }
   void SetIcon();
+  // His picture may come only once the match is under way.
+  void ShowOpponentPicture();
   ScoreCard& Card(bool player) const { return player ? *playerCard : *opponentCard; }
 
   engine::Image Icon = Field("icon");

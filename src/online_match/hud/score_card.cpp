@@ -34,6 +34,10 @@ void ScoreCard::Show(bool show) {
 
 void ScoreCard::SetDetails(std::string_view playerName, const engine::Picture& picture) {
   name.SetLiteral(playerName);
+  SetPicture(picture);
+}
+
+void ScoreCard::SetPicture(const engine::Picture& picture) {
   if (picture) profile.SetPicture(picture);
 }
 

@@ -13,6 +13,8 @@ class ScoreCard : public engine::Behaviour {
 
   void Show(bool show);
   void SetDetails(std::string_view playerName, const engine::Picture& picture);
+  // Keeps the picture shown when `picture` is empty.
+  void SetPicture(const engine::Picture& picture);
   // Gives the entries from `first` on a dot each. Of more than there are dots, the latest are shown.
   void Draw(std::span<const int> score, int first);
   // In a match of two in a row: the last two entries.
