@@ -53,5 +53,7 @@ std::string LocaliseNumberText(std::string_view text);
 // through these rather than base::ToUpper, which keeps to no language.
 std::string LocaliseUpper(std::string_view text);
 std::string LocaliseLower(std::string_view text);
+// Every word with a capital first letter and no other, in the same way: Turkish "ilk IŞIK" is "İlk Işık".
+std::string LocaliseTitle(std::string_view text);
 
 }  // namespace engine
