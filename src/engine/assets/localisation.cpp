@@ -150,6 +150,14 @@ std::string LocaliseTitle(std::string_view text) {
   return titled.toStdString();
 }
 
+std::string LocalisePicture(std::string_view key) {
+  if (SelectedLocale() == kDefaultLocale) return std::string(key);
+  const std::size_t dot = key.find('.', key.find_last_of('/') + 1);
+  const std::string_view ending = dot == std::string_view::npos ? "" : key.substr(dot);
+  std::string own = fmt::format("{}_{}{}", key.substr(0, dot), SelectedLocale(), ending);
+  return FindAsset(AssetKind::Picture, own) ? own : std::string(key);
+}
+
 std::string LocaliseNumber(std::int64_t number) { return base::WithThousands(number, SelectedLocale()); }
 
 std::string LocaliseNumberText(std::string_view text) {

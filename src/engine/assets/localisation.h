@@ -56,4 +56,8 @@ std::string LocaliseLower(std::string_view text);
 // Every word with a capital first letter and no other, in the same way: Turkish "ilk IŞIK" is "İlk Işık".
 std::string LocaliseTitle(std::string_view text);
 
+// The key of the selected language's own version of a picture with words in it, which ends in the language's
+// code ("adverts_usa_texture_de" for "adverts_usa_texture"), or `key` itself where there is none.
+std::string LocalisePicture(std::string_view key);
+
 }  // namespace engine
