@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <QLocale>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -83,15 +82,6 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 
 std::string ToUpper(std::string_view text) { return ToQString(text).toUpper().toStdString(); }
 std::string ToLower(std::string_view text) { return ToQString(text).toLower().toStdString(); }
-
-std::string ToTitleCase(std::string_view text) {
-  QString titled = ToQString(text).toLower();
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, titled);
-  for (qsizetype at = 0; at >= 0 && at < titled.size(); at = words.toNextBoundary()) {
-    titled[at] = titled[at].toTitleCase();
-  }
-  return titled.toStdString();
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;

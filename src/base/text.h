@@ -17,8 +17,6 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
-// Every word gets a capital first letter and no other.
-std::string ToTitleCase(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Lengths in code points, not bytes.

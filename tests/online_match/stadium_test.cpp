@@ -6,6 +6,8 @@
 #include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "engine/scenes.h"
 #include "engine/world/graphics.h"
 #include "engine/world/particles.h"
@@ -86,6 +88,26 @@ TEST_F(Stadium, CanBeRedressedInOneGo) {
     EXPECT_EQ(stadium->doubleFlagMaterial.Texture(), engine::Picture::Load(NonRetina::doublePoleFlag[index]));
   }
   EXPECT_THROW(dresser->Dress(4), std::out_of_range);
+}
+
+// The boards' words are the language's own, in every language the game speaks; only the game's name stays.
+TEST_F(Stadium, ItsBoardsAreWordedInTheLanguageOnShow) {
+  const std::string_view boards[] = {Stadiums::advertisementTexture[0], Stadiums::advertisementTexture[3]};
+  for (const std::string& table : engine::ListAssets(engine::AssetKind::Texts, "texts")) {
+    const std::string language = table.substr(table.find('/') + 1);
+    ASSERT_TRUE(engine::SelectLocale(language));
+    for (const std::string_view board : boards) {
+      const std::string worded = engine::LocalisePicture(board);
+      EXPECT_TRUE(engine::Picture::Load(worded)) << language << " " << board;
+      EXPECT_EQ(worded == board, language == engine::kDefaultLocale) << language << " " << board;
+    }
+  }
+  ASSERT_TRUE(engine::SelectLocale("tr"));
+  UIData::isTierVisible = true;
+  UIData::tierNumber = 4;
+  EXPECT_EQ(Load()->Stadium()->advertMaterial.Texture(),
+            engine::Picture::Load("Sprites/NonRetina/GamePlay/StadiumAssets/adverts_old_texture_tr"));
+  ASSERT_TRUE(engine::SelectLocale(engine::kDefaultLocale));
 }
 
 // The flags and the smoke behind the goal are at the keeper's camera's back, and the far end's flags at the

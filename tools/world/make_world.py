@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes the models and textures of the grounds, the goal and the balls in assets/.
 
-Needs python3-numpy, python3-pil and fonts-league-spartan. Name any of grounds, props, balls and bags to make only those.
+Needs python3-numpy, python3-pil, fonts-league-spartan, fonts-noto-core and fonts-noto-cjk. Name any of grounds, boards,
+props, balls and bags to make only those (grounds make the boards too).
 """
 
 import sys
@@ -22,10 +23,15 @@ from stands import BOARD_TILE, Bowl
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 DRESSING = "sprites/non_retina/game_play/stadium_assets"
-MODERN_BOARDS = [("BRELLIX", 0x16275A, 0xC3FD50), ("TOP CORNER", 0x7A35D6, 0xFFFFFF), ("FAIR PLAY", 0x0E7F8C, 0xFFFFFF),
-                 ("GOLDEN BOOT", 0xE2621B, 0xFFF3D0)]
-OLD_BOARDS = [("BRELLIX", 0x7A1630, 0xF6E7BE), ("HOT PIES", 0x1C4A36, 0xF6E7BE), ("EVENING WHISTLE", 0xD9C9A0, 0x2A2430),
-              ("STRONG TEA", 0x1B2F5E, 0xF2C14E)]
+# The boards round the pitch: the game's name, and words that each language's table gives (Board_ keys).
+MODERN_BOARDS = [("BRELLIX", 0x16275A, 0xC3FD50), ("Board_Top_Corner", 0x7A35D6, 0xFFFFFF),
+                 ("Board_Fair_Play", 0x0E7F8C, 0xFFFFFF), ("Board_Golden_Boot", 0xE2621B, 0xFFF3D0)]
+OLD_BOARDS = [("BRELLIX", 0x7A1630, 0xF6E7BE), ("Board_Hot_Pies", 0x1C4A36, 0xF6E7BE),
+              ("Board_Evening_Whistle", 0xD9C9A0, 0x2A2430), ("Board_Strong_Tea", 0x1B2F5E, 0xF2C14E)]
+LANGUAGES = ["en", "es", "fr", "nl", "uk", "de", "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"]
+# Where League Spartan has no letters of the script, as the game's labels choose: a font and its face in it.
+BOARD_FONTS = {"uk": ("NotoSans-Bold.ttf", 0), "ru": ("NotoSans-Bold.ttf", 0),
+               "zh-Hans": ("NotoSansCJK-Bold.ttc", 2), "zh-Hant": ("NotoSansCJK-Bold.ttc", 3)}
 
 
 def output(name):
@@ -81,11 +87,31 @@ def make_grounds():
         make_stadium(theme)
     make_training_ground()
     save(textures.banner(0xF2EFE4, 0x16213F), f"{DRESSING}/flags/flag_neutral_double.png")
-    for folder in ("stadium_assets", DRESSING):
-        save(textures.boards(MODERN_BOARDS), f"{folder}/adverts_usa_texture.jpg")
-    save(textures.boards(OLD_BOARDS), f"{DRESSING}/adverts_old_texture.jpg")
+    make_boards()
     save(textures.stand_shadow(scalloped=False), f"{DRESSING}/shadows/usa_shadow.png")
     save(textures.stand_shadow(scalloped=True), f"{DRESSING}/shadows/brazil_shadow.png")
+
+
+def table(language):
+    """A language's texts, as the game reads assets/texts."""
+    texts = {}
+    for line in (ASSETS / "texts" / f"{language}.txt").read_text(encoding="utf-8").splitlines():
+        if "=" in line and not line.startswith("#"):
+            key, text = line.split("=", 1)
+            texts.setdefault(key.strip(), text.strip())
+    return texts
+
+
+def make_boards():
+    """The boards in each language: English's picture has the plain name, another's ends in its code."""
+    for language in LANGUAGES:
+        texts, ending = table(language), "" if language == "en" else f"_{language}"
+        worded = lambda panels: [(texts[key] if key.startswith("Board_") else key, ground, letters) for key, ground, letters in panels]
+        fonts = [(textures.FONT, 0)] + [BOARD_FONTS.get(language, (textures.FONT, 0))] * 3
+        folders = ("stadium_assets", DRESSING) if language == "en" else ("stadium_assets",)
+        for folder in folders:
+            save(textures.boards(worded(MODERN_BOARDS), fonts), f"{folder}/adverts_usa_texture{ending}.jpg")
+        save(textures.boards(worded(OLD_BOARDS), fonts), f"{DRESSING}/adverts_old_texture{ending}.jpg")
 
 
 def make_props():
@@ -117,6 +143,6 @@ def make_bags():
 
 
 if __name__ == "__main__":
-    makers = {"grounds": make_grounds, "props": make_props, "balls": make_balls, "bags": make_bags}
+    makers = {"grounds": make_grounds, "boards": make_boards, "props": make_props, "balls": make_balls, "bags": make_bags}
     for name in sys.argv[1:] or makers:
         makers[name]()

@@ -80,8 +80,9 @@ def crowd(theme, rng, occupancy):
     return image.resize((1024, 512), Image.LANCZOS)
 
 
-def boards(panels):
-    """Four boards of (text, ground colour, letter colour) side by side."""
+def boards(panels, fonts=None):
+    """Four boards of (text, ground colour, letter colour) side by side, in `fonts` (a font and the ttc index of
+    its face, by board) where League Spartan lacks the script."""
     image = Image.new("RGB", (2048, 128))
     pen = ImageDraw.Draw(image)
     for i, (text, ground, letters) in enumerate(panels):
@@ -90,8 +91,9 @@ def boards(panels):
             pen.line([(left, y), (left + 511, y)], ink(ground, 1.1 - 0.35 * y / 128))
         for x in (14, 462):
             pen.polygon([(left + x + 20, 28), (left + x + 36, 28), (left + x + 16, 100), (left + x, 100)], ink(letters, 0.8))
-        size = min(84, int(84 * 380 / ImageFont.truetype(FONT, 84).getlength(text)))
-        pen.text((left + 256, 64 + size * 0.34), text, ink(letters), ImageFont.truetype(FONT, size), anchor="ms")
+        font, index = fonts[i] if fonts else (FONT, 0)
+        size = min(84, int(84 * 380 / ImageFont.truetype(font, 84, index=index).getlength(text)))
+        pen.text((left + 256, 64 + size * 0.34), text, ink(letters), ImageFont.truetype(font, size, index=index), anchor="ms")
         pen.rectangle([left, 0, left + 511, 127], outline=ink(0x0C1226), width=4)
     return image.resize((1024, 64), Image.LANCZOS)
 

@@ -16,7 +16,7 @@ Node {
     Mesh { model: root.model; part: "Turf"; materials: Surface { id: turf; pictureArea: 1; texture: root.textures + "stadium_usa_texture" } }
     Mesh { model: root.model; part: "Crowd"; materials: Surface { id: crowd; pictureArea: 2; texture: root.textures + "stadium_crowd_usa" } }
     Mesh { model: root.model; part: "Seats"; materials: Surface { id: seats; pictureArea: 3; texture: root.textures + "seat_usa_texture" } }
-    Mesh { model: root.model; part: "Boards"; materials: Surface { id: adverts; pictureArea: 4; texture: "StadiumAssets/adverts_usa_texture" } }
+    Mesh { model: root.model; part: "Boards"; materials: Surface { id: adverts; pictureArea: 4; texture: WorldState.localisedPicture("StadiumAssets/adverts_usa_texture") } }
     Mesh {
         model: root.model
         part: "Shadow"

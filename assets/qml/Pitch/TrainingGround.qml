@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Engine
 import World
 
 // Where practice is held: the pitch among hedges and trees, without its goal.
@@ -15,5 +16,5 @@ Node {
     }
     Mesh { model: root.model; part: "Structure"; materials: Surface { id: plain } }
     Mesh { model: root.model; part: "Detail"; materials: plain }
-    Mesh { model: root.model; part: "Boards"; materials: Surface { pictureArea: 4; texture: "StadiumAssets/adverts_usa_texture" } }
+    Mesh { model: root.model; part: "Boards"; materials: Surface { pictureArea: 4; texture: WorldState.localisedPicture("StadiumAssets/adverts_usa_texture") } }
 }

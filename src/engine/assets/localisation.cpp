@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <span>
 
@@ -117,12 +118,44 @@ std::string LocalisePercent(double percent, int decimals) {
   return Localise("Percent", {{"percent", LocaliseDecimal(percent, decimals)}});
 }
 
+namespace {
+
+QLocale ShownLocale() { return QLocale(base::ToQString(SelectedLocale())); }
+
+}  // namespace
+
 std::string LocaliseUpper(std::string_view text) {
-  return QLocale(base::ToQString(SelectedLocale())).toUpper(base::ToQString(text)).toStdString();
+  return ShownLocale().toUpper(base::ToQString(text)).toStdString();
 }
 
 std::string LocaliseLower(std::string_view text) {
-  return QLocale(base::ToQString(SelectedLocale())).toLower(base::ToQString(text)).toStdString();
+  return ShownLocale().toLower(base::ToQString(text)).toStdString();
+}
+
+std::string LocaliseTitle(std::string_view text) {
+  const QLocale shown = ShownLocale();
+  const QString lower = shown.toLower(base::ToQString(text));
+  // Each piece between two word boundaries (a word, a space, a sign) starts with a capital; a capital may
+  // take more than one letter, so the text is written anew rather than changed in place.
+  QString titled;
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, lower);
+  for (qsizetype at = 0; at >= 0 && at < lower.size();) {
+    const qsizetype next = words.toNextBoundary();
+    const qsizetype end = next < 0 ? lower.size() : next;
+    const qsizetype first = lower[at].isHighSurrogate() && at + 1 < end ? 2 : 1;
+    titled += shown.toUpper(lower.sliced(at, first));
+    titled += lower.sliced(at + first, end - at - first);
+    at = next;
+  }
+  return titled.toStdString();
+}
+
+std::string LocalisePicture(std::string_view key) {
+  if (SelectedLocale() == kDefaultLocale) return std::string(key);
+  const std::size_t dot = key.find('.', key.find_last_of('/') + 1);
+  const std::string_view ending = dot == std::string_view::npos ? "" : key.substr(dot);
+  std::string own = fmt::format("{}_{}{}", key.substr(0, dot), SelectedLocale(), ending);
+  return FindAsset(AssetKind::Picture, own) ? own : std::string(key);
 }
 
 std::string LocaliseNumber(std::int64_t number) { return base::WithThousands(number, SelectedLocale()); }

@@ -53,5 +53,11 @@ std::string LocaliseNumberText(std::string_view text);
 // through these rather than base::ToUpper, which keeps to no language.
 std::string LocaliseUpper(std::string_view text);
 std::string LocaliseLower(std::string_view text);
+// Every word with a capital first letter and no other, in the same way: Turkish "ilk IŞIK" is "İlk Işık".
+std::string LocaliseTitle(std::string_view text);
+
+// The key of the selected language's own version of a picture with words in it, which ends in the language's
+// code ("adverts_usa_texture_de" for "adverts_usa_texture"), or `key` itself where there is none.
+std::string LocalisePicture(std::string_view key);
 
 }  // namespace engine

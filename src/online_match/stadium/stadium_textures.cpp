@@ -4,6 +4,7 @@
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/world/graphics.h"
 
 REGISTER_BEHAVIOUR(StadiumTextures);
@@ -40,12 +41,13 @@ void StadiumTextures::Build(const engine::Template& model) {
   stadium->TrimToQuality(engine::QualityLevel());
   stadium->SetSmokeColor(UIConstants::ColourPallet::SmokeColor[index]);
   UpdateGoalPost();
-  Dress({{Stadiums::singlePoleFlag[index], stadium->flagMaterial, "single flag"},
-         {Stadiums::advertisementTexture[index], stadium->advertMaterial, "Adverts"},
-         {Stadiums::crowdTexture[index], stadium->crowdMaterial, "CrowdMaterial"},
-         {Stadiums::stadiumSeats[index], stadium->seatsMaterial, "SeatsMaterial"},
-         {Stadiums::shadowTexture[index], stadium->shadowMaterial, "shadow"},
-         {Stadiums::baseTexture[index], stadium->baseMaterial, "stadium base"}});
+  // The boards are worded in the language on show.
+  Dress({{std::string(Stadiums::singlePoleFlag[index]), stadium->flagMaterial, "single flag"},
+         {engine::LocalisePicture(Stadiums::advertisementTexture[index]), stadium->advertMaterial, "Adverts"},
+         {std::string(Stadiums::crowdTexture[index]), stadium->crowdMaterial, "CrowdMaterial"},
+         {std::string(Stadiums::stadiumSeats[index]), stadium->seatsMaterial, "SeatsMaterial"},
+         {std::string(Stadiums::shadowTexture[index]), stadium->shadowMaterial, "shadow"},
+         {std::string(Stadiums::baseTexture[index]), stadium->baseMaterial, "stadium base"}});
 }
 
 // One texture at a time, so that no frame has to take them all.

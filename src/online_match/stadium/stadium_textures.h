@@ -12,7 +12,7 @@ class StadiumTextures : public engine::Behaviour {
  private:
   // One texture of the dressing.
   struct Link {
-    std::string_view texture;
+    std::string texture;
     engine::Material material;
     std::string_view name;
   };

@@ -24,13 +24,13 @@ std::string GetSmartString(std::string_view key, std::initializer_list<engine::T
   return engine::Localise(key, arguments);
 }
 
-std::string CapitalizeFirstLetter(std::string_view input) { return base::ToTitleCase(input); }
+std::string CapitalizeFirstLetter(std::string_view input) { return engine::LocaliseTitle(input); }
 
 std::string ToCamelCase(std::string_view input) {
   if (base::Trim(input).empty()) return std::string(input);
   auto words = base::Split(input, ' ');
   std::erase(words, "");
-  return base::ToTitleCase(fmt::to_string(fmt::join(words, " ")));
+  return engine::LocaliseTitle(fmt::to_string(fmt::join(words, " ")));
 }
 
 }  // namespace LanguageUtils

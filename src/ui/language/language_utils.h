@@ -21,7 +21,8 @@ std::string GetCamelLocaleString(std::string_view key);
 // Fills the text's placeholders by name: {{"count", "2.5"}} turns "Get {count}x" into "Get 2.5x".
 std::string GetSmartString(std::string_view key, std::initializer_list<engine::TextVariable> arguments);
 
-// Gives every word a capital first letter and no other. The spacing stays.
+// Gives every word a capital first letter and no other, as the selected language writes capitals. The spacing
+// stays.
 std::string CapitalizeFirstLetter(std::string_view input);
 // The same, with single spaces between the words and none around them.
 std::string ToCamelCase(std::string_view input);

@@ -413,16 +413,24 @@ TEST_F(Customise, WhatTheShopSellsIsBoughtAndNotUnlockedByAnAd) {
   EXPECT_TRUE(Ownership::OwnsBall(stored, "777m7magma5s9iu"));
 }
 
-// Both popups' upgrade buttons: cards for two levels, and two taps before the verdict.
-TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
-  Arrive([](UserDetails& profile) {
-    profile.currentCoins = 10'000;
-    profile.userPlayingAttributes.power.cards = 40;
-    profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 40;
-    profile.ballDetails.selectedBall.attributeCardsCount = 40;
-  });
-  game.Server().DelayReplies(0.5);
-  OpenHub();
+// The hub of a player with the coins and cards for two levels of his power and of his ball, on a server whose
+// verdicts come late.
+class CustomiseUpgrade : public Customise {
+ protected:
+  void SetUp() override {
+    Arrive([](UserDetails& profile) {
+      profile.currentCoins = 10'000;
+      profile.userPlayingAttributes.power.cards = 40;
+      profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 40;
+      profile.ballDetails.selectedBall.attributeCardsCount = 40;
+    });
+    game.Server().DelayReplies(0.5);
+    OpenHub();
+  }
+};
+
+// Both popups' upgrade buttons, tapped twice before the verdict.
+TEST_F(CustomiseUpgrade, ADoubleTapPaysOnce) {
   const auto doubleTap = [&] {
     game.WaitFor("attributePopup/leftButton");
     game.Wait(0.4f);
@@ -453,15 +461,7 @@ TEST_F(Customise, ADoubleTapOnAnUpgradePaysOnce) {
 }
 
 // The popup is closed before the verdict: the card that it came from shows the new level all the same.
-TEST_F(Customise, AnUpgradeAnsweredAfterItsPopupClosedShowsOnItsCard) {
-  Arrive([](UserDetails& profile) {
-    profile.currentCoins = 10'000;
-    profile.userPlayingAttributes.power.cards = 40;
-    profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 40;
-    profile.ballDetails.selectedBall.attributeCardsCount = 40;
-  });
-  game.Server().DelayReplies(0.5);
-  OpenHub();
+TEST_F(CustomiseUpgrade, AnsweredAfterItsPopupClosedShowsOnItsCard) {
   const struct {
     std::vector<std::string_view> taps;
     std::string_view card;

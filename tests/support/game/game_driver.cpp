@@ -13,6 +13,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderloop_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAnimationDriver>
 #include <QQuickItem>
@@ -78,6 +79,16 @@ app::LaunchOptions LaunchOptionsFor(const GameDriver::Options& options, const ba
 
 constexpr auto kRealFrame =
     std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(GameDriver::kFrame));
+
+// Keys reach the window's focus item, and a tap gives an item the active focus, only while the window is the
+// active one. In a display that other games share (./dev screenshots), the window that opened last has taken
+// the activation, so a name typed meanwhile went nowhere. The driver's window takes it back, within the
+// process, before each key, tap and picture: nothing is handed on in between, so what follows reaches it.
+void Activate() {
+  if (!Window().isExposed() || Window().isActive()) return;
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+      &Window(), Qt::ActiveWindowFocusReason);
+}
 
 QPoint ToWindow(Vec2 point) {
   return QPointF(point.x * Window().width(), (1 - point.y) * Window().height()).toPoint();
@@ -250,11 +261,13 @@ void GameDriver::TapIn(std::string_view row, std::string_view text, std::string_
 }
 
 void GameDriver::TapAt(Vec2 point) {
+  Activate();
   QTest::mouseClick(&Window(), Qt::LeftButton, {}, ToWindow(point));
   Frames(2);
 }
 
 void GameDriver::TouchDown(Vec2 point) {
+  Activate();
   QTest::mousePress(&Window(), Qt::LeftButton, {}, ToWindow(point));
   Frames(1);
 }
@@ -282,6 +295,7 @@ void GameDriver::Swipe(const std::vector<Vec2>& path, float seconds) {
 }
 
 void GameDriver::Type(std::string_view text) {
+  Activate();
   for (const char32_t character : base::ToQString(text).toUcs4()) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
     QCoreApplication::sendEvent(&Window(), &press);
@@ -290,11 +304,13 @@ void GameDriver::Type(std::string_view text) {
 }
 
 void GameDriver::PressBack() {
+  Activate();
   QTest::keyClick(&Window(), Qt::Key_Escape);
   Frames(1);
 }
 
 void GameDriver::PressKey(char key) {
+  Activate();
   QTest::keyClick(&Window(), key == '\n' ? '\r' : key);
   Frames(1);
 }
@@ -356,6 +372,7 @@ void GameDriver::Screenshot(std::string_view name) {
   if (checksLanguage) ExpectNoEnglishOnScreen(Root(), name);
   if (!PictureFolder()) return;
   const std::string file = fmt::format("{}/{}.png", PictureFolder(), name);
+  Activate();
   if (!Window().grabWindow().save(base::ToQString(file))) Fail("Cannot save " + file);
 }
 

@@ -102,23 +102,28 @@ TEST(Language, ANumberHeldAsTextIsWrittenAsTheLanguageWritesIt) {
   EXPECT_EQ(engine::LocalisePercent(53), "%53");
 }
 
-// Capitals follow the language on show, as the game writes a name in them: Turkish has a dotted capital İ and
-// a dotless small ı.
+// Capitals follow the language on show, as the game writes a name in them or gives its words a capital first
+// letter: Turkish has a dotted capital İ and a dotless small ı.
 TEST(Language, CapitalsAreTheLanguages) {
   const struct {
     const char* language;
     const char* text;
     const char* upper;
     const char* lower;
+    const char* title;
   } cases[] = {
-      {"tr", "Galaksi Işık", "GALAKSİ IŞIK", "galaksi ışık"},
-      {"en", "Galaxy Iris", "GALAXY IRIS", "galaxy iris"},
-      {"de", "Straße", "STRASSE", "straße"},
+      {"tr", "Galaksi Işık", "GALAKSİ IŞIK", "galaksi ışık", "Galaksi Işık"},
+      {"tr", "ilk IŞIK", "İLK IŞIK", "ilk ışık", "İlk Işık"},
+      {"en", "Galaxy Iris", "GALAXY IRIS", "galaxy iris", "Galaxy Iris"},
+      {"en", "iris GALAXY", "IRIS GALAXY", "iris galaxy", "Iris Galaxy"},
+      {"de", "Straße", "STRASSE", "straße", "Straße"},
   };
-  for (const auto& [language, text, upper, lower] : cases) {
+  for (const auto& [language, text, upper, lower, title] : cases) {
     ASSERT_TRUE(engine::SelectLocale(language));
     EXPECT_EQ(engine::LocaliseUpper(text), upper) << language;
     EXPECT_EQ(engine::LocaliseLower(text), lower) << language;
+    EXPECT_EQ(LanguageUtils::CapitalizeFirstLetter(text), title) << language;
+    EXPECT_EQ(LanguageUtils::ToCamelCase(text), title) << language;
   }
   // A mode's name over its card, read from the language's own table.
   ASSERT_TRUE(engine::SelectLocale("tr"));
@@ -126,6 +131,7 @@ TEST(Language, CapitalsAreTheLanguages) {
 }
 
 TEST(Language, CapitalisesEveryWord) {
+  ASSERT_TRUE(engine::SelectLocale("es"));
   EXPECT_EQ(LanguageUtils::CapitalizeFirstLetter(" ¡ÚLTIMO  tiro! it's 语言"), " ¡Último  Tiro! It's 语言");
   EXPECT_EQ(LanguageUtils::ToCamelCase(" FREE  kick "), "Free Kick");
   EXPECT_EQ(LanguageUtils::ToCamelCase("  "), "  ");

@@ -2,6 +2,7 @@
 
 #include "base/qt_strings.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/localisation.h"
 #include "engine/internal/stage.h"
 #include "engine/world/quick/instance_table.h"
 #include "engine/world/quick/mesh_geometry.h"
@@ -19,6 +20,10 @@ QUrl WorldState::pictureUrl(const QString& key) {
   if (file) return QUrl::fromLocalFile(base::ToQString(file->native()));
   Stage::Get().Qml().throwError("There is no picture " + key);
   return {};
+}
+
+QString WorldState::localisedPicture(const QString& key) {
+  return base::ToQString(LocalisePicture(key.toStdString()));
 }
 
 void RegisterWorldTypes() {

@@ -18,6 +18,8 @@ class WorldState : public QObject {
 
   // The file of a picture asset. A key that has none is an error of the template that asks.
   Q_INVOKABLE QUrl pictureUrl(const QString& key);
+  // The key of the language on show's own version of a picture (engine::LocalisePicture).
+  Q_INVOKABLE QString localisedPicture(const QString& key);
 
   int qualityLevel = 2;
   bool fog = false;
