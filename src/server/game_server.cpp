@@ -115,6 +115,7 @@ std::vector<Output> GameServer::Tick() {
   parts->Run([&](Sessions& sessions) {
     sessions.gateway.Serve();
     sessions.game.Tick();
+    sessions.lobby.Tick();
     sessions.gateway.Tick();
     parts->database.Commit();
     sessions.pushes.Deliver(parts->services.random);
