@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestToken = 256;
+constexpr double kDroppingSeconds = 60;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ PushPost::~PushPost() {
 bool PushPost::Reaches(std::string_view token) const { return !root.empty() && IsPlainToken(token); }
 
 void PushPost::Post(std::string token, std::map<std::string, std::string> data, Moment lapses) {
-  if (!Reaches(token)) return;
+  if (!Reaches(token) || timeline.Now() < droppingUntil) return;
   // Nobody reads that folder: the install is closed for good, or the token was made up.
   if (UnreadIn(token) >= kMostUnread) {
     base::log::Warning("A push was not written: its folder holds {} unread already", kMostUnread);
@@ -43,6 +44,7 @@ void PushPost::Deliver(base::Random& random) {
     return true;
   });
   for (Letter& letter : std::exchange(waiting, {})) {
+    if (timeline.Now() < droppingUntil) continue;
     // Named by the time first, so that a reader takes them in the order that they were sent.
     const base::Path file =
         FolderOf(letter.token) /
@@ -51,7 +53,8 @@ void PushPost::Deliver(base::Random& random) {
     if (base::WriteFile(file, message.dump())) {
       delivered.push_back({file, letter.lapses});
     } else {
-      base::log::Warning("A push could not be delivered");
+      base::log::Warning("A push could not be delivered; those of the next minute are dropped");
+      droppingUntil = timeline.Now() + kDroppingSeconds;
     }
   }
 }

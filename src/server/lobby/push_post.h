@@ -35,8 +35,8 @@ class PushPost {
   // Held until Deliver, so that it goes out with the replies, after the commit, or not at all. `lapses` is
   // when its offer does.
   void Post(std::string token, std::map<std::string, std::string> data, Moment lapses);
-  // Writes what was posted, and takes back what has lapsed. A folder that cannot be written loses its
-  // message, with a warning.
+  // Writes what was posted, and takes back what has lapsed. When a push cannot be written, those of the next
+  // minute are dropped without a try, so that the log says so once a minute however fast clients challenge.
   void Deliver(base::Random& random);
 
  private:
@@ -58,6 +58,7 @@ class PushPost {
   const Timeline& timeline;
   std::vector<Letter> waiting;
   std::vector<Delivered> delivered;
+  Moment droppingUntil = 0;
 };
 
 // Letters, digits, '-' and '_', and not too long: no separator, no dot, nothing that leaves the root.
