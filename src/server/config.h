@@ -62,6 +62,12 @@ struct Limits {
   // replies, the catalogues, are a few kilobytes.
   std::int64_t mostUnsentBytes = 256 << 10;
 
+  // The connections that one address may hold at once; the machine's own and the process have no such limit.
+  // The game holds one, and two for a moment as it moves between the zones, so this is a crowd behind one
+  // router. Without it one client could take every descriptor with connections that speak once in a while,
+  // and then the players at home would be shed for it and new ones never let in.
+  int mostConnectionsPerAddress = 64;
+
   // When descriptors run out, connections quiet this long outside a zone, and then at home, give way to new
   // ones. One that has only just come in is still saying hello.
   double quietSecondsBeforeShedding = 2;

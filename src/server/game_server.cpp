@@ -17,7 +17,7 @@ constexpr double kCopyPeriod = 60;
 struct Sessions {
   explicit Sessions(const Services& services)
       : challenges(services.timeline, services.random),
-        pushes(services.config.pushFolder),
+        pushes(services.config.pushFolder, services.timeline),
         game(services, challenges),
         lobby(services, game, challenges, pushes),
         gateway(services, {&lobby, &game}) {
@@ -115,9 +115,10 @@ std::vector<Output> GameServer::Tick() {
   parts->Run([&](Sessions& sessions) {
     sessions.gateway.Serve();
     sessions.game.Tick();
+    sessions.lobby.Tick();
     sessions.gateway.Tick();
     parts->database.Commit();
-    sessions.pushes.Deliver(parts->timeline.Date(), parts->services.random);
+    sessions.pushes.Deliver(parts->services.random);
     std::ranges::move(sessions.gateway.TakeOutput(), std::back_inserter(parts->outputs));
   });
   // A phone may end the game at any moment, with no clean stop.

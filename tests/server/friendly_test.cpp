@@ -3,6 +3,7 @@
 #include "server/game/matchmaker.h"
 #include "server/lobby/challenges.h"
 #include "server/lobby/push_post.h"
+#include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
 namespace server {
@@ -205,6 +206,54 @@ TEST(ServerFriendly, AFriendWhoIsAwayIsChallengedByAPushToHisOwnInstall) {
   }
   EXPECT_TRUE(IsPlainToken(std::string(64, 'f')));
   EXPECT_FALSE(IsPlainToken(std::string(257, 'f')));
+}
+
+// A push root that cannot be written is said in the log once, however fast clients challenge.
+TEST(ServerFriendly, APushThatCannotBeWrittenIsSaidOnce) {
+  const TemporaryFolder folder;
+  const base::Path root = folder.Path() / "push";
+  ASSERT_TRUE(base::WriteFile(root, "not a folder"));
+  TestServer server({.pushFolder = root});
+  MakeFriends(server, "ann", "bob");
+  server->EditPlayer("bob", [](Player& player) { player.pushToken = "token"; });
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  const LogCapture log;
+  for (int offer = 0; offer < 20; ++offer) {
+    ASSERT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
+    bob.Take("friend_challenged");
+    Answer(bob, "ann", "challenge_rejected");
+  }
+  EXPECT_EQ(log.Count("Cannot write"), 1);
+}
+
+// Two accounts of one client that challenge and reject each other again and again, under one token or a new
+// one each time, write no more than a few pushes that nobody takes, and those go when their offers lapse.
+TEST(ServerFriendly, PushesThatNobodyTakesDoNotPileUp) {
+  const TemporaryFolder root;
+  TestServer server({.pushFolder = root.Path()});
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  const auto entries = [&](std::filesystem::file_type type) {
+    std::error_code error;
+    return std::ranges::count_if(std::filesystem::recursive_directory_iterator(root.Path(), error),
+                                 [&](const auto& entry) { return entry.status().type() == type; });
+  };
+  for (const bool freshTokens : {false, true}) {
+    for (int offer = 0; offer < 40; ++offer) {
+      const std::string token = freshTokens ? fmt::format("token{}", offer) : "token";
+      bob.Ask("update_fcm", {{"update_fcm", token}});
+      ASSERT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
+      bob.Take("friend_challenged");
+      Answer(bob, "ann", "challenge_rejected");
+    }
+    EXPECT_EQ(entries(std::filesystem::file_type::regular), freshTokens ? 40 : PushPost::kMostUnread);
+    server.Wait(Challenges::kOfferSeconds + 1);
+    EXPECT_EQ(entries(std::filesystem::file_type::regular), 0) << freshTokens;
+    EXPECT_EQ(entries(std::filesystem::file_type::directory), 0) << freshTokens;
+  }
 }
 
 }  // namespace

@@ -251,6 +251,30 @@ TEST(ServerLimits, TheConnectionsOfOneAddressShareItsBudget) {
   }
 }
 
+// A client that opens connections and leaves them, in the game zone where none is ever shed, holds only so
+// many from one address: the rest are closed as they come, and one that goes makes room for another.
+TEST(ServerLimits, AnAddressHoldsOnlySoManyConnections) {
+  TestServer server;
+  const int most = server->Settings().limits.mostConnectionsPerAddress;
+  for (const std::string address : {"203.0.113.7", "127.0.0.1"}) {
+    SCOPED_TRACE(address);
+    std::list<RawClient> crowd;
+    for (int connection = 0; connection < most + 8; ++connection)
+      crowd.emplace_back(server, SFSCustom::GAMEPLAY_ZONE, address);
+    const auto open = [&] { return std::ranges::count_if(crowd, std::not_fn(&RawClient::HasEnded)); };
+    EXPECT_EQ(open(), address.starts_with("127.") ? most + 8 : most);
+
+    RawClient other(server, SFSCustom::UI_ZONE, "198.51.100.1");
+    other.Send(RawClient::Ping());
+    server.Step();
+    EXPECT_EQ(other.Count("ping"), 1);
+
+    crowd.erase(std::ranges::find_if(crowd, std::not_fn(&RawClient::HasEnded)));
+    server.Step();
+    EXPECT_FALSE(crowd.emplace_back(server, SFSCustom::GAMEPLAY_ZONE, address).HasEnded());
+  }
+}
+
 TEST(ServerLimits, WhatConnectionsHoldIsBoundedEachAndAllTogetherAndGivenBack) {
   Config config;
   config.limits.mostWaitingBytesInAll = 1 << 20;

@@ -1,5 +1,6 @@
 #include "core/records/consumables.h"
 #include "duel.h"
+#include "server/storage/database.h"
 #include "support/temporary_folder.h"
 
 namespace server {
@@ -248,16 +249,69 @@ TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
   EXPECT_THAT(Parse<std::vector<Notice>>(bob.Take("get_availibility_status_of_friends"), "get_notification"),
               ElementsAre(Field(&Notice::notificationContent, testing::HasSubstr("ann"))));
 
+  // Ann was told of the invite a moment ago, so she hears of the gift a second later.
   EXPECT_TRUE(bob.Ask("send_gift", {{"receiver_id", "ann"}, {"receiver_type", 3}}).GetBool("is_gift_sent"));
-  ann.Take("update_fb_friends_and_get_latest");
+  EXPECT_FALSE(ann.Has("update_fb_friends_and_get_latest"));
+  ann.Await("update_fb_friends_and_get_latest");
   EXPECT_EQ(ann.Take("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"bob\"]");
   EXPECT_FALSE(bob.Has("get_availibility_status_of_friends")) << "The sender has his answer";
 
-  // Ann's claim sends one back, and Bob hears of it.
+  // Ann's claim sends one back, and Bob, who was last told of the invite, hears of it at once.
   EXPECT_TRUE(
       ann.Ask("claim_gift", {{"receiver_id", "bob"}, {"receiver_type", 3}}).GetBool("is_return_gift_sent"));
   bob.Take("update_fb_friends_and_get_latest");
   EXPECT_EQ(bob.Take("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"ann\"]");
+}
+
+// One who befriends a player by his invite and leaves him again, as fast as he may, cannot flood him: a
+// player hears of his friends' news at most once a second, and then of all that happened in between.
+TEST(ServerFriends, NewsOfFriendsCannotFloodAPlayer) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  for (int time = 0; time < 50; ++time) {
+    bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", "ann"}, {"friend_category", 3}});
+    bob.Ask("delete_friends_by_id", {{"friends_ids_string", "ann"}});
+  }
+  const auto told = [&](std::string_view command) {
+    return std::ranges::count(ann.inbox, command, &wire::Extension::command);
+  };
+  EXPECT_EQ(told("update_fb_friends_and_get_latest"), 1);
+  EXPECT_EQ(told("get_availibility_status_of_friends"), 1);
+  ann.inbox.clear();
+  server.Wait(1);
+  EXPECT_THAT(Unpack<FriendsDetails>(ann.Take("update_fb_friends_and_get_latest")).friends, IsEmpty());
+  EXPECT_THAT(Parse<std::vector<Notice>>(ann.Take("get_availibility_status_of_friends"), "get_notification"),
+              Contains(Field(&Notice::notificationType, 5)));
+  server.Wait(2);
+  EXPECT_THAT(ann.inbox, IsEmpty());
+}
+
+// News told later that meets a damaged record is lost as a request would be, and nobody else is dropped.
+TEST(ServerFriends, NewsToldLaterThatMeetsADamagedRecordDropsNobody) {
+  const TemporaryFolder folder;
+  {
+    TestServer server({.dataFolder = folder.Path()});
+    MakeFriends(server, "ann", "cat");
+  }
+  {
+    Database database(folder.Path());
+    database.Write("UPDATE players SET record = '{broken' WHERE id = 'cat'");
+    database.Commit();
+  }
+  TestServer server({.dataFolder = folder.Path()});
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  TestClient& bob = server.InLobby("bob");
+  for (int time = 0; time < 2; ++time) {
+    bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", "ann"}, {"friend_category", 3}});
+    bob.Ask("delete_friends_by_id", {{"friends_ids_string", "ann"}});
+  }
+  server.Wait(2);
+  EXPECT_EQ(ann.lostBecause, "");
+  EXPECT_EQ(bob.lostBecause, "");
 }
 
 TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {

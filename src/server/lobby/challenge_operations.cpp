@@ -79,10 +79,12 @@ Reply ChallengeFriend(const Request& request) {
   if (isPushed) {
     // In seconds from now, so that the clock of the friend's device does not matter.
     const auto left = static_cast<int>(challenge->until - request.services.timeline.Now());
-    request.pushes.Post(challenged->pushToken, {{USER_ID, challengerId},
-                                                {"user_name", challenger.profile.userName},
-                                                {CHALLENGE_KEY, challenge->key},
-                                                {"challenge_lapses_in", std::to_string(left)}});
+    request.pushes.Post(challenged->pushToken,
+                        {{USER_ID, challengerId},
+                         {"user_name", challenger.profile.userName},
+                         {CHALLENGE_KEY, challenge->key},
+                         {"challenge_lapses_in", std::to_string(left)}},
+                        challenge->until);
   }
   if (isAway) return std::nullopt;
   if (!challenged->isBot) {

@@ -1,5 +1,7 @@
 #include "server/lobby/lobby_zone.h"
 
+#include "base/log.h"
+#include "base/text.h"
 #include "server/lobby/operations.h"
 
 namespace server {
@@ -9,6 +11,8 @@ using namespace NetworkConstants;
 
 // How many of those who spoke lately are kept in mind, for the suggestions of new friends.
 constexpr std::size_t kRecentlySeen = 64;
+// A player is told of his friends' news at most this often.
+constexpr double kTellingSeconds = 1;
 // The lines that a player may say at once to his last opponent, as many as in one turn of a match, and how
 // often one more comes.
 constexpr double kChatLinesAtOnce = 12;
@@ -176,6 +180,42 @@ void LobbyZone::Retire(std::string_view userId) {
     if (session->Is(userId)) session->Retire();
   }
   std::erase(recentlySeen, userId);
+}
+
+bool LobbyZone::MayTellNow(const std::string& userId) {
+  const Moment now = services.timeline.Now();
+  const auto [entry, isNew] = tellings.try_emplace(userId, Telling{now});
+  Telling& telling = entry->second;
+  if (isNew || (!telling.waiting && now - telling.at >= kTellingSeconds)) {
+    telling.at = now;
+    return true;
+  }
+  telling.waiting = true;
+  return false;
+}
+
+void LobbyZone::Tick() {
+  const Moment now = services.timeline.Now();
+  std::vector<std::string> due;
+  std::erase_if(tellings, [&](const auto& entry) {
+    const auto& [userId, telling] = entry;
+    if (now - telling.at < kTellingSeconds) return false;
+    if (telling.waiting) due.push_back(userId);
+    return true;
+  });
+  for (const std::string& userId : due) {
+    const auto session = std::ranges::find_if(sessions, [&](const Session* one) { return one->Is(userId); });
+    if (session == sessions.end()) continue;
+    tellings[userId] = {now};
+    const wire::Object none;
+    // As a request would be, a damaged record refuses only this.
+    try {
+      TellFriendsNews({services, *this, game, **session, none, challenges, pushes}, userId);
+    } catch (const Refused& refusal) {
+      base::log::Warning("Cannot tell {} of his friends' news: {}", base::FirstCharacters(userId, 40),
+                         refusal.what());
+    }
+  }
 }
 
 bool LobbyZone::Holds(std::string_view userId) const {

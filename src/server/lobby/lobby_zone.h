@@ -35,6 +35,10 @@ class LobbyZone final : public Zone {
   // Whether the player may say one more line to his last opponent now, and counts it if so: a few at once,
   // and then one every few seconds, so that nobody can flood another's result screen.
   bool TakesChatLine(const std::string& userId);
+  // Whether the player may hear of his friends' news now. If not, he hears of it at the Tick when he may,
+  // all of it at once, so that however fast others befriend him and leave him he is told once a second.
+  bool MayTellNow(const std::string& userId);
+  void Tick();
 
  private:
   void See(const std::string& userId);
@@ -51,6 +55,12 @@ class LobbyZone final : public Zone {
     Moment at = 0;
   };
   std::unordered_map<std::string, ChatAllowance> chatAllowances;
+  // By player: when he was last told of his friends' news, and whether more has come since.
+  struct Telling {
+    Moment at = 0;
+    bool waiting = false;
+  };
+  std::unordered_map<std::string, Telling> tellings;
 };
 
 }  // namespace server

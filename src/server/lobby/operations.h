@@ -108,6 +108,9 @@ Reply RemoveFriend(const Request& request);
 Reply SendGift(const Request& request);
 Reply ClaimGift(const Request& request);
 Reply ChatWithLastOpponent(const Request& request);
+// Tells the player, who is in the lobby, of what others did to his friends, as the answers that his game
+// would have asked for.
+void TellFriendsNews(const Request& request, const std::string& userId);
 
 // challenge_operations.cpp
 Reply ChallengeFriend(const Request& request);

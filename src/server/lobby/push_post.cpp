@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestToken = 256;
+constexpr double kDroppingSeconds = 60;
 
 }  // namespace
 
@@ -19,20 +20,59 @@ bool IsPlainToken(std::string_view token) {
   });
 }
 
-bool PushPost::Reaches(std::string_view token) const { return !root.empty() && IsPlainToken(token); }
-
-void PushPost::Post(std::string token, std::map<std::string, std::string> data) {
-  if (Reaches(token)) waiting.push_back({std::move(token), std::move(data)});
+PushPost::~PushPost() {
+  for (const Delivered& push : delivered) TakeBack(push);
 }
 
-void PushPost::Deliver(base::TimePoint now, base::Random& random) {
+bool PushPost::Reaches(std::string_view token) const { return !root.empty() && IsPlainToken(token); }
+
+void PushPost::Post(std::string token, std::map<std::string, std::string> data, Moment lapses) {
+  if (!Reaches(token) || timeline.Now() < droppingUntil) return;
+  // Nobody reads that folder: the install is closed for good, or the token was made up.
+  if (UnreadIn(token) >= kMostUnread) {
+    base::log::Warning("A push was not written: its folder holds {} unread already", kMostUnread);
+    return;
+  }
+  waiting.push_back({std::move(token), std::move(data), lapses});
+}
+
+void PushPost::Deliver(base::Random& random) {
+  const Moment now = timeline.Now();
+  std::erase_if(delivered, [&](const Delivered& push) {
+    if (push.lapses > now) return false;
+    TakeBack(push);
+    return true;
+  });
   for (Letter& letter : std::exchange(waiting, {})) {
+    if (timeline.Now() < droppingUntil) continue;
     // Named by the time first, so that a reader takes them in the order that they were sent.
     const base::Path file =
-        root / letter.token / fmt::format("{:016}-{}.json", base::ToUnixMilliseconds(now), random.Uuid());
+        FolderOf(letter.token) /
+        fmt::format("{:016}-{}.json", base::ToUnixMilliseconds(timeline.Date()), random.Uuid());
     const base::Json message{{"from", "football-server"}, {"data", letter.data}};
-    if (!base::WriteFile(file, message.dump())) base::log::Warning("A push could not be delivered");
+    if (base::WriteFile(file, message.dump())) {
+      delivered.push_back({file, letter.lapses});
+    } else {
+      base::log::Warning("A push could not be delivered; those of the next minute are dropped");
+      droppingUntil = timeline.Now() + kDroppingSeconds;
+    }
   }
+}
+
+int PushPost::UnreadIn(const std::string& token) const {
+  int unread = static_cast<int>(std::ranges::count(waiting, token, &Letter::token));
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(token), error)) {
+    unread += entry.path().extension() == ".json";
+  }
+  return unread;
+}
+
+// What a reader took is gone already; a folder that still holds something is left as it is.
+void PushPost::TakeBack(const Delivered& delivered) {
+  std::error_code error;
+  std::filesystem::remove(delivered.file, error);
+  std::filesystem::remove(delivered.file.parent_path(), error);
 }
 
 }  // namespace server

@@ -353,11 +353,17 @@ wire::Object StatusReport(const Request& request, Player& player) {
                       {FRIENDS_AVAILIBILITY_STATUS_STRING, ByteConverter::Compress(statuses)}};
 }
 
-// A player in the lobby hears of what another did to his friends at once, as the answers that his game
-// would have asked for: his friends and suggestions, then what he is told and the gifts. An open friends tab
-// shows it without being left.
+// A player in the lobby hears of what another did to his friends at once, or when he was told a moment ago,
+// a moment later with whatever else came in between.
 void TellIfHere(const Request& request, const std::string& userId) {
-  if (!request.lobby.Holds(userId)) return;
+  if (request.lobby.Holds(userId) && request.lobby.MayTellNow(userId)) TellFriendsNews(request, userId);
+}
+
+}  // namespace
+
+// His friends and suggestions, then what he is told and the gifts. An open friends tab shows it without being
+// left.
+void TellFriendsNews(const Request& request, const std::string& userId) {
   std::optional<Player> player = request.services.players.Find(userId);
   if (!player || player->isBot) return;
   wire::Object friends = FriendsReply(request, *player);
@@ -365,8 +371,6 @@ void TellIfHere(const Request& request, const std::string& userId) {
   request.lobby.Push(userId, UPDATE_FB_FRIENDS_AND_GET_LATEST, friends);
   request.lobby.Push(userId, GET_AVAILIBILITY_STATUS_OF_FRIENDS, StatusReport(request, *player));
 }
-
-}  // namespace
 
 Reply GetFriends(const Request& request) {
   const Player player = request.Sender();

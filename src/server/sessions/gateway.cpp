@@ -14,6 +14,13 @@ constexpr double kIdleSecondsOutside = 60;
 // Freed buffers of this much together are handed back to the system.
 constexpr std::int64_t kTrimmedBytes = 8 << 20;
 
+// The machine's own address is shared by its games, and a connection inside the process has none.
+bool HasLimitsOfItsOwn(const std::string& address) {
+  const bool isOwnMachine =
+      address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+  return !address.empty() && !isOwnMachine;
+}
+
 }  // namespace
 
 Gateway::Gateway(const Services& services, std::vector<Zone*> zones)
@@ -30,6 +37,11 @@ void Gateway::Connect(ConnectionId id, std::string address) {
     added.session.admits = [this, &added](const std::string& userId) {
       return AdmitsNewPlayer(added.address, userId);
     };
+  }
+  if (HasLimitsOfItsOwn(added.address) &&
+      ++addressConnections[added.address] > limits.mostConnectionsPerAddress) {
+    const auto charging = ChargeLog(added);
+    Close(id, added, "its address holds as many connections as it may");
   }
 }
 
@@ -49,7 +61,14 @@ void Gateway::Disconnect(ConnectionId id) {
   const auto found = connections.find(id);
   if (found == connections.end()) return;
   LeaveZone(found->second);
-  connections.erase(found);
+  Forget(found);
+}
+
+void Gateway::Forget(std::map<ConnectionId, Connection>::iterator entry) {
+  if (const auto held = addressConnections.find(entry->second.address); held != addressConnections.end()) {
+    if (--held->second == 0) addressConnections.erase(held);
+  }
+  connections.erase(entry);
 }
 
 void Gateway::Serve() {
@@ -62,11 +81,8 @@ void Gateway::Serve() {
 }
 
 int* Gateway::AddressWork(const Connection& connection) {
-  const std::string& address = connection.address;
-  const bool isOwnMachine =
-      address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
-  if (address.empty() || isOwnMachine) return nullptr;
-  return &addressWork.try_emplace(address, limits.workPerAddress).first->second;
+  if (!HasLimitsOfItsOwn(connection.address)) return nullptr;
+  return &addressWork.try_emplace(connection.address, limits.workPerAddress).first->second;
 }
 
 // Every connection has the same budget in each tick, so that however much one of them sends, the others
@@ -158,7 +174,9 @@ std::vector<Output> Gateway::TakeOutput() {
   for (auto entry = connections.begin(); entry != connections.end();) {
     auto& [id, connection] = *entry;
     Output output{id, connection.session.TakeOutput(), connection.session.IsClosed() && !connection.zone};
-    entry = output.close ? connections.erase(entry) : std::next(entry);
+    const auto next = std::next(entry);
+    if (output.close) Forget(entry);
+    entry = next;
     if (output.close || !output.bytes.empty()) outputs.push_back(std::move(output));
   }
   return outputs;

@@ -74,6 +74,7 @@ class Gateway {
   void Serve(ConnectionId id, Connection& connection);
   // Null for a connection whose address has no budget of its own.
   int* AddressWork(const Connection& connection);
+  void Forget(std::map<ConnectionId, Connection>::iterator entry);
   void Police(ConnectionId id, Connection& connection, Moment now);
   void Handle(Connection& connection, const wire::HandshakeRequest&);
   void Handle(Connection& connection, const wire::LoginRequest& login);
@@ -93,6 +94,8 @@ class Gateway {
   std::unordered_map<std::string, base::log::Quota> logQuotas;
   // What each address that is held to a budget of its own has left of it in this tick.
   std::unordered_map<std::string, int> addressWork;
+  // The connections of each address that is held to limits of its own.
+  std::unordered_map<std::string, int> addressConnections;
   // Where the last tick began serving, so that no connection of an address is always served last.
   ConnectionId servedFirst = 0;
   std::int64_t waitingAfterTrim = 0;
