@@ -62,10 +62,11 @@ engine::Picture GetAttributeSprite(std::string_view id) {
   return index ? engine::Picture::Load(icons[*index]) : engine::Picture();
 }
 
+// As its table writes it, which already starts with a capital: a capital on every word is English's habit,
+// and would write Russian "Игра вратаря" as "Игра Вратаря".
 std::string GetAttributeName(std::string_view id) {
   const auto index = AttributeIndex(id);
-  return index ? LanguageUtils::GetFirstCapitalizedLocaleString(UIConstants::attributesLocaliseKey[*index])
-               : "";
+  return index ? LanguageUtils::GetLocaleString(UIConstants::attributesLocaliseKey[*index]) : "";
 }
 
 }  // namespace UiUtils

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/ui_constants.h"
+#include "core/ui_utils.h"
 #include "engine/assets/asset_index.h"
 #include "engine/preferences.h"
 #include "online_match/tiers/game_mode_content.h"
@@ -128,6 +130,18 @@ TEST(Language, CapitalsAreTheLanguages) {
   // A mode's name over its card, read from the language's own table.
   ASSERT_TRUE(engine::SelectLocale("tr"));
   EXPECT_EQ(GameModeContent::GetGameModeHeader(0), "KLASİK");
+}
+
+// A skill's name on the season pass and its claim reads as its table writes it, in every language.
+TEST(Language, ASkillsNameKeepsItsOwnCapitals) {
+  const struct {
+    const char* language;
+    const char* name;
+  } cases[] = {{"ru", "Игра вратаря"}, {"uk", "Гра воротаря"}, {"en", "Goalkeeping"}, {"de", "Torwartspiel"}};
+  for (const auto& [language, name] : cases) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    EXPECT_EQ(UiUtils::GetAttributeName(UIConstants::GOALKEEPING_ID), name) << language;
+  }
 }
 
 TEST(Language, CapitalisesEveryWord) {

@@ -14,7 +14,8 @@ Column {
 
         Rectangle { y: 5; width: 5; height: 22; radius: 2.5; color: Theme.lime }
         Heading { id: title; objectName: "categoryTitle"; x: 14; width: parent.width - 14; height: 32; size: 22; align: Qt.AlignLeft; italic: true }
-        Body { id: desc; objectName: "categoryDescription"; x: 14; y: 32; width: parent.width - 14; height: 24; align: Qt.AlignLeft; wrap: false }
+        // A longer language's note takes two lines, where on one it shrank past reading on a small phone.
+        Body { id: desc; objectName: "categoryDescription"; x: 14; y: 30; width: parent.width - 14; height: 28; align: Qt.AlignLeft; lineHeight: 0.95 }
         Script { id: titleSetter; type: "CategoryTitleSetter"; property Item titleText: title; property Item descText: desc }
     }
     Item { id: promoted; objectName: "promotedHolder"; width: parent.width; height: 150 }
