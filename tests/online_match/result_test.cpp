@@ -14,6 +14,7 @@
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
 #include "support/game/result_flows.h"
+#include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -414,12 +415,16 @@ TEST_F(StagedResult, FullBagSlotsAreNamed) {
   EXPECT_EQ(game.TextOf("bagReward"), "Bag slots full");
 }
 
+// With the sounds of its tabs and of its close, as at home.
 TEST_F(StagedResult, TheProfileOpensOverTheResult) {
   Open();
   WatchRewards(game);
+  const LogCapture log;
   game.Tap("profileButton");
   game.WaitForText("Win ratio");
+  game.Tap("settingsTab");
   game.Tap("closeButton");
+  EXPECT_FALSE(log.Contains("Sound: ")) << "a sound of the profile is not among the result's";
   GoHomeFromResult(game);
 }
 
