@@ -19,7 +19,9 @@ TabScreen {
         Entrance { id: logoEntrance; offset: Qt.point(0, -30) }
     }
 
-    // The two rails beside the footballer take the buttons of further features.
+    // The two rails beside the footballer take the buttons of further features. The promotion keeps to the
+    // left one: on a tall phone with a banner the right one, the wheel's room and the free coins in it, would
+    // otherwise reach down behind the play button.
     Column {
         x: 12
         y: 16
@@ -34,13 +36,6 @@ TabScreen {
             ChallengesButton {}
         }
         LeagueButton {}
-    }
-    Column {
-        anchors { right: parent.right; rightMargin: 12 }
-        y: 4
-        spacing: Theme.gap
-
-        IconButton { objectName: "languageButton"; glyph: "globe"; Script { type: "HomeLanguageButton" } }
         IconButton {
             objectName: "promotionButton"
             tone: "purple"
@@ -59,9 +54,16 @@ TabScreen {
             Script {
                 type: "PromotionButton"
                 property string promotionPanel: "Prefabs/ZureVodor/Home/MusicPlayerPromotion"
-                property real startX: 70
+                property real startX: -70
             }
         }
+    }
+    Column {
+        anchors { right: parent.right; rightMargin: 12 }
+        y: 4
+        spacing: Theme.gap
+
+        IconButton { objectName: "languageButton"; glyph: "globe"; Script { type: "HomeLanguageButton" } }
         Item {
             width: 44
             height: 92
