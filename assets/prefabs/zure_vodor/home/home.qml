@@ -42,14 +42,17 @@ TabScreen {
             picture: "Sprites/Adverts/music_player"
 
             Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-                width: 42
+                // As wide as its word, which is longer in some languages than the button is wide, and centred
+                // under the button as far as the rail's margin allows.
+                anchors.verticalCenter: parent.bottom
+                x: Math.max(-10, (parent.width - width) / 2)
+                width: Math.min(84, Math.max(42, word.implicitWidth + 10))
                 height: 16
                 radius: 8
                 color: Theme.lime
                 border { width: 1.5; color: Theme.ink }
 
-                Heading { anchors { fill: parent; margins: 2 } key: "Promotion_Button"; size: 10; color: Theme.ink; shadow: 0 }
+                Heading { id: word; anchors { fill: parent; margins: 2 } key: "Promotion_Button"; size: 10; color: Theme.ink; shadow: 0 }
             }
             Script {
                 type: "PromotionButton"
