@@ -3,9 +3,11 @@
 #include "ads_analytics/promotion/date_time_logic.h"
 #include "ads_analytics/promotion/match_tracker.h"
 #include "core/records/player_prefs_constant.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "platform/device/local_device.h"
 #include "platform/settings.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
 #include "ui/popups/dependency_manager.h"
@@ -46,6 +48,22 @@ TEST(Promotion, ANewPlayerIsLeftInPeace) {
   ReachHome(game);
   EXPECT_TRUE(game.IsShown("playButton"));
   EXPECT_FALSE(game.IsShown("promotionButton"));
+}
+
+// The chip under the button says "free" at its full size in every language, "Ücretsiz" and "Безкоштовно" too.
+TEST(Promotion, TheChipHoldsItsWordInEveryLanguage) {
+  GameDriver game;
+  engine::prefs::SetString(DATE_FIRST_OPENED, "2026-02-01");
+  ReachHome(game);
+  game.WaitFor("promotionButton");
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    game.Frames(2);
+    const std::vector<engine::Widget> labels = LabelsUnder(game.Find("promotionButton"));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_GE(FitOf(labels[0]).shownSize, 9.5f) << language << ": " << labels[0].As<engine::Text>().GetText();
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 TEST(PromotionTour, TheBannerOpensTheStoreAndClosesOnceHoweverItIsClosed) {

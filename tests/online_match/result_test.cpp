@@ -428,6 +428,14 @@ TEST_F(StagedResult, TheProfileOpensOverTheResult) {
   GoHomeFromResult(game);
 }
 
+// The countdown's seconds are the language's: a Turkish player reads "sn", as on every other countdown.
+TEST_F(StagedResult, TheRematchCountdownIsInThePlayersLanguage) {
+  ASSERT_TRUE(engine::SelectLocale("tr"));
+  OpenAfterAFriendly();
+  EXPECT_EQ(game.TextOf("rematchButton"), "Rövanş (29 sn)");
+  ASSERT_TRUE(engine::SelectLocale("en"));
+}
+
 TEST_F(StagedResult, AFriendlyHasNoStakesAndAnUnansweredRematchRunsOut) {
   OpenAfterAFriendly();
   EXPECT_EQ(UIData::tierNumber, 0);

@@ -5,6 +5,7 @@
 #include "ads_analytics/analytics/game_end_events.h"
 #include "core/records/colour_pallet.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/language/language_utils.h"
 
@@ -42,7 +43,10 @@ void RematchLogic::SetRematch() {
 engine::Routine RematchLogic::CountDown() {
   const std::string buttonText = LanguageUtils::GetLocaleString("Rematch");
   for (float left = kWindowSeconds; left > 0; left -= engine::DeltaTime()) {
-    label.SetText(fmt::format("{0} ({1}s)", buttonText, std::ceil(left)));
+    // The seconds in the language's own way: "29s", "29 sn", "29秒".
+    const std::string seconds = engine::LocaliseNumber(static_cast<std::int64_t>(std::ceil(left)));
+    label.SetText(
+        fmt::format("{0} ({1})", buttonText, engine::Localise("Seconds_Left", {{"seconds", seconds}})));
     co_await engine::NextFrame();
   }
   if (opponentFriendInfo) {

@@ -1,4 +1,8 @@
+#include <cstdlib>
+
+#include "core/records/player_prefs_constant.h"
 #include "engine/application.h"
+#include "engine/preferences.h"
 #include "engine/world/camera.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
@@ -33,6 +37,37 @@ TEST_F(HomeTabs, EachTabOpensItsScreenAndTheBackKeyLeadsHome) {
     EXPECT_FALSE(game.Find(button).As<engine::Toggle>().IsOn());
   }
   EXPECT_EQ(LoggedEvents("bottom_option_clicked_event").size(), 8u);
+}
+
+// A player of some weeks, with the promotion, the wheel, the gifts and the free coins at home and a banner
+// under the tabs: on a tall narrow phone neither rail reaches the play and practice buttons.
+TEST(HomeLayout, TheRailsEndAboveThePlayButtonsOnEveryShapeOfPhone) {
+  for (const char* size : {"390x844", "360x780", "540x960"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      engine::prefs::SetString(PlayerPrefsConstant::DATE_FIRST_OPENED, "2026-02-01");
+      ReachHome(game, [](server::Player& player) {
+        player.profile.currentCoins = 120;
+        player.profile.totalMatchPlayed = 30;
+      });
+      game.WaitFor("BannerAd");
+      game.WaitFor("freeCoins");
+      game.Wait(1);
+      std::vector<GameDriver::Box> buttons = game.BoxesOf("playButton");
+      for (const GameDriver::Box& box : game.BoxesOf("practiceButton")) buttons.push_back(box);
+      ASSERT_EQ(buttons.size(), 2u) << size;
+      for (const char* piece : {"livesCounter", "challengesButton", "leagueButton", "promotionButton",
+                                "languageButton", "spinWheelButton", "giftsButton", "freeCoins"}) {
+        const std::vector<GameDriver::Box> boxes = game.BoxesOf(piece);
+        EXPECT_FALSE(boxes.empty()) << piece << " at " << size;
+        for (const GameDriver::Box& box : boxes) {
+          for (const GameDriver::Box& button : buttons)
+            EXPECT_FALSE(box.Meets(button)) << piece << " at " << size;
+        }
+      }
+    });
+  }
 }
 
 // A hidden item that still moves has the whole window drawn again at every frame.

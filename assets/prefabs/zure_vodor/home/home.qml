@@ -19,7 +19,9 @@ TabScreen {
         Entrance { id: logoEntrance; offset: Qt.point(0, -30) }
     }
 
-    // The two rails beside the footballer take the buttons of further features.
+    // The two rails beside the footballer take the buttons of further features. The promotion keeps to the
+    // left one: on a tall phone with a banner the right one, the wheel's room and the free coins in it, would
+    // otherwise reach down behind the play button.
     Column {
         x: 12
         y: 16
@@ -34,6 +36,30 @@ TabScreen {
             ChallengesButton {}
         }
         LeagueButton {}
+        IconButton {
+            objectName: "promotionButton"
+            tone: "purple"
+            picture: "Sprites/Adverts/music_player"
+
+            Rectangle {
+                // As wide as its word, which is longer in some languages than the button is wide, and centred
+                // under the button as far as the rail's margin allows.
+                anchors.verticalCenter: parent.bottom
+                x: Math.max(-10, (parent.width - width) / 2)
+                width: Math.min(84, Math.max(42, word.implicitWidth + 10))
+                height: 16
+                radius: 8
+                color: Theme.lime
+                border { width: 1.5; color: Theme.ink }
+
+                Heading { id: word; anchors { fill: parent; margins: 2 } key: "Promotion_Button"; size: 10; color: Theme.ink; shadow: 0 }
+            }
+            Script {
+                type: "PromotionButton"
+                property string promotionPanel: "Prefabs/ZureVodor/Home/MusicPlayerPromotion"
+                property real startX: -70
+            }
+        }
     }
     Column {
         anchors { right: parent.right; rightMargin: 12 }
@@ -41,27 +67,6 @@ TabScreen {
         spacing: Theme.gap
 
         IconButton { objectName: "languageButton"; glyph: "globe"; Script { type: "HomeLanguageButton" } }
-        IconButton {
-            objectName: "promotionButton"
-            tone: "purple"
-            picture: "Sprites/Adverts/music_player"
-
-            Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-                width: 42
-                height: 16
-                radius: 8
-                color: Theme.lime
-                border { width: 1.5; color: Theme.ink }
-
-                Heading { anchors { fill: parent; margins: 2 } key: "Promotion_Button"; size: 10; color: Theme.ink; shadow: 0 }
-            }
-            Script {
-                type: "PromotionButton"
-                property string promotionPanel: "Prefabs/ZureVodor/Home/MusicPlayerPromotion"
-                property real startX: 70
-            }
-        }
         Item {
             width: 44
             height: 92
