@@ -60,7 +60,10 @@ TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
 class Challenges : public HomeFixture {
  protected:
   void ArriveWithChallenges(int medals = 20, int cash = 10,
-                            std::vector<server::ChallengeSlot> achievements = {}) {
+                            std::vector<server::ChallengeSlot> achievements = {},
+                            std::vector<server::ChallengeSlot> daily = {{.id = "goals_5", .parts = 2},
+                                                                        {.id = "win_1", .parts = 0},
+                                                                        {.id = "play_3", .parts = 3}}) {
     ReachHome(game, [&](server::Player& server) {
       server.progress.achievements = achievements;
       server.profile.isAdDisabled = true;
@@ -72,8 +75,7 @@ class Challenges : public HomeFixture {
       progress.seasonMedals = medals;
       progress.freeClaimed = {0};  // Level 0 would otherwise wait for its reward first.
       progress.challengeDay = base::FormatTime(game.Clock().Now(), base::kDatePattern);
-      progress.challenges = {
-          {.id = "goals_5", .parts = 2}, {.id = "win_1", .parts = 0}, {.id = "play_3", .parts = 3}};
+      progress.challenges = daily;
     });
     game.WaitFor("homeScreen");
     game.WaitFor("challengesButton/claimChallenge");
@@ -121,6 +123,20 @@ TEST_F(Challenges, AClaimPaysTheServersGemsAndMedalsOnceAndTheCardMovesToClaimed
   game.WaitUntilGone("challengesPanel");
   game.WaitFor("homeScreen");
   EXPECT_TRUE(game.IsShown("challengesButton/claimReward"));
+}
+
+// A claimed card with nothing but the end of the list below it has nowhere to go: it stays, and the other
+// claims can be tapped at once.
+TEST_F(Challenges, AClaimWithNothingToPassStaysAndLeavesTheOtherClaimsTappable) {
+  ArriveWithChallenges(20, 10, {}, {{.id = "play_3", .parts = 3}, {.id = "win_1", .parts = 1}});
+  Open();
+  const engine::Object content = ChallengesManager::Instance->Content();
+  ASSERT_EQ(content.Children().back().Name(), "win_1");
+  ASSERT_TRUE(game.CanTap("challengesPanel/win_1/claimButton"));
+  game.Tap("challengesPanel/win_1/claimButton");
+  game.Wait(0.1f);
+  EXPECT_TRUE(game.CanTap("challengesPanel/play_3/claimButton"));
+  EXPECT_EQ(content.Children().back().Name(), "win_1");
 }
 
 // The list is redrawn when the later of the claim's motion and the server's reply ends, whichever it is.
