@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/world/camera.h"
 #include "progression/challenges/challenges_animation_manager.h"
@@ -10,6 +11,7 @@
 #include "progression/challenges/medal_level.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
+#include "support/game/login_flows.h"
 #include "ui/sound/audio_manager.h"
 
 namespace {
@@ -60,7 +62,10 @@ TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
 class Challenges : public HomeFixture {
  protected:
   void ArriveWithChallenges(int medals = 20, int cash = 10,
-                            std::vector<server::ChallengeSlot> achievements = {}) {
+                            std::vector<server::ChallengeSlot> achievements = {},
+                            std::vector<server::ChallengeSlot> daily = {{.id = "goals_5", .parts = 2},
+                                                                        {.id = "win_1", .parts = 0},
+                                                                        {.id = "play_3", .parts = 3}}) {
     ReachHome(game, [&](server::Player& server) {
       server.progress.achievements = achievements;
       server.profile.isAdDisabled = true;
@@ -72,8 +77,7 @@ class Challenges : public HomeFixture {
       progress.seasonMedals = medals;
       progress.freeClaimed = {0};  // Level 0 would otherwise wait for its reward first.
       progress.challengeDay = base::FormatTime(game.Clock().Now(), base::kDatePattern);
-      progress.challenges = {
-          {.id = "goals_5", .parts = 2}, {.id = "win_1", .parts = 0}, {.id = "play_3", .parts = 3}};
+      progress.challenges = daily;
     });
     game.WaitFor("homeScreen");
     game.WaitFor("challengesButton/claimChallenge");
@@ -90,8 +94,9 @@ class Challenges : public HomeFixture {
     game.Wait(0.3f);
     ScrollToTheDailyOnes();
   }
-  void ScrollToTheDailyOnes() {
-    for (int swipes = 0; swipes < 4 && !game.CanTap("challengesPanel/play_3/claimButton"); ++swipes) {
+  void ScrollToTheDailyOnes(std::string_view card = "play_3") {
+    const std::string claim = fmt::format("challengesPanel/{}/claimButton", card);
+    for (int swipes = 0; swipes < 4 && !game.CanTap(claim); ++swipes) {
       game.Swipe({{0.5f, 0.3f}, {0.5f, 0.75f}}, 0.4f);
       game.Wait(0.8f);
     }
@@ -121,6 +126,43 @@ TEST_F(Challenges, AClaimPaysTheServersGemsAndMedalsOnceAndTheCardMovesToClaimed
   game.WaitUntilGone("challengesPanel");
   game.WaitFor("homeScreen");
   EXPECT_TRUE(game.IsShown("challengesButton/claimReward"));
+}
+
+// A claimed card with nothing but the end of the list below it has nowhere to go: it stays, and the other
+// claims can be tapped at once.
+TEST_F(Challenges, AClaimWithNothingToPassStaysAndLeavesTheOtherClaimsTappable) {
+  ArriveWithChallenges(20, 10, {}, {{.id = "play_3", .parts = 3}, {.id = "win_1", .parts = 1}});
+  Open();
+  const engine::Object content = ChallengesManager::Instance->Content();
+  ASSERT_EQ(content.Children().back().Name(), "win_1");
+  ASSERT_TRUE(game.CanTap("challengesPanel/win_1/claimButton"));
+  game.Tap("challengesPanel/win_1/claimButton");
+  game.Wait(0.1f);
+  EXPECT_TRUE(game.CanTap("challengesPanel/play_3/claimButton"));
+  EXPECT_EQ(content.Children().back().Name(), "win_1");
+}
+
+// A claim whose reply a lost connection took leaves nothing behind for the next screen: the next claim there
+// is drawn as claimed, though the claimed card that the first left lies below it.
+TEST_F(Challenges, AClaimCutShortByARestartLeavesTheNextScreensClaimsToBeDrawn) {
+  ArriveWithChallenges(0, 10, {}, {{.id = "play_3", .parts = 3}, {.id = "win_1", .parts = 1}});
+  Open();
+  game.Server().DelayReplies(30);
+  game.Tap("challengesPanel/play_3/claimButton");
+  game.Wait(1);
+  game.Server().DropConnections();
+  game.Server().DelayReplies(0);
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); });
+  WaitForHome(game);
+
+  game.WaitFor("challengesButton/claimChallenge");
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel/win_1/claimButton");
+  game.Wait(0.3f);
+  ScrollToTheDailyOnes("win_1");
+  game.Tap("challengesPanel/win_1/claimButton");
+  game.Wait(1.5f);
+  EXPECT_EQ(GroupOf("win_1"), "claimedState");
 }
 
 // The list is redrawn when the later of the claim's motion and the server's reply ends, whichever it is.

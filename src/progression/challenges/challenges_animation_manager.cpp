@@ -156,9 +156,10 @@ engine::Routine ChallengesAnimationManager::MoveClaimedChallengeDown(engine::Ref
   const auto next = own == rows.end() ? own : std::next(own);
   const auto nextCard = next == rows.end() ? engine::Ref<ChallengesPrefab>() : next->Get<ChallengesPrefab>();
   if (next == rows.end() || (nextCard && nextCard->State() == ChallengeState::Claimed)) {
+    // Nothing moves, so nothing holds the other claims back; the card still plays its clip.
+    ClaimButtonInteractableToggle(true, pressed);
     co_await engine::Seconds(duration);
     if (card) engine::FadeTo(body, 1, 0.15f);
-    ClaimButtonInteractableToggle(true, pressed);
     co_return;
   }
   // Each row starts from where it stood and glides, at an even pace, to where the list now puts it.

@@ -79,6 +79,9 @@ void ChallengesManager::OnStart() {
 void ChallengesManager::OnDestroy() {
   if (const auto popups = UI::DependencyManager::instance)
     popups->backButtonListener->backButtonPressed.Remove(this, &ChallengesManager::OnBackKey);
+  // However the screen goes, a restart or a bag's scene too, the cards that it was to redraw go with it: one
+  // left over would stand at the head of the next screen's queue, ahead of a claim made there.
+  if (Instance.Get() == this) UIData::challengeRefreshQueue.clear();
 }
 
 ChallengesManager::LockedChallengesState ChallengesManager::GetLockedChallengesState() const {
@@ -204,7 +207,6 @@ void ChallengesManager::OnBackKey() {
 
 void ChallengesManager::DestroyThis() {
   closing = true;
-  UIData::challengeRefreshQueue.clear();
   ShowHomeTabs(true);
   // What the screen may have changed while it covered home: a prize of the wheel, the challenges.
   if (const auto spin = SpinWheelButton::Instance) spin->Refresh();
