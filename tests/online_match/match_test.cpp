@@ -78,6 +78,10 @@ TEST_F(OnlineMatch, APlayerWhoNeverSwipesRunsOutOfTimeAndLoses) {
   game.Server()->Settings().botSkill = 1;
   Enter();
   const ResultLog log;
+  struct : base::Tracked {
+    int count = 0;
+  } lateCalls;
+  GameManager::Instance()->OnKeeperMistimed.Add(&lateCalls, [&](SaveType) { ++lateCalls.count; });
   WaitForOwnShot(game);
   const auto ticking = AudioManager::Instance()->FindLoaded("TimerLoop");
   game.Wait(5.4f);
@@ -89,6 +93,19 @@ TEST_F(OnlineMatch, APlayerWhoNeverSwipesRunsOutOfTimeAndLoses) {
   game.WaitFor("playerCard/miss");
   EXPECT_EQ(log.results.back(), TIMEOUT);
   EXPECT_FALSE(ticking->IsPlaying());
+
+  // A shot that he never went for may be called late: the line under the goal then tells him how to save, and
+  // makes up no lateness for a swipe that never came.
+  int seen = 0;
+  for (;;) {
+    game.WaitUntil([&] { return lateCalls.count > seen || IsMatchOver(); }, 120);
+    if (lateCalls.count == seen) break;
+    seen = lateCalls.count;
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("diveHintText"), engine::Localise("DIVE_HINT"));
+    EXPECT_FALSE(game.IsShown("mistimed"));
+  }
+  EXPECT_GT(seen, 0);
 
   game.WaitUntilGone("pauseButton", 120);
   EXPECT_EQ(LastMatch::GameResult, -1);

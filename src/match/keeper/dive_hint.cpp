@@ -23,7 +23,9 @@ class DiveHint : public engine::Behaviour {
     match->OnGameOver.Add(this, [this](bool) { GetObject().SetActive(false); });
   }
 
-  void OnEnable() override {
+  void OnEnable() override { ShowAdvice(); }
+
+  void ShowAdvice() {
     text.SetText(engine::Localise("DIVE_HINT"));
     warning.SetActive(false);
   }
@@ -31,6 +33,12 @@ class DiveHint : public engine::Behaviour {
   void Mistimed(SaveType timing) {
     const GamePlay::DependencyManager& scene = *GamePlay::DependencyManager::Instance();
     const TurnRecords& records = scene.Session().records;
+    // A keeper who never touched the screen is judged as if he had swiped when his time ran out, and a
+    // lateness worked out from that would tell him of a swipe he never made: he is told how to save instead.
+    const KeeperInputValues& dive = records.keeperInputValues;
+    if (dive.startPosition == Constants::KEEPER_DEFAULT_INPUT && dive.endPosition == dive.startPosition) {
+      return ShowAdvice();
+    }
     // The shot's record already holds the ball's place as seen from where the keeper stood.
     const auto window =
         KeeperCalculations(records.strikerOutputValues, scene.tuning, scene.Session().T1SpeedValue)
