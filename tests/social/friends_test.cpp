@@ -378,6 +378,16 @@ TEST_F(Friends, GiftsFollowTheServersAnswers) {
   EXPECT_EQ(CardOf("f2")->Gift(), FriendCard::GiftState::GREEN);
 }
 
+// A gift sent already greys the icon of its button, as it does the button.
+TEST_F(Friends, AGiftSentAlreadyGreysItsIcon) {
+  sentGifts = {"f1"};
+  ArriveWith({{"f1", "Al", 1}});
+  OpenTab();
+  ASSERT_EQ(CardOf("f1")->Gift(), FriendCard::GiftState::GREY);
+  EXPECT_EQ(game.Find("friendCard/giftIcon").As<engine::Graphic>().GetColor(),
+            UIConstants::ColourPallet::ButtonDisabledText);
+}
+
 // A claim takes the friend's gift, and the server sends him one back when it may: both are said, the item
 // received and the gift sent.
 TEST_F(Friends, OneTapOnClaimSaysWhatCameAndThatAGiftWentBack) {

@@ -152,6 +152,38 @@ TEST_F(ProfileEditing, ThePencilTakesAPictureFromTheGallery) {
   EXPECT_EQ(UIData::playerProfile.Size(), Vec2(256, 256));
 }
 
+// The editor looks again for the player's own picture while it has not come; once he has chosen another, a
+// late one no longer takes its place.
+TEST_F(ProfileEditing, APictureChosenStaysWhenTheOwnOneComesLate) {
+  Arrive();
+  std::filesystem::create_directories(engine::DataFolder() / "gallery");
+  base::WriteFile(engine::DataFolder() / "gallery" / "chosen.png", Png(300, 300));
+  UIData::playerProfile = {};
+  game.Tap("profileButton");
+  game.Tap("editUserDetailsButton");
+  game.WaitFor("changeProfilePanel");
+  game.Tap("editImageButton");
+  game.Tap("GallerySheet/picture0");
+  game.WaitUntil([] {
+    const auto editor = engine::Find<ChangeUserNameImage>();
+    return editor &&
+           editor->UpdateType() == ChangeUserNameImage::UserDetailUpdateType::OnlyProfileImageUpdate;
+  });
+  const auto shown = [&] {
+    return game.Find("changeProfilePanel/avatarPicture").As<engine::Image>().GetPicture();
+  };
+  const engine::Picture chosen = shown();
+  const engine::Picture late = engine::Picture::Decode(base::AsBytes(Png(64, 64)));
+  ASSERT_TRUE(chosen);
+  ASSERT_TRUE(late);
+  UIData::playerProfile = late;
+  game.Wait(ChangeUserNameImage::kPictureRecheck + 1);
+  EXPECT_EQ(shown(), chosen);
+  game.Tap("saveProfile");
+  game.WaitUntilGone("changeProfilePanel");
+  EXPECT_EQ(UIData::playerProfile, chosen);
+}
+
 // Until the first edit the save buttons are as the template has them: only the disabled one shows.
 TEST_F(ProfileEditing, TheSaveButtonsKeepTheTemplatesStateUntilTheFirstEdit) {
   Arrive();

@@ -127,6 +127,8 @@ void FriendCard::SetGiftButtonState(GiftState state) {
       giftButton.SetInteractable(canSend);
       giftButton.Set("tone", canSend ? "green" : "disabled");
       giftIcon.SetActive(true);
+      // A gift already sent greys its icon as well as its button.
+      giftIcon.SetColor(canSend ? Palette::ButtonEnabledText : Palette::ButtonDisabledText);
       giftClaimText.SetActive(false);
       giftButton.OnClick().RemoveAll(this);
       if (canSend) giftButton.OnClick().Add(this, &FriendCard::SendGift);

@@ -65,7 +65,7 @@ class FriendCard : public engine::Behaviour {
   engine::Graphic statusDot = Field("statusDot");
   engine::Text statusText = Field("statusText");
   engine::Button giftButton = Field("giftButton");
-  engine::Widget giftIcon = Field("giftIcon");
+  engine::Graphic giftIcon = Field("giftIcon");
   engine::Widget giftClaimText = Field("giftClaimText");
   engine::Template profilePopup = Field("profilePopup");
 };

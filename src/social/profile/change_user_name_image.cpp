@@ -146,6 +146,8 @@ void ChangeUserNameImage::ImageVerificationCallback(bool verification, const eng
   if (verification) {
     ShowFeedback({.infoText = LanguageUtils::GetLocaleString("Verification_complete"), .delay = 0.5f});
     chosenPicture = picture;
+    // The player's own picture, should it arrive only now, no longer takes the place of the one he chose.
+    pictureWait.Stop();
     userImage.SetPicture(picture);
     return SetSaveButtonState(true);
   }

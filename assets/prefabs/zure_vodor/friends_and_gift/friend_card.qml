@@ -63,7 +63,7 @@ Pressable {
         height: 50
         tone: "green"
 
-        Sprite { id: giftIcon; anchors.centerIn: parent; width: 30; height: 30; fit: true; sprite: "Sprites/Icons/gift" }
+        Sprite { id: giftIcon; objectName: "giftIcon"; anchors.centerIn: parent; width: 30; height: 30; fit: true; sprite: "Sprites/Icons/gift" }
         Heading { id: claim; anchors { fill: parent; margins: 6 } key: "Claim_Gift"; size: 13; visible: false }
     }
 
