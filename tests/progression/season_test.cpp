@@ -281,7 +281,8 @@ TEST_F(Season, AFreeRewardsSpinAfterASeasonSpinIsPaidAsTheFreeRewards) {
   FreeRewardPopupActions({.rewardType = static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL), .rewardAmount = 1})
       .ClaimButtonFunction();
   game.WaitFor("spinWheelPanel/spinButton");
-  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Spin_Hint"));
+  // Nor of a free spin every few hours: it is the free reward's one spin.
+  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Free_Reward_Spin_Hint"));
   LogCapture log;
   SpinAndClaim();
   const auto spins = game.Server().Requests("spin_initiated");
