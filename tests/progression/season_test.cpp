@@ -272,6 +272,28 @@ TEST_F(Season, ASpinClosesThePassAndOpensTheWheelOverHome) {
   EXPECT_TRUE(claims[0].GetBool("is_season_reward_spin"));
 }
 
+// A season spin's wheel left before it turns takes its level all the same: the server holds the level
+// claimed and keeps the wheel for the player, so the pass must not offer the level again, whose claim the
+// server refuses, and which left the levels after it shut.
+TEST_F(Season, ASeasonWheelLeftUnturnedHasTakenItsLevel) {
+  ClaimTheSeasonSpin();
+  game.PressBack();
+  game.WaitUntilGone("spinWheelPanel", 6);
+  EXPECT_TRUE(SeasonHere().seasonRewards[5].rewardClaimed);
+  EXPECT_EQ(game.Server().CountRequests("spin_initiated"), 0);
+  game.Tap("challengesButton");
+  game.WaitFor("challengesPanel/rewardsToggle");
+  if (!game.IsShown("challengesPanel/seasonCover")) game.Tap("challengesPanel/rewardsToggle");
+  game.WaitFor("challengesPanel/level5");
+  game.Wait(1.3f);
+  ScrollTo(5);
+  EXPECT_TRUE(game.IsShown("challengesPanel/level5/freeReward/collected"));
+  EXPECT_FALSE(game.IsShown("challengesPanel/level5/freeReward/claimAnim"));
+  game.Tap("challengesPanel/level5/freeReward");
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Server().CountRequests("claim_season_reward"), 1);
+}
+
 // A free reward's spin that comes after a season spin, with no spin from home between, is the free reward's:
 // the server pays it as such, and the wheel says nothing of the season.
 TEST_F(Season, AFreeRewardsSpinAfterASeasonSpinIsPaidAsTheFreeRewards) {
@@ -281,7 +303,8 @@ TEST_F(Season, AFreeRewardsSpinAfterASeasonSpinIsPaidAsTheFreeRewards) {
   FreeRewardPopupActions({.rewardType = static_cast<int>(PopUpRewardTypeEnum::SPIN_WHEEL), .rewardAmount = 1})
       .ClaimButtonFunction();
   game.WaitFor("spinWheelPanel/spinButton");
-  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Spin_Hint"));
+  // Nor of a free spin every few hours: it is the free reward's one spin.
+  EXPECT_EQ(game.TextOf("spinWheelPanel/spinHint"), engine::Localise("Free_Reward_Spin_Hint"));
   LogCapture log;
   SpinAndClaim();
   const auto spins = game.Server().Requests("spin_initiated");

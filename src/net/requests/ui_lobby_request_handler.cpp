@@ -242,15 +242,19 @@ wire::Object SpinKeys() {
           {SEASON_CLAIM_LEVEL, forSeason ? claim.rewardLevel : kNoClaim}};
 }
 
+// A season reward taken, on the device's copy of the season.
+void MarkSeasonRewardClaimed(bool isPremium, int level) {
+  if (!UIData::seasonObject) return;
+  auto& track = isPremium ? UIData::seasonObject->premiumRewards : UIData::seasonObject->seasonRewards;
+  if (level >= 0 && level < std::ssize(track)) track[level].rewardClaimed = true;
+}
+
 void SpinCompletedRequest() {
   Envelope::Send(SPIN_INITIATED, SPIN_WHEEL_MODULE, SPIN_INITIATED, SpinKeys());
-  if (!UIData::isSeasonRewardSpin || !UIData::seasonObject) return;
+  if (!UIData::isSeasonRewardSpin) return;
   const ClaimSeasonRewardObject& claim = UIData::claimSeasonRewardObject;
-  auto& track = claim.rewardPremiumType == SeasonRewardPremiumType::PREMIUM_REWARD
-                    ? UIData::seasonObject->premiumRewards
-                    : UIData::seasonObject->seasonRewards;
-  if (claim.rewardLevel >= 0 && claim.rewardLevel < std::ssize(track))
-    track[claim.rewardLevel].rewardClaimed = true;
+  MarkSeasonRewardClaimed(claim.rewardPremiumType == SeasonRewardPremiumType::PREMIUM_REWARD,
+                          claim.rewardLevel);
 }
 
 std::vector<CardDetailsContent> ParseCards(const wire::Object& data, std::string_view key) {
@@ -337,8 +341,11 @@ void ClaimSeasonRewardResponse(const wire::Object& data) {
       return OpenBag(std::move(bag->cards), OpenBagData::BagSource::SEASON_BAG, bag->type);
     }
     case SeasonRewardType::SPIN:
-      // The wheel takes the season screen's place, as it takes home's.
-      return ProcessSpinData(data, [] {
+      // The wheel takes the season screen's place, as it takes home's. The level is taken from here on: the
+      // server holds it claimed, and keeps the wheel for the player should he leave it unturned.
+      return ProcessSpinData(data, [&data] {
+        if (data.Contains(SEASON_CLAIM_TYPE) && data.Contains(SEASON_CLAIM_LEVEL))
+          MarkSeasonRewardClaimed(data.GetInt(SEASON_CLAIM_TYPE) != 0, data.GetInt(SEASON_CLAIM_LEVEL));
         if (const auto& screen = ChallengesManager::Instance) screen->DestroyThis();
       });
     case SeasonRewardType::ATTRIBUTE:

@@ -24,8 +24,11 @@ bool SpinWheelManager::CanBuild() {
 void SpinWheelManager::OnCreate() {
   if (Instance) return GetObject().Destroy();
   Instance = this;
-  // The home wheel comes round every few hours; a season level's spin is a reward of its own.
-  hintText.Set("key", std::string(UIData::isSeasonRewardSpin ? "Season_Spin_Hint" : "Spin_Hint"));
+  // The home wheel comes round every few hours; a season level's spin and a free reward's are rewards of
+  // their own.
+  hintText.Set("key", std::string(UIData::isSeasonRewardSpin ? "Season_Spin_Hint"
+                                  : UIData::IsFreeRewardSpin ? "Free_Reward_Spin_Hint"
+                                                             : "Spin_Hint"));
   SetSpinWheel();
 }
 
