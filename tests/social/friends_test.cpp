@@ -285,6 +285,21 @@ TEST_F(Friends, AProfileCardWithNumbersOutOfRangeIsDropped) {
   EXPECT_EQ(game.TextOf("opponentProfilePanel/skillTotal"), "10");
 }
 
+// A profile popup made to try the card out asks the server nothing and shows its own record at once.
+TEST_F(Friends, AProfilePopupForTryingOutShowsItsOwnRecord) {
+  ArriveWith({});
+  const auto popup = UI::DependencyManager::instance->OpenPopup("Test/TestingProfilePopup", true)
+                         .GetInChildren<Leaderboard::LeaderboardProfileManager>();
+  ASSERT_TRUE(popup);
+  popup->SetProfile("p9");
+  game.Frames(2);
+  EXPECT_EQ(popup->State(), ProfileManager::ProfileState::DATA_RECEIVED);
+  EXPECT_EQ(game.Server().CountRequests(GET_LEADER_PROFILE), 0);
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/profileName"), "Guest_User");
+  EXPECT_EQ(game.TextOf("opponentProfilePanel/skillTotal"), "7");
+  EXPECT_FALSE(game.IsShown("opponentProfilePanel/profileLoading"));
+}
+
 // The confirmation names nobody: it removes the friend whose removal was sent, whatever popup is live.
 TEST_F(Friends, ARemovalTakesOutTheFriendThatWasSent) {
   ArriveWith({{"f1", "Otto", 1}, {"f2", "Bea", 2}});

@@ -428,6 +428,20 @@ TEST_F(ProfileEditing, TheSoundSwitchesStoreMuteAndLog) {
   EXPECT_THAT(events[1], testing::HasSubstr("MusicButtonEnabled"));
 }
 
+// A settings page put away goes with it, and its tab builds a new one.
+TEST_F(ProfileEditing, ASettingsPagePutAwayIsGone) {
+  Arrive();
+  game.Tap("profileButton");
+  game.Tap("settingsTab");
+  const engine::Widget page = game.WaitFor("settingsPage");
+  page.SetActive(false);
+  game.Frames(1);
+  EXPECT_FALSE(page);
+  game.Tap("profileTab");
+  game.Tap("settingsTab");
+  EXPECT_TRUE(game.WaitFor("settingsPage"));
+}
+
 // The tab shown is left alone; the other one replaces the page and logs its screen.
 TEST_F(ProfileEditing, OnlyTheOtherTabReplacesThePage) {
   Arrive();

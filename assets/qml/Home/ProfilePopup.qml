@@ -9,6 +9,8 @@ PopupFrame {
     objectName: "opponentProfilePanel"
 
     required property string controller
+    // Shows a record of its own instead of asking the server: for trying the card out.
+    property bool testing: false
 
     // One skill: its name, a bar of its level and the level.
     component SkillRow: Row {
@@ -151,5 +153,6 @@ PopupFrame {
         property Item closeButton: frame.closeButton
         property Item actionButtons: actions
         property Item removeButton: remove
+        property bool testing: frame.testing
     }
 }

@@ -6,6 +6,7 @@
 #include "ads_analytics/analytics/leaderboard_events.h"
 #include "ads_analytics/analytics/social_events.h"
 #include "core/records/protocol/network_constants.h"
+#include "core/records/ui_constants.h"
 #include "core/session/data_manager.h"
 #include "net/requests/request_handler_manager.h"
 #include "progression/leaderboard/leaderboard_manager.h"
@@ -141,11 +142,27 @@ void ProfileManager::SetState() {
   switch (state) {
     case ProfileState::LOADING:
       actionButtons.SetActive(false);
-      SendRequest();
+      if (testing) {
+        TestDataReceived();
+      } else {
+        SendRequest();
+      }
       break;
     case ProfileState::DATA_RECEIVED: DataReceivedBehaviour(); break;
     case ProfileState::DELETED_PROFILE: actionButtons.SetActive(false); break;
   }
+}
+
+void ProfileManager::TestDataReceived() {
+  HomeScreen::ProfileData record;
+  record.skillsData = {{UIConstants::POWER, 1, 1, 11},
+                       {UIConstants::ACCURACY, 1, 1, 11},
+                       {UIConstants::CURVE, 1, 1, 11},
+                       {UIConstants::GOALKEEPING, 1, 0, 6}};
+  record.profileStatsData = {.highestLevel = 1, .totalCoinsWon = 2000};
+  record.profileInfoData = {
+      .level = 1, .totalCoins = 2000, .currentCoins = 2000, .name = "Guest_User", .imageURL = "default"};
+  ReceiveData(record);
 }
 
 void ProfileManager::DataReceivedBehaviour() {

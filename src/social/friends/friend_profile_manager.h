@@ -57,6 +57,8 @@ class ProfileManager : public engine::Behaviour {
   void StartLoading(const std::string& uid);
   virtual void SendRequest() = 0;
   virtual void DataReceivedBehaviour();
+  // Shows the built-in record as if the server had sent it.
+  void TestDataReceived();
 
   ProfileState state = ProfileState::LOADING;
   std::string profileUserID;
@@ -72,6 +74,8 @@ class ProfileManager : public engine::Behaviour {
   engine::Widget loadingScreen = Field("loadingScreen");
   engine::Widget profileInactiveText = Field("profileInactiveText");
   engine::Button closeButton = Field("closeButton");
+  // A template made to try the card out asks nothing and shows the built-in record.
+  bool testing = Field("testing").Or(false);
 };
 
 // Opened from a friend, a request, a viewer or a suggestion; a friend's carries the removal.

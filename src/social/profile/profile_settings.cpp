@@ -227,6 +227,8 @@ engine::Routine Setting::FBLogin() {
   FacebookLogin::Instance().FBlogin();
 }
 
+void Setting::OnDisable() { GetObject().Destroy(); }
+
 void Info::OnCreate() {
   privacyButton.OnClick().Add(this, &Info::PrivacyPolicy);
   termsButton.OnClick().Add(this, &Info::TermsService);

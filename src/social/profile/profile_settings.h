@@ -102,6 +102,8 @@ class Setting : public engine::Behaviour {
 
  private:
   void OnCreate() override;
+  // The page is made anew each time its tab is chosen, so one that is put away goes for good.
+  void OnDisable() override;
   void FBBtnSetImage();
   engine::Routine FBLogin();
   void MoveToggle(bool isOn, const engine::Object& knob);

@@ -16,6 +16,8 @@ inline constexpr char REWARD_POPUP_PREFAB[] = "Prefabs/ZureVodor/Utils/RewardPop
 inline constexpr char DAILY_REWARD_POPUP[] = "Prefabs/ZureVodor/DailyLogin/DailyRewards";
 inline constexpr char changeProfileImageName[] = "Prefabs/ZureVodor/Home/ChangeProfileImageNamePanel";
 inline constexpr char DeleteAccountPopUp[] = "Prefabs/ZureVodor/Home/DeleteAccount";
+inline constexpr char skillsPanel[] = "Prefabs/ZureVodor/Home/SkillsPanel";
+inline constexpr char attributeFill[] = "Prefabs/ZureVodor/Home/AttributeFill";
 
 // Matches.
 inline constexpr char tier[] = "Prefabs/ZureVodor/Tier/Tier";
