@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/game_manager.h"
 #include "match_fixture.h"
 #include "online_match/hud/striker_shoot_speed.h"
 
@@ -25,6 +26,20 @@ TEST_F(Speedometer, ShowsEveryShotWhateverThePowerBehindIt) {
              game.TextOf("speedometer/speed") == std::to_string(StrikerShootSpeed::analyticsSpeed);
     });
   }
+}
+
+// The dial stands up as the striker starts his run-up, and runs up to the speed when the foot meets the ball.
+TEST_F(Speedometer, StandsUpForTheRunUp) {
+  Enter();
+  WaitForOwnShot(game);
+  struct RunUp : base::Tracked {
+    std::optional<bool> dialShown;
+  } runUp;
+  GameManager::Instance()->OnStrikerResponseAction.Add(
+      &runUp, [&] { runUp.dialShown = game.IsShown("speedometer"); });
+  PlayTurn(game, Outcome::Win);
+  game.WaitUntil([&] { return runUp.dialShown.has_value(); });
+  EXPECT_TRUE(*runUp.dialShown);
 }
 
 }  // namespace

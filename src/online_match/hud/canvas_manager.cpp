@@ -42,6 +42,7 @@ void CanvasManager::OnEnable() {
   match.SwitchTurnAction.Add(this, &CanvasManager::SwitchTurnLogic);
   match.OnSwipeUnderway.Add(nonInteractableUI.Get(), &NonInteractableUI::StopTimers);
   match.OnStrikerResponseAction.Add(nonInteractableUI.Get(), &NonInteractableUI::StopTimers);
+  match.OnStrikerResponseAction.Add(interactableUI.Get(), &InteractableUI::ShowSpeedometer);
   match.OnStrikerShootAction.Add(interactableUI.Get(), &InteractableUI::HideSpecialMoveToggle);
   match.OnTimeOutAction.Add(interactableUI.Get(), &InteractableUI::HideSpecialMoveToggle);
   match.OnShotSpeed.Add(interactableUI.Get(), &InteractableUI::ShowSpeed);

@@ -1,5 +1,6 @@
 #include "online_match/hud/interactable_ui.h"
 
+#include "core/session/data_manager.h"
 #include "engine/input.h"
 #include "match/game_manager.h"
 #include "ui/sound/audio_constants.h"
@@ -41,6 +42,10 @@ void InteractableUI::EndMatch() {
   waitingForOpponent.SetActive(false);
   chatSelectionManager->GetObject().SetActive(false);
   transitScreen->StopTransit(false);
+}
+
+void InteractableUI::ShowSpeedometer() {
+  if (DataManager::GamePlayData::IsMyTurn) StrikerShootSpeedState(true);
 }
 
 void InteractableUI::ShowSpeed(int speed) {

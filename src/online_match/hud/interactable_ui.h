@@ -16,6 +16,8 @@ class InteractableUI : public engine::Behaviour {
   void EndMatch();
 
   void HideSpecialMoveToggle() { interactableConsumables->DisableAll(); }
+  // The local striker's kick has begun: his dial stands up, empty, until the foot meets the ball.
+  void ShowSpeedometer();
   void ShowSpeed(int speed);
   // To black when `fade`, else from it.
   void ShowTransitBlackScreen(bool fade) { fade ? transitScreen->FadeIn() : transitScreen->FadeOut(); }
