@@ -233,6 +233,19 @@ TEST(Login, AnInviteOpenedAtAColdStartIsSentOnceAfterTheLogin) {
   EXPECT_EQ(sent[0].GetString(FRIENDS_IDS_STRING), "inviter");
 }
 
+// Keeping the name that the server gave is a choice of name too: the invite goes out, as after a save.
+TEST(Login, AnInviteOfANewPlayerWhoKeepsTheGuestNameIsSentAtHome) {
+  GameDriver game;
+  game.WaitUntil([] { return static_cast<bool>(UILogin::Instance()); });
+  UILogin::Instance()->AddFriendDynamicLink("inviter");
+  game.Tap("namePanel/closeButton");
+  WaitForHome(game);
+  game.Wait(1);
+  const auto sent = game.Server().Requests(ADD_FRIEND_TWO_WAY_BY_CATEGORY);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetString(FRIENDS_IDS_STRING), "inviter");
+}
+
 // A new player who came by a friend's invite link is her friend once he has chosen his name, and is told so
 // at home, although the server told him while he was still on the loading screen.
 TEST(Login, ANewPlayerWhoOpenedAnInviteIsToldAtHomeThatTheyAreFriends) {

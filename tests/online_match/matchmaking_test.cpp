@@ -109,6 +109,18 @@ TEST_F(Matchmaking, AnOpponentsPictureThatComesLateIsStillKept) {
   EXPECT_EQ(scoreboardPicture(), UIData::opponentProfile);
 }
 
+// A friendly match against a friend that a bot stands in for leaves its mark behind; the next tier match is
+// no such match, and its bot shows his own picture.
+TEST_F(Matchmaking, ATierBotAfterAFriendlyOneAgainstABotShowsHisPicture) {
+  Arrive();
+  UIData::isAsyncBotMatch = true;
+  OpenTiers(game);
+  StartSearch(game);
+  game.WaitUntilGone("portraitReel");
+  ASSERT_TRUE(DataManager::GamePlayData::IsBotGame);
+  EXPECT_NE(UIData::opponentProfile, engine::Picture::Load(NonRetina::defaultProfile));
+}
+
 TEST_F(Matchmaking, ACancelledSearchCostsNothingAndCanBeRepeated) {
   SearchInVain();
   game.Wait(10.5f);

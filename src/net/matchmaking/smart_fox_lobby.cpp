@@ -97,6 +97,8 @@ void SmartFoxLobby::OnLogin() {
   sfs->onUserExitRoom.Add(this, [](const wire::User& user) { base::log::Debug("{} left", user.name); });
 
   const bool isFriendly = UIData::isFriendlyMatch;
+  // A tier match is against nobody's stand-in, whatever friendly match came before it.
+  if (!isFriendly) UIData::isAsyncBotMatch = false;
   base::log::Debug("{}",
                    isFriendly ? "Send friendly join room request called" : "Send Join room request called");
   sfs->SendToRoom(JOIN_ROOM, isFriendly ? FriendlyJoinRequest() : TierJoinRequest());

@@ -270,6 +270,8 @@ void UILogin::ZureVodor() {
       return canvas->ShowLogin();
     }
   }
+  // The name is chosen by now: typed, or the server's kept by closing the panel.
+  isNaming = false;
   SendPendingInvite();
   if (const auto loading = Loading::LoadingDependencyManager::Instance) loading->GetObject().Destroy();
   Analytics::RecordLoadingTime();
