@@ -46,7 +46,9 @@ float ShotContext::GetBallY(float t) const {
 float ShotContext::GetBallZ(float t) const { return conditions.ballPosition.z + shot.velocity.z * t; }
 
 float ShotContext::GetVelocityX(float t) const {
-  return shot.velocity.x + shot.acceleration.x * t * t / 2 + shot.windAcc * t;
+  // As the curve grows from nothing at the kick, its push so far is that of half its present size.
+  const float curve = shot.acceleration.x * (t / shot.shotDuration) * t / 2;
+  return shot.velocity.x + curve + shot.windAcc * t;
 }
 
 Vec3 ShotContext::CrossingAt(float z) const {

@@ -10,6 +10,8 @@ constexpr float kDistanceFromCamera = 3;
 constexpr float kResolution = 0.03f;
 constexpr float kDecayDelay = 0.3f;
 constexpr float kDecaySeconds = 1.2f;
+// The faded line lingers this long before it goes.
+constexpr float kDestroyDelay = 0.5f;
 
 }  // namespace
 
@@ -46,6 +48,7 @@ engine::Routine WorldSpaceLine::DecayLine(engine::Ref<engine::Polyline> line) {
     line->SetStyle(color, line->GetObject().Property("width"));
     co_await engine::NextFrame();
   }
+  co_await engine::Seconds(kDestroyDelay);
   if (line) line->GetObject().Destroy();
 }
 

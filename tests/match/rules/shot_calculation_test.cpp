@@ -146,6 +146,38 @@ TEST_F(ShotTest, ASideWallSendsTheBallBackOnlyWhereItStands) {
   for (Vec2 aim : unhindered) EXPECT_EQ(Calculate(SwipeAt(aim.x, aim.y), {WALL}).ballFinalPosition.x, aim.x);
 }
 
+// Where the ball crosses the upright plane at `z`, between two steps of its flight.
+float CrossingX(BallFlight& flight, float z) {
+  Vec3 from = flight.Position();
+  while (flight.Position().z < z && flight.LocalTime() < 5) {
+    from = flight.Position();
+    flight.Step(kFlightStep);
+  }
+  const Vec3 to = flight.Position();
+  return Mix(from.x, to.x, (z - from.z) / (to.z - from.z));
+}
+
+// The wall of the wall shot, as the ball meets it in flight: its curve ends and it rebounds.
+TEST_F(ShotTest, ACurvedShotOffTheWallComesBackWhereItWasCalculatedTo) {
+  const GamePlay::WallData wall = conditions.wall;
+  tuning.striker.SetStrikerAttribute(11, 2, 2);
+  for (const float deltaX : {0.3f, -0.3f}) {
+    auto swipe = SwipeAt(5, 1, 5);
+    swipe.deltaX = deltaX;
+    const auto shot = Calculate(swipe, {KEEPER, CURVE, WALL});
+    BallFlight flight = Kick(shot);
+    while (flight.Position().x < wall.collisionDistance && flight.LocalTime() < 5) flight.Step(kFlightStep);
+    ASSERT_GT(flight.Position().z, wall.zPos - wall.wallLength / 2) << deltaX;
+    flight.UpdateAcceleration(flight.Acceleration() * Vec3{0, 1, 1});
+    flight.UpdateVelocity(flight.Velocity() * Vec3{-wall.bounceFactor, 1, 1});
+    flight.UpdatePosition({wall.collisionDistance, flight.Position().y, flight.Position().z});
+
+    EXPECT_NEAR(CrossingX(flight, Constants::KEEPER_POSITION.z), shot.ballKeeperPlanePosition.x, 0.06f)
+        << deltaX;
+    EXPECT_NEAR(CrossingX(flight, Constants::GoalZPlane), shot.ballFinalPosition.x, 0.06f) << deltaX;
+  }
+}
+
 TEST_F(ShotTest, StoppersBlockALowShotButNotAHighOne) {
   conditions.stoppers = {{.x = -1}, {.x = 1.1f}};
   const auto low = Calculate(SwipeAt(2, 0.5f), {STOPPER});
