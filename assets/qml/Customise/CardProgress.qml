@@ -21,7 +21,14 @@ ProgressBar {
         color: Theme.lime
         visible: false
 
+        // Bobs 2 up and 2 down every 0.7 seconds, and swells to 1.05 and back on its way down.
         anchors.verticalCenterOffset: visible ? PixelSteps.shift(upgrade, PixelSteps.swing(PixelSteps.time, -2, 2, 0.7)) : 0
+        scale: visible ? PixelSteps.grow(upgrade, swell(PixelSteps.time % 0.7)) : 1
+        function swell(t) {
+            if (t >= 0.35) return 1
+            const x = t < 0.175 ? t / 0.175 : (0.35 - t) / 0.175
+            return 1 + 0.05 * (x < 0.5 ? 4 * x * x * x : 1 - Math.pow(2 - 2 * x, 3) / 2)
+        }
     }
 
     Script {

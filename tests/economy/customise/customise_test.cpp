@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/asset_keys/prefabs.h"
 #include "core/records/consumables.h"
@@ -478,6 +480,25 @@ TEST_F(CustomiseUpgrade, AnsweredAfterItsPopupClosedShowsOnItsCard) {
     game.WaitUntilGone("attributePopup");
     game.Wait(1.5f);
     EXPECT_THAT(game.TextOf(upgrade.card), HasSubstr(upgrade.level));
+  }
+}
+
+// A card with the cards for its next level bobs its upgrade arrow, which swells a little on its way down and
+// keeps its size on its way up.
+TEST_F(CustomiseUpgrade, TheUpgradeArrowSwellsOnItsWayDown) {
+  ASSERT_TRUE(game.IsShown("skill0/upgradeIcon"));
+  const engine::Widget arrow = game.Find("skill0/upgradeIcon");
+  std::vector<std::pair<float, float>> frames;  // height, scale
+  game.onFrame = [&] { frames.emplace_back(arrow.Position().y, arrow.Scale().x); };
+  game.Wait(1.4f);
+  game.onFrame = nullptr;
+  ASSERT_FALSE(frames.empty());
+  const auto [rest, largest] = std::ranges::minmax(frames | std::views::values);
+  EXPECT_GT(largest, rest * 1.02f);
+  EXPECT_LT(largest, rest * 1.15f);
+  for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+    if (frames[frame].second > rest)
+      EXPECT_LE(frames[frame].first, frames[frame - 1].first) << "frame " << frame;
   }
 }
 
