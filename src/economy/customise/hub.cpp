@@ -129,6 +129,7 @@ class ModelSelector : public engine::Behaviour {
     cursor = found == enabledModelsID.end() ? 0 : static_cast<std::size_t>(found - enabledModelsID.begin());
     leftArrowButton.OnClick().Add(this, [this] { Step(-1); });
     rightArrowButton.OnClick().Add(this, [this] { Step(1); });
+    if (!enabledModelsID.empty()) FirebaseUtilsUI::CustomiseEvents::SetPreviousSkin(enabledModelsID[cursor]);
   }
 
   void Step(int by) {

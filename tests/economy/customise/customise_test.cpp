@@ -260,13 +260,14 @@ TEST_F(Customise, TheStylesRowSettlesOnTheTileNearestItsMiddleAndMagnifiesIt) {
 TEST_F(Customise, ABodyChosenInTheCarouselReachesTheServer) {
   Arrive();
   OpenHub();
+  const std::string openedOn = player.maleStriker.model.selectedId;
   // Three men, then a woman: one step back from the first man is her, and it wraps round.
   game.Tap("modelLeft");
   game.Wait(0.3f);
   EXPECT_EQ(player.selectedKitType, 1);
-  // The first switch of a run has no body before it to report.
+  // The carousel remembers the body it opened on as the one before the first switch.
   EXPECT_THAT(LoggedEvents("player_skin_event"),
-              testing::ElementsAre(testing::StartsWith("prev_skin=\"-\" ")));
+              testing::ElementsAre(testing::StartsWith(fmt::format("prev_skin=\"{}\" ", openedOn))));
   game.Tap("modelRight");
   game.Tap("modelRight");
   game.Tap("modelRight");
