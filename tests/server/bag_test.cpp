@@ -188,13 +188,13 @@ TEST(ServerBags, NoCardIsForWhatIsMaxedOrOwnedAlready) {
 }
 
 // Seconds left on an unlocking bag, and the gems that opening it then costs. A device whose clock runs up to
-// ten minutes fast ends its countdown that early, and its request to make the bag ready is no purchase.
+// two minutes fast ends its countdown that early, and its request to make the bag ready is no purchase.
 TEST(ServerBags, ChargesForOpeningNowByTheWholeMinutesLeftOnItsOwnClock) {
   const struct {
     std::int64_t secondsLeft;
     int gems;
-  } cases[] = {{-kHour, 0},    {3, 0},   {29, 0},  {59, 0},  {61, 0},  {5 * 60, 0},
-               {599, 0},       {600, 0}, {601, 1}, {630, 1}, {660, 2}, {2 * kHour + 5 * 60, 13},
+  } cases[] = {{-kHour, 0},    {3, 0},   {59, 0},  {61, 0},  {120, 0}, {121, 1},
+               {5 * 60, 1},    {599, 1}, {600, 1}, {630, 1}, {660, 2}, {2 * kHour + 5 * 60, 13},
                {3 * kHour, 18}};
   for (const auto& [secondsLeft, gems] : cases) {
     TestServer server;
