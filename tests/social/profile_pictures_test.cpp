@@ -4,6 +4,7 @@
 #include "core/records/protocol/network_constants.h"
 #include "core/session/data_manager.h"
 #include "engine/application.h"
+#include "platform/identity/local_social_login.h"
 #include "platform/named_files.h"
 #include "platform/pictures/local_picture_services.h"
 #include "social/pictures/aws_image_rekognition.h"
@@ -37,6 +38,16 @@ class ProfilePictures : public testing::Test {
         key, [&](const Picture& picture) { fetched = picture; }, botGame);
     game.WaitUntil([&] { return static_cast<bool>(fetched); });
     return fetched.Key() != Picture::Load(NonRetina::defaultProfile).Key();
+  }
+
+  // Signs in to the social network, and gives the token of the session.
+  std::string SignInToTheSocialNetwork() {
+    auto& network = platform::Get<platform::LocalSocialLogin>();
+    const auto account = network.AddAccount("Annie");
+    network.LogIn({}, [](auto) {});
+    game.Frames(2);
+    network.Choose(account.userId);
+    return network.AccessToken();
   }
 
   GameDriver game;
@@ -111,12 +122,36 @@ TEST_F(ProfilePictures, AnOwnPictureKeptInTheCloudFolderIsFoundAndRemoved) {
 }
 
 TEST_F(ProfilePictures, AFailedFacebookDownloadLogsNoToken) {
+  const std::string token = SignInToTheSocialNetwork();
+  ASSERT_FALSE(token.empty());
   LogCapture log;
   UIData::PimageUrl = "http://127.0.0.1:1/photo";
-  Manager().FetchFacebookProfile("secret-token");
+  Manager().FetchFacebookProfile();
   game.WaitUntil([&] { return log.Contains("facebook image url error"); }, 600);
-  EXPECT_FALSE(log.Contains("secret-token"));
+  EXPECT_FALSE(log.Contains(token));
   EXPECT_EQ(Manager().ProfileStatus(), ProfileType::Facebook);
+}
+
+// The photo's address carries no token: a take-over that the own picture's fetch starts again, after one
+// that failed, needs the session's as much as the first.
+TEST_F(ProfilePictures, EveryTakeOverOfTheFacebookPhotoAsksWithTheSessionsToken) {
+  struct Photos : platform::WebPictures {
+    void Get(const std::string&, const std::string& accessToken,
+             std::function<void(platform::Download)> done) override {
+      tokens.push_back(accessToken);
+      done({.error = "offline"});
+    }
+    std::vector<std::string> tokens;
+  };
+  auto& photos = static_cast<Photos&>(platform::Install(std::make_unique<Photos>()));
+  const std::string token = SignInToTheSocialNetwork();
+  ASSERT_FALSE(token.empty());
+  UIData::PimageUrl = "http://127.0.0.1:1/photo";
+  Manager().FetchFacebookProfile();
+  Manager().FetchImage(
+      kKnownUserId, [](const Picture&) {}, false);
+  game.Frames(2);
+  EXPECT_THAT(photos.tokens, testing::ElementsAre(token, token));
 }
 
 TEST_F(ProfilePictures, ModerationRejectsConfidentLabelsAndFailedChecks) {

@@ -159,6 +159,6 @@ bool FacebookLogin::GetProfileData() {
   prefs::SetString(PlayerPrefsConstant::FBUserName, user->displayName);
   // An account without a photo has nothing to take over: the player keeps the picture he has.
   if (const auto& pictures = S3ProfileImageManager::Instance(); pictures && !picture.empty())
-    pictures->FetchFacebookProfile(platform::Get<platform::SocialLogin>().AccessToken());
+    pictures->FetchFacebookProfile();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "core/session/data_manager.h"
 #include "engine/preferences.h"
 #include "net/requests/request_handler_manager.h"
+#include "platform/identity/social_login.h"
 #include "platform/pictures/picture_services.h"
 #include "platform/service.h"
 #include "social/pictures/profile_picture.h"
@@ -90,7 +91,7 @@ void S3ProfileImageManager::Download(const std::string& key, PictureCallback cal
   platform::Get<PictureStorage>().Get(key, base::WhileAlive(this, decode));
 }
 
-void S3ProfileImageManager::FetchFacebookProfile(const std::string& accessToken) {
+void S3ProfileImageManager::FetchFacebookProfile() {
   if (ProfileStatus() == ProfileType::S3) return;
   SetProfileStatus(ProfileType::Facebook);
   const auto takeOver = [this](platform::Download download) {
@@ -100,7 +101,8 @@ void S3ProfileImageManager::FetchFacebookProfile(const std::string& accessToken)
     // Showing the photo and encoding it would be too much for one frame.
     After(0, [this, photo] { UploadProfileImageToS3(ProfilePicture::Encode(photo), ProfileType::S3); });
   };
-  platform::Get<platform::WebPictures>().Get(UIData::PimageUrl, accessToken,
+  platform::Get<platform::WebPictures>().Get(UIData::PimageUrl,
+                                             platform::Get<platform::SocialLogin>().AccessToken(),
                                              base::WhileAlive(this, takeOver));
 }
 

@@ -28,8 +28,9 @@ class S3ProfileImageManager final : public Singleton<S3ProfileImageManager> {
   // Gives an empty picture where there is none.
   void FetchImageLeaderboard(const std::string& objectKey, PictureCallback callback);
 
-  // Makes the Facebook photo the player's picture and stores a copy, unless one is stored already.
-  void FetchFacebookProfile(const std::string& accessToken = {});
+  // Makes the Facebook photo the player's picture and stores a copy, unless one is stored already. The photo
+  // is asked for with the token of the session then open, whoever starts the take-over.
+  void FetchFacebookProfile();
 
   // Tells the server that the player has a stored picture, unless it has confirmed that before.
   static void TryUpdateUrl();
