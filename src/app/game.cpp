@@ -3,6 +3,7 @@
 #include "app/local_services.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
+#include "identity/games_services/gaming_platform.h"
 #include "identity/sign_in/facebook_login.h"
 #include "platform/service.h"
 #include "platform/sharing/local_sharing.h"
@@ -38,6 +39,8 @@ Game::Game(const LaunchOptions& options, const base::Clock& clock, base::Random&
                .headless = headless}),
       serverLink(options, clock) {
   InstallLocalServices(options);
+  // The games services and their count of play time are there from the start, before any scene.
+  Brellix::SignInServices::GamingPlatform::Bootstrap();
   FacebookLogin::Instance().Initialise();
   Invites::ListenForInvites();
   if (!options.openLink.empty()) platform::Get<platform::LocalInviteLinks>().Open(options.openLink);

@@ -95,7 +95,8 @@ TEST(Identity, EachFailureOfTheSignInServiceShowsTheNoInternetPanel) {
 
 TEST(GamesServices, OneSignInAnswersAllWhoWaitAndOnlyForegroundTimeCounts) {
   GameDriver game({.scene = "empty"});
-  GamingPlatform::Bootstrap();
+  // There before any scene, whether or not a loading screen ever asks for it.
+  ASSERT_TRUE(GamingPlatform::Instance);
   GamingPlatform& platform = *GamingPlatform::Instance;
   std::string heard;
   platform.CloudSave().Load("slot", [&](const auto& content) { heard += content ? "read " : "unread "; });

@@ -147,6 +147,9 @@ TEST_F(SimulationTest, ThePanelTunesTheShot) {
     game.Type(text);
     game.PressKey('\n');
   };
+  type("2");
+  EXPECT_FLOAT_EQ(Scene().tuning.striker.deltaXMax, 2)
+      << "A typed value past the slider's end is tuned as typed";
   type("0.1");
   type("wide");
   EXPECT_TRUE(log.Contains("not a number"));

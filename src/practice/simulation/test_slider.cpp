@@ -25,6 +25,8 @@ void TestSlider::InputFieldUpdate() {
   const auto value = base::ParseNumber<float>(text);
   if (!value || !std::isfinite(*value)) return base::log::Error("\"{}\" is not a number", text);
   SetValue(*value);
+  // The value as typed, which may lie past the slider's ends, or be the one it already holds.
+  onValueChanged.SafeInvoke(*value);
 }
 
 }  // namespace Simulation
