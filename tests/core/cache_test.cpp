@@ -155,6 +155,11 @@ TEST_F(Cache, ACatalogueIsKeptOnlyWhenItDecodesAndUsedOnlyAtItsVersion) {
   table.balls.resize(3);
   ASSERT_TRUE(ReceiveCustomiseDetailsResponse({{"json", ByteConverter::Compress(table)}}, 3));
   EXPECT_FALSE(ReceiveCustomiseDetailsResponse({{"json", base::Bytes{1, 2, 3}}}, 4));
+  // A ball of the catalogue goes to the player as it stands, so its numbers must be sound as his own are.
+  CustomisationTable unsound = table;
+  unsound.balls[1].coinsRequired = -500;
+  EXPECT_FALSE(ReceiveCustomiseDetailsResponse({{"json", ByteConverter::Compress(unsound)}}, 4));
+  EXPECT_EQ(customisationTable.balls[1].coinsRequired, 0);
   customisationTable = {};
 
   EXPECT_FALSE(LoadCustomisationTable(4));

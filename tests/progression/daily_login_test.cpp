@@ -110,7 +110,7 @@ TEST_F(DailyLogin, ACalendarPastItsSeventhDayHasNoneToCollect) {
 
 // A claim that pays a kind of reward the calendar does not know, or coins or gems that are no number or less
 // than none, is refused before anything is stored or paid.
-TEST_F(DailyLogin, AClaimOfAnUnknownRewardOrOfNoNumberChangesNothing) {
+TEST_F(DailyLogin, AClaimOfAnUnknownRewardOfNoNumberOrOfAnUnreadableBagChangesNothing) {
   ArriveAfterThreeMatches();
   game.WaitFor("dailyRewards/claimArea");
   const std::int64_t coins = player.currentCoins;
@@ -120,7 +120,12 @@ TEST_F(DailyLogin, AClaimOfAnUnknownRewardOrOfNoNumberChangesNothing) {
       {{.rewardType = COINS, .claimedReward = "100"}, {.rewardType = static_cast<DailyRewardType>(-1)}},
       {{.rewardType = COINS, .claimedReward = "a lot"}},
       {{.rewardType = GEMS, .claimedReward = "-5"}},
-      {{.rewardType = GEMS, .claimedReward = ""}}};
+      {{.rewardType = GEMS, .claimedReward = ""}},
+      // A bag whose profile belongs to nobody, or does not read, after coins that would be paid first.
+      {{.rewardType = COINS, .claimedReward = "100"},
+       {.rewardType = BAG, .claimedReward = "[]", .userObject = "{}", .bagType = "BASIC"}},
+      {{.rewardType = COINS, .claimedReward = "100"},
+       {.rewardType = BAG, .claimedReward = "[]", .userObject = "{\"userId\": 7}", .bagType = "BASIC"}}};
   for (const auto& claimed : replies) {
     game.Server().Push(NetworkConstants::CLAIM_DAILY_REWARD,
                        {{NetworkConstants::CLAIMED_DAILY_REWARD_DETAILS, base::Encode(claimed)},

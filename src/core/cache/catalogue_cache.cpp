@@ -2,6 +2,7 @@
 
 #include "core/cache/local_data_manager.h"
 #include "core/records/byte_converter.h"
+#include "core/records/sound_numbers.h"
 #include "core/session/ui_data.h"
 
 namespace {
@@ -10,8 +11,15 @@ using namespace LocalDataConstants;
 
 bool InstallCustomisationTable(base::ByteView packed) {
   auto table = ByteConverter::TryDecompress<CustomisationTable>(packed, "the customisation table");
-  if (table) DataManager::UIData::customisationTable = std::move(*table);
-  return table.has_value();
+  if (!table) return false;
+  try {
+    RequireSoundNumbers(*table);
+  } catch (const base::JsonError& error) {
+    base::log::Error("Cannot use the customisation table: {}", error.what());
+    return false;
+  }
+  DataManager::UIData::customisationTable = std::move(*table);
+  return true;
 }
 
 bool IsShopJson(std::string_view text) {

@@ -57,25 +57,30 @@ void RequireSoundNumbers(const UserPlayingAttributes& attributes) {
   }
 }
 
+void RequireSoundNumbers(const BallDetailsContent& ball) {
+  for (const auto& [what, number] : {std::pair{"level", ball.level},
+                                     {"power", ball.stats.power},
+                                     {"accuracy", ball.stats.accuracy},
+                                     {"curve", ball.stats.curve}})
+    Require(what, number, 0, kMostSkillLevel);
+  for (const auto& [what, number] : {std::pair{"attributeCardsCount", ball.attributeCardsCount},
+                                     {"cardsRequired", ball.cardsRequired},
+                                     {"coinsRequired", ball.coinsRequired}})
+    RequireSmallCount(what, number);
+}
+
 void RequireSoundNumbers(const BallDetails& balls) {
-  const auto requireBall = [](const BallDetailsContent& ball) {
-    for (const auto& [what, number] : {std::pair{"level", ball.level},
-                                       {"power", ball.stats.power},
-                                       {"accuracy", ball.stats.accuracy},
-                                       {"curve", ball.stats.curve}})
-      Require(what, number, 0, kMostSkillLevel);
-    for (const auto& [what, number] : {std::pair{"attributeCardsCount", ball.attributeCardsCount},
-                                       {"cardsRequired", ball.cardsRequired},
-                                       {"coinsRequired", ball.coinsRequired}})
-      RequireSmallCount(what, number);
-  };
-  for (const BallDetailsContent& ball : balls.ballDetailsContent) requireBall(ball);
-  requireBall(balls.selectedBall);
+  for (const BallDetailsContent& ball : balls.ballDetailsContent) RequireSoundNumbers(ball);
+  RequireSoundNumbers(balls.selectedBall);
   for (const auto& [what, number] : {std::pair{"standardBallsCount", balls.standardBallsCount},
                                      {"premiumBallsCount", balls.premiumBallsCount},
                                      {"vipBallsCount", balls.vipBallsCount},
                                      {"totalBallUpgrades", balls.totalBallUpgrades}})
     RequireSmallCount(what, number);
+}
+
+void RequireSoundNumbers(const CustomisationTable& catalogue) {
+  for (const BallDetailsContent& ball : catalogue.balls) RequireSoundNumbers(ball);
 }
 
 void RequireSoundNumbers(const BagDetails& slots) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/bags.h"
+#include "core/records/customisation_table.h"
 #include "core/records/protocol/switch_turn.h"
 #include "core/records/user_details.h"
 
@@ -11,6 +12,9 @@ void RequireSoundNumbers(const UserDetails& profile);
 void RequireSoundNumbers(const BagDetails& slots);
 // The levels of the attributes and of the balls, which the screens add up, and the cards and coins they need.
 void RequireSoundNumbers(const UserPlayingAttributes& attributes);
+void RequireSoundNumbers(const BallDetailsContent& ball);
 void RequireSoundNumbers(const BallDetails& balls);
+// The catalogue's balls, which a purchase, a bag or a free reward hands to the player as they stand.
+void RequireSoundNumbers(const CustomisationTable& catalogue);
 // The turn's counts and its times: a turn's time left may have run out already.
 void RequireSoundNumbers(const SwitchTurn& turn);

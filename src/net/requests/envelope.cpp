@@ -23,10 +23,14 @@ void Send(std::string_view extension, std::string_view module, std::string_view 
   SmartFoxConnection::Send(extension, Addressed(module, operation, std::move(message)));
 }
 
-UserDetails UnpackProfile(const wire::Object& data) {
-  auto profile = Unpack<UserDetails>(data);
+void RequireSoundProfile(const UserDetails& profile) {
   if (profile.userId.empty()) throw wire::Error("the profile belongs to nobody");
   RequireSoundNumbers(profile);
+}
+
+UserDetails UnpackProfile(const wire::Object& data) {
+  auto profile = Unpack<UserDetails>(data);
+  RequireSoundProfile(profile);
   return profile;
 }
 

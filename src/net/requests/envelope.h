@@ -55,6 +55,8 @@ T ParseSound(const wire::Object& data, std::string_view key) {
 }
 
 // Throws unless the profile belongs to somebody and its numbers are sound (core/records/sound_numbers.h).
+void RequireSoundProfile(const UserDetails& profile);
+// The profile of a reply, which must pass RequireSoundProfile.
 UserDetails UnpackProfile(const wire::Object& data);
 // Throws wire::Error unless the parts and the rewards of each are counts.
 void RequireSoundChallenges(const std::vector<ChallengeObject>& challenges);

@@ -397,6 +397,13 @@ void ClaimDailyRewardResponse(const wire::Object& data) {
       for (const ConsumableObject& cards :
            base::FromJson<std::vector<ConsumableObject>>(base::ParseJson(reward.claimedReward)))
         Envelope::RequireInRange("consumableCount", cards.consumableCount, 0, 1000);
+    } else if (reward.rewardType == DailyRewardType::BAG) {
+      // A bag comes with its cards and the whole new profile, which replaces the player's: both must read,
+      // or the coins of the same claim would be paid and the bag lost halfway.
+      base::FromJson<std::vector<CardDetailsContent>>(base::ParseJson(reward.claimedReward));
+      Envelope::RequireSoundProfile(base::FromJson<UserDetails>(base::ParseJson(reward.userObject)));
+      if (UIData::GetBagType(reward.bagType) < 0)
+        throw wire::Error(fmt::format("the claimed bag \"{}\" is of no known type", reward.bagType));
     }
   }
   if (!claimed.empty()) {
