@@ -33,6 +33,10 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
   Stage::Get().ScaleChanged().Add(this, &SpriteItem::Redraw);
 }
 
+// The base item still says that it is no longer visible while it is being destroyed, once this part of it has
+// gone: a sprite destroyed while on show would redraw a half-destroyed object.
+SpriteItem::~SpriteItem() { disconnect(this, &QQuickItem::visibleChanged, this, &SpriteItem::Redraw); }
+
 void SpriteItem::LoadPicture() {
   picture = Picture::Load(sprite.toStdString());
   if (picture) {

@@ -35,6 +35,7 @@ class SpriteItem : public QQuickItem, public base::Tracked {
   Q_ENUM(Fill)
 
   explicit SpriteItem(QQuickItem* parent = nullptr);
+  ~SpriteItem() override;
 
  Q_SIGNALS:
   void spriteChanged();
