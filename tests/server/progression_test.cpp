@@ -35,6 +35,12 @@ class Content {
   TemporaryFolder folder;
 };
 
+// Rules under which every draw of the wheel is its first prize, 100 coins.
+void EveryDrawIsTheFirstPrize(base::Json& rules) {
+  for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
+  rules["spinPrizes"][0] = {{"kind", 0}, {"amount", 100}, {"weight", 1000000}};
+}
+
 // Plays a whole match against a bot that neither saves nor scores, and leaves it.
 TestClient& WinAgainstBot(TestServer& server, const std::string& userId) {
   TestClient& player = Search(server, userId);
@@ -311,11 +317,7 @@ TEST(ServerSpin, TheWheelRestsOnTheDrawnPrizeAndPaysItOnce) {
 }
 
 TEST(ServerSpin, ASeasonSpinLeavesTheHomeTimerAndAnAdTriplesCoins) {
-  // Every draw is the wheel's first prize.
-  const Content content([](base::Json& rules) {
-    for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
-    rules["spinPrizes"][0] = {{"kind", 0}, {"amount", 100}, {"weight", 1000000}};
-  });
+  const Content content(EveryDrawIsTheFirstPrize);
   TestServer server({.contentFolder = content.Path()});
   server->EditPlayer("ann", [](Player& player) {
     player.progress.seasonMedals = 5 * 25;
@@ -338,11 +340,7 @@ TEST(ServerSpin, ASeasonSpinLeavesTheHomeTimerAndAnAdTriplesCoins) {
 // A wheel that was won and never spun, because the app closed first, is kept beside those won after it, and
 // each is spun and paid on its own: the next season level's, a free reward's and the home wheel.
 TEST(ServerSpin, AWheelWonWhileAnotherWaitsUnspunIsOneMore) {
-  // Every draw is the wheel's first prize.
-  const Content content([](base::Json& rules) {
-    for (base::Json& prize : rules["spinPrizes"]) prize["weight"] = 1;
-    rules["spinPrizes"][0] = {{"kind", 0}, {"amount", 100}, {"weight", 1000000}};
-  });
+  const Content content(EveryDrawIsTheFirstPrize);
   TestServer server({.contentFolder = content.Path()});
   server->EditPlayer("ann", [](Player& player) {
     player.progress.seasonMedals = 5 * 25;
