@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/screen.h"
+#include "practice/keeper_bench/mocker_keeper_rd.h"
 #include "practice/keeper_bench/test_keeper_animation.h"
 #include "support/game/game_driver.h"
 
@@ -73,6 +74,13 @@ TEST_F(KeeperBench, AnEarlySwipeOfTheDialChangesACloseDiveAndTheBallFliesOn) {
   game.Swipe({knob, knob + Vec2(0.19f, 0.1f)}, 0.2f);
   game.Tap("Play");
   EXPECT_EQ(keeper->Plan().dive->name, "B");
+
+  // The bench's animation slot is for a probe of the developer's own: the dive it plays is the region's.
+  engine::Find<MockerKeeperRD>()->SetAniamtion(3);
+  EXPECT_EQ(KeeperAnimConstants::test_region, 3);
+  game.Tap("Play");
+  EXPECT_EQ(keeper->Plan().dive->name, "B");
+  KeeperAnimConstants::test_region = 0;
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ namespace KeeperAnimConstants {
 // as its edge; only one that is no point at all is OUT.
 Anims GetKeeperAnim(Vec3 ballPosAtKeeperPlane, const GoalLimits& goal);
 
+// A slot that the keeper bench writes its chosen animation to, for a developer's own probe; the game never
+// reads it.
+inline int test_region = 0;
+
 }  // namespace KeeperAnimConstants
 
 // What it takes to save a ball in one dive region.

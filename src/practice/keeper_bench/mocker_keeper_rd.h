@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/widgets.h"
+#include "match/rules/save_model.h"
 #include "practice/keeper_bench/test_keeper_animation.h"
 
 // The controls of the keeper bench (`football --scene keeper_bench`): aims a ball anywhere on the goal, and
@@ -20,6 +21,7 @@ class MockerKeeperRD : public engine::Behaviour {
   // 0 to 4: too early, too late, out, not saved, saved.
   void SetSaveType(int value) { saveState = static_cast<SaveType>(value - 3); }
   void SetAngle(float angle) { swipeAngle = angle; }
+  void SetAniamtion(int index) { KeeperAnimConstants::test_region = index; }
 
  private:
   void OnCreate() override;
