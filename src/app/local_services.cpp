@@ -79,7 +79,10 @@ void InstallLocalServices(const LaunchOptions& options) {
   platform::Install(std::make_unique<platform::LocalCrashReports>());
   platform::Install(std::make_unique<platform::LocalAttribution>());
   platform::Install(std::make_unique<platform::LocalRemoteConfig>());
-  platform::Install(std::make_unique<platform::LocalConsent>());
+  auto& consent =
+      static_cast<platform::LocalConsent&>(platform::Install(std::make_unique<platform::LocalConsent>()));
+  // FOOTBALL_CONSENT_REQUIRED=0 plays a country that asks for no consent, and so offers no privacy options.
+  consent.isRequiredHere = qgetenv("FOOTBALL_CONSENT_REQUIRED") != "0";
   platform::Install(std::make_unique<platform::LocalMaxSdk>());
   platform::Install(std::make_unique<platform::LocalMobileAds>());
   platform::Install(std::make_unique<platform::RecordedLocalNotifications>());

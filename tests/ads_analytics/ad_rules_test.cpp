@@ -8,9 +8,11 @@
 #include "core/session/data_manager.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "platform/analytics/local_analytics.h"
 #include "support/game/logged_events.h"
 #include "support/game/practice_flows.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -319,15 +321,50 @@ TEST_F(AdMobAds, TheStepAfterAnInterstitialGetsNoSecondOneAtOnce) {
   EXPECT_FALSE(Ads().IsFullScreenAdShowing);
 }
 
+// The settings page offers the privacy options only once the consent service has asked for them; its button
+// brings the form up once a tap, and takes taps again when the form is answered.
 TEST_F(AdMobAds, ThePrivacyOptionsChangeTheAnswer) {
+  LogCapture log;
+  auto& consent = platform::Get<platform::LocalConsent>();
+  const auto openSettings = [&] {
+    game.Tap("profileButton");
+    game.Tap("settingsTab");
+    game.WaitFor("settingsPage");
+    game.Frames(2);
+  };
+  consent.isRequiredHere = false;
   GoHome([](server::Player& player) { player.profile.totalMatchPlayed = 5; });
   EXPECT_EQ(Stock().loads, 4) << "one banner, one rewarded ad and two interstitials";
+  openSettings();
+  EXPECT_FALSE(game.IsShown("privacyOptionsButton")) << "where no consent is asked";
 
+  consent.isRequiredHere = true;
+  GameSceneManager::Instance()->LoadBootStrapScene();
+  WaitForHome(game);
+  game.WaitUntil([] { return AdManager::Instance()->CanShowPrivacyButton(); });
   AdMob_Ads::AdMob::Instance()->ShowPrivacyOptionForm([this](const auto& error) { callbacks += !error; });
   game.Tap("ConsentForm/Decline");
-
   EXPECT_EQ(callbacks, 2);
   EXPECT_EQ(platform::LocalConsent::StoredAnswer(), platform::LocalConsent::Answer::Limited);
+
+  openSettings();
+  EXPECT_EQ(game.TextOf("privacyOptionsButton"), engine::Localise("Settings_Privacy_Options"));
+  const struct {
+    const char* button;
+    platform::LocalConsent::Answer answer;
+  } answers[] = {{"ConsentForm/Accept", platform::LocalConsent::Answer::Personalised},
+                 {"ConsentForm/Decline", platform::LocalConsent::Answer::Limited}};
+  for (const auto& [button, answer] : answers) {
+    const int shown = log.Count("Showing privacy options form");
+    game.Tap("privacyOptionsButton");
+    EXPECT_FALSE(game.CanTap("privacyOptionsButton"));
+    game.WaitFor("ConsentForm");
+    EXPECT_EQ(log.Count("Showing privacy options form"), shown + 1) << button;
+    game.Tap(button);
+    game.WaitUntilGone("ConsentForm");
+    EXPECT_EQ(platform::LocalConsent::StoredAnswer(), answer);
+    EXPECT_TRUE(game.CanTap("privacyOptionsButton")) << button;
+  }
 }
 
 // The two ways of starting ads that the game does not use at present.

@@ -8,7 +8,9 @@ REGISTER_BEHAVIOUR(ConsentFormCheck);
 void ConsentFormCheck::OnStart() {
   base::log::Debug("SETTINGS_TEST=>Can show Option: {}",
                    platform::Get<platform::Consent>().IsPrivacyOptionsRequired());
-  if (!AdManager::Instance()->CanShowPrivacyButton()) return button.SetActive(false);
+  // A scene of its own, such as the profile bench, runs no ads and so asks for no consent.
+  const auto& ads = AdManager::Instance();
+  if (!ads || !ads->CanShowPrivacyButton()) return button.SetActive(false);
   button.OnClick().AddSingleEvent(this, &ConsentFormCheck::ShowPrivacyOptionsForm);
 }
 

@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 // The settings tab: the sound switches and the account link, then the info page with the language, the
-// player's ids, the policies, the support page and deleting the account.
+// player's ids, the policies, the privacy options, the support page and deleting the account.
 Column {
     id: page
     objectName: "settingsPage"
@@ -38,7 +38,7 @@ Column {
         readonly property alias toggle: toggle
 
         width: page.width
-        height: 52
+        height: 46
 
         Body { id: name; x: 14; width: parent.width - toggle.width - 40; height: parent.height; size: 15; align: Qt.AlignLeft; color: Theme.text }
         SettingSwitch { id: toggle; x: parent.width - width - 12; anchors.verticalCenter: parent.verticalCenter }
@@ -53,10 +53,10 @@ Column {
         readonly property alias copy: copy
 
         width: page.width
-        height: 56
+        height: 50
 
-        Body { id: name; x: 14; y: 5; width: copy.x - 24; height: 18; size: 12; align: Qt.AlignLeft; wrap: false }
-        Body { id: value; x: 14; y: 24; width: copy.x - 24; height: 26; size: 13; align: Qt.AlignLeft; color: Theme.text; wrap: false }
+        Body { id: name; x: 14; y: 4; width: copy.x - 24; height: 17; size: 12; align: Qt.AlignLeft; wrap: false }
+        Body { id: value; x: 14; y: 21; width: copy.x - 24; height: 25; size: 13; align: Qt.AlignLeft; color: Theme.text; wrap: false }
         IconButton { id: copy; x: parent.width - width - 8; anchors.verticalCenter: parent.verticalCenter; width: 40; glyph: "copy"; tone: "blue" }
     }
 
@@ -64,7 +64,7 @@ Column {
     SwitchRow { id: sounds; toggleName: "soundToggle"; key: "Settings_Sound" }
     Well {
         width: page.width
-        height: 60
+        height: 50
 
         Glyph { id: linkedMark; objectName: "fbLogoutImage"; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "check"; size: 22; color: Theme.green }
         Glyph { id: guestMark; objectName: "fbLoginImage"; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 22; color: Theme.textSoft }
@@ -75,7 +75,7 @@ Column {
             x: parent.width - width - 12
             anchors.verticalCenter: parent.verticalCenter
             width: 150
-            height: 40
+            height: 38
             tone: "blue"
             key: "Settings_Link_Account"
             textSize: 13
@@ -90,7 +90,7 @@ Column {
 
         Well {
             width: page.width
-            height: 52
+            height: 46
 
             Body { x: 14; width: language.x - 24; height: parent.height; size: 15; align: Qt.AlignLeft; color: Theme.text; key: "Settings_Language" }
             SlantButton {
@@ -99,7 +99,7 @@ Column {
                 x: parent.width - width - 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: 150
-                height: 38
+                height: 36
                 tone: "navy"
                 glyph: "globe"
                 textSize: 14
@@ -108,21 +108,32 @@ Column {
         IdRow { id: userId; valueName: "playerIdValue"; copyName: "copyPlayerId"; key: "Settings_User_Id" }
         IdRow { id: deviceId; valueName: "deviceIdValue"; copyName: "copyDeviceId"; key: "Settings_Device_Id" }
         // One above the other: in several languages a policy's name is one long word that half the page
-        // would shrink.
+        // would shrink. Spaced as the rows are, whether or not the privacy options show.
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
+            spacing: page.spacing
 
-            SlantButton { id: privacy; objectName: "privacyButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Privacy"; textSize: 14 }
-            SlantButton { id: terms; objectName: "termsButton"; width: 260; height: 44; tone: "blue"; key: "Settings_Terms"; textSize: 14 }
-            SlantButton { id: support; objectName: "supportButton"; width: 260; height: 44; tone: "green"; glyph: "chat"; key: "Settings_Support"; textSize: 14 }
+            SlantButton { id: privacy; objectName: "privacyButton"; width: 260; height: 38; tone: "blue"; key: "Settings_Privacy"; textSize: 14 }
+            SlantButton { id: terms; objectName: "termsButton"; width: 260; height: 38; tone: "blue"; key: "Settings_Terms"; textSize: 14 }
+            // Hides itself unless the consent service asks the game to offer the player his choices again.
+            SlantButton {
+                objectName: "privacyOptionsButton"
+                width: 260
+                height: 38
+                tone: "blue"
+                key: "Settings_Privacy_Options"
+                textSize: 14
+
+                Script { type: "ConsentFormCheck" }
+            }
+            SlantButton { id: support; objectName: "supportButton"; width: 260; height: 38; tone: "green"; glyph: "chat"; key: "Settings_Support"; textSize: 14 }
         }
         SlantButton {
             id: deleteAccount
             objectName: "settingsDeleteAccount"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 220
-            height: 44
+            height: 40
             tone: "red"
             key: "Delete_Account"
             textSize: 15

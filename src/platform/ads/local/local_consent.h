@@ -22,10 +22,12 @@ class LocalConsent final : public Consent {
   void LoadAndShowConsentFormIfRequired(Done done) override;
   void ShowPrivacyOptionsForm(Done done) override;
 
+  // Not every country asks for consent; where none is asked, no privacy options are required either.
+  bool isRequiredHere = true;
+
   // For tests.
   Responder updating;
   Responder loadingForm;
-  bool isRequiredHere = true;  // Not every country asks for consent.
 
  private:
   void ShowForm(Done done);
