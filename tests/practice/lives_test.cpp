@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "practice/lives/lives_manager.h"
 #include "support/game/login_flows.h"
@@ -82,6 +83,25 @@ TEST(LivesTest, WithNoTimeStoredTheWaitStartsAtOnceAndARetryAtNoLivesStillPlays)
   game.SkipTime(1min);
   game.Wait(1.1f);
   EXPECT_EQ(LivesManager::Instance()->Lives(), 5);
+}
+
+// The lives that come back while their popup is open are called full as the language punctuates it.
+TEST(LivesTest, TheRechargePopupCallsTheLivesFullInTheLanguagesOwnPunctuation) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"en", "Full!"}, {"fr", "Complet\u00a0!"}, {"zh-Hans", "已满！"}};
+  for (const auto& [language, shown] : cases) {
+    RunInOwnProcess([&] {
+      GameDriver game;
+      ReachHome(game);
+      ASSERT_TRUE(engine::SelectLocale(language));
+      LivesManager::Instance()->LoseLife();
+      game.Tap("livesCounter");
+      game.WaitFor("lifeRechargePopup");
+      game.SkipTime(20min);
+      game.Wait(1.1f);
+      EXPECT_EQ(game.TextOf("lifeRechargePopup/refillTime"), shown) << language;
+    });
+  }
 }
 
 }  // namespace

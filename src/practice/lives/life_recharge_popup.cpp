@@ -28,7 +28,7 @@ void LifeRechargePopup::ShowPopup(std::function<void()> onLifeRechargedAction) {
 void LifeRechargePopup::UpdateTimeLeft(int) {
   const LivesManager& lives = *LivesManager::Instance();
   GetObject().Set("lives", lives.Lives());
-  refresherTimeLeftText.SetText(lives.IsFull() ? LanguageUtils::GetLocaleString("Full") + "!"
+  refresherTimeLeftText.SetText(lives.IsFull() ? LanguageUtils::GetLocaleString("Full_Exclaimed")
                                                : LivesManager::CountdownText(lives.SecondsLeft()));
 }
 

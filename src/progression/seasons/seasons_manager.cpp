@@ -187,8 +187,11 @@ void SeasonsManager::SetTeaserReward() {
     text = LanguageUtils::GetLocaleString("Premium_Season_Bag");
   } else {
     // Named by its own type: not every teased bag is a pro one.
-    text = LanguageUtils::GetSmartString("Season_Bag_Tier", {{"tier", std::to_string(teaser.tier)}}) + ": " +
-           LanguageUtils::GetLocaleString(UIConstants::bagTypesLocaliseKey.at(teaser.bagType));
+    // The language sets the colon: French with a space before it, Chinese full width.
+    text = LanguageUtils::GetSmartString(
+        "Season_Bag_Tier_Named",
+        {{"tier", std::to_string(teaser.tier)},
+         {"bag", LanguageUtils::GetLocaleString(UIConstants::bagTypesLocaliseKey.at(teaser.bagType))}});
   }
   teaserText.SetText(text);
   teaserPicture.SetPicture(teaser.rewardImage);
