@@ -5,6 +5,7 @@
 #include "core/session/data_manager.h"
 #include "core/session/game_mode_data.h"
 #include "engine/assets/localisation.h"
+#include "engine/time.h"
 #include "net/connection/data_smartfox.h"
 #include "online_match/matchmaking/user_image.h"
 #include "online_match/tiers/game_mode_content.h"
@@ -107,6 +108,77 @@ TEST_F(Matchmaking, AnOpponentsPictureThatComesLateIsStillKept) {
   EXPECT_EQ(scoreboardPicture(), fallback);
   game.WaitUntil([&] { return UIData::opponentProfile != fallback; }, 15);
   EXPECT_EQ(scoreboardPicture(), UIData::opponentProfile);
+}
+
+// A picture may come so late that its match has been given up and the next one found by then. It is the
+// first opponent's, and the next match's scoreboard keeps to the next opponent's own picture, or to the
+// default face until that has come.
+struct PictureOfAGivenUpMatch {
+  const char* name;
+  float first, next;  // Seconds after each is asked for until it comes; below 0 never.
+};
+
+class APictureThatComesInTheNextMatch : public Matchmaking,
+                                        public testing::WithParamInterface<PictureOfAGivenUpMatch> {
+ protected:
+  void AskAfter(float seconds) {
+    auto& responder = platform::Get<platform::LocalPictureStorage>().responder;
+    responder.stalls = seconds < 0;
+    responder.delay = seconds;
+  }
+
+  engine::Picture Scoreboard() {
+    return game.Find("opponentCard/avatarPicture").As<engine::Image>().GetPicture();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Case, APictureThatComesInTheNextMatch,
+                         testing::Values(PictureOfAGivenUpMatch{"WhoseOwnNeverComes", 30, -1},
+                                         PictureOfAGivenUpMatch{"BeforeItsOwn", 30, 40},
+                                         PictureOfAGivenUpMatch{"AfterItsOwn", 30, 10}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(APictureThatComesInTheNextMatch, IsNotShownThere) {
+  const auto [first, next] = std::pair{GetParam().first, GetParam().next};
+  Arrive();
+  AskAfter(first);
+  // Each picture is asked for as its opponent is found, between the search's start and the match's.
+  const double searched = engine::RealTime();
+  EnterMatch(game);
+  const double found = engine::RealTime();
+  game.WaitFor("pauseButton");
+  game.Tap("pauseButton");
+  game.Tap("quitButton");
+  game.Tap("quitButton");
+  WaitForHome(game);
+
+  AskAfter(next);
+  EnterMatch(game);
+  const double foundAgain = engine::RealTime();
+  game.WaitFor("pauseButton");
+  ASSERT_LT(engine::RealTime(), searched + first) << "the first picture came before the next match";
+
+  // What the next match took for its opponent's picture, and what its scoreboard showed, one change after the
+  // other, until both pictures have come.
+  std::vector<engine::Picture> taken, shown;
+  const auto note = [](std::vector<engine::Picture>& changes, const engine::Picture& picture) {
+    if (changes.empty() || changes.back() != picture) changes.push_back(picture);
+  };
+  const double end = std::max(found + first, foundAgain + std::max(next, 0.0f)) + 1;
+  game.WaitUntil(
+      [&] {
+        note(taken, UIData::opponentProfile);
+        note(shown, Scoreboard());
+        return engine::RealTime() > end;
+      },
+      end - engine::RealTime() + 1);
+  const engine::Picture fallback = engine::Picture::Load(NonRetina::defaultProfile);
+  using Changes = testing::Matcher<const std::vector<engine::Picture>&>;
+  const Changes expected = next < 0 ? Changes(testing::ElementsAre(fallback))
+                                    : Changes(testing::ElementsAre(fallback, testing::Ne(fallback)));
+  EXPECT_THAT(taken, expected);
+  EXPECT_THAT(shown, expected);
+  EXPECT_EQ(taken.back(), shown.back());
 }
 
 // A friendly match against a friend that a bot stands in for leaves its mark behind; the next tier match is

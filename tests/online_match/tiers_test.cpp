@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "economy/transactions/transaction_handler.h"
+#include "engine/assets/localisation.h"
 #include "engine/canvas/screen.h"
 #include "engine/preferences.h"
 #include "platform/analytics/local_analytics.h"
 #include "support/game/driven_server.h"
+#include "support/game/label_fit.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
 
@@ -148,6 +151,32 @@ TEST(GameModeStatus, ListsTheRandomModesAsTheLanguageDoes) {
       EXPECT_THAT(game.Find("modeStatus").As<engine::Text>().GetText(), HasSubstr(c.modes)) << c.language;
     });
   }
+}
+
+// A mode's rules are headed by its name and the word, on one line where they fit and else on a line each: the
+// label itself breaks no line, and no line ends on the dash between them. Nothing is shrunk to fit.
+TEST_F(GameModePanel, TheRulesHeadingBreaksOnlyBetweenTheModeAndTheWordInEveryLanguage) {
+  Arrive(10);
+  OpenModes();
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    for (int mode = 0; mode < kGameModeCount; ++mode) {
+      game.Tap(fmt::format("mode{}/infoButton", mode));
+      game.WaitFor(fmt::format("rulesPage{}", mode));
+      // The title comes first.
+      const engine::Widget heading = LabelsUnder(game.Find("gameModeRules")).front();
+      const std::string text = heading.As<engine::Text>().GetText();
+      const LabelFit fit = FitOf(heading);
+      EXPECT_TRUE(fit.isOnOneLine) << language << ": " << text;
+      EXPECT_GE(fit.shownSize, 20) << language << ": " << text;
+      const std::string lines = base::ReplaceAll(text, "<br>", "\n");
+      for (const std::string_view line : base::Split(lines, '\n'))
+        EXPECT_FALSE(line.ends_with("-")) << language << ": " << text;
+      game.Tap("gameModeRules/closeButton");
+      game.WaitUntilGone("gameModeRules");
+    }
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 TEST_F(GameModePanel, ShowsOnePageOfRulesAndBacksOutStepByStep) {

@@ -94,6 +94,8 @@ inline std::string OimageUrl;
 inline engine::Picture opponentProfile;  // A default one until the real one has loaded.
 // Raised when the opponent's own picture has come, which on a slow network may be well into the match.
 inline base::Event<> opponentProfileArrived;
+// Counts the opponents found, so that a picture asked for one of them is never taken for a later one's.
+inline int opponentNumber = 0;
 inline std::string OUserId;
 inline int OSelectedKit = 0;  // 0 male, 1 female.
 inline std::vector<int> oAttributes(7);

@@ -96,6 +96,7 @@ struct Opponent {
     UIData::opponentDetails.totalMatchPlayed = matches;
     UIData::opponentDetails.level = level;
     UIData::opponentProfile = engine::Picture::Load(NonRetina::defaultProfile);
+    ++UIData::opponentNumber;
   }
 
   std::string name, image, userId, ballId;

@@ -36,10 +36,13 @@ void PlayerMatchMaking::SetPlayerData(bool isPlayer, std::function<void()> oppon
   if (const auto& pictures = S3ProfileImageManager::Instance()) {
     const bool isPlainBot = GamePlayData::IsBotGame && !UIData::isAsyncBotMatch;
     // The picture is the match's and the result's as well as the card's: one that comes once the card has
-    // gone with its scene is still kept for them, and the match's scoreboard takes it as it comes.
+    // gone with its scene is still kept for them, and the match's scoreboard takes it as it comes. One that
+    // comes only once another opponent has been found is dropped: it is this one's, not the new one's.
     pictures->FetchImage(
         isPlainBot ? UIData::OName : UIData::OUserId,
-        [card = engine::Ref<PlayerMatchMaking>(this)](const engine::Picture& picture) {
+        [card = engine::Ref<PlayerMatchMaking>(this),
+         opponent = UIData::opponentNumber](const engine::Picture& picture) {
+          if (opponent != UIData::opponentNumber) return;
           UIData::opponentProfile = picture;
           if (card) card->ShowOpponentPicture(picture);
           UIData::opponentProfileArrived.SafeInvoke();

@@ -82,11 +82,10 @@ TEST_F(BagSlots, TimesPricesAndSkipLabelsReadAsThePlayerExpects) {
     std::int64_t secondsLeft;
     std::string text;
     int gems;
-  } waits[] = {{-5, "0sec", 0},       {0, "0sec", 0},
-               {29, "29sec", 0},      {59, "59sec", 0},
-               {61, "0h 1min", 1},    {599, "0h 9min", 1},
-               {630, "0h 10min", 1},  {660, "0h 11min", 2},
-               {7500, "2h 5min", 13}, {86400 + 60, "24h 1min", 1}};
+  } waits[] = {{-5, "0sec", 0},      {0, "0sec", 0},        {29, "29sec", 0},
+               {59, "59sec", 0},     {61, "0h 1min", 0},    {120, "0h 2min", 0},
+               {121, "0h 2min", 1},  {599, "0h 9min", 1},   {630, "0h 10min", 1},
+               {660, "0h 11min", 2}, {7500, "2h 5min", 13}, {86400 + 60, "24h 1min", 1}};
   for (const auto& [secondsLeft, text, gems] : waits) {
     EXPECT_EQ(BagState::RemainingTimeText(secondsLeft), text) << secondsLeft;
     EXPECT_EQ(BagState::UnlockingPrice(secondsLeft), gems) << secondsLeft;
@@ -280,6 +279,19 @@ TEST_F(BagSlots, OpeningNowChargesOnlyWhatThePlayerHas) {
   EXPECT_EQ(UIData::bagOperationData.bagId, "b");
   EXPECT_FALSE(UIData::bagOperationData.rewardedBad);
   EXPECT_EQ(UIData::bagOperationData.cost, 0) << "the request carries the server's own cost";
+}
+
+// In the last two minutes of its unlock the server opens a bag for nothing, and so does the prompt: a player
+// without gems is not sent to the shop for it.
+TEST_F(BagSlots, TheLastTwoMinutesOfAnUnlockAreFree) {
+  ArriveWith({Bag("a", "PRO", 1, 90s), Empty(), Empty(), Empty()}, 0);
+  game.Tap("unlockingSlot");
+  game.WaitFor("bagPrompt");
+  EXPECT_TRUE(game.Shows("Open Now 0"));
+  game.Tap("bagPrompt/featureButton");
+  game.WaitFor("readySlot");
+  EXPECT_FALSE(game.IsShown("notEnoughMoneyPopUp"));
+  EXPECT_EQ(player.cash, 0);
 }
 
 TEST_F(BagSlots, TheCountdownAsksOnceAndBacksOffWhileTheServerDisagrees) {

@@ -87,7 +87,10 @@ int BagState::LockedPrice(int type) {
 }
 
 int BagState::UnlockingPrice(std::int64_t secondsLeft) {
-  if (secondsLeft < 0) return 0;
+  // The server opens a bag this close to its unlock's end for nothing (`clockGraceSeconds`), so that the
+  // countdown of a phone whose clock runs fast is not charged: nor is a tap on open-now then.
+  constexpr std::int64_t kFreeLastSeconds = 120;
+  if (secondsLeft <= kFreeLastSeconds) return 0;
   // Hours past whole days, and minutes past whole hours; the seconds are free.
   const std::int64_t minutes = secondsLeft / 3600 % 24 * 60 + secondsLeft / 60 % 60;
   return static_cast<int>((minutes + 9) / 10);

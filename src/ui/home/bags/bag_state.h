@@ -45,7 +45,8 @@ class BagState : public engine::Behaviour {
   // For a locked bag the first argument is its type.
   static int GetGemsToOpen(std::int64_t timeLeft, bool isLocked);
   static int LockedPrice(int type);
-  // One gem for every ten minutes or part of them; the seconds and the days do not count.
+  // One gem for every ten minutes or part of them; the seconds and the days do not count, nor the last two
+  // minutes, which are free.
   static int UnlockingPrice(std::int64_t secondsLeft);
 
  protected:
