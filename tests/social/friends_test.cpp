@@ -440,6 +440,37 @@ TEST_F(Friends, ASuggestionAskedIsLeftOutOfTheNextBuild) {
             UIData::suggestedFriendsData->friends[0].userId);
 }
 
+// Players whom the suggestions offer ask to be friends; once accepted, one by one or all at once, each is
+// among the friends and no longer offered, while the others still are.
+TEST_F(Friends, ARequestAcceptedTakesTheNewFriendOutOfTheSuggestions) {
+  ArriveWith({});
+  std::size_t friends = 0;
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "accept all" : "accept one");
+    const std::string requester = all ? "r2" : "r1";
+    game.Server()->EditPlayer(requester, [](server::Player& player) { player.profile.userName = "Rae"; });
+    game.Server()->EditPlayer(kKnownUserId,
+                              [&](server::Player& player) { player.friendRequestsFrom = {requester}; });
+    UIData::suggestedFriendsData = FriendsDetails{
+        .friends = {{.userName = "Rae", .userId = requester}, {.userName = "Cy", .userId = "s2"}}};
+    OpenTab();
+    game.WaitUntil([&] { return engine::Find<FriendSuggestCardManager>()->Cards().size() == 2; });
+    game.Tap("requestButton");
+    game.WaitFor("friendRequest/acceptRequest");
+    game.Tap(all ? "acceptAll" : "friendRequest/acceptRequest");
+    ++friends;
+    game.WaitUntil([&] { return UIData::friendsData && UIData::friendsData->friends.size() == friends; });
+    game.Frames(2);
+
+    std::vector<std::string> offered;
+    for (const auto& card : engine::Find<FriendSuggestCardManager>()->Cards())
+      offered.push_back(card->Data().userId);
+    EXPECT_THAT(offered, ElementsAre("s2"));
+    game.Tap("friendRequestPopup/closeButton");
+    game.Tap("tabHome");
+  }
+}
+
 // Another player of the same server, who looks at the player's profile as the popup would ask for it.
 class Visitor : public base::Tracked {
  public:

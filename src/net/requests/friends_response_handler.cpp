@@ -95,6 +95,13 @@ void UpdateFriendList(const wire::Object& data) {
   auto availability = UnpackAvailability(data);
   UIData::friendsData = std::move(friends);
   UIData::availability = std::move(availability);
+  // Whoever was accepted is a friend now, and no longer to be offered as one beside his card.
+  if (UIData::suggestedFriendsData &&
+      std::erase_if(UIData::suggestedFriendsData->friends, [](const FriendInfo& suggestion) {
+        const auto& friends = UIData::friendsData->friends;
+        return std::ranges::find(friends, suggestion.userId, &FriendInfo::userId) != friends.end();
+      }) > 0)
+    UIData::SuggestedFriendsUpdated.SafeInvoke();
   if (FriendsManager::Instance) FriendsManager::Instance->DisplayFriends();
 }
 
