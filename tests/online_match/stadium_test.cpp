@@ -90,9 +90,12 @@ TEST_F(Stadium, CanBeRedressedInOneGo) {
   EXPECT_THROW(dresser->Dress(4), std::out_of_range);
 }
 
-// The boards' words are the language's own, in every language the game speaks; only the game's name stays.
+// The boards' words, and the cheer on the fans' banner behind the goal, are the language's own, in every
+// language the game speaks; only the game's name stays.
 TEST_F(Stadium, ItsBoardsAreWordedInTheLanguageOnShow) {
-  const std::string_view boards[] = {Stadiums::advertisementTexture[0], Stadiums::advertisementTexture[3]};
+  constexpr std::string_view kBanner = "Sprites/NonRetina/GamePlay/StadiumAssets/Flags/flag_neutral_double";
+  const std::string_view boards[] = {Stadiums::advertisementTexture[0], Stadiums::advertisementTexture[3],
+                                     kBanner};
   for (const std::string& table : engine::ListAssets(engine::AssetKind::Texts, "texts")) {
     const std::string language = table.substr(table.find('/') + 1);
     ASSERT_TRUE(engine::SelectLocale(language));
@@ -105,8 +108,10 @@ TEST_F(Stadium, ItsBoardsAreWordedInTheLanguageOnShow) {
   ASSERT_TRUE(engine::SelectLocale("tr"));
   UIData::isTierVisible = true;
   UIData::tierNumber = 4;
-  EXPECT_EQ(Load()->Stadium()->advertMaterial.Texture(),
+  const auto stadium = Load()->Stadium();
+  EXPECT_EQ(stadium->advertMaterial.Texture(),
             engine::Picture::Load("Sprites/NonRetina/GamePlay/StadiumAssets/adverts_old_texture_tr"));
+  EXPECT_EQ(stadium->doubleFlagMaterial.Texture(), engine::Picture::Load(std::string(kBanner) + "_tr"));
   ASSERT_TRUE(engine::SelectLocale(engine::kDefaultLocale));
 }
 

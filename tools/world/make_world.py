@@ -86,7 +86,6 @@ def make_grounds():
     for theme in themes.STADIUMS:
         make_stadium(theme)
     make_training_ground()
-    save(textures.banner(0xF2EFE4, 0x16213F), f"{DRESSING}/flags/flag_neutral_double.png")
     make_boards()
     save(textures.stand_shadow(scalloped=False), f"{DRESSING}/shadows/usa_shadow.png")
     save(textures.stand_shadow(scalloped=True), f"{DRESSING}/shadows/brazil_shadow.png")
@@ -112,6 +111,9 @@ def make_boards():
         for folder in folders:
             save(textures.boards(worded(MODERN_BOARDS), fonts), f"{folder}/adverts_usa_texture{ending}.jpg")
         save(textures.boards(worded(OLD_BOARDS), fonts), f"{DRESSING}/adverts_old_texture{ending}.jpg")
+        # The fans' banner behind the goal cheers in the same words as the boards.
+        save(textures.banner(0xF2EFE4, 0x16213F, texts["Board_Come_On"], BOARD_FONTS.get(language, (textures.FONT, 0))),
+             f"{DRESSING}/flags/flag_neutral_double{ending}.png")
 
 
 def make_props():

@@ -110,12 +110,13 @@ def flag(theme):
     return image.resize((128, 128), Image.LANCZOS)
 
 
-def banner(ground, letters):
-    """What fans hold up between two poles."""
+def banner(ground, letters, text="COME ON", font=(FONT, 0)):
+    """What fans hold up between two poles, with a cheer in the language on show that fits inside its frame."""
     image = Image.new("RGB", (512, 230), ink(ground))
     pen = ImageDraw.Draw(image)
     pen.rectangle([14, 14, 497, 215], outline=ink(letters), width=10)
-    pen.text((256, 146), "COME ON", ink(letters), ImageFont.truetype(FONT, 92), anchor="ms")
+    size = min(92, int(92 * 440 / ImageFont.truetype(font[0], 92, index=font[1]).getlength(text)))
+    pen.text((256, 146 + (size - 92) * 0.34), text, ink(letters), ImageFont.truetype(font[0], size, index=font[1]), anchor="ms")
     return image.resize((128, 64), Image.LANCZOS)
 
 

@@ -59,7 +59,7 @@ Node {
                     part: "Quad"
                     y: -0.45
                     scale: Qt.vector3d(2, 0.9, 1)
-                    materials: Surface { id: banner; texture: root.textures + "Flags/flag_neutral_double" }
+                    materials: Surface { id: banner; texture: WorldState.localisedPicture(root.textures + "Flags/flag_neutral_double") }
                 }
             }
             StandFlag { position: Qt.vector3d(-5.3, 2.9, -root.backWall - 4) }
