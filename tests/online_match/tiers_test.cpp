@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -12,6 +13,7 @@
 #include "support/game/label_fit.h"
 #include "support/game/login_flows.h"
 #include "support/game/matchmaking_flows.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(Tiers, TheThirdIsLockedBelowLevelFour) {
   OpenTiers(game);
   EXPECT_FALSE(game.IsShown("gameModeButton"));
   StartSearch(game, 3);
+}
+
+// Each card shows its stadium as the language on show words its boards and its fans' banner, and English
+// shows the plain pictures.
+TEST_F(Tiers, TheirPicturesShowTheStadiumsInTheLanguageOnShow) {
+  constexpr std::string_view kPictures = "Sprites/NonRetina/ZureVodor/Tier/Backgrounds/";
+  for (const std::string_view language : {"pt", "zh-Hans", "en"}) {
+    SCOPED_TRACE(language);
+    CurrentLanguage::SetCode(std::string(language));
+    if (language == "pt") {
+      Arrive(1);
+    } else {
+      game.Tap("tierScreen/backButton");
+      game.WaitFor("homeScreen");
+      OpenTiers(game);
+    }
+    const std::string ending = language == "en" ? "" : fmt::format("_{}", language);
+    for (int tier = 1; tier <= 3; ++tier) {
+      EXPECT_EQ(game.Find(fmt::format("tier{}/tierPicture", tier)).As<engine::Image>().GetPicture(),
+                engine::Picture::Load(fmt::format("{}{}{}", kPictures, tier, ending)))
+          << tier;
+    }
+  }
 }
 
 TEST_F(Tiers, TheCarouselCentresACardAndReportsEachOnce) {

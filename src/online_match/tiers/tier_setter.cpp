@@ -3,6 +3,7 @@
 #include "core/records/asset_keys/non_retina.h"
 #include "core/records/constants.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(TierSetter);
@@ -23,7 +24,8 @@ void TierSetter::SetTier(const Tier& tier, std::function<void(int)> action) {
   playButton.OnClick().AddSingleEvent(
       this, [action = std::move(action), level = tier.tierLevel] { action(level); });
   emblemImage.SetPicture(NonRetina::emblems + tier.emblemID);
-  backgroundImage.SetPicture(NonRetina::panelBGs + tier.backgroundID);
+  // A photograph of the stadium, whose boards and banner are worded in the language on show.
+  backgroundImage.SetPicture(engine::LocalisePicture(NonRetina::panelBGs + tier.backgroundID));
 
   playButton.SetInteractable(tier.isOpen);
   backgroundLockOverlay.SetActive(!tier.isOpen);

@@ -23,7 +23,7 @@ Item {
 
         Rectangle { anchors { fill: parent; margins: -3; bottomMargin: -9 } radius: 25; color: Theme.ink }
         Panel { anchors.fill: parent; radius: 22; border { width: 3; color: Qt.lighter(card.tint, 1.2) } }
-        Sprite { id: view; x: 8; y: 8; width: parent.width - 16; height: parent.height - 236; crop: true; radius: 16 }
+        Sprite { id: view; objectName: "tierPicture"; x: 8; y: 8; width: parent.width - 16; height: parent.height - 236; crop: true; radius: 16 }
         Rectangle {
             anchors { left: view.left; right: view.right; bottom: view.bottom; bottomMargin: -1 }
             height: 90
