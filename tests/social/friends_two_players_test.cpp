@@ -357,6 +357,49 @@ TEST_F(FriendsOverTcp, BefriendGiftAndPlayAFriendly) {
   EXPECT_EQ(resultOf("Bob"), "-1");
 }
 
+// After a friendly match Ann offers a rematch, which Bob leaves unanswered. Her bubble and his tell of the
+// offer while their buttons stand, and go with them when the half minute is up.
+TEST_F(FriendsOverTcp, AnUnansweredRematchTakesItsBubblesWithIt) {
+  const auto playAFriendly = [](GameDriver& game, Outcome outcome) {
+    game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 60);
+    PlayMatch(game, outcome);
+    game.WaitFor("rematchButton", 40);
+  };
+  const auto ann = [&] {
+    GameDriver game(DeviceOf("Ann"));
+    ReachHomeAsNewPlayer(game, "Ann");
+    Tell("link", ShareInvite(game));
+    SeeInFriends(game, "Bob");
+    game.Tap("playFriend");
+    playAFriendly(game, Outcome::Win);
+    // Well into both windows.
+    game.Wait(5);
+    game.Tap("rematchButton");
+    game.Wait(20);
+    EXPECT_TRUE(game.IsShown("ownBubble/balloon"));
+    game.WaitUntilGone("rematchButton", 10);
+    EXPECT_FALSE(game.IsShown("ownBubble/balloon"));
+  };
+  const auto bob = [&] {
+    GameDriver game(DeviceOf("Bob"));
+    ReachHomeAsNewPlayer(game, "Bob");
+    game.Tap("tabFriends");
+    AwaitWord(game, "link");
+    ASSERT_NO_FATAL_FAILURE(OpenInRunningGame("Bob", Read("link")));
+    SeeInFriends(game, "Ann");
+    game.Tap("acceptChallenge", 60);
+    playAFriendly(game, Outcome::Lose);
+    game.WaitFor("opponentBubble/balloon", 20);
+    EXPECT_THAT(game.TextOf("opponentBubble"), testing::HasSubstr("rematch"));
+    game.Wait(20);
+    EXPECT_TRUE(game.CanTap("rematchButton"));
+    EXPECT_TRUE(game.IsShown("opponentBubble/balloon"));
+    game.WaitUntilGone("rematchButton", 10);
+    EXPECT_FALSE(game.IsShown("opponentBubble/balloon"));
+  };
+  Play({ann, bob});
+}
+
 // Ann, befriended by her link, takes a new name and a picture from her gallery; Bob sees both after the
 // server and the games restarted. She then deletes her account: she starts again as a new guest, Bob's list
 // drops her, and neither her data folder nor the server's files hold anything of the old player.

@@ -30,17 +30,29 @@ void ChatSelectionManager::ChatSelected(int id) {
   } else {
     FirebaseUtils::GameEndChatCommunication(id);
   }
-  Show(*PlayerChat, id, kMessageSeconds);
+  Show(*PlayerChat, playerPersistent, id, kMessageSeconds);
   toggle.SetOn(false);
 }
 
-void ChatSelectionManager::Show(SpeechBubbleSetter& bubble, int id, float seconds) const {
+void ChatSelectionManager::Show(SpeechBubbleSetter& bubble, int& persistent, int id, float seconds) {
   if (const std::string emoji = EmojiOf(id); !emoji.empty()) {
     bubble.SetEmoji(emoji).SetBubble(seconds);
   } else if (const std::string phrase = PhraseOf(id); !phrase.empty()) {
     bubble.SetText(phrase).SetBubble(seconds);
   } else {
-    base::log::Warning("There is no chat message {}", id);
+    return base::log::Warning("There is no chat message {}", id);
+  }
+  persistent = seconds == kPersistentSeconds ? id : kNoMessage;
+}
+
+void ChatSelectionManager::HidePersistantMessage(int id) {
+  if (playerPersistent == id) {
+    PlayerChat->ResetBubble();
+    playerPersistent = kNoMessage;
+  }
+  if (opponentPersistent == id) {
+    OpponentChat->ResetBubble();
+    opponentPersistent = kNoMessage;
   }
 }
 

@@ -33,9 +33,14 @@ class ChatSelectionManager : public engine::Behaviour {
     REJECT_PLAY_AGAIN,
   };
 
-  void ShowOpponentMessage(int id) { Show(*OpponentChat, id, kMessageSeconds); }
-  void ShowPlayerPersistantMessage(int id) { Show(*PlayerChat, id, kPersistentSeconds); }
-  void ShowOpponentPersistantMessage(int id) { Show(*OpponentChat, id, kPersistentSeconds); }
+  void ShowOpponentMessage(int id) { Show(*OpponentChat, opponentPersistent, id, kMessageSeconds); }
+  void ShowPlayerPersistantMessage(int id) { Show(*PlayerChat, playerPersistent, id, kPersistentSeconds); }
+  void ShowOpponentPersistantMessage(int id) {
+    Show(*OpponentChat, opponentPersistent, id, kPersistentSeconds);
+  }
+  // Takes the persistent message down from each bubble that still holds it, before its time is up: the offer
+  // that it tells of has gone.
+  void HidePersistantMessage(int id);
 
   // The player has picked this message. Whoever holds the connection sends it.
   engine::Event<int> chatSelected;
@@ -47,7 +52,8 @@ class ChatSelectionManager : public engine::Behaviour {
   void OnStart() override;
   void AddButton(int id);
   void ChatSelected(int id);
-  void Show(SpeechBubbleSetter& bubble, int id, float seconds) const;
+  // `persistent` is the bubble's mark of the persistent message that it holds.
+  void Show(SpeechBubbleSetter& bubble, int& persistent, int id, float seconds);
   bool IsInGame() const { return chatState == ChatState::InGameChat; }
   // Each is empty for an id that is no such message.
   std::string EmojiOf(int id) const;
@@ -62,4 +68,7 @@ class ChatSelectionManager : public engine::Behaviour {
   engine::Template phraseButton = Field("phraseButton");
   engine::Ref<SpeechBubbleSetter> PlayerChat = Field("playerChat");
   engine::Ref<SpeechBubbleSetter> OpponentChat = Field("opponentChat");
+  // The persistent message in each bubble, or none. It may have hidden itself since.
+  static constexpr int kNoMessage = -1;
+  int playerPersistent = kNoMessage, opponentPersistent = kNoMessage;
 };

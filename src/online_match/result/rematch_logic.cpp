@@ -52,6 +52,9 @@ engine::Routine RematchLogic::CountDown() {
   if (opponentFriendInfo) {
     FirebaseUtils::RematchSendRequest(opponentFriendInfo->userId, opponentFriendInfo->userName, false);
   }
+  // The offers end with the window, on both screens at about the same time: a bubble that outlived them
+  // would tell of a rematch that can no longer be had.
+  chatSelectionManager->HidePersistantMessage(ChatSelectionManager::PLAY_AGAIN_INITIATE);
   GetObject().Destroy();
 }
 
