@@ -252,12 +252,16 @@ Scene {
             id: layout
             type: "BagOpening::BagHolders"
             property vector2d cardDimensions: Qt.vector2d(0.9, 1.26)
-            property vector2d centerTopPos: Qt.vector2d(0, 0.95)
-            property vector2d innerPadding: Qt.vector2d(0.06, 0.07)
+            // Clear of the title and of the prompt below, on a phone's safe area too.
+            property real topSpace: 124
+            property real bottomSpace: 136
+            property real sideSpace: 10
+            property real gap: 8
+            property real largestWidth: 220
+            property real readableWidth: 140
             property real delayBetweenAnimation: 0.12
             property real revealTime: 0.4
             property vector3d offset: Qt.vector3d(0, 0.12, -0.1)
-            property real scale: 0.31
         }
     }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "ads_analytics/analytics/bag_events.h"
@@ -7,7 +8,9 @@
 #include "economy/bag_opening/bag_opening_listeners.h"
 #include "engine/assets/localisation.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -322,7 +325,8 @@ TEST_F(BagOpeningScene, ALateRestDuringTheEndChangesNothing) {
 
 TEST_F(BagOpeningScene, TheEndLaysOutTheCardsInCentredRowsOfThree) {
   Open(kEveryKind, 0);
-  const auto layout = engine::Find<BagOpening::BagHolders>()->Layout(7);
+  // In the tests' window three cards side by side are wide enough to read.
+  const auto layout = engine::Find<BagOpening::BagHolders>()->Layout(7).places;
   ASSERT_EQ(layout.size(), 7u);
   const auto sameRow = [](Vec2 a, Vec2 b) { return std::abs(a.y - b.y) < 1e-5f; };
   EXPECT_TRUE(sameRow(layout[0], layout[2]) && sameRow(layout[3], layout[5]));
@@ -331,8 +335,88 @@ TEST_F(BagOpeningScene, TheEndLaysOutTheCardsInCentredRowsOfThree) {
   EXPECT_GT(layout[3].y, layout[6].y);
   for (const int middle : {1, 4, 6}) EXPECT_NEAR(layout[middle].x, 0, 1e-5f) << middle;
   EXPECT_NEAR(layout[0].x, -layout[2].x, 1e-5f);
-  EXPECT_THAT(engine::Find<BagOpening::BagHolders>()->Layout(2),
-              ElementsAre(testing::Field(&Vec2::y, layout[0].y), testing::Field(&Vec2::y, layout[0].y)));
+  const auto pair = engine::Find<BagOpening::BagHolders>()->Layout(2).places;
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_TRUE(sameRow(pair[0], pair[1]));
+  EXPECT_NEAR(pair[0].x, -pair[1].x, 1e-5f);
+}
+
+// The size at which a label's letters reach the screen, in its pixels: the canvas is scaled to the window
+// by the item at its root.
+float PixelsOf(const engine::Widget& label) {
+  float size = FitOf(label).shownSize;
+  for (engine::Object item = label; item && engine::Widget::Accepts(item); item = item.Parent()) {
+    size *= item.As<engine::Widget>().Scale().y;
+  }
+  return size;
+}
+
+// A bag of the most cards that a bag holds, with the longest words of the faces: the attribute with a count
+// and a level under it, and the special shots with the longest names in German and Russian.
+TEST(BagOpeningLayout, TheEndShowsEveryCardWholeAndReadableOnEveryShapeOfPhone) {
+  constexpr float kSmallestPixels = 10;
+  const std::vector<CardDetailsContent> bag{
+      Card(UIConstants::BAG_CARD_COIN, "201coins00000", "1500"),
+      Card(UIConstants::BAG_CARD_PLAYER_ATTRIBUTE, UIConstants::GOALKEEPING_ID, "2"),
+      Card(UIConstants::BAG_CARD_CONSUMABLE, "8", "3"),
+      Card(UIConstants::BAG_CARD_CONSUMABLE, "9", "2"),
+  };
+  for (const char* size : {"320x568", "360x640", "360x800", "390x844", "412x915", "540x960", "600x800"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      ReachHome(game, [](server::Player& player) {
+        player.profile.isAdDisabled = true;
+        player.profile.userPlayingAttributes.goalKeeping = {
+            .playerLevel = 12, .cards = 16, .cardsRequired = 150};
+      });
+      for (const char* language : {"de", "ru", "pt", "fr"}) {
+        CurrentLanguage::SetCode(language);
+        game.WaitFor("homeScreen");
+        DataManager::UIData::openBagData.SetOpenBagData(bag, OpenBagData::BagSource::DEFAULT, 2);
+        GameSceneManager::Instance()->LoadBagOpenScene();
+        game.WaitFor("bagOpenScene");
+        game.WaitUntil(
+            [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
+        const auto now = [] { return BagOpenSceneManager::Instance->bagAnimation->State(); };
+        while (now() != State::END_ANIMATION) {
+          game.WaitUntil([&] {
+            return now() == State::BREATHING || now() == State::END_SEQUENCE || now() == State::END_ANIMATION;
+          });
+          if (now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
+          game.Wait(0.1f);
+        }
+        game.Wait(1.5f);
+        const std::string where = fmt::format("{} in {}", size, language);
+
+        // A card's plates, its name above and what it gives below, span it from side to side.
+        std::vector<GameDriver::Box> plates = game.BoxesOf("bagCardHeader");
+        ASSERT_EQ(plates.size(), bag.size()) << where;
+        for (const GameDriver::Box& bottom : game.BoxesOf("bagCardBottom")) plates.push_back(bottom);
+        std::vector<GameDriver::Box> words = game.BoxesOf("bagCardsReceived");
+        const std::vector<GameDriver::Box> prompt = game.BoxesOf("bagOpenInfo");
+        words.insert(words.end(), prompt.begin(), prompt.end());
+        ASSERT_EQ(words.size(), 2u) << where;
+        for (std::size_t i = 0; i < plates.size(); ++i) {
+          const GameDriver::Box& plate = plates[i];
+          EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= 1 && plate.max.y <= 1)
+              << "plate " << i << " at " << where;
+          for (const GameDriver::Box& text : words)
+            EXPECT_FALSE(plate.Meets(text)) << "plate " << i << " at " << where;
+          for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(plate.Meets(plates[j])) << i << " and " << j << " at " << where;
+        }
+        for (const engine::Widget& label : LabelsUnder(game.Find("bagOpenScene"))) {
+          const std::string text = label.As<engine::Text>().GetText();
+          if (text.empty() || !label.Property("visible").As<bool>()) continue;
+          EXPECT_GE(PixelsOf(label), kSmallestPixels) << "\"" << text << "\" at " << where;
+        }
+        game.Tap("bagOpenTapArea");
+        game.WaitFor("homeScreen");
+        game.WaitUntilGone("bagOpenScene");
+      }
+    });
+  }
 }
 
 TEST_F(BagOpeningScene, ASeasonBagWearsItsLookOnce) {

@@ -103,4 +103,23 @@ TEST_F(BagOpeningTour, EveryKindOfCard) {
   game.Screenshot("bag_cards_all");
 }
 
+// The end of a bag of the most cards that a bag holds, in the tour's window and language.
+TEST_F(BagOpeningTour, AFullBagsEnd) {
+  using namespace UIConstants;
+  Open({{"1500", "201coins00000", BAG_CARD_COIN},
+        {"2", GOALKEEPING_ID, BAG_CARD_PLAYER_ATTRIBUTE},
+        {"2", "777m7magma5s9iu", BAG_CARD_BALL_ATTRIBUTE},
+        {"3", "8", BAG_CARD_CONSUMABLE}},
+       2);
+  while (Now() != State::END_ANIMATION) {
+    game.WaitUntil([&] {
+      return Now() == State::BREATHING || Now() == State::END_SEQUENCE || Now() == State::END_ANIMATION;
+    });
+    if (Now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
+    game.Wait(0.1f);
+  }
+  game.Wait(1.5f);
+  game.Screenshot("bag_full_end");
+}
+
 }  // namespace

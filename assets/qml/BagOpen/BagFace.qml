@@ -3,7 +3,9 @@ import Engine
 import Kit
 
 // The face of a card out of a bag, 200 by 280, over the card's own texture: its name above, the item's
-// picture in a burst of light, and what the player got below.
+// picture in a burst of light, and what the player got below. The words are large for the card, and take two
+// lines where they need them, so that they still read when the end shows a whole bag's cards side by side on a
+// small phone.
 Item {
     id: face
 
@@ -14,38 +16,38 @@ Item {
     height: 280
 
     Rectangle {
-        x: 12; y: 12
-        width: 176; height: 46
+        x: 8; y: 10
+        width: 184; height: 50
         radius: 12
         color: Qt.alpha(Theme.ink, 0.55)
 
-        Heading { id: header; objectName: "bagCardHeader"; anchors { fill: parent; margins: 6 } size: 22; shadow: 0 }
+        Heading { id: header; objectName: "bagCardHeader"; anchors { fill: parent; margins: 5 } size: 24; wrap: true; shadow: 0 }
     }
-    Rays { anchors.centerIn: picture; width: 190; color: "white"; opacity: 0.35 }
+    Rays { anchors.centerIn: picture; width: 180; color: "white"; opacity: 0.35 }
     Sprite {
         id: picture
         objectName: "bagCardPicture"
-        x: 40; y: face.showsLevel ? 66 : 76
-        width: 120; height: 120
+        x: 45; y: face.showsLevel ? 64 : 80
+        width: 110; height: 110
         fit: true
     }
     Heading {
         id: level
         objectName: "bagCardLevel"
         visible: face.showsLevel
-        x: 20; y: 190
-        width: 160; height: 30
-        size: 20
+        x: 12; y: 176
+        width: 176; height: 32
+        size: 22
         color: Theme.gold
         outline: 2; outlineColor: Theme.ink
     }
     Rectangle {
-        x: 12; y: 226
-        width: 176; height: 42
+        x: 8; y: 212
+        width: 184; height: 58
         radius: 12
         color: Theme.lime
 
-        Heading { id: bottom; objectName: "bagCardBottom"; anchors { fill: parent; margins: 6 } size: 17; shadow: 0; color: Theme.ink; caps: false }
+        Heading { id: bottom; objectName: "bagCardBottom"; anchors { fill: parent; margins: 5 } size: 20; wrap: true; shadow: 0; color: Theme.ink; caps: false }
     }
 
     Script {
