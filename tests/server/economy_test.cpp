@@ -1,4 +1,4 @@
-#include "base/bounds.h"
+#include "books.h"
 #include "core/records/progression_rewards.h"
 #include "core/records/protocol/network_constants.h"
 #include "core/records/ui_constants.h"
@@ -13,46 +13,7 @@ namespace {
 
 using namespace NetworkConstants;
 
-constexpr int kDone = 200;
 const std::vector<std::string> kPlayers{"ann", "bob", "cat"};
-
-int AckOf(const wire::Object& reply) { return reply.GetInt(ACK_MESSAGE); }
-
-// A false result, a false gift or a refusal: the request was turned down.
-bool TurnedDown(const wire::Object& reply) {
-  return AckOf(reply) != kDone || (reply.Contains(SFSCustom::RESULT) && !reply.GetBool(SFSCustom::RESULT)) ||
-         (reply.Contains(IS_GIFT_SENT) && !reply.GetBool(IS_GIFT_SENT));
-}
-
-// A stored record as it is written, and read; a record that is gone is an empty text.
-struct Record {
-  std::string text;
-  std::optional<Player> player;
-};
-// Every player's, by id.
-using Books = std::map<std::string, Record>;
-
-Books Read(TestServer& server) {
-  Books books;
-  for (const std::string& id : kPlayers) {
-    auto player = server->FindPlayer(id);
-    books[id] = {player ? player->ToText() : "", std::move(player)};
-  }
-  return books;
-}
-
-// Where two sets of books part, shortly; empty when they agree.
-std::string Difference(const Books& was, const Books& is) {
-  for (const auto& [id, record] : was) {
-    const std::string& text = record.text;
-    const std::string& other = is.at(id).text;
-    if (text == other) continue;
-    const std::size_t at = std::ranges::mismatch(text, other).in1 - text.begin();
-    const std::size_t from = at < 60 ? 0 : at - 60;
-    return fmt::format("{}: ...{} became ...{}", id, text.substr(from, 120), other.substr(from, 120));
-  }
-  return "";
-}
 
 const Player& Of(const Books& books, const std::string& id) { return books.at(id).player.value(); }
 bool Gone(const Books& books, const std::string& id) { return !books.at(id).player; }
@@ -77,25 +38,6 @@ Holdings HoldingsOf(const Player& player) {
   }
   for (const int count : player.consumables) held.consumables += count;
   return held;
-}
-
-// Why a record is unsound, or nothing.
-std::string Unsound(const Player& player) {
-  const UserDetails& profile = player.profile;
-  if (profile.currentCoins < 0 || profile.currentCoins > base::bounds::kMostCount) return "coins";
-  if (profile.cash < 0 || profile.cash > base::bounds::kMostSmallCount) return "gems";
-  if (player.heldStake < 0) return "held stake";
-  if (std::ranges::any_of(player.consumables, [](int count) { return count < 0; })) return "consumables";
-  const UserPlayingAttributes& all = profile.userPlayingAttributes;
-  for (const auto* attribute : {&all.power, &all.accuracy, &all.curve, &all.goalKeeping}) {
-    if (attribute->cards < 0) return "attribute cards";
-  }
-  for (const BallDetailsContent& ball : profile.ballDetails.ballDetailsContent) {
-    if (ball.attributeCardsCount < 0) return "ball cards";
-  }
-  const BagDetails& bags = profile.bagDetails;
-  if (bags.bags.size() != 4 || bags.bagsCount < 0 || bags.bagsCount > 4) return "bag slots";
-  return "";
 }
 
 // The operations that may change another player's record, and that player.
@@ -178,7 +120,7 @@ class Economy {
     lobby.at("ann")->Ask(SEND_FRIEND_REQUEST, {{RECEIVER_ID, "bob"}});
     lobby.at("bob")->Ask(ACCEPT_FRIEND_REQUEST, {{RECEIVER_ID, "ann"}});
     for (const std::string& id : kPlayers) lobby.at(id)->Ask(GET_SEASON_DETAILS);
-    books = Read(server);
+    books = Read(server, kPlayers);
     // Ann won the wheel of a season level and closed the game before she spun it; then she wins the next one.
     AskAndCheck("ann", CLAIM_SEASON_REWARD, {{SEASON_CLAIM_TYPE, 0}, {SEASON_CLAIM_LEVEL, 5}});
     AskAndCheck("ann", CLAIM_SEASON_REWARD,
@@ -397,7 +339,7 @@ class Economy {
     client.Send(UPDATE_DATA, params.Put(DATABASE_OPERATION_TYPE, operation));
     const bool answered = client.Has(operation);
     const wire::Object reply = answered ? client.Take(operation) : wire::Object();
-    books = Read(server);
+    books = Read(server, kPlayers);
     CheckSound();
     for (const auto& [someone, record] : books) {
       if (Gone(books, someone) || Gone(before, someone)) continue;
@@ -487,7 +429,7 @@ class Economy {
     for (const auto& [id, client] : lobby) {
       if ((id == "cat" && deleted) || random.Range(0, 20) == 0) continue;
       const wire::Object offer = client->Ask(GET_DAILY_REWARD_DETAILS);
-      books = Read(server);
+      books = Read(server, kPlayers);
       const auto calendar = base::Decode<DailyRewardListAndIndex>(offer.GetString(DAILY_REWARD_DETAILS), "");
       const int today = calendar ? calendar->index : 0;
       AskAndCheck(id, CLAIM_DAILY_REWARD, {{DAILY_REWARD_INDEX, today}});
@@ -508,7 +450,7 @@ class Economy {
     if (deleted) std::erase(ids, "cat");
     std::swap(ids[0], ids[random.Range(0, static_cast<int>(ids.size()))]);
     std::swap(ids[1], ids[random.Range(1, static_cast<int>(ids.size()))]);
-    const Books before = Read(server);
+    const Books before = Read(server, kPlayers);
     // The one who does not play, as the lobby leaves him.
     Books bystander;
     if (ids.size() > 2) bystander[ids[2]] = before.at(ids[2]);
@@ -562,7 +504,7 @@ class Economy {
       for (TestClient* side : sides) side->Await("striker_response");
       // And he spends, claims or buys between the turns.
       if (random.Range(0, 3) == 0) {
-        books = Read(server);
+        books = Read(server, kPlayers);
         LobbyRequest(Pick(std::vector<std::string>{ids[0], ids[1]}));
         for (auto& [id, record] : bystander) record = books.at(id);
       }
@@ -581,7 +523,7 @@ class Economy {
     }
     KeepAlive();
     last = fmt::format("{} played {}", ids[0], ids[1]);
-    books = Read(server);
+    books = Read(server, kPlayers);
     CheckSound();
     EXPECT_EQ(Difference(bystander, books), "") << Where();
     // The stake is lost, and the winner takes the prize; no gems but those of a new level.
@@ -613,7 +555,7 @@ class Economy {
     } else {
       // What the deletion moves is the match's, not the lobby's.
       const auto lobbyMoved = moved;
-      books = Read(server);
+      books = Read(server, kPlayers);
       AskAndCheck("cat", DELETE_PROFILE, {});
       moved = lobbyMoved;
       deleted = true;
@@ -624,7 +566,7 @@ class Economy {
       sides[1 - leaver]->connection->Logout();
       KeepAlive();
     }
-    books = Read(server);
+    books = Read(server, kPlayers);
     CheckSound();
     // A match that the server did not survive costs nothing; one that is left is lost.
     for (int index = 0; index < 2; ++index) {
@@ -644,7 +586,7 @@ class Economy {
   // What the server held is what its files hold.
   void RestartAndCompare() {
     last = "restart";
-    Books held = Read(server);
+    Books held = Read(server, kPlayers);
     // Except that a stake that was held is handed back.
     for (auto& [id, record] : held) {
       if (!record.player || record.player->heldStake == 0) continue;
@@ -652,13 +594,13 @@ class Economy {
       record.text = record.player->ToText();
     }
     server.Restart();
-    EXPECT_EQ(Difference(held, Read(server)), "") << Where();
+    EXPECT_EQ(Difference(held, Read(server, kPlayers)), "") << Where();
     // A deleted player who logs in again is a new one: he asks for nothing more here.
     lobby.clear();
     for (const std::string& id : kPlayers) {
       if (id != "cat" || !deleted) Connect(id);
     }
-    books = Read(server);
+    books = Read(server, kPlayers);
   }
 
   // What the lobby moved, by player, while a match was played.
@@ -710,7 +652,7 @@ TEST(ServerEconomy, WhatIsPaidOnceIsNotPaidAgain) {
     const Player paid = *server->FindPlayer("ann");
     EXPECT_NE(HoldingsOf(paid).coins + HoldingsOf(paid).gems, held.coins + held.gems);
     ann.Ask(row.operation, row.again);
-    EXPECT_EQ(Difference({{"ann", {paid.ToText(), paid}}}, Read(server)), "");
+    EXPECT_EQ(Difference({{"ann", {paid.ToText(), paid}}}, Read(server, kPlayers)), "");
   }
 }
 
