@@ -142,10 +142,6 @@ const std::vector<std::string> kWords{
     "rabona", "power_shot", "gems_10", "skill_power", "777dkg0bo2gc4qw", "ach_win_25", "daily", "play_3",
     "{}",     "[]",         "null",    "-1"};
 
-BagDetailsContent Bag(std::string id, std::string type) {
-  return {.tier_type = 1, .bagId = std::move(id), .bagType = std::move(type), .lifetimeBagPosition = 2};
-}
-
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   std::abort();
@@ -168,17 +164,7 @@ class Run {
  public:
   Run() : server(Config{.dataFolder = folder.Path()}, 1) {
     for (const std::string& id : kPlayers) {
-      server->EditPlayer(id, [&](Player& player) {
-        player.profile.currentCoins = 3000;
-        player.profile.cash = 120;
-        player.profile.totalMatchPlayed = 3;
-        player.progress.seasonMedals = 120;
-        player.progress.achievements = {{.id = "ach_win_25", .parts = 30}};
-        std::ranges::copy(
-            std::vector{Bag(id + "-1", "BASIC"), Bag(id + "-2", "PRO"), Bag(id + "-3", "ADVANCE")},
-            player.profile.bagDetails.bags.begin());
-        player.profile.bagDetails.bagsCount = 3;
-      });
+      server->EditPlayer(id, [&](Player& player) { Stock(player, id); });
     }
     for (const std::string& id : kPlayers) lobby[id] = &server.InLobby(id);
   }

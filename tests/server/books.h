@@ -19,6 +19,23 @@ inline bool TurnedDown(const wire::Object& reply) {
          (reply.Contains(NetworkConstants::IS_GIFT_SENT) && !reply.GetBool(NetworkConstants::IS_GIFT_SENT));
 }
 
+// A player who has played a few matches, with coins, gems, medals, an achievement under way and three bags:
+// where both begin, so that most requests have something to act on.
+inline void Stock(Player& player, const std::string& id) {
+  const auto bag = [&](const char* number, const char* type) {
+    return BagDetailsContent{
+        .tier_type = 1, .bagId = id + "-" + number, .bagType = type, .lifetimeBagPosition = 2};
+  };
+  player.profile.currentCoins = 3000;
+  player.profile.cash = 120;
+  player.profile.totalMatchPlayed = 3;
+  player.progress.seasonMedals = 120;
+  player.progress.achievements = {{.id = "ach_win_25", .parts = 30}};
+  std::ranges::copy(std::vector{bag("1", "BASIC"), bag("2", "PRO"), bag("3", "ADVANCE")},
+                    player.profile.bagDetails.bags.begin());
+  player.profile.bagDetails.bagsCount = 3;
+}
+
 // A stored record as it is written, and read; a record that is gone is an empty text.
 struct Record {
   std::string text;

@@ -89,29 +89,17 @@ bool CarriesProfile(std::string_view operation) {
   return kProfile.contains(operation);
 }
 
-BagDetailsContent Bag(std::string id, std::string type) {
-  return {.tier_type = 1, .bagId = std::move(id), .bagType = std::move(type), .lifetimeBagPosition = 2};
-}
-
 class Economy {
  public:
   explicit Economy(std::uint64_t seed) : server(Config{.dataFolder = folder.Path()}, seed), random(seed) {
     for (const std::string& id : kPlayers) {
       server->EditPlayer(id, [&](Player& player) {
-        player.profile.currentCoins = 3000;
-        player.profile.cash = 120;
-        player.profile.totalMatchPlayed = 3;
-        player.progress.seasonMedals = 120;
+        Stock(player, id);
         if (id == "ann") {
           player.progress.seasonMedals = 5 * 25 + 3;
           player.progress.freeClaimed = {0, 1, 2, 3, 4};
           player.progress.premiumClaimed = {0, 1, 2, 3};
         }
-        player.progress.achievements = {{.id = "ach_win_25", .parts = 30}};
-        std::ranges::copy(
-            std::vector{Bag(id + "-1", "BASIC"), Bag(id + "-2", "PRO"), Bag(id + "-3", "ADVANCE")},
-            player.profile.bagDetails.bags.begin());
-        player.profile.bagDetails.bagsCount = 3;
       });
       MakeVeteran(server, id);
     }
