@@ -213,6 +213,22 @@ TEST(TextKeys, AnItemForSaleIsNamedAsItIsEverywhereElse) {
   }
 }
 
+// A shot's banner says what became of it in every language: in a level with targets, a ball in the net that
+// missed them and a ball wide of the goal are told apart, as are a save and a blocked shot.
+TEST(TextKeys, EachShotsBannerReadsApartFromTheOthers) {
+  constexpr std::array kBanners{"GOAL",     "SAVED",   "OUT", "TIMEOUT", "TOO_EARLY",
+                                "TOO_LATE", "STOPPER", "HIT", "MISS"};
+  for (const std::string& locale : engine::AvailableLocales()) {
+    std::map<std::string, std::string> keyOfText;
+    for (const char* key : kBanners) {
+      const std::string text = engine::FindText(key, locale).value_or("");
+      const auto [earlier, isNew] = keyOfText.emplace(text, key);
+      EXPECT_TRUE(isNew) << key << " and " << earlier->second << " both read \"" << text << "\" in " << locale
+                         << ".txt";
+    }
+  }
+}
+
 TEST(TextKeys, ACountIsWordedAsEachLanguageWordsItsNumber) {
   const struct {
     const char* locale;
