@@ -320,16 +320,27 @@ TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
     player.profile.userName = "<b>Bob";
     player.profile.totalMatchPlayed = 4;
     player.profile.totalWinings = 3;
+    player.profile.userPlayingAttributes.power.playerLevel = 1;
+    player.profile.userPlayingAttributes.accuracy.playerLevel = 2;
+    player.profile.userPlayingAttributes.curve.playerLevel = 3;
+    player.profile.userPlayingAttributes.goalKeeping.playerLevel = 4;
+    player.profile.ballDetails.selectedBall.stats = {.power = 5, .accuracy = 0, .curve = 1};
   });
   TestClient& ann = server.InLobby("ann");
   TestClient& cat = server.InLobby("cat");
   cat.ReadProfile();
+  // The skills come in the order of the player's own profile page, each with his level and his ball's.
+  const base::Json skills = base::ParseJson(R"([
+      {"title": "POWER", "playerAttr": 1, "ballAttr": 5, "totalAttr": 11},
+      {"title": "ACCURACY", "playerAttr": 2, "ballAttr": 0, "totalAttr": 11},
+      {"title": "CURVE", "playerAttr": 3, "ballAttr": 1, "totalAttr": 11},
+      {"title": "GOALKEEPING", "playerAttr": 4, "ballAttr": 0, "totalAttr": 6}])");
   for (const char* operation : {"get_friend_profile", "get_leader_profile"}) {
     const wire::Object reply = ann.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}});
     const base::Json shown = base::ParseJson(reply.GetString("leader_profile"));
     EXPECT_EQ(shown["profileInfoData"]["name"], "<b>Bob") << operation;
     EXPECT_EQ(shown["profileStatsData"]["winRatio"], 75);
-    EXPECT_THAT(shown["skillsData"], SizeIs(4));
+    EXPECT_EQ(shown["skillsData"], skills) << operation;
     EXPECT_EQ(AckOf(cat.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}})), 403) << operation;
   }
   cat.Ask("get_friend_profile", {{"user_id", "bob"}, {"viewer_id", "cat"}});

@@ -173,9 +173,10 @@ ProfileData ProfileOf(const Player& player) {
   const UserPlayingAttributes& attributes = profile.userPlayingAttributes;
   const BallStats& ball = profile.ballDetails.selectedBall.stats;
   ProfileData shown{.userId = profile.userId};
+  // In the order of the player's own profile page, so that two profiles compare row by row.
   shown.skillsData = {{UIConstants::POWER, attributes.power.playerLevel, ball.power, kSegments},
-                      {UIConstants::CURVE, attributes.curve.playerLevel, ball.curve, kSegments},
                       {UIConstants::ACCURACY, attributes.accuracy.playerLevel, ball.accuracy, kSegments},
+                      {UIConstants::CURVE, attributes.curve.playerLevel, ball.curve, kSegments},
                       {UIConstants::GOALKEEPING, attributes.goalKeeping.playerLevel, 0, kKeeperSegments}};
   const int played = profile.totalMatchPlayed;
   shown.profileStatsData = {
