@@ -407,8 +407,9 @@ Reply SendFriendRequest(const Request& request) {
                          HasRoom(receiver->friendRequestsFrom);
   if (!delivered) return wire::Object{{SFSCustom::RESULT, false}};
 
-  const std::string& receiverId = receiver->profile.userId;
-  if (receiver->isBot || Lists(player.friendRequestsFrom, receiverId)) {
+  const std::string receiverId = receiver->profile.userId;
+  const bool befriended = receiver->isBot || Lists(player.friendRequestsFrom, receiverId);
+  if (befriended) {
     if (!HasRoom(player.friends) || !HasRoom(receiver->friends))
       return wire::Object{{SFSCustom::RESULT, false}};
     Befriend(player, *receiver, kRequested);
@@ -424,6 +425,12 @@ Reply SendFriendRequest(const Request& request) {
     }
   }
   Store(request, player, *receiver);
+  // A friendship made at once is told to both as an accepted request is, so that an open friends tab shows
+  // the new friend, and no longer suggests him, without being left.
+  if (befriended) {
+    TellIfHere(request, receiverId);
+    TellIfHere(request, sender);
+  }
   return wire::Object{{SFSCustom::RESULT, true}};
 }
 
