@@ -199,6 +199,28 @@ TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
   EXPECT_EQ(CardOf("f1")->Challenge(), FriendCard::ChallengeStatus::ENABLED);
 }
 
+// The server cannot ask a friend who is away, nor one who has just started a match: the toast says which, by
+// the status that the player last heard, and only the one who was online is shown in a match.
+TEST_F(Friends, AChallengeThatCannotReachTheFriendSaysWhy) {
+  constexpr int kOffline = 2;
+  const struct {
+    Friend heard;
+    int after;
+    const char* toast;
+  } cases[] = {
+      {{"f1", "Otto", UserStatusInfo::kOnline}, UserStatusInfo::kInMatch, "Player_has_just_entered_a_match"},
+      {{"f2", "Ines", kOffline}, kOffline, "User_ currently_unavailable"}};
+  ArriveWith({cases[0].heard, cases[1].heard});
+  OpenTab();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heard.name);
+    game.TapIn("friendCard", c.heard.name, "playFriend");
+    game.WaitForText(LanguageUtils::GetLocaleString(c.toast));
+    EXPECT_EQ(CardOf(c.heard.id)->GetFriendInfo().onlineStatus, c.after);
+    game.WaitUntil([&] { return !game.Shows(LanguageUtils::GetLocaleString(c.toast)); });
+  }
+}
+
 // A friend's answer reaches a player who is away only as a notification: challenging a friend while they are
 // off asks to turn them on, and the challenge goes all the same.
 TEST_F(Friends, ChallengingAFriendWhileNotificationsAreOffAsksToTurnThemOn) {
