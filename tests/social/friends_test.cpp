@@ -689,6 +689,28 @@ class ProfileViewers : public Friends {
   }
 };
 
+// The small cards of the bottom panel show a name as long as the server keeps at a size that reads, on two
+// lines, clear of the card's button.
+TEST_F(ProfileViewers, ASuggestedPlayersAndAViewersLongNameReadsOnTheirCards) {
+  ArriveWith({{"v1", "Vera", 2}});
+  engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 1);
+  VisitedBy({"v2"});
+  OpenTab();
+  game.WaitFor("suggestedFriend");
+  const struct {
+    const char *page, *name, *button;
+  } cards[] = {{"suggestedTab", "suggestedFriend/friendName", "suggestedFriend/addSuggestedFriend"},
+               {"viewersTab", "profileViewerCard/viewerName", "profileViewerCard/addViewer"}};
+  for (const auto& card : cards) {
+    game.Tap(card.page);
+    const engine::Widget name = game.WaitFor(card.name);
+    name.As<engine::Text>().SetText("Maximilian von Hohenberg");
+    game.Wait(0.05f);
+    EXPECT_GE(FitOf(name).shownSize, 11) << card.name;
+    EXPECT_FALSE(game.BoxesOf(card.name).front().Meets(game.BoxesOf(card.button).front())) << card.name;
+  }
+}
+
 TEST_F(ProfileViewers, ALinkedPlayerSeesTheThreeNewestWithWhatCanBeAskedOfThem) {
   ArriveWith({{"v1", "Vera", 2}});
   engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 1);
