@@ -234,6 +234,43 @@ TEST_F(Leaderboards, TheFriendButtonOfARowWordsEachStateLegiblyInEveryLanguage) 
   ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
+// On a narrow phone, on the weekly board where every row of the top hundred shows its prize and its friend
+// button, a name as long as the server keeps reads, on two lines if it must, clear of both.
+TEST(LeaderboardLayout, ANameReadsBesideThePrizeAndTheFriendButtonOnANarrowPhone) {
+  RunInOwnProcess([] {
+    setenv("FOOTBALL_SIZE", "360x800", 1);
+    GameDriver game;
+    ReachHome(game, [](server::Player& server) {
+      server.profile.isAdDisabled = true;
+      server.profile.totalMatchPlayed = 4;
+    });
+    game.WaitFor("homeScreen");
+    UIData::friendsData = FriendsDetails{.userId = UIData::user_id};
+    game.Tap("tabLeaderboard");
+    game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+    game.Tap("weeklyTab");
+    game.WaitFor(fmt::format("leaderboardList/{}", UIData::user_id));
+    game.Wait(2);
+    for (int swipe = 0; swipe < 6; ++swipe) game.Swipe({{0.5f, 0.7f}, {0.5f, 0.2f}}, 0.2f);
+    game.Wait(1.5f);
+    const std::string row = fmt::format("leaderboardList/{}", UIData::weeklyLeaderboard->Top100.at(0).userId);
+    const engine::Widget name = game.Find(row + "/name");
+    ASSERT_TRUE(name);
+    for (const char* text : {"Mateo_09", "Aleksandra Wiśniewska", "Maximilian von Hohenberg"}) {
+      name.As<engine::Text>().SetText(text);
+      game.Wait(0.05f);
+      EXPECT_GE(FitOf(name).shownSize, 11) << text;
+      const std::vector<GameDriver::Box> named = game.BoxesOf(row + "/name");
+      ASSERT_EQ(named.size(), 1u);
+      for (const char* beside : {"/prize", "/addFriend"}) {
+        const std::vector<GameDriver::Box> boxes = game.BoxesOf(row + beside);
+        ASSERT_EQ(boxes.size(), 1u) << beside;
+        EXPECT_FALSE(named.front().Meets(boxes.front())) << text << beside;
+      }
+    }
+  });
+}
+
 TEST_F(Leaderboards, EventsNameTheBoardOnScreenNotTheIndexOfItsState) {
   ArriveWith();
   OpenTab();

@@ -263,6 +263,37 @@ TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
   EXPECT_EQ(bob.Take("get_availibility_status_of_friends").GetString("get_received_gift_ids"), "[\"ann\"]");
 }
 
+// A request that befriends at once, to a bot or back to one who asked already, is told as an accepted one is:
+// both hear of the new friend in the lobby, while a request that waits for its answer is not pushed.
+TEST(ServerFriends, AFriendshipMadeByARequestReachesBothInTheLobbyAtOnce) {
+  TestServer server;
+  TestClient& ann = server.InLobby("ann");
+  ann.ReadProfile();
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  const std::vector<FriendInfo> suggested =
+      Parse<FriendsDetails>(ann.Ask("update_fb_friends_and_get_latest"), "suggested_friends_list").friends;
+  const auto bot = std::ranges::find(suggested, FriendInfo::kBotCategory, &FriendInfo::friendCategory);
+  ASSERT_NE(bot, suggested.end());
+
+  EXPECT_TRUE(ann.Ask("send_friend_request", {{"receiver_id", bot->userId}}).GetBool("result"));
+  const wire::Object friends = ann.Take("update_fb_friends_and_get_latest");
+  EXPECT_THAT(Unpack<FriendsDetails>(friends).friends, ElementsAre(Field(&FriendInfo::userId, bot->userId)));
+  EXPECT_THAT(Parse<FriendsDetails>(friends, "suggested_friends_list").friends,
+              Not(Contains(Field(&FriendInfo::userId, bot->userId))));
+  EXPECT_THAT(Parse<std::vector<Notice>>(ann.Take("get_availibility_status_of_friends"), "get_notification"),
+              ElementsAre(Field(&Notice::notificationType, 4)));
+
+  EXPECT_TRUE(bob.Ask("send_friend_request", {{"receiver_id", "ann"}}).GetBool("result"));
+  server.Wait(1.5);
+  EXPECT_FALSE(ann.Has("update_fb_friends_and_get_latest")) << "A request waits to be asked for";
+  EXPECT_TRUE(ann.Ask("send_friend_request", {{"receiver_id", "bob"}}).GetBool("result"));
+  EXPECT_THAT(Unpack<FriendsDetails>(bob.Take("update_fb_friends_and_get_latest")).friends,
+              ElementsAre(Field(&FriendInfo::userId, "ann")));
+  EXPECT_THAT(Unpack<FriendsDetails>(ann.Take("update_fb_friends_and_get_latest")).friends,
+              Contains(Field(&FriendInfo::userId, "bob")));
+}
+
 // One who befriends a player by his invite and leaves him again, as fast as he may, cannot flood him: a
 // player hears of his friends' news at most once a second, and then of all that happened in between.
 TEST(ServerFriends, NewsOfFriendsCannotFloodAPlayer) {
@@ -320,16 +351,27 @@ TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
     player.profile.userName = "<b>Bob";
     player.profile.totalMatchPlayed = 4;
     player.profile.totalWinings = 3;
+    player.profile.userPlayingAttributes.power.playerLevel = 1;
+    player.profile.userPlayingAttributes.accuracy.playerLevel = 2;
+    player.profile.userPlayingAttributes.curve.playerLevel = 3;
+    player.profile.userPlayingAttributes.goalKeeping.playerLevel = 4;
+    player.profile.ballDetails.selectedBall.stats = {.power = 5, .accuracy = 0, .curve = 1};
   });
   TestClient& ann = server.InLobby("ann");
   TestClient& cat = server.InLobby("cat");
   cat.ReadProfile();
+  // The skills come in the order of the player's own profile page, each with his level and his ball's.
+  const base::Json skills = base::ParseJson(R"([
+      {"title": "POWER", "playerAttr": 1, "ballAttr": 5, "totalAttr": 11},
+      {"title": "ACCURACY", "playerAttr": 2, "ballAttr": 0, "totalAttr": 11},
+      {"title": "CURVE", "playerAttr": 3, "ballAttr": 1, "totalAttr": 11},
+      {"title": "GOALKEEPING", "playerAttr": 4, "ballAttr": 0, "totalAttr": 6}])");
   for (const char* operation : {"get_friend_profile", "get_leader_profile"}) {
     const wire::Object reply = ann.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}});
     const base::Json shown = base::ParseJson(reply.GetString("leader_profile"));
     EXPECT_EQ(shown["profileInfoData"]["name"], "<b>Bob") << operation;
     EXPECT_EQ(shown["profileStatsData"]["winRatio"], 75);
-    EXPECT_THAT(shown["skillsData"], SizeIs(4));
+    EXPECT_EQ(shown["skillsData"], skills) << operation;
     EXPECT_EQ(AckOf(cat.Ask(operation, {{"user_id", "bob"}, {"viewer_id", "ann"}})), 403) << operation;
   }
   cat.Ask("get_friend_profile", {{"user_id", "bob"}, {"viewer_id", "cat"}});

@@ -199,6 +199,28 @@ TEST_F(Friends, AChallengeKeepsPlayAsleepThroughARebuild) {
   EXPECT_EQ(CardOf("f1")->Challenge(), FriendCard::ChallengeStatus::ENABLED);
 }
 
+// The server cannot ask a friend who is away, nor one who has just started a match: the toast says which, by
+// the status that the player last heard, and only the one who was online is shown in a match.
+TEST_F(Friends, AChallengeThatCannotReachTheFriendSaysWhy) {
+  constexpr int kOffline = 2;
+  const struct {
+    Friend heard;
+    int after;
+    const char* toast;
+  } cases[] = {
+      {{"f1", "Otto", UserStatusInfo::kOnline}, UserStatusInfo::kInMatch, "Player_has_just_entered_a_match"},
+      {{"f2", "Ines", kOffline}, kOffline, "User_ currently_unavailable"}};
+  ArriveWith({cases[0].heard, cases[1].heard});
+  OpenTab();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heard.name);
+    game.TapIn("friendCard", c.heard.name, "playFriend");
+    game.WaitForText(LanguageUtils::GetLocaleString(c.toast));
+    EXPECT_EQ(CardOf(c.heard.id)->GetFriendInfo().onlineStatus, c.after);
+    game.WaitUntil([&] { return !game.Shows(LanguageUtils::GetLocaleString(c.toast)); });
+  }
+}
+
 // A friend's answer reaches a player who is away only as a notification: challenging a friend while they are
 // off asks to turn them on, and the challenge goes all the same.
 TEST_F(Friends, ChallengingAFriendWhileNotificationsAreOffAsksToTurnThemOn) {
@@ -666,6 +688,28 @@ class ProfileViewers : public Friends {
     return ids;
   }
 };
+
+// The small cards of the bottom panel show a name as long as the server keeps at a size that reads, on two
+// lines, clear of the card's button.
+TEST_F(ProfileViewers, ASuggestedPlayersAndAViewersLongNameReadsOnTheirCards) {
+  ArriveWith({{"v1", "Vera", 2}});
+  engine::prefs::SetInt(PlayerPrefsConstant::FBLogin, 1);
+  VisitedBy({"v2"});
+  OpenTab();
+  game.WaitFor("suggestedFriend");
+  const struct {
+    const char *page, *name, *button;
+  } cards[] = {{"suggestedTab", "suggestedFriend/friendName", "suggestedFriend/addSuggestedFriend"},
+               {"viewersTab", "profileViewerCard/viewerName", "profileViewerCard/addViewer"}};
+  for (const auto& card : cards) {
+    game.Tap(card.page);
+    const engine::Widget name = game.WaitFor(card.name);
+    name.As<engine::Text>().SetText("Maximilian von Hohenberg");
+    game.Wait(0.05f);
+    EXPECT_GE(FitOf(name).shownSize, 11) << card.name;
+    EXPECT_FALSE(game.BoxesOf(card.name).front().Meets(game.BoxesOf(card.button).front())) << card.name;
+  }
+}
 
 TEST_F(ProfileViewers, ALinkedPlayerSeesTheThreeNewestWithWhatCanBeAskedOfThem) {
   ArriveWith({{"v1", "Vera", 2}});

@@ -74,16 +74,21 @@ Item {
             width: 46
             tint: row.own ? Theme.blue : Theme.lime
         }
+        // The name has the width up to the friend button, and a second line for a long one ("Aleksandra
+        // Wiśniewska"), so that it reads on a narrow phone; the prize stands below it, at the end of the
+        // score's line.
         Label {
             id: name
             objectName: "name"
             x: 120
-            y: 9
-            width: parent.width - x - (friend.visible ? friend.width + 14 : 10) - (prize.visible ? 40 : 0)
-            height: 24
+            y: 5
+            width: parent.width - x - (friend.visible ? friend.width + 14 : 10)
+            height: 30
             family: Theme.bodyFont
             weight: Font.Bold
             size: 15
+            wrap: true
+            lineHeight: 0.95
             align: Qt.AlignLeft
             valign: Qt.AlignVCenter
         }
@@ -91,8 +96,8 @@ Item {
             id: score
             objectName: "score"
             x: 120
-            y: 34
-            width: name.width
+            y: 37
+            width: name.width - (prize.visible ? prize.width + 4 : 0)
             height: 22
             family: Theme.displayFont
             weight: Font.ExtraBold
@@ -100,12 +105,13 @@ Item {
             align: Qt.AlignLeft
             valign: Qt.AlignVCenter
         }
+        // Under the name, at the end of the score's line.
         Sprite {
             id: prize
             objectName: "prize"
-            x: parent.width - (friend.visible ? friend.width + 16 : 8) - width
-            anchors.verticalCenter: parent.verticalCenter
-            width: 38; height: 38
+            x: name.x + name.width - width
+            y: 35
+            width: 30; height: 30
             fit: true
             visible: false
         }

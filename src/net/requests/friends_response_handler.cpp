@@ -43,6 +43,13 @@ void Toast(std::string_view key) {
     popups->ShowFadingFeedback({.infoText = LanguageUtils::GetLocaleString(key), .delay = 2});
 }
 
+// Whether the friend was online or in a match when his status was last heard.
+bool IsThere(const std::string& userId) {
+  const auto entry = std::ranges::find(UIData::availability, userId, &UserStatusInfo::userId);
+  return entry != UIData::availability.end() && (entry->availibilityStatus == UserStatusInfo::kOnline ||
+                                                 entry->availibilityStatus == UserStatusInfo::kInMatch);
+}
+
 // Shows another status for one friend, and redraws the list when it is shown.
 void SetStatus(const std::string& userId, int status) {
   if (!FriendsManager::Instance) return;
@@ -200,6 +207,8 @@ void FriendChallenged(const wire::Object& data) {
   if (UIData::isChallenger && !delivered) {
     base::log::Info("Friend already in Match");
     if (rematch) return rematch->RejectRequest();
+    // A friend who is away cannot be asked either: he is told so, and stays as he was, not in a match.
+    if (!IsThere(challenged)) return Toast("User_ currently_unavailable");
     SetStatus(challenged, UserStatusInfo::kInMatch);
     Toast("Player_has_just_entered_a_match");
   } else if (!UIData::isChallenger && delivered) {

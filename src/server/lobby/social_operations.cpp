@@ -173,9 +173,10 @@ ProfileData ProfileOf(const Player& player) {
   const UserPlayingAttributes& attributes = profile.userPlayingAttributes;
   const BallStats& ball = profile.ballDetails.selectedBall.stats;
   ProfileData shown{.userId = profile.userId};
+  // In the order of the player's own profile page, so that two profiles compare row by row.
   shown.skillsData = {{UIConstants::POWER, attributes.power.playerLevel, ball.power, kSegments},
-                      {UIConstants::CURVE, attributes.curve.playerLevel, ball.curve, kSegments},
                       {UIConstants::ACCURACY, attributes.accuracy.playerLevel, ball.accuracy, kSegments},
+                      {UIConstants::CURVE, attributes.curve.playerLevel, ball.curve, kSegments},
                       {UIConstants::GOALKEEPING, attributes.goalKeeping.playerLevel, 0, kKeeperSegments}};
   const int played = profile.totalMatchPlayed;
   shown.profileStatsData = {
@@ -406,8 +407,9 @@ Reply SendFriendRequest(const Request& request) {
                          HasRoom(receiver->friendRequestsFrom);
   if (!delivered) return wire::Object{{SFSCustom::RESULT, false}};
 
-  const std::string& receiverId = receiver->profile.userId;
-  if (receiver->isBot || Lists(player.friendRequestsFrom, receiverId)) {
+  const std::string receiverId = receiver->profile.userId;
+  const bool befriended = receiver->isBot || Lists(player.friendRequestsFrom, receiverId);
+  if (befriended) {
     if (!HasRoom(player.friends) || !HasRoom(receiver->friends))
       return wire::Object{{SFSCustom::RESULT, false}};
     Befriend(player, *receiver, kRequested);
@@ -423,6 +425,12 @@ Reply SendFriendRequest(const Request& request) {
     }
   }
   Store(request, player, *receiver);
+  // A friendship made at once is told to both as an accepted request is, so that an open friends tab shows
+  // the new friend, and no longer suggests him, without being left.
+  if (befriended) {
+    TellIfHere(request, receiverId);
+    TellIfHere(request, sender);
+  }
   return wire::Object{{SFSCustom::RESULT, true}};
 }
 

@@ -14,11 +14,14 @@ Pressable {
     Heading {
         id: name
         objectName: "viewerName"
-        x: 6; y: 66
+        // A long name ("Maximilian von Hohenberg") reads on two lines rather than shrunk on one.
+        x: 6; y: 63
         width: card.width - 12
-        height: 20
+        height: 26
         size: 14
         caps: false
+        wrap: true
+        lineHeight: 0.9
     }
     SlantButton {
         id: add
