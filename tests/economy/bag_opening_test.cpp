@@ -7,6 +7,7 @@
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "economy/bag_opening/bag_opening_listeners.h"
 #include "engine/assets/localisation.h"
+#include "support/game/bag_flows.h"
 #include "support/game/home_fixture.h"
 #include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
@@ -378,15 +379,7 @@ TEST(BagOpeningLayout, TheEndShowsEveryCardWholeAndReadableOnEveryShapeOfPhone) 
         game.WaitFor("bagOpenScene");
         game.WaitUntil(
             [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
-        const auto now = [] { return BagOpenSceneManager::Instance->bagAnimation->State(); };
-        while (now() != State::END_ANIMATION) {
-          game.WaitUntil([&] {
-            return now() == State::BREATHING || now() == State::END_SEQUENCE || now() == State::END_ANIMATION;
-          });
-          if (now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
-          game.Wait(0.1f);
-        }
-        game.Wait(1.5f);
+        TapThroughToTheBagsEnd(game);
         const std::string where = fmt::format("{} in {}", size, language);
 
         // A card's plates, its name above and what it gives below, span it from side to side.

@@ -1,6 +1,7 @@
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
+#include "support/game/bag_flows.h"
 #include "support/game/home_fixture.h"
 
 namespace {
@@ -111,14 +112,7 @@ TEST_F(BagOpeningTour, AFullBagsEnd) {
         {"2", "777m7magma5s9iu", BAG_CARD_BALL_ATTRIBUTE},
         {"3", "8", BAG_CARD_CONSUMABLE}},
        2);
-  while (Now() != State::END_ANIMATION) {
-    game.WaitUntil([&] {
-      return Now() == State::BREATHING || Now() == State::END_SEQUENCE || Now() == State::END_ANIMATION;
-    });
-    if (Now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
-    game.Wait(0.1f);
-  }
-  game.Wait(1.5f);
+  TapThroughToTheBagsEnd(game);
   game.Screenshot("bag_full_end");
 }
 
