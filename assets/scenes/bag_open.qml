@@ -259,6 +259,7 @@ Scene {
             property real gap: 8
             property real largestWidth: 220
             property real readableWidth: 140
+            property real smallestWidth: 108
             property real delayBetweenAnimation: 0.12
             property real revealTime: 0.4
             property vector3d offset: Qt.vector3d(0, 0.12, -0.1)

@@ -4,9 +4,11 @@
 #include "ads_analytics/analytics/bag_events.h"
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
+#include "economy/bag_opening/bag_holders.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
 #include "economy/bag_opening/bag_opening_listeners.h"
 #include "engine/assets/localisation.h"
+#include "support/game/bag_flows.h"
 #include "support/game/home_fixture.h"
 #include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
@@ -341,26 +343,20 @@ TEST_F(BagOpeningScene, TheEndLaysOutTheCardsInCentredRowsOfThree) {
   EXPECT_NEAR(pair[0].x, -pair[1].x, 1e-5f);
 }
 
-// The size at which a label's letters reach the screen, in its pixels: the canvas is scaled to the window
-// by the item at its root.
-float PixelsOf(const engine::Widget& label) {
-  float size = FitOf(label).shownSize;
-  for (engine::Object item = label; item && engine::Widget::Accepts(item); item = item.Parent()) {
-    size *= item.As<engine::Widget>().Scale().y;
-  }
-  return size;
-}
-
-// A bag of the most cards that a bag holds, with the longest words of the faces: the attribute with a count
-// and a level under it, and the special shots with the longest names in German and Russian.
+// Bags with the longest words of the faces: the attribute with a count and a level under it, and the special
+// shots with the longest names in German and Russian. The second holds more cards than a small phone shows
+// together at a size that reads, so its end lies out in pages.
 TEST(BagOpeningLayout, TheEndShowsEveryCardWholeAndReadableOnEveryShapeOfPhone) {
   constexpr float kSmallestPixels = 10;
-  const std::vector<CardDetailsContent> bag{
-      Card(UIConstants::BAG_CARD_COIN, "201coins00000", "1500"),
-      Card(UIConstants::BAG_CARD_PLAYER_ATTRIBUTE, UIConstants::GOALKEEPING_ID, "2"),
-      Card(UIConstants::BAG_CARD_CONSUMABLE, "8", "3"),
-      Card(UIConstants::BAG_CARD_CONSUMABLE, "9", "2"),
+  using namespace UIConstants;
+  const std::vector<CardDetailsContent> fourCards{
+      Card(BAG_CARD_COIN, "201coins00000", "1500"),
+      Card(BAG_CARD_PLAYER_ATTRIBUTE, GOALKEEPING_ID, "2"),
+      Card(BAG_CARD_CONSUMABLE, "8", "3"),
+      Card(BAG_CARD_CONSUMABLE, "9", "2"),
   };
+  std::vector<CardDetailsContent> elevenCards = kEveryKind;
+  for (const CardDetailsContent& card : fourCards) elevenCards.push_back(card);
   for (const char* size : {"320x568", "360x640", "360x800", "390x844", "412x915", "540x960", "600x800"}) {
     RunInOwnProcess([&] {
       setenv("FOOTBALL_SIZE", size, 1);
@@ -370,50 +366,53 @@ TEST(BagOpeningLayout, TheEndShowsEveryCardWholeAndReadableOnEveryShapeOfPhone) 
         player.profile.userPlayingAttributes.goalKeeping = {
             .playerLevel = 12, .cards = 16, .cardsRequired = 150};
       });
-      for (const char* language : {"de", "ru", "pt", "fr"}) {
-        CurrentLanguage::SetCode(language);
-        game.WaitFor("homeScreen");
-        DataManager::UIData::openBagData.SetOpenBagData(bag, OpenBagData::BagSource::DEFAULT, 2);
-        GameSceneManager::Instance()->LoadBagOpenScene();
-        game.WaitFor("bagOpenScene");
-        game.WaitUntil(
-            [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
-        const auto now = [] { return BagOpenSceneManager::Instance->bagAnimation->State(); };
-        while (now() != State::END_ANIMATION) {
-          game.WaitUntil([&] {
-            return now() == State::BREATHING || now() == State::END_SEQUENCE || now() == State::END_ANIMATION;
-          });
-          if (now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
-          game.Wait(0.1f);
+      for (const auto& bag : {fourCards, elevenCards}) {
+        for (const char* language : {"de", "ru", "pt", "fr"}) {
+          CurrentLanguage::SetCode(language);
+          game.WaitFor("homeScreen");
+          DataManager::UIData::openBagData.SetOpenBagData(bag, OpenBagData::BagSource::DEFAULT, 2);
+          GameSceneManager::Instance()->LoadBagOpenScene();
+          game.WaitFor("bagOpenScene");
+          game.WaitUntil(
+              [] { return BagOpenSceneManager::Instance && BagOpenSceneManager::Instance->bagAnimation; });
+          TapThroughToTheBagsEnd(game);
+          const auto& holders = *engine::Find<BagOpening::BagHolders>();
+          std::size_t shown = 0;
+          for (int page = 0;; ++page) {
+            const std::string where =
+                fmt::format("page {} of {} cards at {} in {}", page, bag.size(), size, language);
+            // A card's plates, its name above and what it gives below, span it from side to side.
+            std::vector<GameDriver::Box> plates = game.BoxesOf("bagCardHeader");
+            shown += plates.size();
+            for (const GameDriver::Box& bottom : game.BoxesOf("bagCardBottom")) plates.push_back(bottom);
+            std::vector<GameDriver::Box> words = game.BoxesOf("bagCardsReceived");
+            const std::vector<GameDriver::Box> prompt = game.BoxesOf("bagOpenInfo");
+            words.insert(words.end(), prompt.begin(), prompt.end());
+            ASSERT_EQ(words.size(), 2u) << where;
+            for (std::size_t i = 0; i < plates.size(); ++i) {
+              const GameDriver::Box& plate = plates[i];
+              EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= 1 && plate.max.y <= 1)
+                  << "plate " << i << " at " << where;
+              for (const GameDriver::Box& text : words)
+                EXPECT_FALSE(plate.Meets(text)) << "plate " << i << " at " << where;
+              for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(plate.Meets(plates[j])) << i << " and " << j << " at " << where;
+            }
+            for (const engine::Widget& label : LabelsUnder(game.Find("bagOpenScene"))) {
+              const std::string text = label.As<engine::Text>().GetText();
+              if (text.empty() || !label.Property("visible").As<bool>()) continue;
+              EXPECT_GE(PixelsOf(label), kSmallestPixels) << "\"" << text << "\" at " << where;
+            }
+            const bool last = !holders.HasAnotherPage();
+            game.Tap("bagOpenTapArea");
+            if (last) break;
+            game.Wait(1.5f);
+          }
+          // Every card is shown once, and the tap after the last page leaves.
+          EXPECT_EQ(shown, bag.size()) << size << " in " << language;
+          game.WaitFor("homeScreen");
+          game.WaitUntilGone("bagOpenScene");
         }
-        game.Wait(1.5f);
-        const std::string where = fmt::format("{} in {}", size, language);
-
-        // A card's plates, its name above and what it gives below, span it from side to side.
-        std::vector<GameDriver::Box> plates = game.BoxesOf("bagCardHeader");
-        ASSERT_EQ(plates.size(), bag.size()) << where;
-        for (const GameDriver::Box& bottom : game.BoxesOf("bagCardBottom")) plates.push_back(bottom);
-        std::vector<GameDriver::Box> words = game.BoxesOf("bagCardsReceived");
-        const std::vector<GameDriver::Box> prompt = game.BoxesOf("bagOpenInfo");
-        words.insert(words.end(), prompt.begin(), prompt.end());
-        ASSERT_EQ(words.size(), 2u) << where;
-        for (std::size_t i = 0; i < plates.size(); ++i) {
-          const GameDriver::Box& plate = plates[i];
-          EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= 1 && plate.max.y <= 1)
-              << "plate " << i << " at " << where;
-          for (const GameDriver::Box& text : words)
-            EXPECT_FALSE(plate.Meets(text)) << "plate " << i << " at " << where;
-          for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(plate.Meets(plates[j])) << i << " and " << j << " at " << where;
-        }
-        for (const engine::Widget& label : LabelsUnder(game.Find("bagOpenScene"))) {
-          const std::string text = label.As<engine::Text>().GetText();
-          if (text.empty() || !label.Property("visible").As<bool>()) continue;
-          EXPECT_GE(PixelsOf(label), kSmallestPixels) << "\"" << text << "\" at " << where;
-        }
-        game.Tap("bagOpenTapArea");
-        game.WaitFor("homeScreen");
-        game.WaitUntilGone("bagOpenScene");
       }
     });
   }

@@ -1,6 +1,8 @@
 #include "core/records/ui_constants.h"
 #include "core/scenes/game_scene_manager.h"
+#include "economy/bag_opening/bag_holders.h"
 #include "economy/bag_opening/bag_open_scene_manager.h"
+#include "support/game/bag_flows.h"
 #include "support/game/home_fixture.h"
 
 namespace {
@@ -101,6 +103,12 @@ TEST_F(BagOpeningTour, EveryKindOfCard) {
   game.WaitUntil([&] { return Now() == State::END_ANIMATION; });
   game.Wait(1.5f);
   game.Screenshot("bag_cards_all");
+  // A small phone shows them in pages.
+  for (int page = 2; engine::Find<BagOpening::BagHolders>()->HasAnotherPage(); ++page) {
+    game.Tap("bagOpenTapArea");
+    game.Wait(1.5f);
+    game.Screenshot(fmt::format("bag_cards_all_{}", page));
+  }
 }
 
 // The end of a bag of the most cards that a bag holds, in the tour's window and language.
@@ -111,14 +119,7 @@ TEST_F(BagOpeningTour, AFullBagsEnd) {
         {"2", "777m7magma5s9iu", BAG_CARD_BALL_ATTRIBUTE},
         {"3", "8", BAG_CARD_CONSUMABLE}},
        2);
-  while (Now() != State::END_ANIMATION) {
-    game.WaitUntil([&] {
-      return Now() == State::BREATHING || Now() == State::END_SEQUENCE || Now() == State::END_ANIMATION;
-    });
-    if (Now() != State::END_ANIMATION) game.Tap("bagOpenTapArea");
-    game.Wait(0.1f);
-  }
-  game.Wait(1.5f);
+  TapThroughToTheBagsEnd(game);
   game.Screenshot("bag_full_end");
 }
 

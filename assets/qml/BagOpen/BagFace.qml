@@ -16,38 +16,38 @@ Item {
     height: 280
 
     Rectangle {
-        x: 8; y: 10
-        width: 184; height: 50
+        x: 4; y: 8
+        width: 192; height: 54
         radius: 12
         color: Qt.alpha(Theme.ink, 0.55)
 
-        Heading { id: header; objectName: "bagCardHeader"; anchors { fill: parent; margins: 5 } size: 24; wrap: true; shadow: 0 }
+        Heading { id: header; objectName: "bagCardHeader"; anchors { fill: parent; margins: 4 } size: 24; wrap: true; shadow: 0 }
     }
-    Rays { anchors.centerIn: picture; width: 180; color: "white"; opacity: 0.35 }
+    Rays { anchors.centerIn: picture; width: 170; color: "white"; opacity: 0.35 }
     Sprite {
         id: picture
         objectName: "bagCardPicture"
-        x: 45; y: face.showsLevel ? 64 : 80
-        width: 110; height: 110
+        x: 50; y: face.showsLevel ? 66 : 80
+        width: 100; height: 100
         fit: true
     }
     Heading {
         id: level
         objectName: "bagCardLevel"
         visible: face.showsLevel
-        x: 12; y: 176
-        width: 176; height: 32
+        x: 8; y: 168
+        width: 184; height: 32
         size: 22
         color: Theme.gold
         outline: 2; outlineColor: Theme.ink
     }
     Rectangle {
-        x: 8; y: 212
-        width: 184; height: 58
+        x: 4; y: 204
+        width: 192; height: 68
         radius: 12
         color: Theme.lime
 
-        Heading { id: bottom; objectName: "bagCardBottom"; anchors { fill: parent; margins: 5 } size: 20; wrap: true; shadow: 0; color: Theme.ink; caps: false }
+        Heading { id: bottom; objectName: "bagCardBottom"; anchors { fill: parent; margins: 4 } size: 22; wrap: true; shadow: 0; color: Theme.ink; caps: false }
     }
 
     Script {

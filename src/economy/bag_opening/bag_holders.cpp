@@ -16,30 +16,47 @@ namespace {
 
 int RowsFor(int count, int perRow) { return (count + perRow - 1) / perRow; }
 
+float PixelsPerUnit() { return engine::ScreenSize().x / engine::CanvasSize().x; }
+
 }  // namespace
+
+float BagHolders::CardWidth(int count, int& perRow) const {
+  const Vec2 canvas = engine::CanvasSize();
+  const Vec2 room{canvas.x - 2 * sideSpace, canvas.y - topSpace - bottomSpace};
+  const float aspect = cardDimensions.y / cardDimensions.x;
+  // The width of a card in canvas units, with so many cards to a row.
+  const auto widthFor = [&](int inRow) {
+    const int rows = RowsFor(count, inRow);
+    const float byWidth = (room.x - gap * static_cast<float>(inRow - 1)) / static_cast<float>(inRow);
+    const float byHeight = (room.y - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows) / aspect;
+    return std::max(1.0f, std::min({largestWidth, byWidth, byHeight}));
+  };
+  perRow = std::clamp(count, 1, kPerRow);
+  if (perRow == kPerRow && widthFor(kPerRow) * PixelsPerUnit() < readableWidth &&
+      widthFor(kPerRow - 1) > widthFor(kPerRow))
+    perRow = kPerRow - 1;
+  return widthFor(perRow);
+}
+
+int BagHolders::PageSize(int count) const {
+  if (count <= 0) return 0;
+  int perRow = 0;
+  int most = count;
+  while (most > 1 && CardWidth(most, perRow) * PixelsPerUnit() < smallestWidth) --most;
+  const int pageCount = RowsFor(count, most);
+  return RowsFor(count, pageCount);
+}
 
 BagHolders::Placement BagHolders::Layout(int count) const {
   Placement placement;
   const auto camera = engine::Camera::Main();
   if (count <= 0 || !camera) return placement;
   const Vec2 canvas = engine::CanvasSize();
-  const Vec2 room{canvas.x - 2 * sideSpace, canvas.y - topSpace - bottomSpace};
-  const float aspect = cardDimensions.y / cardDimensions.x;
-  // The width of a card in canvas units, with so many cards to a row.
-  const auto widthFor = [&](int perRow) {
-    const int rows = RowsFor(count, perRow);
-    const float byWidth = (room.x - gap * static_cast<float>(perRow - 1)) / static_cast<float>(perRow);
-    const float byHeight = (room.y - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows) / aspect;
-    return std::max(1.0f, std::min({largestWidth, byWidth, byHeight}));
-  };
-  const float pixelsPerUnit = engine::ScreenSize().x / canvas.x;
-  int perRow = std::min(count, kPerRow);
-  if (perRow == kPerRow && widthFor(kPerRow) * pixelsPerUnit < readableWidth &&
-      widthFor(kPerRow - 1) > widthFor(kPerRow))
-    perRow = kPerRow - 1;
-  const float width = widthFor(perRow);
-  const Vec2 card{width, width * aspect};
+  int perRow = 0;
+  const float width = CardWidth(count, perRow);
+  const Vec2 card{width, width * cardDimensions.y / cardDimensions.x};
   const int rows = RowsFor(count, perRow);
+  const float middle = bottomSpace + (canvas.y - topSpace - bottomSpace) / 2;
 
   // A point of the canvas, from its bottom left, in the holder's plane.
   const Vec3 normal = node.Forward();
@@ -50,7 +67,6 @@ BagHolders::Placement BagHolders::Layout(int count) const {
   };
 
   // The rows stand centred in the room, the first at the top.
-  const float middle = bottomSpace + room.y / 2;
   const float top = middle + (card.y * static_cast<float>(rows) + gap * static_cast<float>(rows - 1)) / 2;
   for (int row = 0; row < rows; ++row) {
     const int inRow = std::min(count - row * perRow, perRow);
@@ -69,18 +85,47 @@ BagHolders::Placement BagHolders::Layout(int count) const {
 }
 
 void BagHolders::SetCardPosition(const std::vector<engine::Node>& cards) {
-  const Placement placement = Layout(static_cast<int>(cards.size()));
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const engine::Node& card = cards[i];
+  pages.clear();
+  page = 0;
+  if (cards.empty()) return;
+  const int size = PageSize(static_cast<int>(cards.size()));
+  for (std::size_t first = 0; first < cards.size(); first += static_cast<std::size_t>(size)) {
+    const auto begin = cards.begin() + static_cast<std::ptrdiff_t>(first);
+    pages.emplace_back(begin, begin + std::min<std::ptrdiff_t>(size, cards.end() - begin));
+  }
+  for (const engine::Node& card : cards) {
     // The card's own timeline must not move it out of its place again.
     for (const auto& timeline : card.GetAllInChildren<engine::Animator>()) timeline->SetEnabled(false);
     card.SetParent(node);
-    const Vec2 place = i < placement.places.size() ? placement.places[i] : Vec2(0);
-    card.SetLocalPosition({place.x, place.y, 0});
     card.SetLocalRotation(Quat(1, 0, 0, 0));
-    card.SetScale(Vec3(placement.scale));
     card.Set("fade", 0.0f);
     card.SetActive(false);
+  }
+  ShowPage(0);
+}
+
+bool BagHolders::ShowNextPage() {
+  if (!HasAnotherPage()) return false;
+  // A page still fading in when the player taps on must not bring its cards back.
+  StopAllRoutines();
+  for (const engine::Node& card : pages[static_cast<std::size_t>(page)]) {
+    if (card) card.SetActive(false);
+  }
+  ShowPage(page + 1);
+  return true;
+}
+
+void BagHolders::ShowPage(int index) {
+  page = index;
+  const std::vector<engine::Node>& cards = pages[static_cast<std::size_t>(index)];
+  const Placement placement = Layout(static_cast<int>(cards.size()));
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const engine::Node& card = cards[i];
+    if (!card) continue;
+    const Vec2 place = i < placement.places.size() ? placement.places[i] : Vec2(0);
+    card.SetLocalPosition({place.x, place.y, 0});
+    card.SetScale(Vec3(placement.scale));
+    card.Set("fade", 0.0f);
   }
   StartRoutine(Reveal(cards));
 }

@@ -178,7 +178,10 @@ void BagOpeningAnimation::OnTap() {
       return;
     case END_ANIMATION:
       // Each tap after the end used to leave again, and the home screen came up more than once.
-      if (std::exchange(isLeaving, true)) return;
+      if (isLeaving) return;
+      // A bag of more cards than one screen shows readable lays them out page by page.
+      if (bagHolder && bagHolder->ShowNextPage()) return;
+      isLeaving = true;
       if (Scene()) Scene()->LoadHomeScreen();
       return;
     case IDLE:

@@ -19,6 +19,16 @@ inline LabelFit FitOf(const engine::Widget& label) {
           .isOnOneLine = oneLineWidth * scale <= label.Size().x + 1};
 }
 
+// The size at which a label's letters reach the screen, in its pixels: the canvas is scaled to the window
+// by the item at its root.
+inline float PixelsOf(const engine::Widget& label) {
+  float size = FitOf(label).shownSize;
+  for (engine::Object item = label; item && engine::Widget::Accepts(item); item = item.Parent()) {
+    size *= item.As<engine::Widget>().Scale().y;
+  }
+  return size;
+}
+
 // The labels under an object, in the order of the tree.
 inline std::vector<engine::Widget> LabelsUnder(const engine::Object& root) {
   std::vector<engine::Widget> labels;

@@ -14,6 +14,7 @@
 #include "engine/assets/localisation.h"
 #include "support/game/bag_records.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
@@ -24,6 +25,7 @@
 #include "ui/home/bags/bags_manager.h"
 #include "ui/home/bags/skip_button.h"
 #include "ui/home/home_data.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -529,6 +531,47 @@ TEST(BagsAcrossRestarts, AnUnlockKeepsItsTimeAndPriceAndAKilledOpeningKeepsItsCa
     EXPECT_EQ(UIData::playerDetails.currentCoins, onServer.currentCoins);
     EXPECT_EQ(UIData::playerDetails.cash, onServer.cash);
   });
+}
+
+// Every state of a slot and both prompts, in the longest words, on the smallest phones.
+TEST(BagSlotsLayout, TheSlotsAndPromptsReadOnSmallPhones) {
+  constexpr float kSmallestPixels = 10;
+  for (const char* size : {"320x568", "360x640"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      ReachHome(game, [](server::Player& player) {
+        player.profile.isAdDisabled = true;
+        player.profile.cash = 100;
+        player.profile.bagDetails.bags = {Bag("locked", "PRO", 0), Bag("unlocking", "ADVANCE", 1, 2h + 5min),
+                                          Bag("ready", "BASIC", 2), Empty()};
+      });
+      for (const char* language : {"de", "ru", "pt", "fr", "nl"}) {
+        CurrentLanguage::SetCode(language);
+        game.WaitFor("homeScreen");
+        // What the slots write themselves is worded when they are built.
+        BagsManager::Instance()->CreateBags();
+        game.Wait(1);
+        const auto expectReadable = [&](std::string_view where) {
+          for (const engine::Widget& label : LabelsUnder(game.Find(where))) {
+            const std::string text = label.As<engine::Text>().GetText();
+            if (text.empty() || !label.Property("visible").As<bool>()) continue;
+            EXPECT_GE(PixelsOf(label), kSmallestPixels)
+                << "\"" << text << "\" in " << where << " at " << size << " in " << language;
+          }
+        };
+        expectReadable("bagSlots");
+        for (const char* slot : {"lockedSlot", "unlockingSlot"}) {
+          game.Tap(slot);
+          game.WaitFor("bagPrompt");
+          game.Wait(0.5f);
+          expectReadable("bagPrompt");
+          game.Tap("bagPrompt/closeButton");
+          game.WaitUntilGone("bagPrompt");
+        }
+      }
+    });
+  }
 }
 
 using BagSlotsTour = BagSlots;

@@ -6,6 +6,7 @@ import Practice
 
 // The Home tab. The player's footballer stands behind it, between the logo and the buttons.
 TabScreen {
+    id: home
     objectName: "homeScreen"
     entrances: [logoEntrance, railEntrance, buttonsEntrance, bagsEntrance, freeCoinsEntrance]
 
@@ -176,7 +177,11 @@ TabScreen {
             spacing: 6
 
             objectName: "bagSlots"
-            height: 112
+            // Where the canvas is wider than four slots need, as on a short phone whose window scales it down,
+            // the slots take that room. They push the buttons above up by half of what they grow and reach
+            // down into the margin below them by the other half, so that the buttons stay clear of the rails.
+            readonly property real zoom: Math.max(1, Math.min(1.2, (home.width - 20) / 370))
+            height: 112 * (1 + zoom) / 2
 
             Script { id: bagsEntrance; type: "BagSlotsAnimation"; property real waitTime: 0.2 }
             Script { type: "HomeScreen::BagsManager"; property string bagCardPrefab: "Prefabs/ZureVodor/Home/SlotCard" }

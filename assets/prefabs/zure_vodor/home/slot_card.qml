@@ -10,37 +10,45 @@ Pressable {
 
     property string look: "empty"
 
-    width: 88
-    height: 112
+    // The row grows the slots on a phone wider than the canvas is tall for, so that their words read there too.
+    readonly property real zoom: parent && parent.zoom ? parent.zoom : 1
+    width: 88 * zoom
+    height: 112 * zoom
     opacity: 0
 
-    // A ready bag glows and calls for a tap.
-    Sprite {
-        id: glow
-        anchors.centerIn: parent
-        width: parent.width * 1.5
-        height: parent.height * 1.35
-        sprite: "Sprites/Effects/glow"
-        color: Theme.lime
-        visible: slot.look === "ready"
-        opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 0.35, 0.85, 1.4)) : 1
-    }
-    // The grounds.
-    Well {
-        anchors.fill: parent
-        radius: 14
-        visible: slot.look === "empty"
-    }
-    Panel {
-        anchors.fill: parent
-        radius: 14
-        visible: slot.look !== "empty"
-        tint: slot.look === "ready" ? "#2E7D2A" : Theme.raised
-        border.color: slot.look === "ready" ? Theme.lime : Qt.lighter(tint, 1.4)
-        border.width: slot.look === "ready" ? 3 : 2
-    }
-    Item { id: content; anchors.fill: parent }
+    Item {
+        width: 88
+        height: 112
+        scale: slot.zoom
+        transformOrigin: Item.TopLeft
 
+        // A ready bag glows and calls for a tap.
+        Sprite {
+            id: glow
+            anchors.centerIn: parent
+            width: parent.width * 1.5
+            height: parent.height * 1.35
+            sprite: "Sprites/Effects/glow"
+            color: Theme.lime
+            visible: slot.look === "ready"
+            opacity: visible ? PixelSteps.level(PixelSteps.swing(PixelSteps.time, 0.35, 0.85, 1.4)) : 1
+        }
+        // The grounds.
+        Well {
+            anchors.fill: parent
+            radius: 14
+            visible: slot.look === "empty"
+        }
+        Panel {
+            anchors.fill: parent
+            radius: 14
+            visible: slot.look !== "empty"
+            tint: slot.look === "ready" ? "#2E7D2A" : Theme.raised
+            border.color: slot.look === "ready" ? Theme.lime : Qt.lighter(tint, 1.4)
+            border.width: slot.look === "ready" ? 3 : 2
+        }
+        Item { id: content; anchors.fill: parent }
+    }
     Animator {
         Clip {
             name: "SetTransition"

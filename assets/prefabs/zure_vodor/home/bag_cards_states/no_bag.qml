@@ -20,7 +20,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6; bottomMargin: 8 }
         height: 30
         key: "Bag_Slot_Empty"
-        size: Theme.captionSize
+        size: 13
         color: Theme.textFaint
     }
     Script { type: "FreeSlotBag" }
