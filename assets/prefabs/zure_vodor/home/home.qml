@@ -129,6 +129,8 @@ TabScreen {
         spacing: 12
 
         Item {
+            // Left of the middle by as much as beside slots of their own size, however large the slots grow.
+            anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -30 }
             width: 310
             height: 158
 
