@@ -60,4 +60,20 @@ TEST_F(MatchPing, ReportsBothPlayersAndAMissedReplyUntilItIsEnded) {
   EXPECT_EQ(Sent(), 3);
 }
 
+TEST_F(MatchPing, OnlyTwentySecondsWithoutAReplyAreASilentServer) {
+  int silences = 0;
+  Ping::Instance()->serverSilent.Add(this, [&] { ++silences; });
+  Ping::Instance()->StartPing();
+  for (int late = 0; late < 4; ++late) {
+    game.Wait(9);
+    Reply(PLAYER_CONNECTED, OPPONENT_CONNECTED);
+  }
+  game.Wait(19.5f);
+  EXPECT_EQ(silences, 0);
+  game.Wait(1);
+  EXPECT_EQ(silences, 1);
+  game.Wait(30);
+  EXPECT_EQ(silences, 1);
+}
+
 }  // namespace

@@ -216,6 +216,17 @@ TEST_F(OnlineMatch, ALostConnectionStartsTheGameOver) {
   ExpectCoins(kCoins - kStake);
 }
 
+// A link that carries nothing any more stays open, on a phone, until its socket gives up many minutes later.
+TEST_F(OnlineMatch, AServerThatFallsSilentStartsTheGameOver) {
+  Enter();
+  WaitForOwnShot(game);
+  game.Server().DelayReplies(600);
+  game.WaitUntil([] { return !GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 40);
+  game.Server().DelayReplies(0);
+  WaitForHome(game);
+  ExpectCoins(kCoins - kStake);
+}
+
 TEST_F(OnlineMatch, AConnectionThatDiedOnTheWayInIsNoticed) {
   ReachHome(game);
   OpenTiers(game);

@@ -14,6 +14,9 @@ namespace {
 
 bool IsInMatch() { return GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }
 
+// Twenty seconds without a reply: a slow link answers long before that, late as it may be.
+constexpr int kMissesBeforeSilence = 5;
+
 }  // namespace
 
 void Ping::SinglePing() {
@@ -24,6 +27,11 @@ void Ping::SinglePing() {
 }
 
 void Ping::StartPing() {
+  missedInARow = 0;
+  Repeat();
+}
+
+void Ping::Repeat() {
   EndPing();
   type = PING_TYPE::REPEATED;
   StartRoutine(Cycle());
@@ -45,8 +53,15 @@ engine::Routine Ping::Cycle() {
 
 void Ping::PingNotReceived() {
   base::log::Info("Ping not received");
-  if (IsInMatch()) playerConnected.SafeInvoke(false);
-  StartPing();
+  Repeat();
+  if (!IsInMatch()) return;
+  playerConnected.SafeInvoke(false);
+  if (++missedInARow >= kMissesBeforeSilence) {
+    base::log::Warning("The server has answered no ping for {} seconds",
+                       missedInARow * 2 * Constants::PING_CYCLE);
+    EndPing();
+    serverSilent.SafeInvoke();
+  }
 }
 
 void Ping::PingReceived(const wire::Object& params) {

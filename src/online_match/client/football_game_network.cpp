@@ -23,6 +23,7 @@ class FootballGameNetwork final : public engine::Behaviour {
     // It may have been lost on the way here, while nobody was listening.
     if (!sfs || !sfs->IsConnected()) return OnConnectionLost();
     sfs->onConnectionLost.Add(this, &FootballGameNetwork::OnConnectionLost);
+    Ping::Instance()->serverSilent.Add(this, &FootballGameNetwork::OnConnectionLost);
     game->InitGame(sfs);
   }
 
