@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "core/records/protocol/network_constants.h"
 #include "core/scenes/splash_screen.h"
 #include "engine/preferences.h"
@@ -50,6 +53,21 @@ TEST(NameEntry, DecliningTheTermsStoresNoTypedName) {
   game.Tap("continueAsGuestButton");
   WaitForHome(game);
   EXPECT_THAT(ProfileOnServer(game).userName, testing::StartsWith("Guest"));
+}
+
+// A line thinner than a pixel can fall between two rows of pixels and not be drawn at all: at 375x667 the
+// terms' link stood without its underline, as plain words beside the underlined privacy link.
+TEST(NameEntry, BothLinksAreUnderlinedOnEveryShapeOfPhone) {
+  for (const auto& [size, height] : {std::pair{"375x667", 667}, {"320x568", 568}, {"430x932", 932}}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      game.WaitFor("namePanel");
+      const std::vector<GameDriver::Box> lines = game.BoxesOf("underline");
+      ASSERT_EQ(lines.size(), 2u) << size;
+      for (const GameDriver::Box& line : lines) EXPECT_GE((line.max.y - line.min.y) * height, 1) << size;
+    });
+  }
 }
 
 TEST(Splash, CyclesItsUntranslatedDotsEveryHalfSecond) {

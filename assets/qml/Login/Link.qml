@@ -23,5 +23,14 @@ Pressable {
         color: Theme.lime
         wrap: false
     }
-    Rectangle { x: words.x; y: words.y + words.height - 1; width: words.width; height: 1; color: words.color }
+    // Two units, so that it stays at least a pixel high on the smallest phone, where one unit is two thirds of
+    // a pixel and a line of one could fall between two rows of pixels and vanish.
+    Rectangle {
+        objectName: "underline"
+        x: words.x
+        y: words.y + words.height - 1
+        width: words.width
+        height: 2
+        color: words.color
+    }
 }
