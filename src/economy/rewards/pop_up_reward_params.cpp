@@ -35,7 +35,9 @@ Presets Build() {
   presets.SPIN_WHEEL_PARAMS = {SPIN_WHEEL, Upper("SPIN_WHEEL"),
                                "<size=44>" + Upper("CLAIM") + " " + Upper("SPIN_WHEEL") + "</size>", 0,
                                false};
-  presets.FREE_REWARD_BUTTON_TEXT = "<size=48><b>" + Upper("CLAIM") + "</b> ";
+  // A word this short is never shrunk to fit its button: it is drawn as large as the reward's name above it,
+  // where the offers' own size would draw it at twice the popup's title.
+  presets.FREE_REWARD_BUTTON_TEXT = "<size=30><b>" + Upper("CLAIM") + "</b> ";
   return presets;
 }
 
