@@ -122,6 +122,20 @@ TEST_F(FreeRewards, TheOfferOpensOnlyAtHomeAndNotTwiceWithinItsPause) {
   EXPECT_EQ(game.Server().CountRequests("cFreeR"), 1);
 }
 
+// A ball card of the ball in play counts on it at once, as on the server: the Customise tab's card reads the
+// ball in play, not the list of balls.
+TEST_F(FreeRewards, ABallCardOfTheBallInPlayCountsOnItAtOnce) {
+  Arrive([](UserDetails& profile) { profile.totalMatchPlayed = 1; });
+  const BallDetailsContent& inPlay = player.ballDetails.selectedBall;
+  const int before = inPlay.attributeCardsCount;
+  FreeRewardPopupActions({.rewardType = static_cast<int>(BALL_CARD), .rewardAmount = 1, .cardId = inPlay.id})
+      .ClaimButtonFunction();
+  game.WaitUntil([&] { return game.Server().CountRequests("cFreeR") == 1; });
+  game.Wait(0.5f);
+  EXPECT_EQ(inPlay.attributeCardsCount, before + 1);
+  EXPECT_EQ(inPlay.attributeCardsCount, ProfileOnServer(game).ballDetails.selectedBall.attributeCardsCount);
+}
+
 // Watches the ad of the offer on show, which must be paid.
 void TakeTheOffer(GameDriver& game) {
   game.WaitUntil(

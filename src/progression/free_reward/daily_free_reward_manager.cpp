@@ -331,6 +331,9 @@ void FreeRewardPopupActions::UpdateClaimedFreeReward(const FreeRewardObject& off
         BallDetailsContent ball = *owned;
         balls.erase(owned);
         ++ball.attributeCardsCount;
+        // The ball in play is kept apart too, and its card on the Customise tab reads it: the server moves
+        // both, and so does the device, or the card would count the new one only after the next login.
+        if (player.ballDetails.selectedBall.id == ball.id) player.ballDetails.selectedBall = ball;
         balls.push_back(std::move(ball));
         return;
       }
