@@ -6,9 +6,10 @@
 #include "server/books.h"
 #include "support/temporary_folder.h"
 
-// Turns the input into a few lobby requests from three players, against a server that stores in a folder of
-// its own, and after each one checks what must always hold: the server keeps every connection, every reply
-// carries its acknowledgement, a request turned down changes nothing, and every stored record is sound.
+// Turns the input into a few lobby requests from three players, one of them on two devices, against a server
+// that stores in a folder of its own, and after each one checks what must always hold: the server keeps every
+// connection, every reply carries its acknowledgement, a request turned down changes nothing, and every
+// stored record is sound.
 namespace server {
 namespace {
 
@@ -131,6 +132,13 @@ const std::vector<std::string_view> kKeys{USER_ID,
                                           DAILY_CHALLENGE_ID,
                                           CURRENT_COINS_NEW,
                                           CHALLENGE_INITIATED_ID,
+                                          CHALLENGED_ID,
+                                          CAREER_MODE_LEVEL,
+                                          CAREER_MODE_REAL_LEVEL_INDEX,
+                                          COUNTRY_NAME,
+                                          COUNTRY_CODE,
+                                          CITY,
+                                          CONTINENT,
                                           CASH,
                                           BAG_ID,
                                           APP_VERSION,
@@ -166,15 +174,17 @@ class Run {
     for (const std::string& id : kPlayers) {
       server->EditPlayer(id, [&](Player& player) { Stock(player, id); });
     }
-    for (const std::string& id : kPlayers) lobby[id] = &server.InLobby(id);
+    for (const std::string& id : kPlayers) lobby.emplace(id, &server.InLobby(id));
+    // The first also plays on a second device, which may ask between two requests of the first.
+    lobby.emplace(kPlayers.front(), &server.InLobby(kPlayers.front()));
   }
 
   bool Over() const { return lobby.empty(); }
 
   void Request(FuzzedDataProvider& bytes) {
-    // One who deleted his account asks for nothing more, as his connection is closed.
-    const std::string id =
-        std::next(lobby.begin(), bytes.ConsumeIntegralInRange<std::size_t>(0, lobby.size() - 1))->first;
+    // One who deleted his account asks for nothing more, as his connections are closed.
+    const auto [id, sender] =
+        *std::next(lobby.begin(), bytes.ConsumeIntegralInRange<std::size_t>(0, lobby.size() - 1));
     const std::string operation(
         kOperations[bytes.ConsumeIntegralInRange<std::size_t>(0, kOperations.size() - 1)]);
     wire::Object params;
@@ -183,7 +193,7 @@ class Run {
     }
     if (bytes.ConsumeBool())
       server.clock.Advance(std::chrono::seconds(bytes.ConsumeIntegralInRange(0, 90000)));
-    TestClient& client = *lobby.at(id);
+    TestClient& client = *sender;
     const Books before = Read(server, kPlayers);
     client.Send(UPDATE_DATA, params.Put(DATABASE_OPERATION_TYPE, operation));
     const std::string where = fmt::format("{} asks {}", id, operation);
@@ -213,7 +223,7 @@ class Run {
  private:
   TemporaryFolder folder;
   TestServer server;
-  std::map<std::string, TestClient*> lobby;
+  std::multimap<std::string, TestClient*> lobby;
 };
 
 }  // namespace
