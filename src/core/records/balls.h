@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct BallStats {
   RECORD_FIELDS(power, accuracy, curve)
 };
 
+// No upgrade takes an attribute or a ball past level 6, nor a ball's stat past 5.
+inline constexpr int kHighestUpgradeLevel = 6;
+inline constexpr int kHighestBallStat = 5;
+
 // One ball, owned or in the catalogue.
 struct BallDetailsContent {
   std::string id;  // Also names its texture.
@@ -27,7 +32,12 @@ struct BallDetailsContent {
   int coinsRequired = 0;
   int nextAttribute = 0;  // What the next upgrade raises: 0 power, 1 accuracy, 2 curve.
 
-  bool HasCardsForUpgrade() const { return attributeCardsCount >= cardsRequired; }
+  // Whether a level is still to be had: a ball whose three stats are at the top has none left to raise.
+  bool CanRise() const {
+    return level < kHighestUpgradeLevel &&
+           std::min({stats.power, stats.accuracy, stats.curve}) < kHighestBallStat;
+  }
+  bool HasCardsForUpgrade() const { return CanRise() && attributeCardsCount >= cardsRequired; }
 
   RECORD_FIELDS(id, name, url, level, type, stats, attributeCardsCount, cardsRequired, coinsRequired,
                 nextAttribute)

@@ -20,6 +20,9 @@ struct UserPlayingAttributesContent {
   int coinsRequired = 0;
   int cardsRequired = 0;
 
+  bool CanRise() const { return playerLevel < kHighestUpgradeLevel; }
+  bool HasCardsForUpgrade() const { return CanRise() && cards >= cardsRequired; }
+
   RECORD_FIELDS(playerLevel, ballLevel, totalLevel, cards, coinsRequired, cardsRequired)
 };
 

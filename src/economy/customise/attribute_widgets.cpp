@@ -60,8 +60,8 @@ void CustomisePopupAttribute::SetColour(Color colour) {
   GetObject().Set("tone", colour);
 }
 
-void CustomiseSlider::SetSlider(int current, int total) {
-  const bool ready = current >= total;
+void CustomiseSlider::SetSlider(int current, int total, bool canRise) {
+  const bool ready = canRise && current >= total;
   upgradeIcon.SetActive(ready);
   GetObject().Set("ready", ready);
   fill.SetFillAmount(total > 0 ? std::min(1.0f, static_cast<float>(current) / static_cast<float>(total))

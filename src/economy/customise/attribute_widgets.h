@@ -35,10 +35,11 @@ class CustomisePopupAttribute : public engine::Behaviour {
   engine::Graphic colouredSlider = Field("colouredSlider");
 };
 
-// A card's progress: cards collected over cards required, with a bouncing arrow once there are enough.
+// A card's progress: cards collected over cards required, with a bouncing arrow once there are enough for a
+// level that is still to be had.
 class CustomiseSlider : public engine::Behaviour {
  public:
-  void SetSlider(int current, int total);
+  void SetSlider(int current, int total, bool canRise = true);
 
  private:
   engine::Image fill = Field("fill");

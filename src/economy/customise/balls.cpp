@@ -172,7 +172,7 @@ void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   data = ball;
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
   levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
-  cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired);
+  cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired, ball.CanRise());
   // The ball is named by the server: one that this build has no picture for shows none. An image without a
   // picture would draw a blank block, so it is hidden.
   const engine::Picture picture = engine::Picture::Load(std::string(NonRetina::ballsFolder) + ball.id);

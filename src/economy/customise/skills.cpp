@@ -57,7 +57,7 @@ class SkillCardPopup : public engine::Behaviour {
   void Refresh() {
     ballCard->SetCardPopup(data);
     const UserPlayingAttributesContent& own = data.content;
-    const bool ready = own.cards >= own.cardsRequired;
+    const bool ready = own.HasCardsForUpgrade();
     attributeBuilder.SetLeftButton(fmt::format("{}\n{} <sprite=0>", LanguageUtils::GetLocaleString("Upgrade"),
                                                engine::LocaliseNumber(own.coinsRequired)),
                                    ready && !waiting ? ButtonState::GREEN : ButtonState::GREY,
@@ -123,7 +123,7 @@ void MySkillCard::Show(const AttributeCardData& shown) {
   titleText.SetText(shown.title);
   GetObject().Set("tint", attributeHeadingColor[static_cast<std::size_t>(attribute)]);
   levelText.SetText(engine::LocaliseNumber(shown.content.playerLevel));
-  cardSlider->SetSlider(shown.content.cards, shown.content.cardsRequired);
+  cardSlider->SetSlider(shown.content.cards, shown.content.cardsRequired, shown.content.CanRise());
   skillPicture.SetPicture(shown.skillCard);
 }
 

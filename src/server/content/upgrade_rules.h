@@ -10,8 +10,8 @@ namespace server {
 
 // What balls cost to raise, and what a rewarded ad may unlock: upgrades.json.
 struct UpgradeRules {
-  static constexpr int kHighestLevel = 6;
-  static constexpr int kHighestBallStat = 5;
+  static constexpr int kHighestLevel = ::kHighestUpgradeLevel;
+  static constexpr int kHighestBallStat = ::kHighestBallStat;
 
   // By ball type ("STANDARD", "PREMIUM", "VIP"): the price of each level from 2 on.
   std::map<std::string, std::vector<StatsLevel>> ballLadders;

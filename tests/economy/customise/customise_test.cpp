@@ -503,6 +503,52 @@ TEST_F(CustomiseUpgrade, TheUpgradeArrowSwellsOnItsWayDown) {
   }
 }
 
+// An attribute at level 6, a ball at level 6 and one whose three stats are all 5 have no level left, however
+// many cards are left over from their last upgrade: none offers an upgrade that the server would turn down.
+TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
+  const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation").balls;
+  Arrive([&](UserDetails& profile) {
+    profile.currentCoins = 100'000;
+    profile.userPlayingAttributes.power = {
+        .playerLevel = 6, .totalLevel = 6, .cards = 230, .coinsRequired = 25'000, .cardsRequired = 200};
+    BallDetailsContent& worn = profile.ballDetails.ballDetailsContent[0];
+    worn.level = 6;
+    worn.stats = {3, 3, 2};
+    worn.attributeCardsCount = 160;
+    worn.cardsRequired = 150;
+    worn.coinsRequired = 10'000;
+    profile.ballDetails.selectedBall = worn;
+    BallDetailsContent royal = *std::ranges::find(catalogue, "777r0royal3x8kt", &BallDetailsContent::id);
+    royal.level = 4;
+    royal.stats = {5, 5, 5};
+    royal.attributeCardsCount = 40;
+    royal.cardsRequired = 32;
+    royal.coinsRequired = 32'000;
+    profile.ballDetails.ballDetailsContent.push_back(royal);
+  });
+  OpenHub();
+  EXPECT_FALSE(game.IsShown("ballsBadge")) << "No ball has a level to be had";
+  const struct {
+    std::vector<std::string_view> taps;
+    std::string card;
+  } cases[] = {{{"skill0"}, "skill0"},
+               {{"displayBallCard", "ball_777dkg0bo2gc4qw"}, "ball_777dkg0bo2gc4qw"},
+               {{"ball_777r0royal3x8kt"}, "ball_777r0royal3x8kt"}};
+  for (const auto& [taps, card] : cases) {
+    SCOPED_TRACE(card);
+    for (const std::string_view tap : taps) game.Tap(tap);
+    game.WaitFor("attributePopup/leftButton");
+    game.Wait(0.4f);
+    game.TapAt(game.Find("attributePopup/leftButton").Position() / engine::CanvasSize());
+    game.Wait(1);
+    EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
+    EXPECT_EQ(player.currentCoins, 100'000);
+    game.PressBack();
+    game.WaitUntilGone("attributePopup");
+    EXPECT_FALSE(game.IsShown(card + "/upgradeIcon"));
+  }
+}
+
 TEST_F(Customise, AnUpgradeShortOfCoinsOffersDealsAndChargesNothing) {
   Arrive([](UserDetails& profile) {
     profile.currentCoins = 100;
