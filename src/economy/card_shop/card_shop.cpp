@@ -11,6 +11,7 @@
 #include "engine/time.h"
 #include "net/requests/request_handler_manager.h"
 #include "ui/home/home_dependency_manager.h"
+#include "ui/home/tab_switch.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/sound/audio_constants.h"
@@ -440,6 +441,8 @@ void Receive(ShopTable table) {
   DataManager::UIData::shopTable = std::move(table);
   if (Shop::Instance) return Shop::Instance->Refresh();
   if (!std::exchange(awaited, false)) return;
+  // A late answer finds the player elsewhere: the card shop opens only over the shop tab that asked for it.
+  if (!TabSwitch::Instance || TabSwitch::Instance->CurrentTab() != Tabs::SHOP) return;
   const auto& home = ZureVodorDependencyManager::Instance;
   if (!home || !home->subPanel.Children().empty()) return;
   engine::Instantiate(engine::Template(Prefabs::cardShop), home->subPanel);

@@ -288,6 +288,19 @@ TEST_F(ServedCardShop, ACardOutOfReachOffersDealsAndBuysNothing) {
   EXPECT_EQ(player.currentCoins, 1'000);
 }
 
+// The player who leaves the shop tab before the table comes is not sent back into the card shop by it, where
+// it would cover the screen that the player went to.
+TEST_F(ServedCardShop, ALateTableOpensNothingOverAnotherTab) {
+  Arrive();
+  game.Tap("tabShop");
+  game.Server().DelayReplies(2);
+  game.Tap("shopScreen/cardShopButton");
+  game.Tap("tabHome");
+  game.Wait(4);
+  EXPECT_FALSE(game.IsShown("cardShop"));
+  EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
+}
+
 class CardShopTour : public ServedCardShop, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
