@@ -123,6 +123,55 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
   });
 }
 
+// Every name, count and title on the specials page, in the longest words, on the smallest phones. A single
+// word too long for its card at full size cannot wrap: it may shrink, but only as far as it must.
+TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
+  constexpr float kSmallestPixels = 10;
+  for (const char* size : {"320x568", "360x640"}) {
+    RunInOwnProcess([&] {
+      setenv("FOOTBALL_SIZE", size, 1);
+      GameDriver game;
+      ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
+      game.Tap("tabCustomise");
+      game.WaitFor("customiseScreen");
+      for (const char* language : {"de", "ru", "pt", "fr", "nl"}) {
+        ASSERT_TRUE(engine::SelectLocale(language));
+        game.Tap("consumablesButton");
+        game.WaitFor("Consumable_rabona");
+        game.Wait(0.5f);
+        const engine::Object list = game.Find("consumablesList");
+        for (const engine::Widget& label : LabelsUnder(list)) {
+          const std::string text = label.As<engine::Text>().GetText();
+          if (text.empty() || !label.Property("visible").As<bool>()) continue;
+          const std::string where = fmt::format("\"{}\" at {} in {}", text, size, language);
+          const float fullWidth = label.Property("implicitWidth").As<float>();
+          if (text.find(' ') == std::string::npos && fullWidth > label.Size().x) {
+            EXPECT_GE(label.Property("shownScale").As<float>() * fullWidth, label.Size().x - 1) << where;
+          } else {
+            EXPECT_GE(PixelsOf(label), kSmallestPixels) << where;
+          }
+        }
+        // Each block is as high as its cards, which stay inside the page.
+        ASSERT_TRUE(game.IsShown("category0"));
+        for (int index = 0; game.IsShown(fmt::format("category{}", index)); ++index) {
+          const engine::Object block = game.Find(fmt::format("category{}", index));
+          for (const engine::Object& grid : block.Children()) {
+            if (!grid.HasProperty("columns")) continue;
+            const auto number = [&](const engine::Object& item, const char* name) {
+              return item.Property(name).As<float>();
+            };
+            EXPECT_LE(number(grid, "y") + number(grid, "height"), number(block, "height")) << size;
+            EXPECT_GE(number(grid, "x"), 0) << size;
+            EXPECT_LE(number(grid, "x") + number(grid, "width"), number(block, "width")) << size;
+          }
+        }
+        game.PressBack();
+        game.WaitUntilGone("consumablesScreen");
+      }
+    });
+  }
+}
+
 // The worn ball comes from the server: one that this build has no picture for is shown without one, the
 // figures at home keep theirs, and the pages still open.
 TEST(CustomiseBalls, AWornBallWithoutAPictureIsShownWithoutOne) {
@@ -601,6 +650,9 @@ TEST_F(Customise, TheSpecialShotsWaitForTheInventoryAndMarkWhatItLacks) {
   EXPECT_THAT(LoggedEvents("special_shot_tab_event"),
               testing::ElementsAre("rabona=1 shoelace=1 switch=1 power=1 accuracy=1 curve=1 hologram=0 "
                                    "camouflage=1 smoke=1 wall=0"));
+  // The wall's row lies below the fold of this phone, whose wider canvas grows the cards.
+  game.Swipe({{0.5f, 0.3f}, {0.5f, 0.7f}}, 0.3f);
+  game.Wait(1);
   game.Tap("Consumable_wall");
   game.WaitFor("consumablePopup");
   EXPECT_THAT(game.TextOf("consumablePopup"), HasSubstr("wall of defenders"));

@@ -6,18 +6,39 @@ import Kit
 Pressable {
     id: card
 
-    width: 108
-    height: 136
+    // The grid grows the cards where the canvas has room to spare at its sides, as on a short phone whose
+    // window scales it down. There the name may also take two lines, over a card that is higher by as much.
+    readonly property real zoom: parent && parent.zoom ? parent.zoom : 1
+    readonly property bool roomy: zoom > 1
+    width: 108 * zoom
+    height: (roomy ? 148 : 136) * zoom
 
-    Card { anchors.fill: parent }
-    Heading { id: name; x: 6; y: 6; width: parent.width - 12; height: 20; size: 13; shadow: 0 }
-    Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 66; height: 66; fit: true }
-    Well {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        width: 64
-        height: 26
+    Item {
+        width: 108
+        height: card.height / card.zoom
+        scale: card.zoom
+        transformOrigin: Item.TopLeft
 
-        Heading { id: amount; objectName: "count"; anchors.fill: parent; size: 17; shadow: 0 }
+        Card { anchors.fill: parent }
+        Heading {
+            id: name
+            x: card.roomy ? 4 : 6
+            y: card.roomy ? 5 : 6
+            width: parent.width - 2 * x
+            height: card.roomy ? 28 : 20
+            size: 13
+            shadow: 0
+            wrap: card.roomy
+            lineHeight: card.roomy ? 0.9 : 1.2
+        }
+        Sprite { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: card.roomy ? 38 : 28; width: 66; height: 66; fit: true }
+        Well {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+            width: 64
+            height: 26
+
+            Heading { id: amount; objectName: "count"; anchors.fill: parent; size: 17; shadow: 0 }
+        }
     }
 
     Script {

@@ -8,6 +8,8 @@ Item {
 
     width: parent ? parent.width : 390
     height: 150
+    // Where the canvas is wider than three cards need, the cards grow into that room, by up to a fifth.
+    readonly property real zoom: Math.max(1, Math.min(1.2, (width - 46) / 344))
 
     Heading { id: heading; x: Theme.margin; width: parent.width - 2 * Theme.margin; height: 34; size: 22; align: Qt.AlignLeft }
     Grid {
@@ -15,7 +17,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44
         columns: 3
-        spacing: 10
+        spacing: 10 * block.zoom
+        readonly property real zoom: block.zoom
     }
     Body { anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom } width: parent.width - 40; height: 22; key: "Consumables_Empty"; visible: grid.children.length === 0 }
 
@@ -26,7 +29,8 @@ Item {
         property Item categoryTitle: heading
         property Item cardHolder: grid
         property int gridColumns: grid.columns
-        property real gridCellHeight: 136 + grid.spacing
+        // A card's height, as the card sets it.
+        property real gridCellHeight: (block.zoom > 1 ? 148 : 136) * block.zoom + grid.spacing
         property string cardPrefab: "Prefabs/ZureVodor/Customise/ConsumableCard"
     }
 }
