@@ -7,11 +7,11 @@ Pressable {
     id: card
 
     // The grid grows the cards where the canvas has room to spare at its sides, as on a short phone whose
-    // window scales it down. There the name may also take two lines, over a card that is higher by as much.
+    // window scales it down, and sets their height. There the name may also take two lines.
     readonly property real zoom: parent && parent.zoom ? parent.zoom : 1
     readonly property bool roomy: zoom > 1
     width: 108 * zoom
-    height: (roomy ? 148 : 136) * zoom
+    height: parent && parent.cardHeight ? parent.cardHeight : 136
 
     Item {
         width: 108

@@ -19,6 +19,9 @@ Item {
         columns: 3
         spacing: 10 * block.zoom
         readonly property real zoom: block.zoom
+        // A card's height, which the cards take from here: the block's height is worked out before any exists.
+        // Where the cards grow, a name may take two lines, over a card higher by as much.
+        readonly property real cardHeight: (zoom > 1 ? 148 : 136) * zoom
     }
     Body { anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom } width: parent.width - 40; height: 22; key: "Consumables_Empty"; visible: grid.children.length === 0 }
 
@@ -29,8 +32,7 @@ Item {
         property Item categoryTitle: heading
         property Item cardHolder: grid
         property int gridColumns: grid.columns
-        // A card's height, as the card sets it.
-        property real gridCellHeight: (block.zoom > 1 ? 148 : 136) * block.zoom + grid.spacing
+        property real gridCellHeight: grid.cardHeight + grid.spacing
         property string cardPrefab: "Prefabs/ZureVodor/Customise/ConsumableCard"
     }
 }
