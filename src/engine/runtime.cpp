@@ -101,6 +101,7 @@ struct Runtime::Parts {
   Stage stage{WindowSize(options)};
   InputReader input{stage.Window()};
   DrawBlocker drawBlocker;
+  RenderThreadRelease release{stage.Window()};
   bool stopped = false;
 };
 
@@ -195,6 +196,7 @@ void Runtime::Step(float seconds) {
   DropTweens(Drop::Ended);
   Raise(Frame().beforeDrawing);
   SweepRenderCaches(parts->stage.Window());
+  parts->release.AfterFrame(times.real);
   prefs::Save();
 }
 

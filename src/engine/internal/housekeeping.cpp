@@ -1,8 +1,15 @@
 #include "engine/internal/housekeeping.h"
 
+#include <QtGui/private/qrhigles2_p_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
+
 #include <malloc.h>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QRunnable>
+#include <QSGRendererInterface>
 
 namespace engine::internal {
 
@@ -65,6 +72,57 @@ template struct PipelineAccess<&QSSGRhiContext::m_pipelines>;
 int KeptPipelines(const QQuickWindow& window) {
   const auto* const renderer = QSSGRenderContextInterface::renderContextForWindow(window);
   return renderer ? static_cast<int>(KeptPipelinesOf(*renderer->rhiContext()).size()) : 0;
+}
+
+// The shaders that the GL backend has compiled from their source, kept for its next programs: a program found
+// in the shader caches compiles none, each one compiled adds one, and the lot is dropped at a hundred and
+// twenty-eight. They are read as the bindings are above.
+QRhiImplementation* BackendOf(QRhi& rhi);
+auto& CompiledShadersOf(QRhiGles2& backend);
+template <auto backend, auto shaders>
+struct ShaderCacheAccess {
+  friend QRhiImplementation* BackendOf(QRhi& rhi) { return rhi.*backend; }
+  friend auto& CompiledShadersOf(QRhiGles2& gles) { return gles.*shaders; }
+};
+template struct ShaderCacheAccess<&QRhi::d, &QRhiGles2::m_shaderCache>;
+
+RenderThreadRelease::RenderThreadRelease(QQuickWindow& window) : window(window) {
+  counting = QObject::connect(
+      &window, &QQuickWindow::afterRendering, &window,
+      [this, shaders = qsizetype{0}]() mutable {
+        QSGRendererInterface* const renderer = this->window.rendererInterface();
+        auto* const rhi = static_cast<QRhi*>(
+            renderer ? renderer->getResource(&this->window, QSGRendererInterface::RhiResource) : nullptr);
+        if (!rhi || rhi->backend() != QRhi::OpenGLES2) return;
+        const qsizetype now = CompiledShadersOf(*static_cast<QRhiGles2*>(BackendOf(*rhi))).size();
+        if (std::exchange(shaders, now) != now) compiled.fetch_add(1, std::memory_order_relaxed);
+      },
+      Qt::DirectConnection);
+}
+
+RenderThreadRelease::~RenderThreadRelease() { QObject::disconnect(counting); }
+
+void RenderThreadRelease::AfterFrame(double realTime) {
+  constexpr double kTrimEvery = 0.5;
+  constexpr double kBurstOver = 1.0;
+  const int compiledNow = compiled.load(std::memory_order_relaxed);
+  if (std::exchange(compiledSeen, compiledNow) != compiledNow) {
+    lastCompiled = realTime;
+    compilerInUse = true;
+  }
+  const bool releaseCompiler = compilerInUse && realTime - lastCompiled >= kBurstOver;
+  if ((!releaseCompiler && realTime - lastTrim < kTrimEvery) || jobWaiting->exchange(true)) return;
+  lastTrim = realTime;
+  compilerInUse = compilerInUse && !releaseCompiler;
+  window.scheduleRenderJob(QRunnable::create([releaseCompiler, waiting = jobWaiting] {
+                             QOpenGLContext* const context = QOpenGLContext::currentContext();
+                             if (releaseCompiler && context) context->functions()->glReleaseShaderCompiler();
+                             malloc_trim(0);
+                             waiting->store(false);
+                           }),
+                           QQuickWindow::AfterSwapStage);
+  // A still screen draws nothing by itself, and the compiler would wait for the next change.
+  if (releaseCompiler) window.update();
 }
 
 }  // namespace engine::internal
