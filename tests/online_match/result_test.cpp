@@ -477,6 +477,41 @@ TEST_F(StagedResult, LeavingTurnsDownAnOffer) {
   EXPECT_EQ(game.Server().Requests(CHALLENGE_REJECTED)[0].GetString(CHALLENGE_INITIATED_ID), kRival);
 }
 
+// An offer of his own that the server has passed on is taken back as he leaves, or the opponent could still
+// accept it and draw him from home into the match.
+TEST_F(StagedResult, LeavingTakesBackTheOwnOfferThatStands) {
+  OpenAfterAFriendly();
+  game.Tap("rematchButton");
+  game.Server().Push(FRIEND_CHALLENGED, {{ACK_MESSAGE, 200},
+                                         {CHALLENGE_INITIATED_ID, UIData::playerDetails.userId},
+                                         {CHALLENGED_ID, kRival},
+                                         {CHALLENGE_INITIATED_STATUS, true}});
+  game.Wait(0.3f);
+  GoHomeFromResult(game);
+  ASSERT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 1);
+  const wire::Object withdrawal = game.Server().Requests(CHALLENGE_REJECTED)[0];
+  EXPECT_EQ(withdrawal.GetString(CHALLENGE_INITIATED_ID), UIData::playerDetails.userId);
+  EXPECT_EQ(withdrawal.GetString(CHALLENGED_ID), kRival);
+}
+
+TEST_F(StagedResult, AnOwnOfferTakenUpIsNotTakenBack) {
+  OpenAfterAFriendly();
+  game.Tap("rematchButton");
+  const std::string& me = UIData::playerDetails.userId;
+  game.Server().Push(FRIEND_CHALLENGED, {{ACK_MESSAGE, 200},
+                                         {CHALLENGE_INITIATED_ID, me},
+                                         {CHALLENGED_ID, kRival},
+                                         {CHALLENGE_INITIATED_STATUS, true}});
+  game.Server().Push(CHALLENGE_ACCEPTED, {{ACK_MESSAGE, 200},
+                                          {CHALLENGE_INITIATED_ID, me},
+                                          {CHALLENGED_ID, kRival},
+                                          {CHALLENGE_ACCEPTED_STATUS, true},
+                                          {CHALLENGE_KEY, "key"}});
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::MATCH_MAKING); });
+  game.WaitUntilGone("rematchButton");
+  EXPECT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 0);
+}
+
 // ---- The dial
 
 TEST(Gauge, ABorderBelongsToTheSectionThatItStarts) {
