@@ -303,6 +303,27 @@ TEST_F(Result, AnAdClosedEarlyPaysNothingAndALoserMayTryAgainAndPlayOn) {
   ExpectAccount(game, 2400, 80);
 }
 
+// A lost connection starts the game over under the ad, and takes the result screen with it: the next login
+// claims what the ad brought, and no later one claims it again.
+TEST_F(Result, TheCoinsOfAnAdWatchedAsTheServerIsLostArePaidAfterTheRestartAndOnce) {
+  Play(Outcome::Lose);
+  WatchRewards(game);
+  game.Tap("getMoreButton");
+  game.WaitFor("FullScreenAd");
+  game.Server().DropConnections();
+  WatchRewardedAd(game);
+  WaitForHome(game);
+  game.WaitUntil([] { return UIData::playerDetails.currentCoins == 2000; });
+  ExpectAccount(game, 2000, 20);
+
+  game.Server().DropConnections();
+  game.WaitUntil([] { return !GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START); });
+  WaitForHome(game);
+  game.Wait(2);
+  ExpectAccount(game, 2000, 20);
+  EXPECT_EQ(game.Server().CountRequests(COINS_DELTA_CHANGE_UPDATE), 1);
+}
+
 TEST_F(Result, LeavingDropsAnOfferThatWasAboutToBeMade) {
   Play(Outcome::Win);
   WatchRewards(game);
