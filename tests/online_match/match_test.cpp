@@ -227,6 +227,32 @@ TEST_F(OnlineMatch, AServerThatFallsSilentStartsTheGameOver) {
   ExpectCoins(kCoins - kStake);
 }
 
+// Nor may one that falls silent after the pairing leave him waiting for an opponent for good.
+TEST_F(OnlineMatch, AServerThatFallsSilentBeforeTheKickOffStartsTheGameOver) {
+  game.Server().onRequest = [&](const std::string& name) {
+    if (name == "ready") game.Server().DelayReplies(600);
+  };
+  Enter();
+  EXPECT_TRUE(game.IsShown("waitingForOpponent"));
+  game.WaitUntil([] { return !GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_PLAY); }, 40);
+  game.Server().onRequest = nullptr;
+  game.Server().DelayReplies(0);
+  WaitForHome(game);
+  ExpectCoins(kCoins - kStake);
+}
+
+// An opponent who is slow to load is waited for while the server still answers, until it gives up on him.
+TEST_F(OnlineMatch, AnOpponentWhoNeverLoadsIsWaitedForUntilTheServerGivesUpOnHim) {
+  game.Server()->Settings().botWaitSeconds = 60;
+  Bystander bob(game, false);
+  Enter();
+  game.Wait(25);
+  EXPECT_TRUE(game.IsShown("waitingForOpponent"));
+  game.WaitUntilGone("pauseButton", 20);
+  EXPECT_EQ(LastMatch::GameResult, 1);
+  ExpectCoins(kCoins - kStake + kPrize);
+}
+
 TEST_F(OnlineMatch, AConnectionThatDiedOnTheWayInIsNoticed) {
   ReachHome(game);
   OpenTiers(game);

@@ -303,6 +303,27 @@ TEST_F(Result, AnAdClosedEarlyPaysNothingAndALoserMayTryAgainAndPlayOn) {
   ExpectAccount(game, 2400, 80);
 }
 
+// A lost connection starts the game over under the ad, and takes the result screen with it: the next login
+// claims what the ad brought, and no later one claims it again.
+TEST_F(Result, TheCoinsOfAnAdWatchedAsTheServerIsLostArePaidAfterTheRestartAndOnce) {
+  Play(Outcome::Lose);
+  WatchRewards(game);
+  game.Tap("getMoreButton");
+  game.WaitFor("FullScreenAd");
+  game.Server().DropConnections();
+  WatchRewardedAd(game);
+  WaitForHome(game);
+  game.WaitUntil([] { return UIData::playerDetails.currentCoins == 2000; });
+  ExpectAccount(game, 2000, 20);
+
+  game.Server().DropConnections();
+  game.WaitUntil([] { return !GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_START); });
+  WaitForHome(game);
+  game.Wait(2);
+  ExpectAccount(game, 2000, 20);
+  EXPECT_EQ(game.Server().CountRequests(COINS_DELTA_CHANGE_UPDATE), 1);
+}
+
 TEST_F(Result, LeavingDropsAnOfferThatWasAboutToBeMade) {
   Play(Outcome::Win);
   WatchRewards(game);
@@ -475,6 +496,41 @@ TEST_F(StagedResult, LeavingTurnsDownAnOffer) {
   GoHomeFromResult(game);
   ASSERT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 1);
   EXPECT_EQ(game.Server().Requests(CHALLENGE_REJECTED)[0].GetString(CHALLENGE_INITIATED_ID), kRival);
+}
+
+// An offer of his own that the server has passed on is taken back as he leaves, or the opponent could still
+// accept it and draw him from home into the match.
+TEST_F(StagedResult, LeavingTakesBackTheOwnOfferThatStands) {
+  OpenAfterAFriendly();
+  game.Tap("rematchButton");
+  game.Server().Push(FRIEND_CHALLENGED, {{ACK_MESSAGE, 200},
+                                         {CHALLENGE_INITIATED_ID, UIData::playerDetails.userId},
+                                         {CHALLENGED_ID, kRival},
+                                         {CHALLENGE_INITIATED_STATUS, true}});
+  game.Wait(0.3f);
+  GoHomeFromResult(game);
+  ASSERT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 1);
+  const wire::Object withdrawal = game.Server().Requests(CHALLENGE_REJECTED)[0];
+  EXPECT_EQ(withdrawal.GetString(CHALLENGE_INITIATED_ID), UIData::playerDetails.userId);
+  EXPECT_EQ(withdrawal.GetString(CHALLENGED_ID), kRival);
+}
+
+TEST_F(StagedResult, AnOwnOfferTakenUpIsNotTakenBack) {
+  OpenAfterAFriendly();
+  game.Tap("rematchButton");
+  const std::string& me = UIData::playerDetails.userId;
+  game.Server().Push(FRIEND_CHALLENGED, {{ACK_MESSAGE, 200},
+                                         {CHALLENGE_INITIATED_ID, me},
+                                         {CHALLENGED_ID, kRival},
+                                         {CHALLENGE_INITIATED_STATUS, true}});
+  game.Server().Push(CHALLENGE_ACCEPTED, {{ACK_MESSAGE, 200},
+                                          {CHALLENGE_INITIATED_ID, me},
+                                          {CHALLENGED_ID, kRival},
+                                          {CHALLENGE_ACCEPTED_STATUS, true},
+                                          {CHALLENGE_KEY, "key"}});
+  game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::MATCH_MAKING); });
+  game.WaitUntilGone("rematchButton");
+  EXPECT_EQ(game.Server().CountRequests(CHALLENGE_REJECTED), 0);
 }
 
 // ---- The dial

@@ -125,6 +125,26 @@ TEST(ServerFriendly, RefusesWhatIsNotTheSendersToGiveOrNotAFriendsToTake) {
   EXPECT_EQ(late.GetInt("challenged_status"), UserStatusInfo::kOnline);
 }
 
+// As a rematch's offer is when its button goes: the friend can no longer accept it from one who has left.
+TEST(ServerFriendly, TheChallengerCanTakeHisOfferBackAndNobodyElseCan) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  TestClient& cat = server.InLobby("cat");
+  bob.ReadProfile();
+  cat.ReadProfile();
+  const wire::Object withdrawal{{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}};
+
+  EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
+  bob.Take("friend_challenged");
+  EXPECT_EQ(AckOf(cat.Ask("challenge_rejected", withdrawal)), 403);
+  EXPECT_EQ(AckOf(ann.Ask("challenge_rejected", withdrawal)), 200);
+  EXPECT_FALSE(Answer(bob, "ann", "challenge_accepted").GetBool("challenge_accepted_status"));
+  EXPECT_FALSE(ann.Has("challenge_accepted"));
+  EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status")) << "The pair is free again";
+}
+
 TEST(ServerFriendly, AFriendInAMatchCannotBeChallenged) {
   TestServer server;
   MakeFriends(server, "ann", "bob");

@@ -109,6 +109,9 @@ void FriendsRequestHandler::SendRequest(std::string_view request) {
                   {{RECEIVER_TYPE, UIData::challengedFriendCategory}});
   } else if (request == ASYNC_BOT_REMATCH) {
     SendChallenge(request, me, UIData::challengedPlayerID);
+  } else if (request == CHALLENGE_REJECTED && UIData::challengeInitiatedID == me) {
+    // The challenger takes back his own offer, to the friend he made it to.
+    SendChallenge(request, me, UIData::challengedPlayerID);
   } else if (request == CHALLENGE_ACCEPTED || request == CHALLENGE_REJECTED) {
     SendChallenge(request, UIData::challengeInitiatedID, me);
   }

@@ -211,6 +211,8 @@ void FriendChallenged(const wire::Object& data) {
     if (!IsThere(challenged)) return Toast("User_ currently_unavailable");
     SetStatus(challenged, UserStatusInfo::kInMatch);
     Toast("Player_has_just_entered_a_match");
+  } else if (UIData::isChallenger && delivered) {
+    if (rematch && challenged == UIData::OUserId) rematch->SetOfferStanding(true);
   } else if (!UIData::isChallenger && delivered) {
     if (rematch && challenger == UIData::OUserId) return rematch->OnRequestReceived();
     if (InAppNotificationManager::Instance)
@@ -232,6 +234,8 @@ void FriendChallengeAcceptedResponse(const wire::Object& data) {
 
   const auto& rematch = RematchLogic::Instance;
   if (accepted && UIData::isChallenger && UIData::canEnterMatchmaking) {
+    // Taken up, the offer is the match's now.
+    if (rematch) rematch->SetOfferStanding(false);
     UIData::isFriendlyMatch = true;
     if (GameSceneManager::IsIn(GameSceneManager::Scenes::GAME_END)) {
       FirebaseUtils::RematchSendRequest(challenged, UIData::OName, 1);

@@ -273,6 +273,7 @@ void UILogin::ZureVodor() {
   // The name is chosen by now: typed, or the server's kept by closing the panel.
   isNaming = false;
   SendPendingInvite();
+  ClaimLeftOverBonus();
   if (const auto loading = Loading::LoadingDependencyManager::Instance) loading->GetObject().Destroy();
   Analytics::RecordLoadingTime();
   // Anywhere else the player is busy with something of his own choice, and a late reply only brings its data.
@@ -329,4 +330,31 @@ void UILogin::AddFriendDynamicLink(std::string friendId) {
 void UILogin::SendPendingInvite() {
   if (!IsInLobby() || isNaming || UIData::playerDetails.isNewPlayer) return;
   if (std::exchange(hasPendingInvite, false)) SendRequest(ADD_FRIEND_TWO_WAY_BY_CATEGORY);
+}
+
+void UILogin::OweMatchBonus(int coins) {
+  owedBonus = OwedBonus{.userId = UIData::playerDetails.userId, .coins = coins};
+  if (const auto& login = Instance()) login->ClaimLeftOverBonus();
+}
+
+std::optional<int> UILogin::TakeMatchBonus() {
+  const auto owed = std::exchange(owedBonus, std::nullopt);
+  if (!owed) return std::nullopt;
+  if (owed->userId != UIData::playerDetails.userId) {
+    base::log::Warning("Dropped a match bonus of {} coins owed to another player", owed->coins);
+    return std::nullopt;
+  }
+  return owed->coins;
+}
+
+// Once the lobby has the profile, which would otherwise replace the coins, and away from a result screen,
+// which claims its own. The server takes one claim a match, so coins that it has paid already are not paid
+// again.
+void UILogin::ClaimLeftOverBonus() {
+  if (!owedBonus || !IsInLobby() || GameEnd::CanvasManager::Instance) return;
+  const auto coins = TakeMatchBonus();
+  if (!coins) return;
+  base::log::Info("Claiming the {} coins of an ad watched as the connection was lost", *coins);
+  UIData::AddCoins(*coins);
+  SendRequest(COINS_DELTA_CHANGE_UPDATE);
 }

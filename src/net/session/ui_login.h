@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/utils/singleton.h"
@@ -57,6 +58,13 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
   // Whether the profile has come from the server over the present lobby connection.
   bool IsInLobby() const;
 
+  // The coins of an ad watched for the result screen's bonus, owed from the moment the ad has paid for them
+  // until the lobby has their claim. The result screen claims them itself, with their flight; coins that
+  // outlive it, when a lost connection has started the game over, are claimed by the next lobby login.
+  static void OweMatchBonus(int coins);
+  // The owed coins, taken to be claimed at once: absent when none are owed, or they are another player's.
+  static std::optional<int> TakeMatchBonus();
+
   base::Event<LOGIN_RESULT> loginEvent;
   base::Event<> leagueDataReceived;
   base::Event<> challengesDataReceived;
@@ -78,6 +86,7 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
   void RefuseVersion();
   void GiveUp();
   void SendPendingInvite();
+  void ClaimLeftOverBonus();
   bool IsLoggedIn() const;
 
   engine::Routine WatchConnection();
@@ -97,4 +106,9 @@ class UILogin final : public Singleton<UILogin>, public ILoginManager {
   bool isNaming = false;
 
   static inline bool hasPendingInvite = false;
+  struct OwedBonus {
+    std::string userId;
+    int coins = 0;
+  };
+  static inline std::optional<OwedBonus> owedBonus;
 };

@@ -67,6 +67,9 @@ void FootballGame::InitGame(std::shared_ptr<wire::Client> connection) {
   myPlayerID = sfs->MySelf().playerId;
   sfs->onExtensionResponse.Add(this, &FootballGame::OnExtensionResponse);
   SendMessage(READY, StartReadyMessageBuilder{});
+  // The wait for "start" is kept alive too: the server answers while the opponent is still loading, so only
+  // a link that carries nothing any more goes unanswered.
+  Ping::Instance()->StartPing();
 }
 
 void FootballGame::SendShoot(const StrikerInputValues& swipe) {

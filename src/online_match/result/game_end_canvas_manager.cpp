@@ -180,18 +180,25 @@ void CanvasManager::AddFriend() {
 
 void CanvasManager::MultiplyRewardButton(int extraCoins) {
   if (hasEarnedBonus || isLeaving || !AdManager::Instance()) return;
+  // Paid for is owed, also when a lost connection has taken this screen away while the ad was on.
   AdManager::Instance()->GetRewardedAd().ShowRewardedAd(
-      base::WhileAlive(this, [this, extraCoins] { OnBonusEarned(extraCoins); }));
+      [screen = engine::Ref<CanvasManager>(this), extraCoins] {
+        screen ? screen->OnBonusEarned(extraCoins) : UILogin::OweMatchBonus(extraCoins);
+      });
 }
 
 void CanvasManager::OnBonusEarned(int extraCoins) {
   if (std::exchange(hasEarnedBonus, true)) return;
+  UILogin::OweMatchBonus(extraCoins);
   gaugeMultiplier->getMoreButton.SetInteractable(false);
   // The lobby's first reply replaces the profile, and would take an earlier bonus with it.
-  WhenInLobby([this, extraCoins] { PayBonus(extraCoins); });
+  WhenInLobby([this] { PayBonus(); });
 }
 
-void CanvasManager::PayBonus(int extraCoins) {
+void CanvasManager::PayBonus() {
+  const auto owed = UILogin::TakeMatchBonus();
+  if (!owed) return;
+  const int extraCoins = *owed;
   UIData::AddCoins(extraCoins);
   SendRequest(NetworkConstants::COINS_DELTA_CHANGE_UPDATE);
 

@@ -37,7 +37,7 @@ class CanvasManager : public engine::Behaviour {
 
   void MultiplyRewardButton(int extraCoins);
   void OnBonusEarned(int extraCoins);
-  void PayBonus(int extraCoins);
+  void PayBonus();
 
   void GoHome();
   void PlayAgain();

@@ -29,9 +29,15 @@ void RematchLogic::OnCreate() {
 }
 
 void RematchLogic::OnDestroy() {
-  if (state != State::Challenged) return;
-  UIData::challengeInitiatedID = UIData::OUserId;
-  SendRequest(NetworkConstants::CHALLENGE_REJECTED);
+  if (state == State::Challenged) {
+    UIData::challengeInitiatedID = UIData::OUserId;
+    SendRequest(NetworkConstants::CHALLENGE_REJECTED);
+  } else if (state == State::Offered && isOfferStanding) {
+    // Taken back as the button goes: the opponent could otherwise accept it from a player who has gone home,
+    // and draw him from there into the match.
+    UIData::challengeInitiatedID = UIData::playerDetails.userId;
+    SendRequest(NetworkConstants::CHALLENGE_REJECTED);
+  }
 }
 
 void RematchLogic::SetRematch() {
@@ -90,8 +96,11 @@ void RematchLogic::OnRequestAccepted() {
 }
 
 void RematchLogic::RejectRequest() {
+  isOfferStanding = false;
   chatSelectionManager->ShowOpponentPersistantMessage(ChatSelectionManager::REJECT_PLAY_AGAIN);
 }
+
+void RematchLogic::SetOfferStanding(bool stands) { isOfferStanding = stands && state == State::Offered; }
 
 void RematchLogic::Enter(State next) {
   using namespace UIConstants::ColourPallet;

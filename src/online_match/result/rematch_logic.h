@@ -21,6 +21,9 @@ class RematchLogic : public engine::Behaviour {
   void OnRequestReceived();
   // The opponent cannot play.
   void RejectRequest();
+  // Whether this player's offer stands on the server: from its passing on until it is taken up, or lapses
+  // with the button.
+  void SetOfferStanding(bool stands);
 
  private:
   enum class State { Waiting, Offered, Challenged, Accepted };
@@ -41,4 +44,5 @@ class RematchLogic : public engine::Behaviour {
   State state = State::Waiting;
   // Whom this player has sent an offer.
   std::optional<FriendInfo> opponentFriendInfo;
+  bool isOfferStanding = false;
 };

@@ -123,10 +123,15 @@ Reply AcceptChallenge(const Request& request) {
   return outcome;
 }
 
-// An offer that was accepted already stands: the popup's timer may run out after the accept.
+// The one challenged turns an offer down, or the challenger takes his own back, as a rematch's does when its
+// button goes. An offer that was accepted already stands: the popup's timer may run out after the accept.
 Reply RejectChallenge(const Request& request) {
-  const std::string challengedId = SenderUnder(request, CHALLENGED_ID);
-  request.challenges.Withdraw(request.params.GetString(CHALLENGE_INITIATED_ID), challengedId);
+  const std::string challengerId = request.params.GetString(CHALLENGE_INITIATED_ID);
+  const std::string challengedId = request.params.GetString(CHALLENGED_ID);
+  if (!request.session.Is(challengedId) && !request.session.Is(challengerId)) {
+    throw Refused("the challenge is not the sender's", Ack::Forbidden);
+  }
+  request.challenges.Withdraw(challengerId, challengedId);
   return wire::Object();
 }
 
