@@ -123,8 +123,9 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
   });
 }
 
-// Every name, count and title on the specials page, in the longest words, on the smallest phones. A single
-// word too long for its card at full size cannot wrap: it may shrink, but only as far as it must.
+// Every name, count and title on the specials page, in every language, on the smallest phones. A single
+// word too long for its card breaks where its language allows (German "Präzisions-schuss") rather than
+// shrinking past reading.
 TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
   constexpr float kSmallestPixels = 10;
   for (const char* size : {"320x568", "360x640"}) {
@@ -134,7 +135,7 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
       ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
       game.Tap("tabCustomise");
       game.WaitFor("customiseScreen");
-      for (const char* language : {"de", "ru", "pt", "fr", "nl"}) {
+      for (const std::string& language : engine::AvailableLocales()) {
         ASSERT_TRUE(engine::SelectLocale(language));
         game.Tap("consumablesButton");
         game.WaitFor("Consumable_rabona");
@@ -143,13 +144,8 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
         for (const engine::Widget& label : LabelsUnder(list)) {
           const std::string text = label.As<engine::Text>().GetText();
           if (text.empty() || !label.Property("visible").As<bool>()) continue;
-          const std::string where = fmt::format("\"{}\" at {} in {}", text, size, language);
-          const float fullWidth = label.Property("implicitWidth").As<float>();
-          if (text.find(' ') == std::string::npos && fullWidth > label.Size().x) {
-            EXPECT_GE(label.Property("shownScale").As<float>() * fullWidth, label.Size().x - 1) << where;
-          } else {
-            EXPECT_GE(PixelsOf(label), kSmallestPixels) << where;
-          }
+          EXPECT_GE(PixelsOf(label), kSmallestPixels)
+              << fmt::format("\"{}\" at {} in {}", text, size, language);
         }
         // Each block is as high as its cards, which stay inside the page.
         ASSERT_TRUE(game.IsShown("category0"));
