@@ -26,7 +26,9 @@
 namespace {
 
 namespace UIData = DataManager::UIData;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class Customise : public HomeFixture {
  protected:
@@ -549,7 +551,8 @@ TEST_F(CustomiseUpgrade, TheUpgradeArrowSwellsOnItsWayDown) {
 }
 
 // An attribute at level 6, a ball at level 6 and one whose three stats are all 5 have no level left, however
-// many cards are left over from their last upgrade: none offers an upgrade that the server would turn down.
+// many cards are left over from their last upgrade: none offers an upgrade that the server would turn down,
+// and none counts its cards towards a level that is not there: its bar reads "MAX".
 TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
   const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation").balls;
   Arrive([&](UserDetails& profile) {
@@ -573,6 +576,10 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
   });
   OpenHub();
   EXPECT_FALSE(game.IsShown("ballsBadge")) << "No ball has a level to be had";
+  for (const char* top : {"skill0", "displayBallCard"}) {
+    EXPECT_THAT(game.TextOf(top), AllOf(HasSubstr("MAX"), Not(HasSubstr("/")))) << top;
+  }
+  EXPECT_THAT(game.TextOf("skill1"), AllOf(HasSubstr("/"), Not(HasSubstr("MAX")))) << "A level to go counts";
   const struct {
     std::vector<std::string_view> taps;
     std::string card;
@@ -584,6 +591,7 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
     for (const std::string_view tap : taps) game.Tap(tap);
     game.WaitFor("attributePopup/leftButton");
     game.Wait(0.4f);
+    EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("MAX"));
     game.TapAt(game.Find("attributePopup/leftButton").Position() / engine::CanvasSize());
     game.Wait(1);
     EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
@@ -591,6 +599,7 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
     game.PressBack();
     game.WaitUntilGone("attributePopup");
     EXPECT_FALSE(game.IsShown(card + "/upgradeIcon"));
+    EXPECT_THAT(game.TextOf(card), AllOf(HasSubstr("MAX"), Not(HasSubstr("/"))));
   }
 }
 
@@ -748,6 +757,9 @@ using CustomiseTour = Customise;
 TEST_F(CustomiseTour, EveryPageAndPopup) {
   Arrive([](UserDetails& profile) {
     profile.userPlayingAttributes.power.cards = 10;
+    // Goalkeeping at the top, with cards left over from its last level.
+    profile.userPlayingAttributes.goalKeeping = {
+        .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
     profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 10;
     profile.unexploredAssetList = {"104redstripes", "105white00000"};
     profile.maleStriker.shirt.enabledIds.push_back("104redstripes");
@@ -762,6 +774,12 @@ TEST_F(CustomiseTour, EveryPageAndPopup) {
   game.WaitFor("attributePopup");
   game.Wait(0.4f);
   game.Screenshot("customise_skill_popup");
+  game.PressBack();
+  game.WaitUntilGone("attributePopup");
+  game.Tap("skill3");
+  game.WaitFor("attributePopup");
+  game.Wait(0.4f);
+  game.Screenshot("customise_skill_popup_at_the_top");
   game.PressBack();
   game.WaitUntilGone("attributePopup");
 
