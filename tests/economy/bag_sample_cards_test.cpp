@@ -19,8 +19,9 @@ TEST(BagSampleCards, FillTheirFaceAndRowsAndGrowIntoView) {
   EXPECT_EQ(game.Find("ballRow").Children().size(), static_cast<std::size_t>(ShowCards::kBalls));
   // A skill card reads its level as a number on its badge.
   EXPECT_EQ(game.TextOf("skillRow"), "1 1/10 2 2/10 3 3/10 4 4/10");
+  // The last one has no stat below the top left to raise, so it counts its cards towards no level.
   EXPECT_EQ(game.TextOf("ballRow"),
-            "2 3 4 Level 1 0/5 3 4 5 Level 2 1/5 4 5 6 Level 3 2/5 5 6 7 Level 4 3/5");
+            "2 3 4 Level 1 0/5 3 4 5 Level 2 1/5 4 5 6 Level 3 2/5 5 6 7 Level 4 MAX");
 
   const engine::Widget cards = game.Find("sampleCards");
   engine::Find<ShowCards>()->StartShowing();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "practice/levels/level_events.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "support/game/practice_flows.h"
 
@@ -106,7 +108,8 @@ TEST(LevelsTest, TheListBringsInOneThingAtATimeAndEndsWithTheHundredth) {
   EXPECT_FALSE(levels.back().useInRandomizer);
 }
 
-// Levels 1, 4, 8 and 30 of the list ask for goals, hit targets, blow in the wind and stand a wall.
+// Levels 1, 4, 8, 30 and 14 of the list ask for goals, hit targets, blow in the wind, stand a wall, and both
+// blow and stand one: a hint then names both, since the wind panel is on screen as well as the wall.
 TEST(LevelsTest, EachSaysWhatItAsksUntilItsFirstShot) {
   const LevelDatabase levels = LevelDatabase::Load();
   GameDriver game({.scene = "practice_mode"});
@@ -118,7 +121,8 @@ TEST(LevelsTest, EachSaysWhatItAsksUntilItsFirstShot) {
   } cases[] = {{1, "Score goals: 3", ""},
                {4, "Hit the targets: 2", ""},
                {8, "Score goals: 3", "Watch the wind"},
-               {30, "Score goals: 4", "Get it past the wall"}};
+               {30, "Score goals: 4", "Get it past the wall"},
+               {14, "Score goals: 3", "Watch the wind and get it past the wall"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     StartAtLevel(c.level);
@@ -135,6 +139,20 @@ TEST(LevelsTest, EachSaysWhatItAsksUntilItsFirstShot) {
     game.Wait(0.5f);
     EXPECT_FALSE(game.IsShown("levelObjective"));
   }
+  // The longer hint takes a second line where its language needs one, rather than shrinking on one.
+  for (const std::string& locale : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(locale));
+    StartAtLevel(14);
+    Practice().levelManager->LoadCurrentLevel();
+    PracticeMode::Hud().OnLevelLoaded();
+    WaitForLevel(game);
+    const engine::Widget hint = game.Find("objectiveHint");
+    EXPECT_GE(FitOf(hint).shownSize, 0.9f * hint.Property("size").As<float>())
+        << game.TextOf("objectiveHint");
+    const engine::Widget panel = game.Find("levelObjective");
+    EXPECT_LE(hint.Property("y").As<float>() + hint.Size().y, panel.Size().y) << locale;
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
 }
 
 TEST(LevelsTest, TheNextLevelIsWalkedToThenDrawn) {

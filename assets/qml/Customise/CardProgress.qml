@@ -2,15 +2,17 @@ import QtQuick
 import Engine
 import Kit
 
-// Cards collected towards the next level; once there are enough, an arrow bounces on it.
+// Cards collected towards the next level; once there are enough, an arrow bounces on it. At the top, a full
+// bar in gold.
 ProgressBar {
     id: progress
 
     property bool ready
+    property bool topped
 
     width: 90
     height: 18
-    tint: ready ? Theme.green : Theme.blue
+    tint: topped ? Theme.gold : ready ? Theme.green : Theme.blue
 
     Glyph {
         id: upgrade

@@ -10,7 +10,7 @@ Panel {
 
     objectName: "levelObjective"
     width: 300
-    height: hint.visible ? 66 : 42
+    height: hint.visible ? hint.y + hint.height + 6 : 42
     tint: Qt.alpha(Theme.ink, 0.82)
     opacity: shown ? 1 : 0
     visible: opacity > 0
@@ -20,7 +20,17 @@ Panel {
     Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
 
     Heading { id: aim; objectName: "objectiveText"; x: 12; y: 7; width: parent.width - 24; height: 28; size: 20; color: Theme.lime }
-    Body { id: hint; objectName: "objectiveHint"; x: 12; y: 38; width: parent.width - 24; height: 22; size: 15; color: Theme.text }
+    // A hint that names both the wind and the wall may take a second line.
+    Body {
+        id: hint
+        objectName: "objectiveHint"
+        x: 12
+        y: 38
+        width: parent.width - 24
+        height: implicitWidth > width ? 40 : 22
+        size: 15
+        color: Theme.text
+    }
 
     Script { type: "LevelObjective"; property Item objectiveText: aim; property Item hintText: hint }
 }

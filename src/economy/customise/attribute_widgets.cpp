@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/session/data_manager.h"
+#include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(CustomiseTotalSkill);
 REGISTER_BEHAVIOUR(CustomisePopupAttribute);
@@ -64,6 +65,13 @@ void CustomiseSlider::SetSlider(int current, int total, bool canRise) {
   const bool ready = canRise && current >= total;
   upgradeIcon.SetActive(ready);
   GetObject().Set("ready", ready);
+  // At the top there is no next level to count cards towards: the bar is full and says so.
+  GetObject().Set("topped", !canRise);
+  if (!canRise) {
+    fill.SetFillAmount(1);
+    sliderText.SetText(LanguageUtils::GetLocaleString("Customise_Max"));
+    return;
+  }
   fill.SetFillAmount(total > 0 ? std::min(1.0f, static_cast<float>(current) / static_cast<float>(total))
                                : 1.0f);
   sliderText.SetText(fmt::format("{}/{}", current, total));

@@ -36,7 +36,7 @@ class CustomisePopupAttribute : public engine::Behaviour {
 };
 
 // A card's progress: cards collected over cards required, with a bouncing arrow once there are enough for a
-// level that is still to be had.
+// level that is still to be had. Without one, a full bar that reads "MAX".
 class CustomiseSlider : public engine::Behaviour {
  public:
   void SetSlider(int current, int total, bool canRise = true);

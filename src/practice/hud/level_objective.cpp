@@ -15,12 +15,14 @@ void LevelObjective::SetLevel(const LevelDataSO& level) {
   objectiveText.SetText(
       LanguageUtils::GetSmartString(aimsAtTargets ? "Practice_Aim_Targets" : "Practice_Aim_Goals",
                                     {{"count", std::to_string(level.targetHitCount)}}));
-  std::string hint;
-  if (!level.stoppers.empty()) {
-    hint = LanguageUtils::GetLocaleString("Practice_Aim_Wall");
-  } else if (level.windInfo.windStatus) {
-    hint = LanguageUtils::GetLocaleString("Practice_Aim_Wind");
-  }
+  // A level may bring both, and then the hint names both: the wind panel is on screen as well as the wall.
+  const bool wall = !level.stoppers.empty();
+  const bool wind = level.windInfo.windStatus;
+  const char* const key = wall && wind ? "Practice_Aim_Wind_Wall"
+                          : wall       ? "Practice_Aim_Wall"
+                          : wind       ? "Practice_Aim_Wind"
+                                       : nullptr;
+  const std::string hint = key ? LanguageUtils::GetLocaleString(key) : std::string();
   hintText.SetText(hint);
   hintText.SetActive(!hint.empty());
 }

@@ -26,7 +26,9 @@
 namespace {
 
 namespace UIData = DataManager::UIData;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class Customise : public HomeFixture {
  protected:
@@ -123,8 +125,9 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
   });
 }
 
-// Every name, count and title on the specials page, in the longest words, on the smallest phones. A single
-// word too long for its card at full size cannot wrap: it may shrink, but only as far as it must.
+// Every name, count and title on the specials page, in every language, on the smallest phones. A single
+// word too long for its card breaks where its language allows (German "Präzisions-schuss") rather than
+// shrinking past reading.
 TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
   constexpr float kSmallestPixels = 10;
   for (const char* size : {"320x568", "360x640"}) {
@@ -134,7 +137,7 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
       ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
       game.Tap("tabCustomise");
       game.WaitFor("customiseScreen");
-      for (const char* language : {"de", "ru", "pt", "fr", "nl"}) {
+      for (const std::string& language : engine::AvailableLocales()) {
         ASSERT_TRUE(engine::SelectLocale(language));
         game.Tap("consumablesButton");
         game.WaitFor("Consumable_rabona");
@@ -143,13 +146,8 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
         for (const engine::Widget& label : LabelsUnder(list)) {
           const std::string text = label.As<engine::Text>().GetText();
           if (text.empty() || !label.Property("visible").As<bool>()) continue;
-          const std::string where = fmt::format("\"{}\" at {} in {}", text, size, language);
-          const float fullWidth = label.Property("implicitWidth").As<float>();
-          if (text.find(' ') == std::string::npos && fullWidth > label.Size().x) {
-            EXPECT_GE(label.Property("shownScale").As<float>() * fullWidth, label.Size().x - 1) << where;
-          } else {
-            EXPECT_GE(PixelsOf(label), kSmallestPixels) << where;
-          }
+          EXPECT_GE(PixelsOf(label), kSmallestPixels)
+              << fmt::format("\"{}\" at {} in {}", text, size, language);
         }
         // Each block is as high as its cards, which stay inside the page.
         ASSERT_TRUE(game.IsShown("category0"));
@@ -553,7 +551,8 @@ TEST_F(CustomiseUpgrade, TheUpgradeArrowSwellsOnItsWayDown) {
 }
 
 // An attribute at level 6, a ball at level 6 and one whose three stats are all 5 have no level left, however
-// many cards are left over from their last upgrade: none offers an upgrade that the server would turn down.
+// many cards are left over from their last upgrade: none offers an upgrade that the server would turn down,
+// and none counts its cards towards a level that is not there: its bar reads "MAX".
 TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
   const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation").balls;
   Arrive([&](UserDetails& profile) {
@@ -577,6 +576,10 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
   });
   OpenHub();
   EXPECT_FALSE(game.IsShown("ballsBadge")) << "No ball has a level to be had";
+  for (const char* top : {"skill0", "displayBallCard"}) {
+    EXPECT_THAT(game.TextOf(top), AllOf(HasSubstr("MAX"), Not(HasSubstr("/")))) << top;
+  }
+  EXPECT_THAT(game.TextOf("skill1"), AllOf(HasSubstr("/"), Not(HasSubstr("MAX")))) << "A level to go counts";
   const struct {
     std::vector<std::string_view> taps;
     std::string card;
@@ -588,6 +591,7 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
     for (const std::string_view tap : taps) game.Tap(tap);
     game.WaitFor("attributePopup/leftButton");
     game.Wait(0.4f);
+    EXPECT_THAT(game.TextOf("attributePopup"), HasSubstr("MAX"));
     game.TapAt(game.Find("attributePopup/leftButton").Position() / engine::CanvasSize());
     game.Wait(1);
     EXPECT_EQ(game.Server().CountRequests("customisation_transaction"), 0);
@@ -595,6 +599,7 @@ TEST_F(Customise, WhatIsAtTheTopOffersNoUpgrade) {
     game.PressBack();
     game.WaitUntilGone("attributePopup");
     EXPECT_FALSE(game.IsShown(card + "/upgradeIcon"));
+    EXPECT_THAT(game.TextOf(card), AllOf(HasSubstr("MAX"), Not(HasSubstr("/"))));
   }
 }
 
@@ -752,6 +757,9 @@ using CustomiseTour = Customise;
 TEST_F(CustomiseTour, EveryPageAndPopup) {
   Arrive([](UserDetails& profile) {
     profile.userPlayingAttributes.power.cards = 10;
+    // Goalkeeping at the top, with cards left over from its last level.
+    profile.userPlayingAttributes.goalKeeping = {
+        .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
     profile.ballDetails.ballDetailsContent[0].attributeCardsCount = 10;
     profile.unexploredAssetList = {"104redstripes", "105white00000"};
     profile.maleStriker.shirt.enabledIds.push_back("104redstripes");
@@ -766,6 +774,12 @@ TEST_F(CustomiseTour, EveryPageAndPopup) {
   game.WaitFor("attributePopup");
   game.Wait(0.4f);
   game.Screenshot("customise_skill_popup");
+  game.PressBack();
+  game.WaitUntilGone("attributePopup");
+  game.Tap("skill3");
+  game.WaitFor("attributePopup");
+  game.Wait(0.4f);
+  game.Screenshot("customise_skill_popup_at_the_top");
   game.PressBack();
   game.WaitUntilGone("attributePopup");
 
