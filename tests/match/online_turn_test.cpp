@@ -124,6 +124,32 @@ class OnlineTurnTest : public testing::Test {
     return points;
   }
 
+  // A shot whose ball passes the plane of the wall there, against a man who stands at its middle. It flies
+  // straight and falls, so the aim is found by trying.
+  StrikerOutputValues ShotPastTheWall(Vec2 at) {
+    StrikerOutputValues shot;
+    Vec2 aim = at * (Constants::GoalZPlane - Constants::BALL_POSITION.z) /
+               (kStopperZPlane - Constants::BALL_POSITION.z);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      shot = ShotAt(aim.x, aim.y, {.stoppers = {{.x = 0}}});
+      const float t = (kStopperZPlane - Constants::BALL_POSITION.z) / shot.velocity.z;
+      const Vec3 passes = Constants::BALL_POSITION + shot.velocity * t +
+                          0.5f * t * t * (shot.acceleration - kUp * shot.gameGravity);
+      aim += at - XY(passes);
+    }
+    return shot;
+  }
+
+  // Waits for the frame in which the ball turns back, or the first in which it is behind the wall.
+  void WaitForTheWall() {
+    game.WaitUntil(
+        [] {
+          const BallFlight* flight = Scene().ball->GetPhysics()->Flight();
+          return (flight && flight->Velocity().z < 0) || BallPosition().z > kStopperZPlane;
+        },
+        10);
+  }
+
   // The men of the wall on the pitch; the manager keeps the others hidden for later turns.
   static std::vector<engine::Object> ShownStoppers() {
     std::vector<engine::Object> shown;
@@ -316,6 +342,32 @@ TEST_F(OnlineTurnTest, EachManOfTheWallFillsTheBoxThatStopsTheBall) {
   }
 }
 
+// A blocked ball turns back as it touches the front of the man, at his chest, his shoulders or his face,
+// rather than with its middle inside him.
+TEST_F(OnlineTurnTest, ABlockedBallTurnsBackAtTheFrontOfTheMan) {
+  for (const float height : {1.15f, 1.35f, 1.6f}) {
+    SCOPED_TRACE(height);
+    BeginTurn(true, {.stopperData = {true, {{0, 0, 45}}}});
+    const StrikerOutputValues shot = ShotPastTheWall({0, height});
+    ASSERT_TRUE(shot.stopperCollision);
+    SendTrajectory(shot);
+    SendVerdict(SaveType::STOPPER);
+    WaitForTheWall();
+    const Vec3 ball = BallPosition();
+    // Where the ball's middle was when it first touched him, on its way in.
+    float touched = std::numeric_limits<float>::max();
+    for (const Vec3& point : FigurePoints(ShownStoppers().at(0))) {
+      const float aside = glm::distance(XY(point), XY(ball));
+      if (aside < Constants::BALL_RADIUS) {
+        touched = std::min(
+            touched, point.z - std::sqrt(Constants::BALL_RADIUS * Constants::BALL_RADIUS - aside * aside));
+      }
+    }
+    EXPECT_NEAR(ball.z, touched, 0.04f);
+    game.Wait(2);
+  }
+}
+
 TEST_F(OnlineTurnTest, TheMoverBarStepsTheKeeperUntilHeDives) {
   BeginTurn(false);
   EXPECT_FALSE(game.IsShown("MoverBar"));
@@ -392,31 +444,21 @@ TEST_F(OnlineTurnTour, BallsThatBrushAManOfTheWall) {
   };
   for (const Brush& brush : {Brush{"chest_in", {0.22f, 1.1f}, true}, Brush{"chest_out", {0.28f, 1.1f}, false},
                              Brush{"head_in", {0.22f, 1.6f}, true}, Brush{"head_out", {0.28f, 1.6f}, false},
-                             Brush{"top_in", {0, 1.72f}, true}, Brush{"top_out", {0, 1.8f}, false}}) {
+                             Brush{"top_in", {0, 1.72f}, true}, Brush{"top_out", {0, 1.8f}, false},
+                             Brush{"chest", {0, 1.2f}, true}, Brush{"waist", {0, 0.85f}, true},
+                             Brush{"knees", {0, 0.45f}, true}}) {
     for (const auto& [view, from] : {std::pair{"front", Vec3(brush.at.x, brush.at.y + 0.1f, 42.5f)},
-                                     std::pair{"above", Vec3(brush.at.x, brush.at.y + 2.2f, 44.6f)}}) {
+                                     std::pair{"above", Vec3(brush.at.x, brush.at.y + 2.2f, 44.6f)},
+                                     std::pair{"side", Vec3(brush.at.x + 2.5f, brush.at.y, 45)}}) {
       BeginTurn(true, {.stopperData = {true, {{0, 0, 45}}}});
-      // The ball flies straight and falls: the aim that sends it past the wall there is found by trying.
-      StrikerOutputValues shot;
-      Vec2 aim = brush.at * (Constants::GoalZPlane - Constants::BALL_POSITION.z) /
-                 (kStopperZPlane - Constants::BALL_POSITION.z);
-      for (int attempt = 0; attempt < 20; ++attempt) {
-        shot = ShotAt(aim.x, aim.y, {.stoppers = {{.x = 0}}});
-        const float t = (kStopperZPlane - Constants::BALL_POSITION.z) / shot.velocity.z;
-        const Vec3 passes = Constants::BALL_POSITION + shot.velocity * t +
-                            0.5f * t * t * (shot.acceleration - kUp * shot.gameGravity);
-        aim += brush.at - XY(passes);
-      }
+      const StrikerOutputValues shot = ShotPastTheWall(brush.at);
       EXPECT_EQ(shot.stopperCollision, brush.stops) << brush.name;
       const auto camera = engine::Instantiate("Test/CloseUp").As<engine::Node>();
       camera.SetPosition(from);
       camera.LookAt({brush.at.x, brush.at.y, 45});
       SendTrajectory(shot);
       SendVerdict(shot.stopperCollision ? SaveType::STOPPER : SaveType::NOT_SAVE);
-      // The frame in which the ball turns back, or the first behind the wall.
-      float was = 0;
-      game.WaitUntil([&was] { return std::exchange(was, BallPosition().z) > BallPosition().z || was > 45; },
-                     10);
+      WaitForTheWall();
       game.Screenshot(fmt::format("wall_{}_{}", brush.name, view));
       camera.Destroy();
       game.Wait(2);

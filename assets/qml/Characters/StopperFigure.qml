@@ -19,6 +19,9 @@ Node {
     Footballer {
         id: man
 
+        // He stands behind the plane of the wall, so that a blocked ball, which turns back 0.1 m before that
+        // plane, turns as it touches his chest, his shoulders or his face rather than half inside him.
+        z: -0.175
         eulerRotation.y: 180
         // The figure stands 0.56 m wide at his elbows and 1.86 m high to his hair.
         scale: Qt.vector3d(0.88, 0.94, 0.94)
