@@ -3,6 +3,8 @@
 #include "core/session/data_manager.h"
 #include "engine/application.h"
 #include "engine/character/character_animator.h"
+#include "engine/character/clip_library.h"
+#include "engine/gltf/model_cache.h"
 #include "engine/world/graphics.h"
 #include "match/ball/ball.h"
 #include "match/game_manager.h"
@@ -74,6 +76,78 @@ class OnlineTurnTest : public testing::Test {
     client.records.keeperOutputValues = {
         .save = save, .swipeAngle = 160, .swipeTime = 0.3f, .timing = static_cast<int>(save)};
     Manager().KeeperResponse();
+  }
+
+  // Where a figure's skin and hair are now, on the world's axes: each point of the model goes with its bones
+  // from the pose it was made in, where every bone is unturned.
+  static std::vector<Vec3> FigurePoints(const engine::Object& figure) {
+    const auto animator = figure.GetInChildren<engine::CharacterAnimator>();
+    const engine::Skeleton& skeleton = engine::ClipLibrary::Load("Models/Characters/Clips")->Bones();
+    const engine::Pose rest = skeleton.RestPose();
+    const auto onOurAxes = [](Vec3 point) { return Vec3(point.x, point.y, -point.z); };
+    const engine::gltf::Model& body = engine::gltf::Cached("Models/Characters/MaleFar");
+    std::vector<engine::Node> bones;
+    std::vector<Vec3> restingAt;
+    for (const int joint : body.skins.at(0).joints) {
+      const std::string& name = body.nodes.at(joint).name;
+      bones.push_back(animator->Bone(name));
+      restingAt.push_back(skeleton.Place(rest, skeleton.Find(name)).position);
+    }
+    std::vector<Vec3> points;
+    for (const engine::gltf::Mesh& mesh : body.meshes) {
+      if (mesh.name == "gloves") continue;  // A man of the wall wears none.
+      for (const engine::gltf::Primitive& part : mesh.primitives) {
+        for (std::size_t v = 0; v < part.positions.size(); ++v) {
+          Vec3 point{0};
+          for (int k = 0; k < 4; ++k) {
+            const int bone = part.joints[v][k];
+            point += part.weights[v][k] * bones[bone].ToWorld(onOurAxes(part.positions[v]) - restingAt[bone]);
+          }
+          points.push_back(point);
+        }
+      }
+    }
+    const std::function<void(const engine::Object&)> addHair = [&](const engine::Object& object) {
+      if (object.HasProperty("style")) {
+        const auto& hair =
+            engine::gltf::Cached("Models/Characters/hair_" + object.Property("style").As<std::string>());
+        for (const engine::gltf::Mesh& mesh : hair.meshes) {
+          for (const engine::gltf::Primitive& part : mesh.primitives) {
+            for (const Vec3& point : part.positions)
+              points.push_back(object.As<engine::Node>().ToWorld(onOurAxes(point)));
+          }
+        }
+      }
+      for (const engine::Object& child : object.Children()) addHair(child);
+    };
+    addHair(animator->Bone("Hair"));
+    return points;
+  }
+
+  // A shot whose ball passes the plane of the wall there, against a man who stands at its middle. It flies
+  // straight and falls, so the aim is found by trying.
+  StrikerOutputValues ShotPastTheWall(Vec2 at) {
+    StrikerOutputValues shot;
+    Vec2 aim = at * (Constants::GoalZPlane - Constants::BALL_POSITION.z) /
+               (kStopperZPlane - Constants::BALL_POSITION.z);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      shot = ShotAt(aim.x, aim.y, {.stoppers = {{.x = 0}}});
+      const float t = (kStopperZPlane - Constants::BALL_POSITION.z) / shot.velocity.z;
+      const Vec3 passes = Constants::BALL_POSITION + shot.velocity * t +
+                          0.5f * t * t * (shot.acceleration - kUp * shot.gameGravity);
+      aim += at - XY(passes);
+    }
+    return shot;
+  }
+
+  // Waits for the frame in which the ball turns back, or the first in which it is behind the wall.
+  void WaitForTheWall() {
+    game.WaitUntil(
+        [] {
+          const BallFlight* flight = Scene().ball->GetPhysics()->Flight();
+          return (flight && flight->Velocity().z < 0) || BallPosition().z > kStopperZPlane;
+        },
+        10);
   }
 
   // The men of the wall on the pitch; the manager keeps the others hidden for later turns.
@@ -230,6 +304,70 @@ TEST_F(OnlineTurnTest, AWallOfALaterTurnStandsWhereTheServerSaysAndTakesTheBlowA
   EXPECT_EQ(stateOf(secondWall[2]), "Idle");
 }
 
+// A man of the wall stops the ball whose middle passes within his box: he fills it to its sides and its top
+// and reaches beyond it nowhere, at either end of the wall's reach and between, all through his stance.
+TEST_F(OnlineTurnTest, EachManOfTheWallFillsTheBoxThatStopsTheBall) {
+  BeginTurn(true, {.stopperData = {true, {{-1.45f, 0, 45}, {0, 0, 45}, {0.5f, 0, 45}, {1.45f, 0, 45}}}});
+  const std::vector<engine::Object> wall = ShownStoppers();
+  ASSERT_EQ(wall.size(), 4);
+  struct Reach {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest(), top = 0,
+          bottom = std::numeric_limits<float>::max();
+  };
+  std::vector<Reach> reaches(wall.size());
+  for (float time = 0; time < 2; time += 0.1f) {
+    for (std::size_t man = 0; man < wall.size(); ++man) {
+      for (const Vec3& point : FigurePoints(wall[man])) {
+        Reach& reach = reaches[man];
+        reach.left = std::min(reach.left, point.x);
+        reach.right = std::max(reach.right, point.x);
+        reach.top = std::max(reach.top, point.y);
+        reach.bottom = std::min(reach.bottom, point.y);
+      }
+    }
+    game.Wait(0.1f);
+  }
+  constexpr float kOver = 0.005f, kShort = 0.02f;
+  for (std::size_t man = 0; man < wall.size(); ++man) {
+    const StopperBody box{.x = wall[man].As<engine::Node>().Position().x};
+    const Reach& reach = reaches[man];
+    SCOPED_TRACE(box.x);
+    EXPECT_GT(reach.left, box.x - box.width / 2 - kOver);
+    EXPECT_LT(reach.left, box.x - box.width / 2 + kShort);
+    EXPECT_LT(reach.right, box.x + box.width / 2 + kOver);
+    EXPECT_GT(reach.right, box.x + box.width / 2 - kShort);
+    EXPECT_LT(reach.top, box.height + kOver);
+    EXPECT_GT(reach.top, box.height - kShort);
+    EXPECT_NEAR(reach.bottom, 0, kShort);
+  }
+}
+
+// A blocked ball turns back as it touches the front of the man, at his chest, his shoulders or his face,
+// rather than with its middle inside him.
+TEST_F(OnlineTurnTest, ABlockedBallTurnsBackAtTheFrontOfTheMan) {
+  for (const float height : {1.15f, 1.35f, 1.6f}) {
+    SCOPED_TRACE(height);
+    BeginTurn(true, {.stopperData = {true, {{0, 0, 45}}}});
+    const StrikerOutputValues shot = ShotPastTheWall({0, height});
+    ASSERT_TRUE(shot.stopperCollision);
+    SendTrajectory(shot);
+    SendVerdict(SaveType::STOPPER);
+    WaitForTheWall();
+    const Vec3 ball = BallPosition();
+    // Where the ball's middle was when it first touched him, on its way in.
+    float touched = std::numeric_limits<float>::max();
+    for (const Vec3& point : FigurePoints(ShownStoppers().at(0))) {
+      const float aside = glm::distance(XY(point), XY(ball));
+      if (aside < Constants::BALL_RADIUS) {
+        touched = std::min(
+            touched, point.z - std::sqrt(Constants::BALL_RADIUS * Constants::BALL_RADIUS - aside * aside));
+      }
+    }
+    EXPECT_NEAR(ball.z, touched, 0.04f);
+    game.Wait(2);
+  }
+}
+
 TEST_F(OnlineTurnTest, TheMoverBarStepsTheKeeperUntilHeDives) {
   BeginTurn(false);
   EXPECT_FALSE(game.IsShown("MoverBar"));
@@ -293,6 +431,38 @@ TEST_F(OnlineTurnTour, BothEndsWithEverythingOn) {
     Manager().SetPlayerConnected(false);
     game.Wait(0.5f);
     game.Screenshot(striking ? "turn_striking" : "turn_keeping");
+  }
+}
+
+// Balls that brush a man of the wall, at his chest and beside his head, seen from the striker's side and
+// from above: each with its middle a little within his box, where he stops it, and a little beyond it.
+TEST_F(OnlineTurnTour, BallsThatBrushAManOfTheWall) {
+  struct Brush {
+    const char* name;
+    Vec2 at;  // Where the ball's middle passes the wall.
+    bool stops;
+  };
+  for (const Brush& brush : {Brush{"chest_in", {0.22f, 1.1f}, true}, Brush{"chest_out", {0.28f, 1.1f}, false},
+                             Brush{"head_in", {0.22f, 1.6f}, true}, Brush{"head_out", {0.28f, 1.6f}, false},
+                             Brush{"top_in", {0, 1.72f}, true}, Brush{"top_out", {0, 1.8f}, false},
+                             Brush{"chest", {0, 1.2f}, true}, Brush{"waist", {0, 0.85f}, true},
+                             Brush{"knees", {0, 0.45f}, true}}) {
+    for (const auto& [view, from] : {std::pair{"front", Vec3(brush.at.x, brush.at.y + 0.1f, 42.5f)},
+                                     std::pair{"above", Vec3(brush.at.x, brush.at.y + 2.2f, 44.6f)},
+                                     std::pair{"side", Vec3(brush.at.x + 2.5f, brush.at.y, 45)}}) {
+      BeginTurn(true, {.stopperData = {true, {{0, 0, 45}}}});
+      const StrikerOutputValues shot = ShotPastTheWall(brush.at);
+      EXPECT_EQ(shot.stopperCollision, brush.stops) << brush.name;
+      const auto camera = engine::Instantiate("Test/CloseUp").As<engine::Node>();
+      camera.SetPosition(from);
+      camera.LookAt({brush.at.x, brush.at.y, 45});
+      SendTrajectory(shot);
+      SendVerdict(shot.stopperCollision ? SaveType::STOPPER : SaveType::NOT_SAVE);
+      WaitForTheWall();
+      game.Screenshot(fmt::format("wall_{}_{}", brush.name, view));
+      camera.Destroy();
+      game.Wait(2);
+    }
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/world/triggers.h"
+#include "match/ball/ball.h"
 #include "match/ball/ball_physics.h"
 #include "match_fixture.h"
 #include "online_match/client/football_game.h"
 #include "online_match/consumables/consumable.h"
+#include "support/game/match_scene.h"
 
 namespace {
 
@@ -121,9 +124,45 @@ TEST_F(Consumables, TheWallsBringAWideShotBackWhereTheServerSaid) {
   Tap(effect);
   Shoot(game, {.aim = {4.6f, 1.2f}});
   WaitForKick(game);
+  // It turns as it touches the pane that the player sees.
+  game.WaitUntil([] { return Scene().ball->GetPhysics()->Flight()->Velocity().x < 0; });
+  const float turnedAt = Scene().ball->GetPhysics()->Flight()->Position().x;
+  const auto boxes = engine::FindAll<engine::TriggerBox>();
+  const auto right = std::ranges::find_if(boxes, [](const auto& box) {
+    return box->GetObject().HasProperty("side") && box->GetObject().Property("side").template As<int>() == 1;
+  });
+  ASSERT_NE(right, boxes.end());
+  const float pane = (*right)->GetObject().Children().at(0).template As<engine::Node>().Position().x;
+  EXPECT_NEAR(turnedAt + Constants::BALL_RADIUS, pane, 0.01f);
   game.WaitUntil([] { return BallPosition().z > Constants::GoalZPlane - 0.2f; });
   EXPECT_LT(BallPosition().x, 2.5f);
   EXPECT_NEAR(BallPosition().x, CurrentTurn().strikerOutputValues.ballFinalPosition.x, 0.4f);
+}
+
+using ConsumablesTour = Consumables;
+
+// A wide ball that the walls bring back, seen from above the right wall as it turns.
+TEST_F(ConsumablesTour, AWideBallTurnsOffTheWall) {
+  game.Server()->Settings().botSkill = 0;
+  EnterWith(1, 0);
+  while (effect.consumableId != static_cast<int>(ShotType::Wall)) {
+    PlayTurn(game, Outcome::Lose);
+    WaitForNextTurn(game);
+    ReadOffer();
+  }
+  Tap(effect);
+  Shoot(game, {.aim = {4.6f, 1.2f}});
+  WaitForKick(game);
+  game.WaitUntil([] { return BallPosition().x > 2.6f; });
+  const auto camera = engine::Instantiate("Test/CloseUp").As<engine::Node>();
+  const Vec3 ball = BallPosition(), v = Scene().ball->GetPhysics()->Flight()->Velocity();
+  const Vec3 turn = ball + v * ((Constants::STRIKER_WALL_DATA.collisionDistance - ball.x) / v.x);
+  camera.SetPosition({turn.x - 0.1f, turn.y + 2.4f, turn.z - 0.3f});
+  camera.LookAt({turn.x + 0.1f, turn.y, turn.z});
+  for (int frame = 0; frame < 10; ++frame) {
+    game.Screenshot(fmt::format("side_wall_{}", frame));
+    game.Frames(1);
+  }
 }
 
 }  // namespace

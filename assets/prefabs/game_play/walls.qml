@@ -14,10 +14,14 @@ Node {
         property int side
         property real length: 1
         property real height: 1
+        // Half the thickness of the volume that the ball meets.
+        readonly property real halfWidth: 0.05
 
+        // The pane stands on the volume's side towards the pitch, where the ball turns as it touches it.
         Mesh {
             model: "Models/Props"
             part: "Quad"
+            x: wall.side ? -wall.halfWidth : wall.halfWidth
             eulerRotation.y: 90
             scale: Qt.vector3d(wall.length, wall.height, 1)
             materials: Surface { texture: "Sprites/Hud/wall_pane"; blended: true; cullMode: Material.NoCulling }
@@ -41,7 +45,7 @@ Node {
             materials: Surface { texture: "Sprites/Hud/wall_glow"; blended: true }
         }
         TriggerBox { id: box }
-        Script { type: "WallCollision"; property int wallType: wall.side; property real halfWidth: 0.05; property var volume: box }
+        Script { type: "WallCollision"; property int wallType: wall.side; property real halfWidth: wall.halfWidth; property var volume: box }
     }
 
     Wall { side: 0 }

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick3D
 
-// One man of a defensive wall. He faces the striker, and is as tall as a shot finds him.
+// One man of a defensive wall. He faces the striker, and fills the box in which a shot meets him (StopperBody,
+// 0.5 m wide and 1.75 m high, about his feet) without reaching out of it: his elbows in his stance and the top
+// of his hair.
 Node {
     id: root
 
@@ -17,8 +19,12 @@ Node {
     Footballer {
         id: man
 
+        // He stands behind the plane of the wall, so that a blocked ball, which turns back 0.1 m before that
+        // plane, turns as it touches his chest, his shoulders or his face rather than half inside him.
+        z: -0.175
         eulerRotation.y: 180
-        scale: Qt.vector3d(0.95, 0.95, 0.95)
+        // The figure stands 0.56 m wide at his elbows and 1.86 m high to his hair.
+        scale: Qt.vector3d(0.88, 0.94, 0.94)
         controller: "Animators/Stopper"
         seenFar: true
         // Pictures at half size: a wall is never seen close enough to show the full ones (see

@@ -110,23 +110,65 @@ void BallFlight::CrossGoalLine(Vec3 from) {
   const float reach = Constants::BALL_RADIUS + around.goal.size.poleRadius;
   const bool touches =
       std::max(from.z, position.z) > line - reach && std::min(from.z, position.z) < line + reach;
-  if (touches && !onGoalLine) HitPost(from);
+  // A ball that is rolling back out of the net is nowhere near the post it came in by, and one that the
+  // keeper has touched is bound for the frame no longer.
+  const bool boundForFrame =
+      velocity.z > 0 && (ballRegion == BallRegion::COLLIDE_OUT || ballRegion == BallRegion::COLLIDE_IN);
+  if (touches && !onGoalLine) {
+    KillAccleration();
+    meetsFrame = boundForFrame;
+  }
   onGoalLine = touches;
+  if (meetsFrame && boundForFrame) HitPost(from);
+}
+
+float BallFlight::FrameDistance(Vec3 point) const {
+  const GoalRectangle& frame = around.goal.middle;
+  const float inFront = point.z - around.goal.size.goalPosition.z;
+  const auto post = [&](float x) {
+    return glm::length(Vec3(point.x - x, point.y - std::clamp(point.y, 0.0f, frame.top), inFront));
+  };
+  const float bar =
+      glm::length(Vec3(point.x - std::clamp(point.x, frame.left, frame.right), point.y - frame.top, inFront));
+  return std::min({bar, post(frame.left), post(frame.right)});
+}
+
+std::optional<Vec3> BallFlight::FrameContact(Vec3 from, Vec3 to) const {
+  const float touching = around.goal.size.ballRadius + around.goal.size.poleRadius;
+  const auto along = [&](float share) { return Lerp(from, to, share); };
+  constexpr int kSamples = 32, kHalvings = 12;
+  float before = 0;
+  for (int sample = 0; sample <= kSamples; ++sample) {
+    float after = static_cast<float>(sample) / kSamples;
+    if (FrameDistance(along(after)) > touching) {
+      before = after;
+      continue;
+    }
+    for (int i = 0; i < kHalvings; ++i) {
+      const float middle = (before + after) / 2;
+      (FrameDistance(along(middle)) > touching ? before : after) = middle;
+    }
+    return along(after);
+  }
+  // A flight that passes a little wide of the frame still strikes it where it crosses the line, as the
+  // calculation has it.
+  const float line = around.goal.size.goalPosition.z;
+  if (to.z >= line) return along(InverseLerp(from.z, to.z, line));
+  return std::nullopt;
 }
 
 void BallFlight::HitPost(Vec3 from) {
-  KillAccleration();
-  // A ball that is rolling back out of the net is nowhere near the post it came in by.
-  if (velocity.z <= 0) return;
+  const std::optional<Vec3> contact = FrameContact(from, position);
+  if (!contact) return;
+  meetsFrame = false;
+  position = *contact;
   const float bounce = around.ballSettings.poleCollisionBounce;
   if (ballRegion == BallRegion::COLLIDE_OUT) {
-    const float front = around.goal.size.goalPosition.z - Constants::BALL_RADIUS;
-    position = Lerp(from, position, InverseLerp(from.z, position.z, front));
     velocity.z *= -bounce;
     deacclerate = true;
     events.hitPost = true;
     End();
-  } else if (ballRegion == BallRegion::COLLIDE_IN) {
+  } else {
     if (around.goal.GetRegionInRegion2(position.x, shot.ballFinalPosition.y) == SubCollisions::TOP_POLE) {
       velocity.y = -std::abs(velocity.y);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/random.h"
 #include "match/rules/goal_geometry.h"
 #include "match/rules/shot_records.h"
@@ -66,6 +68,11 @@ class BallFlight {
   void Integrate(float dt);
   void TouchGround();
   void CrossGoalLine(Vec3 from);
+  // From the nearest point of a post or the bar to the ball's middle.
+  float FrameDistance(Vec3 point) const;
+  // Where the ball, on its way from one point to the next, first touches the frame.
+  std::optional<Vec3> FrameContact(Vec3 from, Vec3 to) const;
+  // Turns a ball that is bound for the frame where it touches it.
   void HitPost(Vec3 from);
   void TouchInnerNet();
   void TouchOuterNet();
@@ -87,6 +94,7 @@ class BallFlight {
   bool deacclerate = false;
   bool onGround = false;
   bool onGoalLine = false;
-  FlightEvents happened;  // Of those that happen once a flight.
+  bool meetsFrame = false;  // A ball bound for the frame has come to the goal line and not yet touched it.
+  FlightEvents happened;    // Of those that happen once a flight.
   FlightEvents events;
 };

@@ -92,4 +92,25 @@ TEST_F(PlayersTour, TheBallLeavesWhenTheBootArrives) {
   for (int i = 0; i < 24; ++i) watch();
 }
 
+// Balls that strike a post, glancing off its inside and its outside, seen from above it.
+TEST_F(PlayersTour, ABallTurnsOffThePostWhereItTouchesIt) {
+  game.WaitUntil(CanShoot, 30);
+  const float post = Scene().goal.middle.right;
+  for (const auto& [name, aside] : {std::pair{"inside", -0.03f}, std::pair{"outside", 0.06f}}) {
+    Shoot(game, {.aim = {post + aside, 1}});
+    const auto camera = engine::Instantiate("Test/CloseUp").As<engine::Node>();
+    camera.SetPosition({post, 3.4f, Constants::GoalZPlane - 0.4f});
+    camera.LookAt({post, 1, Constants::GoalZPlane});
+    game.WaitUntil([] { return BallPosition().z > Constants::GoalZPlane - 1.2f; });
+    for (int frame = 0; frame < 6; ++frame) {
+      game.Screenshot(fmt::format("post_{}_{}", name, frame));
+      game.Frames(1);
+    }
+    camera.Destroy();
+    game.WaitUntil(CanDive, 30);
+    DiveCorrectly(game, 0, 0.6f);
+    game.WaitUntil(CanShoot, 30);
+  }
+}
+
 }  // namespace

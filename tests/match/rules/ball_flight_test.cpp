@@ -127,3 +127,27 @@ TEST_F(FlightTest, AnyScribbleGivesAFlightThatSettlesAndEndsOnce) {
 }
 
 }  // namespace
+
+// A ball bound for a post or the bar turns where it touches it, from outside or inside, glancing or full: not
+// a step early or late, nor with its middle in the post.
+TEST_F(FlightTest, ABallTurnsOffTheFrameWhereItTouchesIt) {
+  const float post = goal.middle.right, bar = goal.middle.top, line = Constants::GoalZPlane;
+  const float touching = tuning.goal.ballRadius + tuning.goal.poleRadius;
+  for (const float aside : {-0.17f, -0.09f, -0.01f, 0.01f, 0.09f}) {
+    for (const bool offTheBar : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} off the {}", aside, offTheBar ? "bar" : "post"));
+      const Vec2 aim = offTheBar ? Vec2(0.5f, bar + aside) : Vec2(post + aside, 1);
+      BallFlight flight = Kick(Calculate(SwipeAt(aim.x, aim.y)));
+      bool hit = false;
+      while (!hit && flight.LocalTime() < 3) {
+        flight.Step(kFlightStep);
+        hit = flight.TakeEvents().hitPost;
+      }
+      ASSERT_TRUE(hit);
+      const Vec3 ball = flight.Position();
+      const float apart = offTheBar ? glm::length(Vec2(ball.y - bar, ball.z - line))
+                                    : glm::length(Vec2(ball.x - post, ball.z - line));
+      EXPECT_NEAR(apart, touching, 0.005f);
+    }
+  }
+}
