@@ -590,7 +590,23 @@ TEST(ServerBoards, PlayersRankAmongBotsAndAClosedDayPaysItsTopThreeOnce) {
   EXPECT_GE(board.GetLong("user_rank"), 1);
   EXPECT_EQ(own->xp, board.GetInt("leader_user_xp"));
   EXPECT_GT(own->xp, std::ranges::find(top, "bob", &LeaderDetails::userId)->xp);
-  EXPECT_EQ(AckOf(server.InLobby("cat").Ask("get_weekly_leader_board_list")), kDone);
+
+  // Before his first XP of the period a player still stands at the rank that he is told, among the players
+  // counted, level with the others who have none.
+  for (const char* boardName : {"get_daily_leader_board_list", "get_weekly_leader_board_list"}) {
+    SCOPED_TRACE(boardName);
+    const wire::Object fresh = server.InLobby("cat").Ask(boardName);
+    ASSERT_EQ(AckOf(fresh), kDone);
+    const auto rows = Unpack<std::vector<LeaderDetails>>(fresh, "common_leaders");
+    EXPECT_EQ(fresh.GetLong("total_players"), 43);
+    ASSERT_EQ(rows.size(), 43u);
+    const auto cat = std::ranges::find(rows, "cat", &LeaderDetails::userId);
+    ASSERT_NE(cat, rows.end());
+    EXPECT_EQ(cat->rank, fresh.GetLong("user_rank"));
+    EXPECT_EQ(cat->xp, 0);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const LeaderDetails& row) { return row.xp > 0; }) + 1,
+              cat->rank);
+  }
 }
 
 TEST(ServerBoards, AClosedDayPaysItsTopPlayersOnceWhenTheyCollect) {

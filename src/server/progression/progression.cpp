@@ -361,8 +361,14 @@ Standing Rank(const std::string& userId, int board, const std::string& period, b
               const Services& services) {
   Standing standing;
   standing.xp = services.boards.Xp(board, period, userId);
+  std::vector<Boards::Score> scores = services.boards.Standings(board, period);
+  // The player who asks stands on the board before his first XP of the period too, with none: he is given
+  // a rank, and the rows and the count of players have to hold him where that rank puts him.
+  if (std::ranges::find(scores, userId, &Boards::Score::userId) == scores.end()) {
+    scores.push_back({userId, 0});
+  }
   std::vector<LeaderDetails> rows;
-  for (const Boards::Score& score : services.boards.Standings(board, period)) {
+  for (const Boards::Score& score : scores) {
     if (std::ssize(rows) >= kBoardSize && score.userId != userId) {
       ++standing.players;
       if (score.xp > standing.xp) ++standing.rank;
