@@ -78,13 +78,20 @@ int KeptPipelines(const QQuickWindow& window) {
 // in the shader caches compiles none, each one compiled adds one, and the lot is dropped at a hundred and
 // twenty-eight. They are read as the bindings are above.
 QRhiImplementation* BackendOf(QRhi& rhi);
-auto& CompiledShadersOf(QRhiGles2& backend);
+auto CompiledShadersMember();
 template <auto backend, auto shaders>
 struct ShaderCacheAccess {
   friend QRhiImplementation* BackendOf(QRhi& rhi) { return rhi.*backend; }
-  friend auto& CompiledShadersOf(QRhiGles2& gles) { return gles.*shaders; }
+  friend auto CompiledShadersMember() { return shaders; }
 };
 template struct ShaderCacheAccess<&QRhi::d, &QRhiGles2::m_shaderCache>;
+
+// Qt keeps the GL backend's type information to itself, and the sanitizer's checks of the cast and of the
+// member's access would need it.
+__attribute__((no_sanitize("vptr"))) qsizetype CompiledShaders(QRhi& rhi) {
+  auto* const gles = static_cast<QRhiGles2*>(BackendOf(rhi));
+  return (gles->*CompiledShadersMember()).size();
+}
 
 RenderThreadRelease::RenderThreadRelease(QQuickWindow& window) : window(window) {
   counting = QObject::connect(
@@ -94,7 +101,7 @@ RenderThreadRelease::RenderThreadRelease(QQuickWindow& window) : window(window) 
         auto* const rhi = static_cast<QRhi*>(
             renderer ? renderer->getResource(&this->window, QSGRendererInterface::RhiResource) : nullptr);
         if (!rhi || rhi->backend() != QRhi::OpenGLES2) return;
-        const qsizetype now = CompiledShadersOf(*static_cast<QRhiGles2*>(BackendOf(*rhi))).size();
+        const qsizetype now = CompiledShaders(*rhi);
         if (std::exchange(shaders, now) != now) compiled.fetch_add(1, std::memory_order_relaxed);
       },
       Qt::DirectConnection);
