@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/bounds.h"
 #include "base/log.h"
 
 namespace {
@@ -15,6 +16,10 @@ constexpr float kLongestFlight = 10;
 // Both are false for a value that is not a number.
 bool IsModerate(float value) { return std::abs(value) <= kLargestMagnitude; }
 bool IsModerate(Vec3 vector) { return IsModerate(glm::length(vector)); }
+// The gauge counts up to its speed, which must stay a count either way.
+bool IsCountable(int gaugeSpeed) {
+  return std::abs(std::int64_t{gaugeSpeed}) <= base::bounds::kMostSmallCount;
+}
 
 std::string Describe(Vec3 vector) { return fmt::format("({}, {}, {})", vector.x, vector.y, vector.z); }
 
@@ -28,7 +33,7 @@ bool StrikerOutputValues::IsPlayable() const {
   return shotDuration > 0 && shotDuration <= kLongestFlight && keeperShotDuration >= 0 &&
          keeperShotDuration <= kLongestFlight && IsModerate(velocity) && IsModerate(acceleration) &&
          IsModerate(ballFinalPosition) && IsModerate(ballKeeperPlanePosition) && IsModerate(gameGravity) &&
-         IsModerate(windAcc) && IsModerate(ballYMagnus);
+         IsModerate(windAcc) && IsModerate(ballYMagnus) && IsCountable(ballMockSpeed);
 }
 
 void StrikerOutputValues::Print() const {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "match/rules/equation_solver.h"
 #include "match/rules/shot_keys.h"
 #include "rules_fixture.h"
@@ -61,6 +63,12 @@ TEST_F(TuningTest, AShotSurvivesTheWireAndABrokenOneIsNotPlayable) {
   EXPECT_EQ(received.velocity, shot.velocity);
   EXPECT_EQ(received.move, shot.move);
   EXPECT_TRUE(received.IsPlayable());
+  // The gauge counts up to its speed: one past any count cannot be shown.
+  for (const int gaugeSpeed : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    StrikerOutputValues absurd = received;
+    absurd.ballMockSpeed = gaugeSpeed;
+    EXPECT_FALSE(absurd.IsPlayable()) << gaugeSpeed;
+  }
   received.velocity.x = NAN;
   EXPECT_FALSE(received.IsPlayable());
   EXPECT_FALSE(ReadKeys<StrikerOutputValues>(wire::Object()).IsPlayable());
