@@ -37,6 +37,20 @@ class Consumables : public MatchFixture {
     return game.Find(ButtonOf(offer)).Get<Consumable>()->GetState();
   }
 
+  // Turns go by until the walls are offered, and then a shot wide of the right post is taken with them.
+  void ShootWideWithTheWalls() {
+    game.Server()->Settings().botSkill = 0;
+    EnterWith(1, 0);
+    while (effect.consumableId != static_cast<int>(ShotType::Wall)) {
+      PlayTurn(game, Outcome::Lose);
+      WaitForNextTurn(game);
+      ReadOffer();
+    }
+    Tap(effect);
+    Shoot(game, {.aim = {4.6f, 1.2f}});
+    WaitForKick(game);
+  }
+
   std::vector<int> ShootAndSeeMovesUsed() {
     Shoot(game, {.aim = {2, 1}});
     WaitForKick(game);
@@ -114,16 +128,7 @@ TEST_F(Consumables, TheHologramFliesTheMirrorImageUntilTheNextTurn) {
 }
 
 TEST_F(Consumables, TheWallsBringAWideShotBackWhereTheServerSaid) {
-  game.Server()->Settings().botSkill = 0;
-  EnterWith(1, 0);
-  while (effect.consumableId != static_cast<int>(ShotType::Wall)) {
-    PlayTurn(game, Outcome::Lose);
-    WaitForNextTurn(game);
-    ReadOffer();
-  }
-  Tap(effect);
-  Shoot(game, {.aim = {4.6f, 1.2f}});
-  WaitForKick(game);
+  ShootWideWithTheWalls();
   // It turns as it touches the pane that the player sees.
   game.WaitUntil([] { return Scene().ball->GetPhysics()->Flight()->Velocity().x < 0; });
   const float turnedAt = Scene().ball->GetPhysics()->Flight()->Position().x;
@@ -143,16 +148,7 @@ using ConsumablesTour = Consumables;
 
 // A wide ball that the walls bring back, seen from above the right wall as it turns.
 TEST_F(ConsumablesTour, AWideBallTurnsOffTheWall) {
-  game.Server()->Settings().botSkill = 0;
-  EnterWith(1, 0);
-  while (effect.consumableId != static_cast<int>(ShotType::Wall)) {
-    PlayTurn(game, Outcome::Lose);
-    WaitForNextTurn(game);
-    ReadOffer();
-  }
-  Tap(effect);
-  Shoot(game, {.aim = {4.6f, 1.2f}});
-  WaitForKick(game);
+  ShootWideWithTheWalls();
   game.WaitUntil([] { return BallPosition().x > 2.6f; });
   const auto camera = engine::Instantiate("Test/CloseUp").As<engine::Node>();
   const Vec3 ball = BallPosition(), v = Scene().ball->GetPhysics()->Flight()->Velocity();
