@@ -126,8 +126,6 @@ TEST_F(FlightTest, AnyScribbleGivesAFlightThatSettlesAndEndsOnce) {
   }
 }
 
-}  // namespace
-
 // A ball bound for a post or the bar turns where it touches it, from outside or inside, glancing or full: not
 // a step early or late, nor with its middle in the post.
 TEST_F(FlightTest, ABallTurnsOffTheFrameWhereItTouchesIt) {
@@ -151,3 +149,5 @@ TEST_F(FlightTest, ABallTurnsOffTheFrameWhereItTouchesIt) {
     }
   }
 }
+
+}  // namespace
