@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "base/files.h"
+#include "base/record.h"
 #include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
+#include "engine/assets/picture.h"
 #include "engine/world/camera.h"
 #include "progression/challenges/challenges_animation_manager.h"
 #include "progression/challenges/challenges_manager.h"
 #include "progression/challenges/medal_level.h"
+#include "server/content/progression_rules.h"
+#include "server/progression/progression.h"
 #include "support/game/home_fixture.h"
 #include "support/game/logged_events.h"
 #include "support/game/login_flows.h"
@@ -56,6 +61,21 @@ TEST(ChallengesResetRow, CountsToTheNextMidnightInUtc) {
   EXPECT_EQ(TimeToReset(at("2026-12-29 23:59:30")), (TimeLeft{0, 0}));
   EXPECT_EQ(TimeToReset(at("2026-12-29 18:53:00")), (TimeLeft{5, 7}));
   EXPECT_EQ(TimeToReset(at("2026-12-29 00:00:00")), (TimeLeft{24, 0}));
+}
+
+// Every challenge that the server deals, today's and the achievements alike, shows the icon that it names:
+// a name that the atlas lacks leaves the card's stand-in gift, the same on every card and toast.
+TEST(ChallengeIcons, EveryChallengeTheServerDealsHasTheIconItNames) {
+  const auto rules =
+      base::LoadRecord<server::ProgressionRules>(base::AssetsFolder() / "server" / "progression.json");
+  for (const auto* pool : {&rules.gameplay, &rules.interface, &rules.achievements}) {
+    for (const server::ChallengeRule& rule : *pool) {
+      const auto dealt = server::progression::DescribeChallenges({{.id = rule.id}}, rules, "en");
+      ASSERT_EQ(dealt.size(), 1u) << rule.id;
+      const std::string icon = "Sprites/Atlases/Challenges/" + dealt.front().subCategory;
+      EXPECT_TRUE(engine::Picture::Load(icon)) << rule.id << " names " << icon;
+    }
+  }
 }
 
 // A player who has played once, with three of today's challenges: one done, one under way, one not begun.

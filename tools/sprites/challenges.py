@@ -4,7 +4,7 @@ challenge cards' grounds."""
 from functools import partial
 
 from football import ball
-from icons import bag, gift, goalkeeping, medal, trophy
+from icons import bag, friends, gift, goalkeeping, medal, power, shirt, trophy
 from svg import BLUE, GOLD, GREEN, INK, LIME, ORANGE, PURPLE, RED, SILVER, WHITE, box, drawn, oval, polar, polygon, star
 
 BRONZE = ("#FFD2A1", "#DE8B45", "#9C4E1C")
@@ -42,23 +42,6 @@ def _wheel(p):
     p.line(oval(64, 64, 50), GOLD[1], 5)
     p.solid(oval(64, 64, 11), GOLD, 5)
     p.solid("M64 4L76 22H52Z", RED, 5)
-
-
-def _calendar(p):
-    p.solid(box(18, 24, 92, 86, 12), SILVER)
-    p.fill(box(18, 24, 92, 26, 12) + box(18, 38, 92, 12), p.linear(*RED[1:]))
-    p.band("M42 14V32M86 14V32", SILVER[1:], 7)
-    for row in range(2):
-        for col in range(4):
-            p.fill(box(28 + col * 19, 60 + row * 20, 13, 13, 3), BLUE[2] if (row, col) != (1, 2) else GREEN[1])
-    p.line("M82 86L86 90L94 80", WHITE, 3.5)
-
-
-def _podium(p):
-    p.solid(box(46, 42, 36, 70, 4), GOLD)
-    p.solid(box(12, 66, 34, 46, 4), SILVER)
-    p.solid(box(82, 78, 34, 34, 4), BRONZE)
-    p.solid(star(64, 24, 16, 8), GOLD, 5)
 
 
 def _play(p):
@@ -152,16 +135,23 @@ def _blue_circle_particle(p):
 
 
 def pictures():
+    # A challenge names its icon by its kind, as the server sends it: the challenge's own icon, not a picture
+    # of its own for each challenge.
     icons = {
-        "play": _play,
-        "win": partial(_on_disc, GOLD, trophy, "translate(23 24) scale(0.64)"),
-        "goals": partial(_on_disc, GREEN, _goal, "translate(16 18) scale(0.75)"),
-        "saves": partial(_on_disc, ORANGE, goalkeeping, "translate(22 22) scale(0.66)"),
+        "match": _play,
+        "tier": partial(_on_disc, GOLD, trophy, "translate(23 24) scale(0.64)"),
+        "striker": partial(_on_disc, GREEN, _goal, "translate(16 18) scale(0.75)"),
+        "goalkeeper": partial(_on_disc, ORANGE, goalkeeping, "translate(22 22) scale(0.66)"),
+        "level": partial(_on_disc, PURPLE, medal, "translate(22 20) scale(0.66)"),
+        "rewards": partial(_on_disc, PURPLE, gift, "translate(22 22) scale(0.66)"),
+        "bags": partial(_on_disc, RED, partial(bag, PURPLE, GOLD, 0), "translate(22 24) scale(0.66)"),
+        "friend": partial(_on_disc, LIME, friends, "translate(22 22) scale(0.66)"),
+        "ball": partial(_on_disc, GREEN, ball, "translate(24 26) scale(0.62)"),
+        "customisations": partial(_on_disc, ORANGE, shirt, "translate(22 22) scale(0.66)"),
+        "player_attributes": partial(_on_disc, BLUE, power, "translate(22 22) scale(0.66)"),
+        # The season's level on the challenges' header, and a spin among the season's prizes.
         "season": partial(_on_disc, PURPLE, medal, "translate(22 20) scale(0.66)"),
         "spin": partial(_on_disc, RED, _wheel, "translate(20 22) scale(0.69)"),
-        "calendar": partial(_on_disc, BLUE, _calendar, "translate(20 20) scale(0.69)"),
-        "boards": partial(_on_disc, LIME, _podium, "translate(20 22) scale(0.69)"),
-        "rewards": partial(_on_disc, PURPLE, gift, "translate(22 22) scale(0.66)"),
     }
     for name, draw in icons.items():
         yield f"{_FOLDER}/{name}", drawn(draw)
