@@ -66,7 +66,7 @@ TEST(DesktopNotifications, FocusLostLeavesTwoPendingAndTheFirstReachesTheDesktop
   game.WaitUntil([&] { return !bus.Shown().empty(); }, 3);
   const auto shown = bus.Shown();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune!");
+  EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune! 🎡");
   EXPECT_EQ(shown[0]["app"], "Brellix Football");
   EXPECT_EQ(shown[0]["desktopEntry"], "brellix-football");
   EXPECT_THAT(shown[0]["icon"].get<std::string>(), testing::EndsWith("notifications/ic_spin_wheel.svg"));
@@ -119,8 +119,8 @@ TEST(DesktopNotifications, TheNotifierTakesOverAtQuitAndAClickStartsTheGameWhich
 
   ASSERT_TRUE(WaitInRealTime([&] { return bus.Shown().size() == 2; }, 15s));
   const auto shown = bus.Shown();
-  EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune!");
-  EXPECT_EQ(shown[1]["summary"], "Your bag is ready!");
+  EXPECT_EQ(shown[0]["summary"], "Spin the Wheel of Fortune! 🎡");
+  EXPECT_EQ(shown[1]["summary"], "Your Bag is Ready! 🎒");
   EXPECT_GE(shown[0]["time"].get<std::int64_t>(), base::ToUnixMilliseconds(realNow + 4s));
   EXPECT_TRUE(platform::NotificationLock::IsTaken(data.Path(), platform::NotificationLock::Holder::Notifier));
 

@@ -109,8 +109,16 @@ TEST(NotificationCatalogue, TheSchedulerTakesTheFirstEntryAndTheChooserAvoidsRep
   const auto bag = handler.GetNotificationByType(NotificationTypeEnum::Bag_available);
   EXPECT_EQ(bag->Id, "bag_available_001");
   EXPECT_EQ(bag->LargeIcon, "ic_rewards_icon");
-  EXPECT_EQ(bag->Title, "Your bag is ready!");
   EXPECT_EQ(NotificationConstants::NotificationContents()[11].Title, "Your Bag is Ready! 🎒");
+  // In English a player reads the catalogue's own words, emoji and all; only the race's texts are the
+  // table's.
+  for (const NotificationContent& entry : NotificationConstants::NotificationContents()) {
+    if (entry.NotificationType == NotificationTypeEnum::Tile_race_update) continue;
+    NotificationContent copy = entry;
+    NotificationHandler::UpdateLocalizationKeys(copy);
+    EXPECT_EQ(copy.Title, entry.Title) << entry.Id;
+    EXPECT_EQ(copy.Body, entry.Body) << entry.Id;
+  }
 
   handler.drawShowProbability = [] { return 20; };
   using enum NotificationTypeEnum;
