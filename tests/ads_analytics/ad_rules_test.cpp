@@ -417,7 +417,7 @@ TEST(AdsTour, ConsentBannerAndRewardedAd) {
   game.Wait(2.2f);
   game.PressBack();
   game.Screenshot("rewarded_ad");
-  game.WaitForText("Reward earned");
+  game.WaitForText(engine::Localise("Ad_Reward_Earned"));
   game.Screenshot("rewarded_ad_earned");
   game.Tap("FullScreenAd/Close");
   game.Wait(0.5f);
