@@ -145,6 +145,39 @@ TEST(ServerFriendly, TheChallengerCanTakeHisOfferBackAndNobodyElseCan) {
   EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status")) << "The pair is free again";
 }
 
+// Offering and taking back again and again, one client could have his friend's game told of a new challenge
+// over a hundred times a second. His friend's answers never hold his offers back.
+TEST(ServerFriendly, AChallengerWhoTakesHisOffersBackMakesFewOfThem) {
+  TestServer server;
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  TestClient& bob = server.InLobby("bob");
+  bob.ReadProfile();
+  const wire::Object withdrawal{{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}};
+  const auto offersTold = [&](int tries) {
+    int told = 0;
+    for (int offer = 0; offer < tries; ++offer) {
+      const wire::Object answer = Challenge(ann, "bob");
+      EXPECT_EQ(AckOf(answer) == 200, bob.Has("friend_challenged"));
+      if (!bob.Has("friend_challenged")) continue;
+      bob.Take("friend_challenged");
+      ++told;
+      EXPECT_EQ(AckOf(ann.Ask("challenge_rejected", withdrawal)), 200);
+    }
+    return told;
+  };
+
+  EXPECT_EQ(offersTold(40), Challenges::kWithdrawalsAtOnce);
+  server.Wait(Challenges::kWithdrawalSeconds);
+  EXPECT_EQ(offersTold(40), 1);
+  server.Wait(Challenges::kWithdrawalSeconds);
+  for (int offer = 0; offer < 10; ++offer) {
+    ASSERT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status")) << offer;
+    bob.Take("friend_challenged");
+    Answer(bob, "ann", "challenge_rejected");
+  }
+}
+
 TEST(ServerFriendly, AFriendInAMatchCannotBeChallenged) {
   TestServer server;
   MakeFriends(server, "ann", "bob");

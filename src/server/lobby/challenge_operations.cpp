@@ -56,6 +56,7 @@ Reply ChallengeFriend(const Request& request) {
     const int category = request.params.GetInt(RECEIVER_TYPE);
     if (category < 0 || category > kHighestCategory) throw Refused("there is no such friend category");
   }
+  if (!request.challenges.MayOffer(challengerId)) throw Refused("he has taken back too many offers lately");
   const bool isRematch = request.params.GetString(DATABASE_OPERATION_TYPE) == REMATCH;
   const Player challenger = request.Sender();
   const std::optional<Player> challenged = request.services.players.Find(challengedId);
@@ -128,10 +129,13 @@ Reply AcceptChallenge(const Request& request) {
 Reply RejectChallenge(const Request& request) {
   const std::string challengerId = request.params.GetString(CHALLENGE_INITIATED_ID);
   const std::string challengedId = request.params.GetString(CHALLENGED_ID);
-  if (!request.session.Is(challengedId) && !request.session.Is(challengerId)) {
+  if (request.session.Is(challengerId)) {
+    request.challenges.TakeBack(challengerId, challengedId);
+  } else if (request.session.Is(challengedId)) {
+    request.challenges.Withdraw(challengerId, challengedId);
+  } else {
     throw Refused("the challenge is not the sender's", Ack::Forbidden);
   }
-  request.challenges.Withdraw(challengerId, challengedId);
   return wire::Object();
 }
 

@@ -34,6 +34,26 @@ void Challenges::Withdraw(const std::string& challenger, const std::string& chal
   });
 }
 
+void Challenges::TakeBack(const std::string& challenger, const std::string& challenged) {
+  const std::size_t before = standing.size();
+  Withdraw(challenger, challenged);
+  if (standing.size() == before) return;
+  // Those who have all of theirs again are as those who never took one back.
+  std::erase_if(withdrawals,
+                [&](const auto& entry) { return WithdrawalsLeft(entry.first) >= kWithdrawalsAtOnce; });
+  const double left = WithdrawalsLeft(challenger);
+  withdrawals[challenger] = {.left = left - 1, .at = timeline.Now()};
+}
+
+bool Challenges::MayOffer(const std::string& challenger) const { return WithdrawalsLeft(challenger) >= 1; }
+
+double Challenges::WithdrawalsLeft(const std::string& challenger) const {
+  const auto entry = withdrawals.find(challenger);
+  if (entry == withdrawals.end()) return kWithdrawalsAtOnce;
+  const Withdrawals& spent = entry->second;
+  return std::min(kWithdrawalsAtOnce, spent.left + (timeline.Now() - spent.at) / kWithdrawalSeconds);
+}
+
 const Challenge* Challenges::Accepted(std::string_view key, std::string_view userId) {
   Prune();
   const auto challenge = std::ranges::find_if(standing, [&](const Challenge& open) {
@@ -49,6 +69,7 @@ void Challenges::Close(std::string_view key) {
 void Challenges::Forget(std::string_view userId) {
   standing.remove_if(
       [&](const Challenge& open) { return open.challenger == userId || open.challenged == userId; });
+  if (const auto entry = withdrawals.find(userId); entry != withdrawals.end()) withdrawals.erase(entry);
 }
 
 void Challenges::Prune() {

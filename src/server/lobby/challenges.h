@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <string>
 
 #include "base/random.h"
@@ -30,6 +31,12 @@ class Challenges {
   // Both clients load the matchmaking screen and log in to the game zone, which takes a few seconds; the
   // screen itself gives up on a search after 21.
   static constexpr double kJoinSeconds = 25;
+  // A challenger may take back this many offers at once, and one more every so many seconds; while he has
+  // none left, he makes no new offer. Taking each offer back as he made it, he had his friend's game told of
+  // a new challenge over a hundred times a second. The game takes an offer back only as a rematch's button
+  // goes, once a match.
+  static constexpr double kWithdrawalsAtOnce = 4;
+  static constexpr double kWithdrawalSeconds = 10;
 
   Challenges(const Timeline& timeline, base::Random& random) : timeline(timeline), random(random) {}
 
@@ -39,6 +46,10 @@ class Challenges {
   const Challenge* Accept(const std::string& challenger, const std::string& challenged);
   // Drops an offer that is not yet accepted. An accepted one stands until its room is made.
   void Withdraw(const std::string& challenger, const std::string& challenged);
+  // The challenger drops his own offer, as `Withdraw` does, and it counts against his next ones.
+  void TakeBack(const std::string& challenger, const std::string& challenged);
+  // Whether the challenger has taken back so few lately that he may offer again.
+  bool MayOffer(const std::string& challenger) const;
   // An accepted challenge of the player's under this key, or null.
   const Challenge* Accepted(std::string_view key, std::string_view userId);
   // Once its room is made, or when either player goes.
@@ -47,10 +58,18 @@ class Challenges {
 
  private:
   void Prune();
+  double WithdrawalsLeft(const std::string& challenger) const;
+
+  struct Withdrawals {
+    double left = kWithdrawalsAtOnce;
+    Moment at = 0;
+  };
 
   const Timeline& timeline;
   base::Random& random;
   std::list<Challenge> standing;
+  // Only of those who took an offer back lately.
+  std::map<std::string, Withdrawals, std::less<>> withdrawals;
 };
 
 }  // namespace server
