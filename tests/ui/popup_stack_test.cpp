@@ -36,7 +36,6 @@ TEST_F(PopupStack, ATapBesideClosesOnlyTheTopOneAndOnlyIfItMay) {
   EXPECT_TRUE(upper);
 
   game.TapAt(kBesideThePopup);
-  DependencyManager::instance->ClosePopup();
   game.Wait(0.5f);
   EXPECT_FALSE(upper);
   game.TapAt(kBesideThePopup);
