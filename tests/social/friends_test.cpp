@@ -32,6 +32,8 @@
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
+#include "ui/sound/audio_constants.h"
+#include "ui/sound/audio_manager.h"
 #include "wire/client.h"
 
 namespace {
@@ -916,7 +918,12 @@ TEST_F(Friends, TheInvitePanelSendsAnInviteLinkAsARequestOnTheNetwork) {
   auto& network = platform::Get<platform::LocalSocialLogin>();
   const auto ada = network.AddAccount("Ada");
   const auto ben = network.AddAccount("Ben");
+  // The request has no sound of its own: the share beside it is the one that plays the social sound.
+  const auto social = AudioManager::Instance()->FindLoaded(AudioConstants::SOCIAL);
+  ASSERT_TRUE(social);
+  ASSERT_FALSE(social->IsPlaying());
   game.Tap("inviteFromNetwork");
+  EXPECT_FALSE(social->IsPlaying());
   game.WaitFor("PlatformNotice");
   EXPECT_EQ(game.TextOf("PlatformNotice/message"), engine::Localise("App_Request_Needs_Login"));
   EXPECT_FALSE(game.IsShown("AppRequestSheet"));
