@@ -569,6 +569,26 @@ TEST_F(Friends, AnInviteeAndHisGiftReachTheOpenTabWithoutLeavingIt) {
   ben.client->Close();
 }
 
+// A request that another player sends while the tab is open is counted on its requests button and listed in
+// their popup at once, without leaving the tab.
+TEST_F(Friends, ARequestReachesTheOpenTabWithoutLeavingIt) {
+  ArriveWith({});
+  game.Server().onReply = {};
+  game.Server()->EditPlayer("ben", [](server::Player& player) { player.profile.userName = "Ben"; });
+  OpenTab();
+  game.WaitFor("noFriendsPanel");
+  EXPECT_FALSE(game.IsShown("requestBadge"));
+  Invitee ben(game, "ben");
+  game.WaitUntil([&] { return ben.loggedIn; });
+  ben.Ask(SEND_FRIEND_REQUEST, {{RECEIVER_ID, kKnownUserId}});
+  game.WaitFor("requestBadge");
+  EXPECT_EQ(game.TextOf("requestBadge"), "1");
+  game.Tap("requestButton");
+  game.WaitFor("friendRequest/acceptRequest");
+  EXPECT_TRUE(game.Shows("Ben"));
+  ben.client->Close();
+}
+
 // A gift that comes while the player is elsewhere at home puts a badge on the friends tab, which the tab
 // takes away; one that comes while he looks at it does not.
 TEST_F(Friends, AGiftThatComesWhileTheTabIsAwayPutsABadgeOnIt) {
