@@ -444,8 +444,10 @@ Reply SendFriendRequest(const Request& request) {
     TellIfHere(request, sender);
   } else if (request.lobby.Holds(receiverId)) {
     // A request that waits is told to its receiver at once too, so that an open friends tab counts it on its
-    // requests button and lists it in their popup.
-    request.lobby.Push(receiverId, GET_PENDING_RECEIVED_REQUEST, ReceivedRequests(request, *receiver));
+    // requests button and lists it in their popup, and a tab away counts those he has not seen on its badge.
+    request.lobby.Push(receiverId, GET_PENDING_RECEIVED_REQUEST,
+                       ReceivedRequests(request, *receiver)
+                           .Put(UNSEEN_FRIEND_REQUEST_COUNT, receiver->profile.unseenFriendRequestCount));
   }
   return wire::Object{{SFSCustom::RESULT, true}};
 }
