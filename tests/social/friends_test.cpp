@@ -571,6 +571,40 @@ TEST_F(Friends, AnInviteeAndHisGiftReachTheOpenTabWithoutLeavingIt) {
   ben.client->Close();
 }
 
+// A request that another player sends while the tab is away puts a badge on it, beside those not seen yet;
+// one sent while the tab is open is counted on its requests button and listed in their popup at once, without
+// leaving the tab.
+TEST_F(Friends, ARequestReachesTheTabWithoutLeavingIt) {
+  ArriveWith({});
+  game.Server().onReply = {};
+  for (const auto& [id, name] : {std::pair{"ben", "Ben"}, {"eva", "Eva"}, {"cy", "Cy"}})
+    game.Server()->EditPlayer(id, [&](server::Player& player) { player.profile.userName = name; });
+  game.Server()->EditPlayer(kKnownUserId, [](server::Player& player) {
+    player.friendRequestsFrom = {"cy"};
+    player.profile.unseenFriendRequestCount = 1;
+  });
+  ASSERT_FALSE(game.IsShown("tabFriends/badge"));
+  Invitee ben(game, "ben");
+  game.WaitUntil([&] { return ben.loggedIn; });
+  ben.Ask(SEND_FRIEND_REQUEST, {{RECEIVER_ID, kKnownUserId}});
+  game.WaitFor("tabFriends/badge");
+  EXPECT_EQ(game.TextOf("tabFriends/badge"), "2");
+
+  OpenTab();
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+  EXPECT_EQ(game.TextOf("requestBadge"), "2");
+  Invitee eva(game, "eva");
+  game.WaitUntil([&] { return eva.loggedIn; });
+  eva.Ask(SEND_FRIEND_REQUEST, {{RECEIVER_ID, kKnownUserId}});
+  game.WaitUntil([&] { return game.TextOf("requestBadge") == "3"; });
+  EXPECT_FALSE(game.IsShown("tabFriends/badge"));
+  game.Tap("requestButton");
+  game.WaitFor("friendRequest/acceptRequest");
+  for (const char* name : {"Ben", "Eva", "Cy"}) EXPECT_TRUE(game.Shows(name)) << name;
+  ben.client->Close();
+  eva.client->Close();
+}
+
 // A gift that comes while the player is elsewhere at home puts a badge on the friends tab, which the tab
 // takes away; one that comes while he looks at it does not.
 TEST_F(Friends, AGiftThatComesWhileTheTabIsAwayPutsABadgeOnIt) {

@@ -139,9 +139,16 @@ void GetPendingRequest(const wire::Object& data) {
   }
   auto pending = Envelope::Parse<std::vector<FriendInfo>>(data, GET_RECEIVED_REQUEST);
   RequireSoundFriends({.friends = pending});
+  // The server pushes the requests with this count when one comes; the tab shows them itself.
+  std::optional<int> unseen;
+  if (data.Contains(UNSEEN_FRIEND_REQUEST_COUNT)) unseen = Envelope::Count(data, UNSEEN_FRIEND_REQUEST_COUNT);
   UIData::pendingFriendRequest = std::move(pending);
-  if (FriendsManager::Instance)
+  if (FriendsManager::Instance) {
     FriendsManager::Instance->ReceivePendingRequest(&UIData::pendingFriendRequest);
+  } else if (unseen) {
+    UIData::playerDetails.unseenFriendRequestCount = *unseen;
+    UIData::FriendsBadgeChanged.SafeInvoke();
+  }
 }
 
 // A record that arrives after its popup moved on to another player is not his, and is dropped.

@@ -296,6 +296,18 @@ void Reject(const Request& request, Player& player, const std::string& requester
   }
 }
 
+// The requests that the player has, the newest first, as the answer to "get_pending_received_request".
+wire::Object ReceivedRequests(const Request& request, const Player& player) {
+  std::vector<FriendInfo> received;
+  for (auto userId = player.friendRequestsFrom.rbegin(); userId != player.friendRequestsFrom.rend();
+       ++userId) {
+    if (const auto requester = request.services.players.Find(*userId)) {
+      received.push_back(Describe(*requester, kRequested));
+    }
+  }
+  return wire::Object{{GET_RECEIVED_REQUEST, base::Encode(received)}};
+}
+
 std::int64_t Today(const Request& request) {
   return base::ToUnixMilliseconds(request.services.timeline.Date()) / kDayMilliseconds;
 }
@@ -430,6 +442,12 @@ Reply SendFriendRequest(const Request& request) {
   if (befriended) {
     TellIfHere(request, receiverId);
     TellIfHere(request, sender);
+  } else if (request.lobby.Holds(receiverId)) {
+    // A request that waits is told to its receiver at once too, so that an open friends tab counts it on its
+    // requests button and lists it in their popup, and a tab away counts those he has not seen on its badge.
+    request.lobby.Push(receiverId, GET_PENDING_RECEIVED_REQUEST,
+                       ReceivedRequests(request, *receiver)
+                           .Put(UNSEEN_FRIEND_REQUEST_COUNT, receiver->profile.unseenFriendRequestCount));
   }
   return wire::Object{{SFSCustom::RESULT, true}};
 }
@@ -445,18 +463,12 @@ Reply GetSentFriendRequests(const Request& request) {
   return wire::Object{{GET_SENT_LIST, pending.empty() ? "" : base::Encode(pending)}};
 }
 
-// The newest first. Asking counts as seeing them.
+// Asking counts as seeing them.
 Reply GetReceivedFriendRequests(const Request& request) {
   Player player = request.Sender();
-  std::vector<FriendInfo> received;
-  for (auto userId = player.friendRequestsFrom.rbegin(); userId != player.friendRequestsFrom.rend();
-       ++userId) {
-    if (const auto requester = request.services.players.Find(*userId)) {
-      received.push_back(Describe(*requester, kRequested));
-    }
-  }
+  wire::Object reply = ReceivedRequests(request, player);
   if (std::exchange(player.profile.unseenFriendRequestCount, 0) != 0) request.services.players.Save(player);
-  return wire::Object{{GET_RECEIVED_REQUEST, base::Encode(received)}};
+  return reply;
 }
 
 Reply AcceptFriendRequest(const Request& request) {

@@ -72,6 +72,8 @@ inline constexpr char REJECT_FRIEND_REQUEST[] = "reject_friend_request";
 inline constexpr char GET_RECEIVED_REQUEST[] = "get_received_request";
 inline constexpr char SEND_FRIEND_REQUEST[] = "send_friend_request";
 inline constexpr char GET_PENDING_RECEIVED_REQUEST[] = "get_pending_received_request";
+// Beside the requests that the server pushes to their receiver: how many of them he has not yet seen.
+inline constexpr char UNSEEN_FRIEND_REQUEST_COUNT[] = "unseen_friend_request_count";
 inline constexpr char GET_PENDING_SENT_REQUEST[] = "get_pending_sent_request";
 inline constexpr char GET_FRIEND_PROFILE[] = "get_friend_profile";
 inline constexpr char GET_AVAILIBILITY_STATUS_OF_FRIENDS[] = "get_availibility_status_of_friends";
