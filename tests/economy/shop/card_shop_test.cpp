@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/records/asset_keys/non_retina.h"
 #include "core/session/data_manager.h"
 #include "economy/card_shop/card_shop.h"
@@ -9,6 +12,7 @@
 #include "engine/time.h"
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
+#include "support/game/login_flows.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -210,10 +214,11 @@ TEST_F(CardShop, ABuyerNeedsTheWholePriceInTheCardsCurrency) {
 // The server's card shop, as a player reaches it from the shop tab.
 class ServedCardShop : public HomeFixture {
  protected:
-  void Enter(std::int64_t coins) {
+  void Enter(std::int64_t coins, int powerCards = 0) {
     Arrive([&](UserDetails& profile) {
       profile.currentCoins = coins;
       profile.cash = 3;
+      profile.userPlayingAttributes.power.cards = powerCards;
     });
     game.Tap("tabShop");
     game.Tap("shopScreen/cardShopButton");
@@ -301,18 +306,56 @@ TEST_F(ServedCardShop, ALateTableOpensNothingOverAnotherTab) {
   EXPECT_TRUE(game.CanTap("homeScreen/playButton"));
 }
 
+// The count on a skill card's bar reads on the lime of its fill: its white letters are drawn round in dark
+// ink, as on the kit's bars. This looks at the pixels of a real window: ctest runs it in a virtual display of
+// its own (tests/CMakeLists.txt), and without a display it skips.
+TEST(CardShopPicture, ASkillCardsCountReadsOnItsFilledBar) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  GameDriver game({.hasWindow = true});
+  ReachHome(game, [](server::Player& player) {
+    player.profile.isAdDisabled = true;
+    player.profile.userPlayingAttributes.power.cards = 9;
+  });
+  game.Tap("tabShop");
+  game.Tap("shopScreen/cardShopButton");
+  game.WaitFor("cardShop/skill_power");
+  game.Wait(0.5f);
+  // Up the list, to the skill cards.
+  game.Swipe({{0.5f, 0.3f}, {0.5f, 0.8f}}, 0.5f);
+  game.Wait(0.8f);
+  const std::vector<GameDriver::Box> boxes = game.BoxesOf("skill_power/progressText");
+  ASSERT_EQ(boxes.size(), 1u);
+  const GameDriver::Box& text = boxes.front();
+  ASSERT_GT(text.min.y, 0.f);
+  ASSERT_LT(text.max.y, 1.f);
+
+  // The middle of the text, where the letters stand on the filled bar and the track's dark shows nowhere.
+  const float width = text.max.x - text.min.x, height = text.max.y - text.min.y;
+  const std::vector<std::uint32_t> letters =
+      game.Grab().Part(text.min.x + 0.35f * width, 1 - text.max.y + 0.3f * height, text.min.x + 0.65f * width,
+                       1 - text.min.y - 0.3f * height);
+  ASSERT_FALSE(letters.empty());
+  const auto isDark = [](std::uint32_t pixel) {
+    return std::max({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}) < 0x60;
+  };
+  const auto isLime = [](std::uint32_t pixel) { return (pixel >> 8 & 0xFF) > 0xB0 && (pixel & 0xFF) < 0x80; };
+  EXPECT_GT(std::ranges::count_if(letters, isLime), 0) << "the bar is not filled under the letters";
+  EXPECT_GT(std::ranges::count_if(letters, isDark), 0) << "no outline sets the letters off the fill";
+}
+
 class CardShopTour : public ServedCardShop, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
   engine::prefs::SetString("SelectedLanguage", GetParam());
-  Enter(20'000);
+  Enter(20'000, 7);
   game.Screenshot("card_shop_" + GetParam());
   game.Tap("cardShop/gems_60/buyButton");
   game.WaitFor("uiPrompt");
   game.Wait(0.6f);
   game.Screenshot("card_shop_prompt_" + GetParam());
   game.Tap("uiPrompt/closeButton");
-  game.Swipe({{0.5f, 0.75f}, {0.5f, 0.35f}}, 0.5f);
+  // Up the list, to the skill cards and their bars.
+  game.Swipe({{0.5f, 0.3f}, {0.5f, 0.8f}}, 0.5f);
   game.Wait(0.8f);
   game.Screenshot("card_shop_skills_" + GetParam());
 }
