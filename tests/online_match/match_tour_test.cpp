@@ -11,6 +11,23 @@
 
 namespace {
 
+// The note of `key` as the game words it in the language it speaks, with any number of seconds in it, to one
+// decimal place as that language writes them.
+testing::Matcher<std::string> DiveNote(std::string_view key) {
+  constexpr char kNumber = '\x1F';
+  const std::string note = engine::Localise(key, {{"seconds", {kNumber}}, {"moment", {kNumber}}});
+  std::string pattern;
+  for (const char letter : note) {
+    if (letter == kNumber) {
+      pattern += "[0-9]+[.,][0-9]";
+    } else {
+      if (std::string_view(R"(\^$.|?*+()[]{})").find(letter) != std::string_view::npos) pattern += '\\';
+      pattern += letter;
+    }
+  }
+  return testing::MatchesRegex(pattern);
+}
+
 class MatchTour : public MatchFixture {
  protected:
   void Look(std::string_view name, float after = 0) {
@@ -111,7 +128,7 @@ TEST_F(MatchTour, KeepingGoalIsTaughtAndTheClockIsSeen) {
   Look("keeper_lesson_now", 0.08f);
   DiveCorrectly(game, 0, 0.45f);
   LookAtBanner("too_late");
-  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too late. Swipe within"));
+  EXPECT_THAT(game.TextOf("diveHintText"), DiveNote("DIVE_TOO_LATE_NOTE"));
   Look("too_late_note", 0.6f);
 }
 
@@ -122,7 +139,7 @@ TEST_F(MatchTour, AnEarlyDiveIsToldSo) {
   game.WaitUntil(CanDive, 30);
   DiveCorrectly(game, 0, -0.3f);
   LookAtBanner("too_early");
-  EXPECT_THAT(game.TextOf("diveHintText"), testing::HasSubstr("s too soon. Wait until"));
+  EXPECT_THAT(game.TextOf("diveHintText"), DiveNote("DIVE_TOO_EARLY_NOTE"));
   Look("too_early_note", 0.6f);
 }
 

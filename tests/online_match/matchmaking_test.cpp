@@ -334,7 +334,8 @@ TEST(SimpleSearchTour, NeverShowsAPictureTwiceRunningAndStopsOnTheOpponent) {
   }
   game.Wait(61.5f);
   game.Screenshot("simple_search");
-  EXPECT_TRUE(game.Shows("Waiting for opponent 58"));
+  const std::string countdown = fmt::format("{} 58", engine::Localise("WAITING_FOR_OPPONENT"));
+  EXPECT_TRUE(game.Shows(countdown));
 
   DataSmartfox::oppontName = "Max";
   DataSmartfox::oppontImage = engine::Picture::Load("Sprites/Icons/ball");
@@ -342,7 +343,7 @@ TEST(SimpleSearchTour, NeverShowsAPictureTwiceRunningAndStopsOnTheOpponent) {
   game.Wait(2);
   EXPECT_EQ(frame.GetPicture(), DataSmartfox::oppontImage);
   EXPECT_TRUE(game.Shows("Max"));
-  EXPECT_TRUE(game.Shows("Waiting for opponent 58"));
+  EXPECT_TRUE(game.Shows(countdown));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/session/data_manager.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "practice/lives/lives_manager.h"
 #include "support/game/driven_server.h"
@@ -18,6 +19,9 @@ using testing::HasSubstr;
 
 int Lives() { return LivesManager::Instance()->Lives(); }
 
+// "Level 2", in the language of the game.
+std::string LevelShown(int level) { return fmt::format("{} {}", engine::Localise("Level"), level); }
+
 void EnterPractice(GameDriver& game) {
   game.Tap("practiceButton");
   WaitForLevel(game);
@@ -32,14 +36,14 @@ TEST(PracticeTour, ANewPlayerLearnsThreeSwipesWinsALevelAndFindsItAtHome) {
   EXPECT_EQ(Lives(), 4);
 
   const std::array<std::pair<const char*, Shot>, 3> lessons{{
-      {"Swipe up", {.aim = {0, 1.2f}, .drawSpeed = 1.5f}},
-      {"Curve your swipe", {.aim = {0, 1.2f}, .drawSpeed = 2, .bend = 0.28f}},
-      {"Swipe faster", {.aim = {0, 1.2f}, .drawSpeed = 3.5f}},
+      {"Swipe_on_screen_to_strike_the_ball", {.aim = {0, 1.2f}, .drawSpeed = 1.5f}},
+      {"Try_curved_swipe_to_spin_the_ball", {.aim = {0, 1.2f}, .drawSpeed = 2, .bend = 0.28f}},
+      {"Swipe_faster_to_increase_ball_speed", {.aim = {0, 1.2f}, .drawSpeed = 3.5f}},
   }};
   for (int passed = 0; const auto& [title, shot] : lessons) {
     // Each lesson waits for the banners of the shot before.
     game.WaitFor("tutorialTitle");
-    EXPECT_THAT(game.TextOf("tutorialTitle"), HasSubstr(title));
+    EXPECT_THAT(game.TextOf("tutorialTitle"), HasSubstr(engine::Localise(title)));
     game.Wait(0.3f);
     game.Screenshot(fmt::format("practice_tutorial_{}", passed));
     PlayShot(game, shot);
@@ -56,7 +60,7 @@ TEST(PracticeTour, ANewPlayerLearnsThreeSwipesWinsALevelAndFindsItAtHome) {
   EXPECT_THAT(LoggedEvents("Completed_Level_1"), ElementsAre("Level=1"));
   game.Tap("levelCompletePopup/playButton");
   WaitForLevel(game);
-  EXPECT_EQ(game.TextOf("levelText"), "Level 2");
+  EXPECT_EQ(game.TextOf("levelText"), LevelShown(2));
 
   game.PressBack();
   game.Tap("keepPlayingButton");
@@ -67,7 +71,7 @@ TEST(PracticeTour, ANewPlayerLearnsThreeSwipesWinsALevelAndFindsItAtHome) {
   game.Tap("giveUpButton");
   game.WaitFor("homeScreen");
   game.Wait(2);
-  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr("Level 2"));
+  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr(LevelShown(2)));
   EXPECT_EQ(Lives(), 4);
   EXPECT_EQ(ProfileOnServer(game).careerModeLevel, 2);
 }
@@ -82,7 +86,7 @@ TEST(PracticeTour, ALostLevelCostsTheLastLifeAndAnAdBringsOneBack) {
   });
   game.Wait(2);
   EnterPractice(game);
-  EXPECT_EQ(game.TextOf("levelText"), "Level 4");
+  EXPECT_EQ(game.TextOf("levelText"), LevelShown(4));
 
   const ShootBallCounter& balls = *PracticeMode::Hud().shootBallCounter;
   while (balls.BallsLeft() > 0) PlayShot(game, kWideShot);
@@ -102,7 +106,7 @@ TEST(PracticeTour, ALostLevelCostsTheLastLifeAndAnAdBringsOneBack) {
   game.WaitFor("homeScreen");
   game.Wait(2);
   EXPECT_EQ(Lives(), 0);
-  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr("Level 4"));
+  EXPECT_THAT(game.TextOf("practiceButton"), HasSubstr(LevelShown(4)));
 
   game.Tap("practiceButton");
   game.Wait(1);
@@ -217,7 +221,7 @@ TEST(OfflinePracticeTest, NeedsNoServerAndLeadsBackToTheLoadingScreen) {
 
   game.Tap("practiceOfflineButton", 40);
   WaitForLevel(game);
-  EXPECT_EQ(game.TextOf("levelText"), "Level 2");
+  EXPECT_EQ(game.TextOf("levelText"), LevelShown(2));
 }
 
 TEST(OfflinePracticeTest, UsesTheProfileOfAnEarlierRun) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/localisation.h"
 #include "support/game/game_driver.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -117,12 +118,12 @@ TEST_F(PopupStackTour, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
   engine::Ref<HoldButton> compare;
   GenericPopupManager::AttributePopupBuilder(
       DependencyManager::instance->OpenPopup(GenericPopupManager::GetAttributePopup(), true))
-      .SetTitle("Volt")
-      .SetSubHeading("Rare", AttributeCardPopupBuilder::SubHeadingStyle::ORANGE)
+      .SetTitle(engine::Localise("Ball_777v4volt8q3hwk"))
+      .SetSubHeading(engine::Localise("Equipped"), AttributeCardPopupBuilder::SubHeadingStyle::ORANGE)
       .SetPower(power)
       .CompareAttribute(compare)
-      .SetLeftButton("Use", ButtonState::GREEN, {})
-      .SetRightButton("Upgrade", ButtonState::GREY, {});
+      .SetLeftButton(engine::Localise("Equip"), ButtonState::GREEN, {})
+      .SetRightButton(engine::Localise("Upgrade"), ButtonState::GREY, {});
   std::string heard;
   compare->OnPointerDownEvent.Add(compare.Get(), [&] { heard += "down "; });
   compare->OnPointerUpEvent.Add(compare.Get(), [&] { heard += "up"; });
@@ -130,7 +131,8 @@ TEST_F(PopupStackTour, TheAttributePopupShowsWhatItIsGivenAndLocksAGreyButton) {
   game.Screenshot("popups_attributes");
   game.Tap("compareButton");
   EXPECT_EQ(heard, "down up");
-  EXPECT_TRUE(power.IsActiveInHierarchy() && game.Shows("Rare") && game.CanTap("leftButton"));
+  EXPECT_TRUE(power.IsActiveInHierarchy() && game.Shows(engine::Localise("Equipped")) &&
+              game.CanTap("leftButton"));
   EXPECT_FALSE(game.CanTap("rightButton"));
 }
 

@@ -5,9 +5,11 @@
 #include <QtQuick/QQuickItem>
 #include <regex>
 
+#include "core/scenes/game_scene_manager.h"
 #include "core/session/data_manager.h"
 #include "engine/assets/localisation.h"
 #include "engine/canvas/rich_text.h"
+#include "engine/scenes.h"
 #include "social/friends/profile_viewer.h"
 #include "social/gifts/gifts_panel.h"
 #include "support/game/screen_reader.h"
@@ -91,6 +93,18 @@ std::set<std::string> EnglishOnlyTexts(const std::string& locale) {
   return texts;
 }
 
+// The developer scenes are tools, worded in English only (docs/texts.md), and opened only by `--scene`. They
+// are left alone only while one of them is loaded and the game's scene manager is not there: the game itself,
+// with its scene manager from the first scene on, never loads one, so a screen that a player reaches is
+// always read, and so is a screen of the game that a test opens in a scene of its own.
+bool IsInDeveloperScene() {
+  static constexpr std::string_view kDeveloperScenes[] = {"simulation", "keeper_bench", "kit_gallery",
+                                                          "profile_bench"};
+  return !GameSceneManager::Instance() && std::ranges::any_of(kDeveloperScenes, [](std::string_view scene) {
+    return engine::IsSceneLoaded(scene);
+  });
+}
+
 bool IsWrittenWithoutLatin(std::string_view locale) {
   return locale.starts_with("zh") || locale.starts_with("ja") || locale.starts_with("ko");
 }
@@ -122,7 +136,7 @@ bool HasForeignLatin(const std::string& text, const std::set<std::string>& ownWo
 
 void ExpectNoEnglishOnScreen(QQuickItem& root, std::string_view where) {
   const std::string& locale = engine::SelectedLocale();
-  if (locale == engine::kDefaultLocale || IsChangingLanguage(root)) return;
+  if (locale == engine::kDefaultLocale || IsChangingLanguage(root) || IsInDeveloperScene()) return;
   static std::map<std::string, std::set<std::string>> englishOnly, ownLatin;
   if (!englishOnly.contains(locale)) {
     englishOnly[locale] = EnglishOnlyTexts(locale);

@@ -16,14 +16,16 @@ class LanguageTour : public HomeFixture {
 
 TEST_F(LanguageTour, ThePopupClosesWithoutARestartUnlessAnotherLanguageIsChosen) {
   Arrive();
+  const std::string spoken = engine::SelectedLocale();
   game.Tap("languageButton");
   game.Frames(2);
-  engine::Find<LanguageSelectionPopup>()->OnLanguageSelected("es");  // Too early: it is still opening.
+  // Too early: it is still opening.
+  engine::Find<LanguageSelectionPopup>()->OnLanguageSelected(spoken == "es" ? "fr" : "es");
   game.Wait(0.5f);
   EXPECT_GT(game.Find("language_es").Position().y, game.Find("language_en").Position().y);
 
   const std::function<void()> waysOut[] = {
-      [&] { game.Tap("language_en"); },
+      [&] { game.Tap("language_" + spoken); },
       [&] { game.Tap("closeButton"); },
       [&] {
         game.TapAt({0.5f, 0.05f});
@@ -37,34 +39,46 @@ TEST_F(LanguageTour, ThePopupClosesWithoutARestartUnlessAnotherLanguageIsChosen)
     EXPECT_TRUE(game.CanTap("playButton"));
     OpenPopup();
   }
-  EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), "en");
+  EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), spoken);
 }
 
 TEST_F(LanguageTour, ChoosingChineseRestartsTheGameInIt) {
+  struct Chinese {
+    std::string code, notice, heading;
+  };
+  const Chinese written[] = {{"zh-Hans", "Applying 简体中文...", "语言"},
+                             {"zh-Hant", "Applying 繁體中文...", "語言"}};
   Arrive();
+  const Chinese& chosen = written[engine::SelectedLocale() == written[0].code ? 1 : 0];
   OpenPopup();
   game.Screenshot("language_popup_en");
 
-  game.Tap("language_zh-Hans");
+  game.Tap("language_" + chosen.code);
   game.Wait(1);
-  EXPECT_EQ(game.TextOf("ReloadNotification"), "Applying 简体中文...");
+  EXPECT_EQ(game.TextOf("ReloadNotification"), chosen.notice);
   EXPECT_FALSE(game.CanTap("playButton"));
-  EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), "zh-Hans");
+  EXPECT_EQ(engine::prefs::GetString("SelectedLanguage"), chosen.code);
   game.Screenshot("language_applying");
   game.PressBack();
 
   game.WaitUntil([] { return GameSceneManager::IsIn(GameSceneManager::Scenes::LOADING); }, 2);
   WaitForHome(game);
   OpenPopup();
-  EXPECT_TRUE(game.Shows("语言"));
+  EXPECT_TRUE(game.Shows(chosen.heading));
   game.Screenshot("language_popup_zh");
 }
 
-// Every language is left once and chosen once, by taps, each time with a restart.
+// Every language is left once and chosen once, by taps, each time with a restart, from the one that the game
+// speaks at first round to it again.
 TEST_F(LanguageTour, TheChooserSwitchesFromEachLanguageToAnother) {
-  const std::string cycle[] = {"en",      "es", "fr", "nl", "uk", "de", "zh-Hans",
-                               "zh-Hant", "it", "ru", "tr", "pt", "en"};
+  const std::vector<std::string> round = {"en",      "es",      "fr", "nl", "uk", "de",
+                                          "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"};
   Arrive();
+  const auto first = std::ranges::find(round, engine::SelectedLocale());
+  ASSERT_NE(first, round.end()) << engine::SelectedLocale();
+  std::vector<std::string> cycle(first, round.end());
+  cycle.insert(cycle.end(), round.begin(), first);
+  cycle.push_back(cycle.front());
   OpenPopup();
   // Down the first column, then down the second.
   const std::string order[] = {"es",      "fr",      "nl", "uk", "de", "en",
