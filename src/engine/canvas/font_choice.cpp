@@ -40,6 +40,7 @@ const QString& AlphabetOf(const std::string& locale) {
   if (found == alphabets.end()) {
     std::set<char32_t> letters;
     for (const std::string& key : TextKeys(locale)) {
+      if (!IsDrawnByTheGame(key)) continue;
       for (const char32_t letter : base::ToQString(FindText(key, locale).value_or("")).toUcs4())
         letters.insert(letter);
     }
@@ -66,6 +67,8 @@ bool CoversLanguage(const QString& family, const std::string& locale) {
 }
 
 }  // namespace
+
+bool IsDrawnByTheGame(std::string_view key) { return !key.starts_with("notif_"); }
 
 bool FontHasGlyph(std::string_view family, char32_t character) {
   const QString name = base::ToQString(family);

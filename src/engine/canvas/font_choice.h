@@ -14,6 +14,10 @@ namespace engine::internal {
 // letters that no single font has.
 std::vector<std::string> FontFamiliesFor(std::string_view wanted, std::string_view text);
 
+// Whether the game itself draws the text of this key. A notification's title and body ("notif_...") are drawn
+// by the desktop's notifier, emoji and all, so they take no part in choosing a language's fonts.
+bool IsDrawnByTheGame(std::string_view key);
+
 // Whether the family itself, without fallbacks, has a glyph for every letter of the text.
 bool FontCovers(std::string_view family, std::string_view text);
 

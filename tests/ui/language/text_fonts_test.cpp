@@ -38,6 +38,7 @@ TEST(TextFonts, EachLanguageDrawsEveryTextInOneFontThatHasAllItsLetters) {
   for (const auto& [locale, heading, body] : cases) {
     ASSERT_TRUE(engine::SelectLocale(locale)) << locale;
     for (const std::string& key : engine::TextKeys(locale)) {
+      if (!engine::internal::IsDrawnByTheGame(key)) continue;
       const std::string text = engine::PlainText(*engine::FindText(key, locale));
       for (const std::string& shown : {text, base::ToUpper(text)}) {
         EXPECT_EQ(FontFamiliesFor("League Spartan", shown).front(), heading) << locale << ' ' << key;
