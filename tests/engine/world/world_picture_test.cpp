@@ -9,6 +9,7 @@
 #include "support/game/match_flows.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/game/result_flows.h"
+#include "support/temporary_folder.h"
 
 // Headless tests draw no 3D world, so a shader that fails to draw, a lost texture or a camera that looks away
 // would pass them all. This one looks at the pixels of a real window: ctest runs it in a virtual display of
@@ -44,8 +45,7 @@ void ExpectHomeSet(const GameDriver::Picture& home) {
   EXPECT_GT(ColoursIn(home.Part(0.25f, 0.27f, 0.8f, 0.36f)), 150u);
 }
 
-TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+void ExpectHomeAndTheStrikerToSeeTurfSkyCrowdAndGoal() {
   GameDriver game({.hasWindow = true});
   game.Server()->Settings().conditions.emplace();
   ReachHome(game);
@@ -68,6 +68,20 @@ TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
   // The posts and the net in front of the boards.
   const auto goal = picture.Part(0.13f, 0.43f, 0.87f, 0.58f);
   EXPECT_GT(ShareOf(goal, [](Colour c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 0.04);
+}
+
+TEST(WorldPicture, HomeAndTheStrikerSeeTurfSkyCrowdAndGoal) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  ExpectHomeAndTheStrikerToSeeTurfSkyCrowdAndGoal();
+}
+
+// As on a new player's first run: with no shader cache, the driver compiles and links every program from its
+// source, and the game lets the driver's compiler go after each burst of compiling.
+TEST(WorldPicture, AFirstRunWithNoShaderCacheSeesTheSame) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "Needs a display; ctest runs it in one of its own";
+  const TemporaryFolder caches;
+  setenv("XDG_CACHE_HOME", caches.Path().c_str(), 1);
+  ExpectHomeAndTheStrikerToSeeTurfSkyCrowdAndGoal();
 }
 
 // Each change of scene has the window release what its renderers kept, and they must build it again.
