@@ -12,7 +12,7 @@ Item {
     Well { id: track; x: 24; width: parent.width - 24; height: parent.height }
     Sprite { id: bar; x: 26; y: 2; width: track.width - 4; height: parent.height - 4; sprite: Theme.buttonSprite("lime"); slice: 8; fill: Sprite.Horizontal; fillAmount: 0 }
     // Worded like the kit's bars, heavy and outlined: thin white letters do not read on the lime fill.
-    Heading { id: progress; objectName: "progressText"; anchors.fill: track; size: 13; shadow: 0; outline: 1.5; outlineColor: Theme.ink }
+    Heading { id: progress; objectName: "progressText"; anchors.fill: track; size: 16; shadow: 0; outline: 1.5; outlineColor: Theme.ink }
     Rectangle {
         width: 24; height: 24; radius: 12
         anchors.verticalCenter: parent.verticalCenter

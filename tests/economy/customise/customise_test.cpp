@@ -422,6 +422,27 @@ TEST_F(Customise, AnItemWhoseAdEndsAfterItsPageWasLeftIsStillGranted) {
   EXPECT_EQ(player.maleStriker.shirt.selectedId, stored.maleStriker.shirt.selectedId);
 }
 
+// A ball that waits behind an ad says so on its card, on one line and no smaller than the English wording
+// stands there, in every language: a longer wording shrank to a few pixels on the card's narrow strip.
+TEST_F(Customise, ABallsAdOfferReadsOnItsCardInEveryLanguage) {
+  Arrive();
+  OpenHub();
+  for (const std::string& language : engine::AvailableLocales()) {
+    ASSERT_TRUE(engine::SelectLocale(language));
+    game.Tap("displayBallCard");
+    game.WaitFor("ball_777c6candy1n5fz/adLayer");
+    const std::string offer = engine::Localise("Watch_To_Unlock");
+    const auto labels = LabelsUnder(game.Find("ball_777c6candy1n5fz/adLayer"));
+    ASSERT_EQ(labels.size(), 1u) << language;
+    const LabelFit fit = FitOf(labels.front());
+    EXPECT_TRUE(fit.isOnOneLine) << language << ": " << offer;
+    EXPECT_GE(fit.shownSize, 9) << language << ": " << offer;
+    game.PressBack();
+    game.WaitFor("customiseScreen");
+  }
+  ASSERT_TRUE(engine::SelectLocale("en"));
+}
+
 // What the shop sells for gems no ad unlocks: its tile shows the price, and a tap offers it as the shop does.
 // Bought there, it is owned and worn; the others still wait behind an ad.
 TEST_F(Customise, WhatTheShopSellsIsBoughtAndNotUnlockedByAnAd) {

@@ -13,6 +13,7 @@
 #include "support/game/driven_server.h"
 #include "support/game/home_fixture.h"
 #include "support/game/login_flows.h"
+#include "support/game/tour_languages.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -360,6 +361,6 @@ TEST_P(CardShopTour, TheCategoriesAndAPrompt) {
   game.Screenshot("card_shop_skills_" + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::Values("en", "de", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, CardShopTour, testing::ValuesIn(TourLanguages({"en", "de", "zh-Hans"})));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "net/requests/shop_util.h"
 #include "support/game/customise_flows.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
@@ -79,8 +80,17 @@ TEST_F(Shop, ShowsEachSectionAndCardFromTheCatalogue) {
 }
 
 // A section's offers stand three to a row on every shape of phone, the smallest too, whose canvas is wider
-// than the usual one by a width that does not divide by three.
-TEST(ShopLayout, ThreeOffersShareARowOnEveryShapeOfPhone) {
+// than the usual one by a width that does not divide by three. And every amount that a player must read, in
+// the shop and in the card shop behind its button, is in heavy display type at a size that reads there.
+TEST(ShopLayout, OffersShareARowAndTheirAmountsReadOnEveryShapeOfPhone) {
+  static constexpr float kSmallestPixels = 10;
+  static constexpr int kBold = 700;  // Font.Bold
+  const auto ExpectReads = [](const GameDriver& game, std::string_view name, const char* size) {
+    const engine::Widget label = game.Find(name);
+    ASSERT_TRUE(label) << name << " at " << size;
+    EXPECT_GE(label.Property("weight").As<int>(), kBold) << name << " at " << size;
+    EXPECT_GE(PixelsOf(label), kSmallestPixels) << name << " at " << size;
+  };
   for (const char* size : {"320x568", "390x844", "600x800"}) {
     RunInOwnProcess([&] {
       setenv("FOOTBALL_SIZE", size, 1);
@@ -96,6 +106,22 @@ TEST(ShopLayout, ThreeOffersShareARowOnEveryShapeOfPhone) {
         ASSERT_FALSE(boxes.empty()) << pack << " at " << size;
         EXPECT_NEAR(boxes.front().min.y, first.front().min.y, 0.005f) << pack << " at " << size;
       }
+      for (const char* amount : {"shopScreen/coins_1000/amountText", "shopScreen/coins_1000/priceText",
+                                 "shopScreen/rabona/priceText"}) {
+        ExpectReads(game, amount, size);
+      }
+
+      game.Tap("shopScreen/cardShopButton");
+      game.WaitFor("cardShop/gems_10");
+      game.Wait(0.8f);
+      for (const char* amount : {"cardShop/gems_60/valueText", "cardShop/gems_10/valueText",
+                                 "cardShop/gems_10/priceText", "cardShop/skill_power/progressText"}) {
+        ExpectReads(game, amount, size);
+      }
+      game.Tap("cardShop/gems_60/buyButton");
+      game.WaitFor("uiPrompt");
+      game.Wait(0.6f);
+      ExpectReads(game, "uiPrompt/promptDetails", size);
     });
   }
 }

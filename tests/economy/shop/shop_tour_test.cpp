@@ -8,6 +8,7 @@
 #include "support/game/home_fixture.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/game/shop_flows.h"
+#include "support/game/tour_languages.h"
 
 namespace {
 
@@ -90,6 +91,6 @@ TEST_P(ShopTour, TheShelvesAPurchaseAndBothShortages) {
   Shoot("short_of_coins");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ShopTour, testing::Values("en", "de", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(In, ShopTour, testing::ValuesIn(TourLanguages({"en", "de", "zh-Hans"})));
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 std::vector<std::string> TourLanguages() {
+  return TourLanguages({"en", "es", "fr", "nl", "uk", "de", "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"});
+}
+
+std::vector<std::string> TourLanguages(std::vector<std::string> usual) {
   if (const char* language = std::getenv("FOOTBALL_LANGUAGE")) return {language};
-  return {"en", "es", "fr", "nl", "uk", "de", "zh-Hans", "zh-Hant", "it", "ru", "tr", "pt"};
+  return usual;
 }

@@ -7,3 +7,5 @@
 // FOOTBALL_LANGUAGE when `./dev screenshots` asks for that one. In any but English the tour fails on a text
 // that is shown in English (language_check.h).
 std::vector<std::string> TourLanguages();
+// The same for a tour that plays only a few languages: `usual`, or only FOOTBALL_LANGUAGE when it is set.
+std::vector<std::string> TourLanguages(std::vector<std::string> usual);

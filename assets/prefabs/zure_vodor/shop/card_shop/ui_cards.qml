@@ -26,7 +26,8 @@ Pressable {
             Rays { anchors.centerIn: parent; width: parent.width * 1.2; color: Theme.blue; opacity: 0.35 }
             Sprite { id: picture; anchors.fill: parent; fit: true }
         }
-        Body { id: value; objectName: "valueText"; x: 4; y: card.width + 16; width: parent.width - 8; height: 20; size: 13; color: Theme.gold; wrap: false }
+        // What the card holds ("10" gems), in heavy gold like the coin packs' amounts: thin letters hardly read on the card.
+        Heading { id: value; objectName: "valueText"; x: 4; y: card.width + 14; width: parent.width - 8; height: 26; size: 24; caps: false; color: Theme.gold }
         Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 7 }
             height: 30

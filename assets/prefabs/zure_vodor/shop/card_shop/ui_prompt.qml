@@ -13,8 +13,9 @@ PopupFrame {
 
             Item { id: holder; readonly property real cardWidth: 220; anchors.horizontalCenter: parent.horizontalCenter; width: 220; height: 300 }
         },
-        // What the card gives: a pack of gems or coins, or a number of skill cards.
-        Heading { id: details; objectName: "promptDetails"; width: frame.contentWidth; height: 40; size: 20; caps: false; shadow: 0 },
+        // What the card gives: a pack of gems or coins, or a number of skill cards; in gold, as the purchase
+        // popup writes what it sells.
+        Heading { id: details; objectName: "promptDetails"; width: frame.contentWidth; height: 40; size: 26; caps: false; color: Theme.gold },
         Item {
             width: frame.contentWidth
             height: 64
