@@ -147,14 +147,17 @@ engine::Routine GameManager::ShotResults(bool hasPlayed) {
   co_await engine::Until([this] { return shotResultDeclared; });
   shotResultDeclared = false;
 
+  const SHOT_RESULT result = hasPlayed ? ResultOf(Records().keeperOutputValues.save) : SHOT_RESULT::TIMEOUT;
+  // A dive too early or too late is told as such only for a ball that went in: one that the wall stopped, or
+  // that went wide, is shown for what it was, and counted so.
   const SaveType ownVerdict = Records().keeperInputValues.save;
-  if (!IsMyTurn && (ownVerdict == SaveType::TOO_EARLY || ownVerdict == SaveType::TOO_LATE)) {
+  if (!IsMyTurn && result == SHOT_RESULT::GOAL &&
+      (ownVerdict == SaveType::TOO_EARLY || ownVerdict == SaveType::TOO_LATE)) {
     OnKeeperMistimed.SafeInvoke(ownVerdict);
     LogShot(SHOT_RESULT::GOAL, Records());
     co_return;
   }
 
-  const SHOT_RESULT result = hasPlayed ? ResultOf(Records().keeperOutputValues.save) : SHOT_RESULT::TIMEOUT;
   LogShot(result, Records());
   OnShotResult.SafeInvoke(result);
   co_await engine::Seconds(Constants::SwitchTurnDelay);

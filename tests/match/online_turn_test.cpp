@@ -229,6 +229,19 @@ TEST_F(OnlineTurnTest, AMistimedDiveIsNotHeldAgainstALaterTimeout) {
   EXPECT_EQ(client.mistimings.size(), 1);
 }
 
+// A dive too early is no goal conceded when the wall stops the ball: the turn ends as a blocked shot, as the
+// server counted it, and is not told as a mistimed dive.
+TEST_F(OnlineTurnTest, AMistimedDiveAtABallThatTheWallStopsEndsAsTheBlock) {
+  BeginTurn(false, {.stopperData = {true, {{0, 0, 45}, {0.5f, 0, 45}}}});
+  SendTrajectory(ShotAt(0, 0.3f, {.stoppers = {{.x = 0}}}));
+  game.Swipe({{0.5f, 0.5f}, {0.8f, 0.55f}}, 0.1f);
+  ASSERT_EQ(client.saves.at(0).save, SaveType::TOO_EARLY);
+  SendVerdict(SaveType::STOPPER);
+  game.Wait(3);
+  EXPECT_THAT(client.results, ElementsAre(STOPPER));
+  EXPECT_TRUE(client.mistimings.empty());
+}
+
 TEST_F(OnlineTurnTest, APausedTurnDoesNotLendItsVerdictToTheNext) {
   Pause();  // Before the first turn, too.
   BeginTurn(true);
