@@ -13,6 +13,11 @@ ProgressBar {
     width: 90
     height: 18
     tint: topped ? Theme.gold : ready ? Theme.green : Theme.blue
+    // The count in the heavy type of the kit's bars, large enough to read on the smallest phones; it keeps
+    // clear of the arrow, which stands over the bar's right end.
+    label.objectName: "cardCount"
+    label.size: 15
+    label.anchors.rightMargin: upgrade.visible ? 6 : 0
 
     Glyph {
         id: upgrade

@@ -170,6 +170,59 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
   }
 }
 
+// The cards' counts ("0/10", "MAX") and levels ("LEVEL 1", the number on a skill's badge), on the hub and on
+// the balls page, are heavy and of ten pixels or more on the smallest phone, in every language.
+TEST(CustomiseLayout, TheCardsCountsAndLevelsReadOnTheSmallestPhone) {
+  static constexpr float kSmallestPixels = 10;
+  static constexpr int kBold = 700;  // Font.Bold
+  RunInOwnProcess([] {
+    setenv("FOOTBALL_SIZE", "320x568", 1);
+    GameDriver game;
+    ReachHome(game, [](server::Player& player) {
+      player.profile.isAdDisabled = true;
+      // A count at the top reads as a word.
+      player.profile.userPlayingAttributes.goalKeeping = {
+          .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
+    });
+    game.Tap("tabCustomise");
+    game.WaitFor("customiseScreen");
+    for (const std::string& language : engine::AvailableLocales()) {
+      ASSERT_TRUE(engine::SelectLocale(language));
+      const auto expectRead = [&](const engine::Widget& label) {
+        const std::string what =
+            fmt::format("{} \"{}\" in {}", label.Name(), label.As<engine::Text>().GetText(), language);
+        EXPECT_GE(label.Property("weight").As<int>(), kBold) << what;
+        EXPECT_GE(PixelsOf(label), kSmallestPixels) << what;
+      };
+      const auto expectCardsRead = [&](const engine::Object& root, int cards) {
+        int levels = 0;
+        int counts = 0;
+        for (const engine::Widget& label : LabelsUnder(root)) {
+          const std::string name = label.Name();
+          if (name != "ballLevel" && name != "skillLevel" && name != "cardCount") continue;
+          if (!label.Property("visible").As<bool>()) continue;
+          expectRead(label);
+          ++(name == "cardCount" ? counts : levels);
+        }
+        EXPECT_EQ(levels, cards) << language;
+        EXPECT_EQ(counts, cards) << language;
+      };
+
+      game.Tap("displayBallCard");
+      game.WaitFor("ball_777dkg0bo2gc4qw");
+      game.Wait(0.5f);
+      ASSERT_THAT(game.TextOf("ball_777dkg0bo2gc4qw/ballLevel"), HasSubstr(engine::Localise("Level")));
+      const engine::Object grid = game.Find("ballGridScroll");
+      expectCardsRead(grid, static_cast<int>(UIData::customisationTable.balls.size()));
+      game.PressBack();
+      game.WaitFor("customiseScreen");
+      game.Wait(0.8f);
+      expectCardsRead(game.Find("customiseScreen"), 5);
+    }
+    ASSERT_TRUE(engine::SelectLocale("en"));
+  });
+}
+
 // The worn ball comes from the server: one that this build has no picture for is shown without one, the
 // figures at home keep theirs, and the pages still open.
 TEST(CustomiseBalls, AWornBallWithoutAPictureIsShownWithoutOne) {

@@ -24,7 +24,7 @@ Pressable {
         border { width: 1; color: Theme.lime }
 
         Glyph { x: 5; anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 11; color: Theme.lime }
-        Heading { id: level; objectName: "skillLevel"; x: 16; width: parent.width - 20; height: parent.height; size: 14; color: Theme.lime; shadow: 0 }
+        Heading { id: level; objectName: "skillLevel"; x: 16; width: parent.width - 20; height: parent.height; size: 15; color: Theme.lime; shadow: 0 }
     }
     CardProgress { id: slider; anchors.horizontalCenter: parent.horizontalCenter; y: 94; width: parent.width - 20; height: 16 }
 

@@ -46,7 +46,8 @@ Pressable {
 
         }
     }
-    Heading { id: level; x: 6; y: 108; width: parent.width - 12; height: 16; size: 12; color: Theme.lime; shadow: 0 }
+    // Large enough to read on the smallest phones ("LEVEL 1", "УРОВЕНЬ 1" at ten pixels at 320x568).
+    Heading { id: level; objectName: "ballLevel"; x: 6; y: 108; width: parent.width - 12; height: 16; size: 15; color: Theme.lime; shadow: 0 }
     CardProgress { id: slider; anchors.horizontalCenter: parent.horizontalCenter; y: 126; width: parent.width - 22 }
     Rectangle {
         id: selectedMark
