@@ -35,10 +35,8 @@ TEST(ServerConnection, GarbageClosesThatConnectionOnly) {
 // answered, changes nothing, and every other connection stays.
 TEST(ServerConnection, ATextThatHoldsNoRecordIsAnsweredAndDropsNobodyElse) {
   TestServer server;
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
+  TestClient& bob = server.AtHome("bob");
+  TestClient& ann = server.AtHome("ann");
   const std::string before = base::Encode(server.Profile("ann"));
   const std::vector<std::pair<std::string, wire::Object>> unreadable{
       {"cFreeR", {{"freRO", R"({"rewardType":)"}}},
@@ -59,8 +57,7 @@ TEST(ServerConnection, ATextThatHoldsNoRecordIsAnsweredAndDropsNobodyElse) {
 TEST(ServerConnection, CannotActForASecondUserEvenAfterLoggingInAgain) {
   TestServer server;
   const std::string name = server.InLobby("bob").ReadProfile().userName;
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
+  TestClient& ann = server.AtHome("ann");
   const wire::Object asBob{{"user_id", "bob"}, {"update_name", "Loser"}, {"app_version", "dev"}};
   EXPECT_EQ(ann.Ask("update_name", asBob).GetInt("ack_message"), 403);
   ann.connection->Logout();

@@ -633,8 +633,7 @@ TEST(ServerEconomy, WhatIsPaidOnceIsNotPaidAgain) {
     TestServer server;
     server.clock.Advance(24h * 400 + 12h);
     server->EditPlayer("ann", [&](Player& player) { row.before(player, server.clock.Now()); });
-    TestClient& ann = server.InLobby("ann");
-    ann.ReadProfile();
+    TestClient& ann = server.AtHome("ann");
     const Holdings held = HoldingsOf(*server->FindPlayer("ann"));
     ASSERT_EQ(AckOf(ann.Ask(row.operation, row.first)), kDone);
     const Player paid = *server->FindPlayer("ann");

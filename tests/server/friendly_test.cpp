@@ -32,6 +32,18 @@ wire::Object Answer(TestClient& challenged, const std::string& challenger, std::
                         {{"challenged_id", challenged.userId}, {"challenge_initiated_id", challenger}});
 }
 
+// Ann and Bob, friends, in the lobby, where Bob's game has read his profile as it does on coming home.
+struct Friends {
+  TestClient& ann;
+  TestClient& bob;
+};
+
+Friends FriendsInTheLobby(TestServer& server) {
+  MakeFriends(server, "ann", "bob");
+  TestClient& ann = server.InLobby("ann");
+  return {ann, server.AtHome("bob")};
+}
+
 TestClient& JoinFriendly(TestServer& server, const std::string& userId, const std::string& key) {
   TestClient& client = server.Connect(userId, SFSCustom::GAMEPLAY_ZONE);
   client.Send("join_room", {{"gid", "friendly"}, {"challenge_key", key}, {"is_friendly_match", true}});
@@ -41,12 +53,9 @@ TestClient& JoinFriendly(TestServer& server, const std::string& userId, const st
 
 TEST(ServerFriendly, TwoFriendsAgreeUnderOneKeyAndPlayForNothing) {
   TestServer server;
-  MakeFriends(server, "ann", "bob");
+  const auto [ann, bob] = FriendsInTheLobby(server);
   server->EditPlayer("bob", [](Player& player) { player.profile.userName = "<b>x"; });
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
   ann.ReadProfile();
-  bob.ReadProfile();
 
   const wire::Object offer = Challenge(bob, "ann");
   EXPECT_TRUE(offer.GetBool("challenge_initiated_status"));
@@ -80,12 +89,8 @@ TEST(ServerFriendly, TwoFriendsAgreeUnderOneKeyAndPlayForNothing) {
 
 TEST(ServerFriendly, RefusesWhatIsNotTheSendersToGiveOrNotAFriendsToTake) {
   TestServer server;
-  MakeFriends(server, "ann", "bob");
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  TestClient& cat = server.InLobby("cat");
-  bob.ReadProfile();
-  cat.ReadProfile();
+  const auto [ann, bob] = FriendsInTheLobby(server);
+  TestClient& cat = server.AtHome("cat");
 
   EXPECT_EQ(
       AckOf(ann.Ask("friend_challenged", {{"challenge_initiated_id", "bob"}, {"challenged_id", "ann"}})),
@@ -128,12 +133,8 @@ TEST(ServerFriendly, RefusesWhatIsNotTheSendersToGiveOrNotAFriendsToTake) {
 // As a rematch's offer is when its button goes: the friend can no longer accept it from one who has left.
 TEST(ServerFriendly, TheChallengerCanTakeHisOfferBackAndNobodyElseCan) {
   TestServer server;
-  MakeFriends(server, "ann", "bob");
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  TestClient& cat = server.InLobby("cat");
-  bob.ReadProfile();
-  cat.ReadProfile();
+  const auto [ann, bob] = FriendsInTheLobby(server);
+  TestClient& cat = server.AtHome("cat");
   const wire::Object withdrawal{{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}};
 
   EXPECT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));
@@ -149,10 +150,7 @@ TEST(ServerFriendly, TheChallengerCanTakeHisOfferBackAndNobodyElseCan) {
 // over a hundred times a second. His friend's answers never hold his offers back.
 TEST(ServerFriendly, AChallengerWhoTakesHisOffersBackMakesFewOfThem) {
   TestServer server;
-  MakeFriends(server, "ann", "bob");
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  const auto [ann, bob] = FriendsInTheLobby(server);
   const wire::Object withdrawal{{"challenge_initiated_id", "ann"}, {"challenged_id", "bob"}};
   const auto offersTold = [&](int tries) {
     int told = 0;
@@ -190,10 +188,7 @@ TEST(ServerFriendly, AFriendInAMatchCannotBeChallenged) {
 
 TEST(ServerFriendly, AFriendWhoNeverComesIsReportedAndABotFriendAlwaysComes) {
   TestServer server;
-  MakeFriends(server, "ann", "bob");
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  const auto [ann, bob] = FriendsInTheLobby(server);
   const std::string key = Challenge(ann, "bob").GetString("challenge_key");
   Answer(bob, "ann", "challenge_accepted");
   ann.Take("challenge_accepted");
@@ -267,11 +262,8 @@ TEST(ServerFriendly, APushThatCannotBeWrittenIsSaidOnce) {
   const base::Path root = folder.Path() / "push";
   ASSERT_TRUE(base::WriteFile(root, "not a folder"));
   TestServer server({.pushFolder = root});
-  MakeFriends(server, "ann", "bob");
+  const auto [ann, bob] = FriendsInTheLobby(server);
   server->EditPlayer("bob", [](Player& player) { player.pushToken = "token"; });
-  TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
   const LogCapture log;
   for (int offer = 0; offer < 20; ++offer) {
     ASSERT_TRUE(Challenge(ann, "bob").GetBool("challenge_initiated_status"));

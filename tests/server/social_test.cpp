@@ -41,8 +41,7 @@ TEST(ServerFriends, ARequestAcceptedBefriendsBothOnceAndARemovalDropsBoth) {
   const TemporaryFolder folder;
   TestServer server({.dataFolder = folder.Path()});
   TestClient& ann = server.InLobby("ann");
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  TestClient& bob = server.AtHome("bob");
   server.InLobby("cat").ReadProfile();
   for (const auto& [receiver, delivered] : std::vector<std::pair<std::string, bool>>{
            {"bob", true}, {"bob", false}, {"ann", false}, {"nobody", false}, {"cat", true}}) {
@@ -226,10 +225,8 @@ TEST(ServerFriends, AGiftBetweenThoseWhoPartedLeavesNoTraceOfAnAccountThatIsDele
 // open tab shows, then the notice and the gifts, as the answers that the tab asks for.
 TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
   TestServer server;
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  TestClient& ann = server.AtHome("ann");
+  TestClient& bob = server.AtHome("bob");
   ASSERT_THAT(
       Parse<FriendsDetails>(ann.Ask("update_fb_friends_and_get_latest"), "suggested_friends_list").friends,
       Contains(Field(&FriendInfo::userId, "bob")));
@@ -267,10 +264,8 @@ TEST(ServerFriends, AnInviteOpenedOrAGiftSentReachesAPlayerInTheLobbyAtOnce) {
 // both hear of the new friend in the lobby, while a request that waits for its answer is not pushed.
 TEST(ServerFriends, AFriendshipMadeByARequestReachesBothInTheLobbyAtOnce) {
   TestServer server;
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  TestClient& ann = server.AtHome("ann");
+  TestClient& bob = server.AtHome("bob");
   const std::vector<FriendInfo> suggested =
       Parse<FriendsDetails>(ann.Ask("update_fb_friends_and_get_latest"), "suggested_friends_list").friends;
   const auto bot = std::ranges::find(suggested, FriendInfo::kBotCategory, &FriendInfo::friendCategory);
@@ -298,10 +293,8 @@ TEST(ServerFriends, AFriendshipMadeByARequestReachesBothInTheLobbyAtOnce) {
 // player hears of his friends' news at most once a second, and then of all that happened in between.
 TEST(ServerFriends, NewsOfFriendsCannotFloodAPlayer) {
   TestServer server;
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
-  TestClient& bob = server.InLobby("bob");
-  bob.ReadProfile();
+  TestClient& ann = server.AtHome("ann");
+  TestClient& bob = server.AtHome("bob");
   for (int time = 0; time < 50; ++time) {
     bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", "ann"}, {"friend_category", 3}});
     bob.Ask("delete_friends_by_id", {{"friends_ids_string", "ann"}});
@@ -333,8 +326,7 @@ TEST(ServerFriends, NewsToldLaterThatMeetsADamagedRecordDropsNobody) {
     database.Commit();
   }
   TestServer server({.dataFolder = folder.Path()});
-  TestClient& ann = server.InLobby("ann");
-  ann.ReadProfile();
+  TestClient& ann = server.AtHome("ann");
   TestClient& bob = server.InLobby("bob");
   for (int time = 0; time < 2; ++time) {
     bob.Ask("add_friend_two_way_by_category", {{"friends_ids_string", "ann"}, {"friend_category", 3}});
@@ -358,8 +350,7 @@ TEST(ServerFriends, AProfileIsShownToItsViewerWhoIsListedNewestFirst) {
     player.profile.ballDetails.selectedBall.stats = {.power = 5, .accuracy = 0, .curve = 1};
   });
   TestClient& ann = server.InLobby("ann");
-  TestClient& cat = server.InLobby("cat");
-  cat.ReadProfile();
+  TestClient& cat = server.AtHome("cat");
   // The skills come in the order of the player's own profile page, each with his level and his ball's.
   const base::Json skills = base::ParseJson(R"([
       {"title": "POWER", "playerAttr": 1, "ballAttr": 5, "totalAttr": 11},
@@ -436,10 +427,8 @@ TEST(ServerFriends, ADeletedProfileGivesUpItsSeatAndNoMatchMakesItAgain) {
 // Nor does a second connection of his, such as another device that is still signed in.
 TEST(ServerFriends, ADeletedProfileIsNotMadeAgainByItsOtherConnection) {
   TestServer server;
-  TestClient& device = server.InLobby("ann");
-  device.ReadProfile();
-  TestClient& other = server.InLobby("ann");
-  other.ReadProfile();
+  TestClient& device = server.AtHome("ann");
+  TestClient& other = server.AtHome("ann");
   EXPECT_EQ(AckOf(device.Ask("delete_profile")), 200);
   EXPECT_NE(AckOf(other.Ask("read_user_details")), 200);
   EXPECT_NE(AckOf(other.Ask("get_free_coins")), 200);
@@ -450,17 +439,14 @@ TEST(ServerFriends, ADeletedProfileIsNotMadeAgainByItsOtherConnection) {
 
 TEST(ServerFriends, AnAccountLinkComesFromOneOfItsTwoAccounts) {
   TestServer server;
-  TestClient& guest = server.InLobby("guest");
-  guest.ReadProfile();
+  TestClient& guest = server.AtHome("guest");
   const wire::Object link{{"user_id", "guest"}, {"facebook_id", "linked"}, {"user_name", "Ann\u202e"}};
   EXPECT_EQ(AckOf(guest.Ask("fb_login", link)), 200);
   EXPECT_EQ(server.Profile("linked").userName, "Ann");
-  TestClient& linked = server.InLobby("linked");
-  linked.ReadProfile();
+  TestClient& linked = server.AtHome("linked");
   EXPECT_EQ(AckOf(linked.Ask("fb_login", wire::Object(link).Put("user_name", "Annie"))), 200);
   EXPECT_EQ(server.Profile("linked").userName, "Annie");
-  TestClient& eve = server.InLobby("eve");
-  eve.ReadProfile();
+  TestClient& eve = server.AtHome("eve");
   EXPECT_EQ(AckOf(eve.Ask("fb_login", link)), 403);
   EXPECT_EQ(AckOf(guest.Ask("fb_login", {{"user_id", "guest"}, {"facebook_id", "guest"}})), 400);
 }

@@ -21,6 +21,12 @@ TestClient& TestServer::Connect(std::string userId, std::string zone, std::strin
   return client;
 }
 
+TestClient& TestServer::AtHome(std::string userId) {
+  TestClient& client = InLobby(std::move(userId));
+  client.ReadProfile();
+  return client;
+}
+
 std::unique_ptr<wire::Transport> TestServer::OpenRawConnection(std::string address) {
   wire::Pipe pipe(clock);
   serverEnds[server->Connect(std::move(address))] = pipe.ServerEnd();

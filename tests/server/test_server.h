@@ -29,6 +29,8 @@ class TestServer {
   TestClient& InLobby(std::string userId, std::string address = {}) {
     return Connect(std::move(userId), SFSCustom::UI_ZONE, std::move(address));
   }
+  // In the lobby, with his profile read as his game reads it on coming home.
+  TestClient& AtHome(std::string userId);
   std::unique_ptr<wire::Transport> OpenRawConnection(std::string address = {});
 
   // Lets both ends speak until they have nothing more to say, and the server has answered whatever waited for
