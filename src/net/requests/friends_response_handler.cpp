@@ -151,22 +151,6 @@ void GetPendingRequest(const wire::Object& data) {
   }
 }
 
-// A record that arrives after its popup moved on to another player is not his, and is dropped.
-void GetFriendProfile(const wire::Object& data) {
-  const std::string text = data.GetString(LEADER_PROFILE);
-  if (text.empty()) return;
-  const base::Json json = base::ParseJson(text);
-  std::optional<HomeScreen::ProfileData> record;
-  if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
-  if (record) Envelope::RequireSoundProfileCard(*record);
-  const auto& popup = FriendProfileManager::Instance;
-  if (!popup) return;
-  if (record && record->userId != popup->GetProfileUserID()) {
-    return base::log::Info("A profile for {} came after its popup had moved on", record->userId);
-  }
-  popup->ReceiveData(record);
-}
-
 void GetViewedUserList(const wire::Object& data) {
   if (data.GetString(VIEWED_USER_LIST).empty()) return;
   auto viewers = Envelope::Parse<std::vector<FriendInfo>>(data, VIEWED_USER_LIST);
@@ -279,6 +263,20 @@ void GetSentList(const wire::Object& data) {
 
 }  // namespace
 
+void ReceiveProfileCard(const wire::Object& data, ProfileManager* popup) {
+  const std::string text = data.GetString(LEADER_PROFILE);
+  if (text.empty()) return;
+  const base::Json json = base::ParseJson(text);
+  std::optional<HomeScreen::ProfileData> record;
+  if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
+  if (record) Envelope::RequireSoundProfileCard(*record);
+  if (!popup) return;
+  if (record && record->userId != popup->GetProfileUserID()) {
+    return base::log::Info("A profile for {} came after its popup had moved on", record->userId);
+  }
+  popup->ReceiveData(record);
+}
+
 void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::string_view response) {
   if (response == UPDATE_FB_FRIENDS_AND_GET_LATEST) {
     ReceiveFriendsResponse(data);
@@ -291,7 +289,7 @@ void FriendsResponseHandler::ReceiveResponse(const wire::Object& data, std::stri
   } else if (response == ACCEPT_FRIEND_REQUEST || response == ACCEPT_ALL_REQUEST) {
     UpdateFriendList(data);
   } else if (response == GET_FRIEND_PROFILE) {
-    GetFriendProfile(data);
+    ReceiveProfileCard(data, FriendProfileManager::Instance.Get());
   } else if (response == GET_VIEWED_USER_LIST) {
     GetViewedUserList(data);
   } else if (response == DELETE_FRIENDS_BY_ID) {

@@ -15,6 +15,7 @@
 #include "engine/preferences.h"
 #include "net/connection/smart_fox_connection.h"
 #include "net/requests/envelope.h"
+#include "net/requests/friends_handlers.h"
 #include "online_match/tiers/tier_data.h"
 #include "progression/challenges/challenge_notificaiton.h"
 #include "progression/challenges/challenges_animation_manager.h"
@@ -447,21 +448,9 @@ void SendLeaderboardProfileRequest() {
                           {{VIEWER_ID, UIData::user_id}, {USER_ID, popup->GetProfileUserID()}}));
 }
 
-// A record for another player than the one shown came for a popup that has moved on, and is dropped.
 void ReceivedLeaderboardProfileData(const wire::Object& data) {
   base::log::Info("Received Response for User Profile");
-  const std::string text = data.GetString(LEADER_PROFILE);
-  if (text.empty()) return;
-  const base::Json json = base::ParseJson(text);
-  std::optional<HomeScreen::ProfileData> record;
-  if (!json.is_null()) record = base::FromJson<HomeScreen::ProfileData>(json);
-  if (record) Envelope::RequireSoundProfileCard(*record);
-  const auto& popup = Leaderboard::LeaderboardProfileManager::Instance;
-  if (!popup) return;
-  if (record && record->userId != popup->GetProfileUserID()) {
-    return base::log::Info("A profile for {} came after its popup had moved on", record->userId);
-  }
-  popup->ReceiveData(record);
+  ReceiveProfileCard(data, Leaderboard::LeaderboardProfileManager::Instance.Get());
 }
 
 void ReceivedLeaderBoardList(const wire::Object& data, std::string_view board) {
