@@ -357,15 +357,11 @@ TEST(BagOpeningLayout, TheEndShowsEveryCardWholeAndReadableOnEveryShapeOfPhone) 
   };
   std::vector<CardDetailsContent> elevenCards = kEveryKind;
   for (const CardDetailsContent& card : fourCards) elevenCards.push_back(card);
+  const auto edit = [](server::Player& player) {
+    player.profile.userPlayingAttributes.goalKeeping = {.playerLevel = 12, .cards = 16, .cardsRequired = 150};
+  };
   for (const char* size : {"320x568", "360x640", "360x800", "390x844", "412x915", "540x960", "600x800"}) {
-    RunInOwnProcess([&] {
-      setenv("FOOTBALL_SIZE", size, 1);
-      GameDriver game;
-      ReachHome(game, [](server::Player& player) {
-        player.profile.isAdDisabled = true;
-        player.profile.userPlayingAttributes.goalKeeping = {
-            .playerLevel = 12, .cards = 16, .cardsRequired = 150};
-      });
+    ReachHomeInAWindowOf(size, edit, [&](GameDriver& game) {
       for (const auto& bag : {fourCards, elevenCards}) {
         for (const char* language : {"de", "ru", "pt", "fr"}) {
           CurrentLanguage::SetCode(language);

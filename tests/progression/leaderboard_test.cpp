@@ -237,13 +237,8 @@ TEST_F(Leaderboards, TheFriendButtonOfARowWordsEachStateLegiblyInEveryLanguage) 
 // On a narrow phone, on the weekly board where every row of the top hundred shows its prize and its friend
 // button, a name as long as the server keeps reads, on two lines if it must, clear of both.
 TEST(LeaderboardLayout, ANameReadsBesideThePrizeAndTheFriendButtonOnANarrowPhone) {
-  RunInOwnProcess([] {
-    setenv("FOOTBALL_SIZE", "360x800", 1);
-    GameDriver game;
-    ReachHome(game, [](server::Player& server) {
-      server.profile.isAdDisabled = true;
-      server.profile.totalMatchPlayed = 4;
-    });
+  const auto edit = [](server::Player& server) { server.profile.totalMatchPlayed = 4; };
+  ReachHomeInAWindowOf("360x800", edit, [](GameDriver& game) {
     game.WaitFor("homeScreen");
     UIData::friendsData = FriendsDetails{.userId = UIData::user_id};
     game.Tap("tabLeaderboard");

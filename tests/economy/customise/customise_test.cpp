@@ -131,10 +131,7 @@ TEST(CustomiseLayout, NoPageReachesUnderTheBanner) {
 TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
   constexpr float kSmallestPixels = 10;
   for (const char* size : {"320x568", "360x640"}) {
-    RunInOwnProcess([&] {
-      setenv("FOOTBALL_SIZE", size, 1);
-      GameDriver game;
-      ReachHome(game, [](server::Player& player) { player.profile.isAdDisabled = true; });
+    ReachHomeInAWindowOf(size, {}, [&](GameDriver& game) {
       game.Tap("tabCustomise");
       game.WaitFor("customiseScreen");
       for (const std::string& language : engine::AvailableLocales()) {
@@ -175,15 +172,12 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
 TEST(CustomiseLayout, TheCardsCountsAndLevelsReadOnTheSmallestPhone) {
   static constexpr float kSmallestPixels = 10;
   static constexpr int kBold = 700;  // Font.Bold
-  RunInOwnProcess([] {
-    setenv("FOOTBALL_SIZE", "320x568", 1);
-    GameDriver game;
-    ReachHome(game, [](server::Player& player) {
-      player.profile.isAdDisabled = true;
-      // A count at the top reads as a word.
-      player.profile.userPlayingAttributes.goalKeeping = {
-          .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
-    });
+  const auto edit = [](server::Player& player) {
+    // A count at the top reads as a word.
+    player.profile.userPlayingAttributes.goalKeeping = {
+        .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
+  };
+  ReachHomeInAWindowOf("320x568", edit, [](GameDriver& game) {
     game.Tap("tabCustomise");
     game.WaitFor("customiseScreen");
     for (const std::string& language : engine::AvailableLocales()) {

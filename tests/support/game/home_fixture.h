@@ -6,6 +6,22 @@
 #include "core/session/data_manager.h"
 #include "support/game/login_flows.h"
 
+// For a window of another size than the default, which a game takes as it starts: in a process of its own
+// (RunInOwnProcess), a game in a window of `size` comes home with no ads, the player as `edit` makes him, and
+// `then` goes on from there.
+inline void ReachHomeInAWindowOf(const char* size, const std::function<void(server::Player&)>& edit,
+                                 const std::function<void(GameDriver&)>& then) {
+  RunInOwnProcess([&] {
+    setenv("FOOTBALL_SIZE", size, 1);
+    GameDriver game;
+    ReachHome(game, [&](server::Player& player) {
+      player.profile.isAdDisabled = true;
+      if (edit) edit(player);
+    });
+    then(game);
+  });
+}
+
 // A game that signs in and comes to the home screen.
 class HomeFixture : public testing::Test {
  protected:

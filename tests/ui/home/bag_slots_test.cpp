@@ -536,16 +536,13 @@ TEST(BagsAcrossRestarts, AnUnlockKeepsItsTimeAndPriceAndAKilledOpeningKeepsItsCa
 // Every state of a slot and both prompts, in the longest words, on the smallest phones.
 TEST(BagSlotsLayout, TheSlotsAndPromptsReadOnSmallPhones) {
   constexpr float kSmallestPixels = 10;
+  const auto edit = [](server::Player& player) {
+    player.profile.cash = 100;
+    player.profile.bagDetails.bags = {Bag("locked", "PRO", 0), Bag("unlocking", "ADVANCE", 1, 2h + 5min),
+                                      Bag("ready", "BASIC", 2), Empty()};
+  };
   for (const char* size : {"320x568", "360x640"}) {
-    RunInOwnProcess([&] {
-      setenv("FOOTBALL_SIZE", size, 1);
-      GameDriver game;
-      ReachHome(game, [](server::Player& player) {
-        player.profile.isAdDisabled = true;
-        player.profile.cash = 100;
-        player.profile.bagDetails.bags = {Bag("locked", "PRO", 0), Bag("unlocking", "ADVANCE", 1, 2h + 5min),
-                                          Bag("ready", "BASIC", 2), Empty()};
-      });
+    ReachHomeInAWindowOf(size, edit, [&](GameDriver& game) {
       for (const char* language : {"de", "ru", "pt", "fr", "nl"}) {
         CurrentLanguage::SetCode(language);
         game.WaitFor("homeScreen");
