@@ -11,6 +11,7 @@
 #include "engine/assets/picture.h"
 #include "engine/canvas/screen.h"
 #include "engine/world/camera.h"
+#include "practice/hud/level_counters.h"
 #include "ui/language/language_utils.h"
 
 REGISTER_BEHAVIOUR(BagFace);
@@ -139,8 +140,7 @@ void AttributeCardBag::SetHeader() {
 }
 
 void AttributeCardBag::SetLevel() {
-  face->levelText.SetText(
-      fmt::format("{} {}", engine::Localise("Level"), userPlayingAttributesContent.playerLevel));
+  face->levelText.SetText(LevelCaption(userPlayingAttributesContent.playerLevel));
 }
 
 void AttributeCardBag::SetTitleImage() { face->titleImage.SetPicture(NonRetina::attributeIcons[Index()]); }
@@ -175,9 +175,7 @@ void BallCardBag::SetHeader() {
                                    : engine::Localise("Bag_Card_New_Ball"));
 }
 
-void BallCardBag::SetLevel() {
-  face->levelText.SetText(fmt::format("{} {}", engine::Localise("Level"), ballData ? ballData->level : 1));
-}
+void BallCardBag::SetLevel() { face->levelText.SetText(LevelCaption(ballData ? ballData->level : 1)); }
 
 void BallCardBag::SetTitleImage() {
   const std::string key = std::string(NonRetina::ballsFolder) + cardDetailsContent.cardId;

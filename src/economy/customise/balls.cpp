@@ -11,6 +11,7 @@
 #include "economy/transactions/transaction_handler.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/picture.h"
+#include "practice/hud/level_counters.h"
 #include "ui/language/language_utils.h"
 #include "ui/popups/dependency_manager.h"
 #include "ui/popups/generic_popup_manager.h"
@@ -171,7 +172,7 @@ void BallCard::UnlockAndEquipCard(BallDetailsContent ball) {
 void BallCard::Show(const BallDetailsContent& ball, bool selected) {
   data = ball;
   titleText.SetText(LanguageUtils::GetBallName(ball.id, ball.name));
-  levelText.SetText(fmt::format("{} {}", LanguageUtils::GetLocaleString("Level"), ball.level));
+  levelText.SetText(LevelCaption(ball.level));
   cardSlider->SetSlider(ball.attributeCardsCount, ball.cardsRequired, ball.CanRise());
   // The ball is named by the server: one that this build has no picture for shows none. An image without a
   // picture would draw a blank block, so it is hidden.
