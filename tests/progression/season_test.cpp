@@ -19,7 +19,6 @@
 #include "support/game/logged_events.h"
 #include "support/game/matchmaking_flows.h"
 #include "support/log_capture.h"
-#include "support/server_process.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -568,26 +567,20 @@ TEST(SeasonEndTour, TheEndedSeasonAndItsSkip) {
 // The same claim sent twice to the server program: the first pays the level's 200 coins, the second nothing.
 TEST(SeasonOverTcp, AReplayedClaimPaysNothing) {
   const TemporaryFolder data, serverData;
-  const base::Path idFile = data.Path() / "signed_in_as.txt";
-  {
-    const ServerProcess server(serverData.Path());
-    RunInOwnProcess([&] {
-      GameDriver game({.dataFolder = data.Path(), .serverAddress = server.Address()});
-      ReachHomeAsNewPlayer(game, "Marta");
-      base::WriteFile(idFile, UIData::user_id);
-      game.WaitUntil([] { return UIData::seasonObject.has_value(); });
-      UIData::claimSeasonRewardObject = {.rewardLevel = 0};
-      for (int claim = 0; claim < 2; ++claim) {
-        RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_SEASON_REWARD);
-        game.Wait(1);
-      }
-    });
-  }
+  const std::string id =
+      ReachHomeAsNewPlayerOverTcp(data.Path(), serverData.Path(), "Marta", [](GameDriver& game) {
+        game.WaitUntil([] { return UIData::seasonObject.has_value(); });
+        UIData::claimSeasonRewardObject = {.rewardLevel = 0};
+        for (int claim = 0; claim < 2; ++claim) {
+          RequestHandlerManager::SendRequest(NetworkConstants::CLAIM_SEASON_REWARD);
+          game.Wait(1);
+        }
+      });
   const server::Player newcomer =
       base::LoadRecord<server::Player>(server::Config().contentFolder / "new_player.json");
   const base::ManualClock clock;
   DrivenServer stored(clock, serverData.Path(), 1);
-  const auto player = stored->FindPlayer(base::ReadFile(idFile).value());
+  const auto player = stored->FindPlayer(id);
   ASSERT_TRUE(player);
   EXPECT_EQ(player->profile.currentCoins, newcomer.profile.currentCoins + 200);
   EXPECT_EQ(player->progress.freeClaimed, std::vector<int>{0});

@@ -22,20 +22,14 @@ TEST(ShopOverTcp, PurchasesOutliveARestartOfGameAndServer) {
   const TemporaryFolder data, serverData;
   const server::Player newcomer =
       base::LoadRecord<server::Player>(server::Config().contentFolder / "new_player.json");
-  const base::Path idFile = data.Path() / "signed_in_as.txt";
-  {
-    const ServerProcess server(serverData.Path());
-    RunInOwnProcess([&] {
-      GameDriver game({.dataFolder = data.Path(), .serverAddress = server.Address()});
-      ReachHomeAsNewPlayer(game, "Marta");
-      base::WriteFile(idFile, UIData::user_id);
-      game.Tap("tabShop");
-      game.WaitFor("shopScreen/coins_1000");
-      Buy(game, "coins_1000");
-      Buy(game, "rabona");
-      game.Wait(1);
-    });
-  }
+  const std::string id =
+      ReachHomeAsNewPlayerOverTcp(data.Path(), serverData.Path(), "Marta", [](GameDriver& game) {
+        game.Tap("tabShop");
+        game.WaitFor("shopScreen/coins_1000");
+        Buy(game, "coins_1000");
+        Buy(game, "rabona");
+        game.Wait(1);
+      });
   {
     const ServerProcess server(serverData.Path());
     RunInOwnProcess([&] {
@@ -48,7 +42,7 @@ TEST(ShopOverTcp, PurchasesOutliveARestartOfGameAndServer) {
   }
   const base::ManualClock clock;
   DrivenServer stored(clock, serverData.Path(), 1);
-  const auto player = stored->FindPlayer(base::ReadFile(idFile).value());
+  const auto player = stored->FindPlayer(id);
   ASSERT_TRUE(player);
   auto consumables = newcomer.consumables;
   consumables[2] += 5;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "support/game/driven_server.h"
 #include "support/game/game_driver.h"
 
@@ -11,6 +12,11 @@
 
 // Through the name entry, as a new player does it.
 void ReachHomeAsNewPlayer(GameDriver& game, std::string_view name = "Robin");
+
+// The same in a process of its own, against the server program that keeps its data in `serverData`, the
+// game's in `gameData`, and `then` plays on from home. Returns the id that the server gave the player.
+std::string ReachHomeAsNewPlayerOverTcp(const base::Path& gameData, const base::Path& serverData,
+                                        std::string_view name, const std::function<void(GameDriver&)>& then);
 
 // As a player whom the server knows already, by the name of Robin and as `edit` makes him. Call it before the
 // first frame.
