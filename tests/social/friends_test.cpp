@@ -95,6 +95,13 @@ class Friends : public HomeFixture {
     });
   }
 
+  // The popup of the first friend on the tab.
+  void OpenAFriendsProfile() {
+    OpenTab();
+    game.Tap("friendCard");
+    game.WaitFor("opponentProfilePanel");
+  }
+
   void Answer(std::string command, wire::Object params) {
     game.Server().Push(std::move(command), params.Put(ACK_MESSAGE, 200));
     game.Frames(3);
@@ -244,9 +251,7 @@ TEST_F(Friends, ChallengingAFriendWhileNotificationsAreOffAsksToTurnThemOn) {
 TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
   ArriveWith({{"f1", "Otto", 1}, {"f2", "<b>x", 1}});
   dropped = {GET_FRIEND_PROFILE};
-  OpenTab();
-  game.Tap("friendCard");
-  game.WaitFor("opponentProfilePanel");
+  OpenAFriendsProfile();
   const auto popup = FriendProfileManager::Instance;
   ASSERT_TRUE(popup);
   const std::string shown = popup->GetProfileUserID();
@@ -276,9 +281,7 @@ TEST_F(Friends, ALateProfileFillsNoOtherPopup) {
 TEST_F(Friends, AProfileCardWithNumbersOutOfRangeIsDropped) {
   ArriveWith({{"f1", "Otto", 1}});
   dropped = {GET_FRIEND_PROFILE};
-  OpenTab();
-  game.Tap("friendCard");
-  game.WaitFor("opponentProfilePanel");
+  OpenAFriendsProfile();
   const auto popup = FriendProfileManager::Instance;
   ASSERT_TRUE(popup);
   const auto card = [](const std::function<void(HomeScreen::ProfileData&)>& edit) {
@@ -327,9 +330,7 @@ TEST_F(Friends, AProfilePopupForTryingOutShowsItsOwnRecord) {
 // The confirmation names nobody: it removes the friend whose removal was sent, whatever popup is live.
 TEST_F(Friends, ARemovalTakesOutTheFriendThatWasSent) {
   ArriveWith({{"f1", "Otto", 1}, {"f2", "Bea", 2}});
-  OpenTab();
-  game.Tap("friendCard");
-  game.WaitFor("opponentProfilePanel");
+  OpenAFriendsProfile();
   const std::string removed = FriendProfileManager::Instance->GetProfileUserID();
   HomeScreen::ProfileData record;
   record.userId = removed;
