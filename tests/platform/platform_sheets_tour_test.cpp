@@ -13,9 +13,7 @@ namespace {
 class PlatformSheetsTour : public testing::TestWithParam<std::string> {
  protected:
   void Shoot(std::string_view control, std::string_view name) {
-    game.WaitFor(control);
-    game.Wait(0.6f);
-    game.Screenshot(fmt::format("platform_{}_{}", GetParam(), name));
+    ShootOnceShown(game, control, fmt::format("platform_{}_{}", GetParam(), name));
   }
   void Close(std::string_view sheet) {
     game.Tap(fmt::format("{}/closeButton", sheet));

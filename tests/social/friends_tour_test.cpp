@@ -27,9 +27,7 @@ class FriendsTour : public HomeFixture, public testing::WithParamInterface<std::
     game.Frames(3);
   }
   void Shoot(std::string_view control, std::string_view name) {
-    game.WaitFor(control);
-    game.Wait(0.6f);
-    game.Screenshot(fmt::format("friends_{}_{}", GetParam(), name));
+    ShootOnceShown(game, control, fmt::format("friends_{}_{}", GetParam(), name));
   }
   void Close(std::string_view popup) {
     game.Tap(fmt::format("{}/closeButton", popup));

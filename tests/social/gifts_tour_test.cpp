@@ -19,9 +19,7 @@ namespace UIData = DataManager::UIData;
 class GiftsTour : public HomeFixture, public testing::WithParamInterface<std::string> {
  protected:
   void Shoot(std::string_view control, std::string_view name) {
-    game.WaitFor(control);
-    game.Wait(0.6f);
-    game.Screenshot(fmt::format("gifts_{}_{}", GetParam(), name));
+    ShootOnceShown(game, control, fmt::format("gifts_{}_{}", GetParam(), name));
   }
 };
 

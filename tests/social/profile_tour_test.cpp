@@ -18,9 +18,7 @@ namespace {
 class ProfileTour : public HomeFixture, public testing::WithParamInterface<std::string> {
  protected:
   void Shoot(std::string_view control, std::string_view name) {
-    game.WaitFor(control);
-    game.Wait(0.6f);
-    game.Screenshot(fmt::format("profile_{}_{}", GetParam(), name));
+    ShootOnceShown(game, control, fmt::format("profile_{}_{}", GetParam(), name));
   }
 };
 
