@@ -2,9 +2,11 @@
 
 #include "core/records/player_prefs_constant.h"
 #include "engine/application.h"
+#include "engine/assets/localisation.h"
 #include "engine/preferences.h"
 #include "engine/world/camera.h"
 #include "support/game/home_fixture.h"
+#include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "ui/home/tab_switch.h"
 
@@ -68,6 +70,25 @@ TEST(HomeLayout, TheRailsEndAboveThePlayButtonsOnEveryShapeOfPhone) {
       }
     });
   }
+}
+
+// The free coins' name reads on the smallest phone in every language: a long word breaks where its language
+// allows rather than shrinking past reading.
+TEST(HomeLayout, TheFreeCoinsNameReadsOnTheSmallestPhone) {
+  static constexpr float kSmallestPixels = 10;
+  RunInOwnProcess([] {
+    setenv("FOOTBALL_SIZE", "320x568", 1);
+    GameDriver game;
+    ReachHome(game, [](server::Player& player) { player.profile.currentCoins = 120; });
+    game.WaitFor("freeCoins");
+    for (const std::string& language : engine::AvailableLocales()) {
+      ASSERT_TRUE(engine::SelectLocale(language));
+      game.Wait(0.2f);
+      const engine::Widget label = game.Find("freeCoinsLabel");
+      EXPECT_GE(PixelsOf(label), kSmallestPixels) << label.As<engine::Text>().GetText() << " in " << language;
+    }
+    ASSERT_TRUE(engine::SelectLocale("en"));
+  });
 }
 
 // A hidden item that still moves has the whole window drawn again at every frame.

@@ -99,7 +99,7 @@ TabScreen {
                     fit: true
                     sprite: "Sprites/NonRetina/ZureVodor/SpinWheel/Rewards/Currency/Coins/coin_large"
                 }
-                Heading { x: 4; y: 50; width: parent.width - 8; height: 40; key: "Free_Coins_Button"; size: 15; wrap: true; lineHeight: 0.9 }
+                Heading { objectName: "freeCoinsLabel"; x: 4; y: 48; width: parent.width - 8; height: 46; key: "Free_Coins_Button"; size: 15; wrap: true; lineHeight: 0.9 }
                 Badge { x: parent.width - 16; y: -6; caption: "!"; visible: !gained.visible }
                 Item {
                     id: gained
