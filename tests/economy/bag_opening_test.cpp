@@ -158,7 +158,7 @@ TEST_F(BagOpeningScene, EveryCardComesOutFilledWithItsSoundAndTheLastTapLeavesOn
   // Attribute and ball cards count what the player holds after the server's reply.
   EXPECT_THAT(FaceOf(2), ElementsAre("POWER", "7/20 cards unlocked"));
   EXPECT_EQ(LevelOf(2), "Level 4");
-  EXPECT_THAT(FaceOf(3), ElementsAre("GOALKEEPING", "3/10 cards unlocked"));
+  EXPECT_THAT(FaceOf(3), ElementsAre("GOAL\u00ADKEEPING", "3/10 cards unlocked"));
   EXPECT_THAT(FaceOf(4), ElementsAre("Classic", "5/12 cards unlocked"));
   EXPECT_EQ(LevelOf(4), "Level 3");
   EXPECT_THAT(FaceOf(5), ElementsAre("SHORTS", "Unlocked"));

@@ -167,51 +167,87 @@ TEST(CustomiseLayout, TheSpecialsPageReadsOnSmallPhones) {
   }
 }
 
-// The cards' counts ("0/10", "MAX") and levels ("LEVEL 1", the number on a skill's badge), on the hub and on
-// the balls page, are heavy and of ten pixels or more on the smallest phone, in every language.
-TEST(CustomiseLayout, TheCardsCountsAndLevelsReadOnTheSmallestPhone) {
+// Whether two widgets of one card cover some of the same canvas; two that only touch do not.
+bool Overlap(const engine::Widget& one, const engine::Widget& other) {
+  static constexpr float kTouching = 0.01f;
+  const auto apart = [](float a, float aSize, float b, float bSize) {
+    return std::abs(a - b) >= (aSize + bSize) / 2 - kTouching;
+  };
+  return !apart(one.Position().x, one.Size().x, other.Position().x, other.Size().x) &&
+         !apart(one.Position().y, one.Size().y, other.Position().y, other.Size().y);
+}
+
+// The cards on the hub and on the balls page read on the smallest phone, in every language: their names at
+// nine pixels or more and clear of everything else on their card (the mark of the worn ball, whose name is
+// long, among it); their counts ("0/10", "MAX") and levels ("LEVEL 1", the number on a skill's badge) heavy
+// and of ten pixels or more.
+TEST(CustomiseLayout, TheCardsNamesCountsAndLevelsReadOnTheSmallestPhone) {
+  static constexpr float kSmallestNamePixels = 9;
   static constexpr float kSmallestPixels = 10;
   static constexpr int kBold = 700;  // Font.Bold
   const auto edit = [](server::Player& player) {
     // A count at the top reads as a word.
     player.profile.userPlayingAttributes.goalKeeping = {
         .playerLevel = 6, .totalLevel = 6, .cards = 20, .coinsRequired = 25'000, .cardsRequired = 64};
+    const auto catalogue = engine::LoadData<CustomisationTable>("Server/Customisation");
+    const auto royalGold = std::ranges::find(catalogue.balls, "777r0royal3x8kt", &BallDetailsContent::id);
+    ASSERT_NE(royalGold, catalogue.balls.end());
+    player.profile.ballDetails.ballDetailsContent.push_back(*royalGold);
+    player.profile.ballDetails.selectedBall = *royalGold;
   };
   ReachHomeInAWindowOf("320x568", edit, [](GameDriver& game) {
     game.Tap("tabCustomise");
     game.WaitFor("customiseScreen");
     for (const std::string& language : engine::AvailableLocales()) {
       ASSERT_TRUE(engine::SelectLocale(language));
-      const auto expectRead = [&](const engine::Widget& label) {
-        const std::string what =
-            fmt::format("{} \"{}\" in {}", label.Name(), label.As<engine::Text>().GetText(), language);
-        EXPECT_GE(label.Property("weight").As<int>(), kBold) << what;
-        EXPECT_GE(PixelsOf(label), kSmallestPixels) << what;
+      const auto isShown = [](const engine::Object& item) { return item.Property("visible").As<bool>(); };
+      const auto expectNameRead = [&](const engine::Widget& label, const std::string& what) {
+        EXPECT_GE(PixelsOf(label), kSmallestNamePixels) << what;
+        const engine::Widget card = label.Parent().As<engine::Widget>();
+        for (const engine::Object& item : card.Children()) {
+          if (item == label || !engine::Widget::Accepts(item) || !isShown(item)) continue;
+          const engine::Widget other = item.As<engine::Widget>();
+          // The card's face, and what lies over all of it.
+          if (other.Size() == card.Size()) continue;
+          EXPECT_FALSE(Overlap(label, other)) << what << " under " << other.Name();
+        }
       };
+      // Checks the cards under the root, and gives the number of names among them.
       const auto expectCardsRead = [&](const engine::Object& root, int cards) {
+        int names = 0;
         int levels = 0;
         int counts = 0;
         for (const engine::Widget& label : LabelsUnder(root)) {
+          if (!isShown(label)) continue;
           const std::string name = label.Name();
-          if (name != "ballLevel" && name != "skillLevel" && name != "cardCount") continue;
-          if (!label.Property("visible").As<bool>()) continue;
-          expectRead(label);
-          ++(name == "cardCount" ? counts : levels);
+          const std::string what =
+              fmt::format("{} \"{}\" in {}", name, label.As<engine::Text>().GetText(), language);
+          if (name == "ballName" || name == "skillName") {
+            expectNameRead(label, what);
+            ++names;
+          } else if (name == "ballLevel" || name == "skillLevel" || name == "cardCount") {
+            EXPECT_GE(label.Property("weight").As<int>(), kBold) << what;
+            EXPECT_GE(PixelsOf(label), kSmallestPixels) << what;
+            ++(name == "cardCount" ? counts : levels);
+          }
         }
         EXPECT_EQ(levels, cards) << language;
         EXPECT_EQ(counts, cards) << language;
+        return names;
       };
 
       game.Tap("displayBallCard");
       game.WaitFor("ball_777dkg0bo2gc4qw");
       game.Wait(0.5f);
       ASSERT_THAT(game.TextOf("ball_777dkg0bo2gc4qw/ballLevel"), HasSubstr(engine::Localise("Level")));
-      const engine::Object grid = game.Find("ballGridScroll");
-      expectCardsRead(grid, static_cast<int>(UIData::customisationTable.balls.size()));
+      ASSERT_TRUE(game.IsShown("ball_777r0royal3x8kt/selectedMark"));
+      const auto balls = static_cast<int>(UIData::customisationTable.balls.size());
+      EXPECT_EQ(expectCardsRead(game.Find("ballGridScroll"), balls), balls) << language;
       game.PressBack();
       game.WaitFor("customiseScreen");
       game.Wait(0.8f);
-      expectCardsRead(game.Find("customiseScreen"), 5);
+      // The worn ball's card at the side shows no name; the four skill cards do.
+      EXPECT_EQ(expectCardsRead(game.Find("customiseScreen"), 5), 4) << language;
     }
     ASSERT_TRUE(engine::SelectLocale("en"));
   });

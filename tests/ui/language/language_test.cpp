@@ -132,12 +132,16 @@ TEST(Language, CapitalsAreTheLanguages) {
   EXPECT_EQ(GameModeContent::GetGameModeHeader(0), "KLASİK");
 }
 
-// A skill's name on the season pass and its claim reads as its table writes it, in every language.
+// A skill's name on the season pass and its claim reads as its table writes it, in every language, with the
+// soft hyphen where a one-word name may break over two lines.
 TEST(Language, ASkillsNameKeepsItsOwnCapitals) {
   const struct {
     const char* language;
     const char* name;
-  } cases[] = {{"ru", "Игра вратаря"}, {"uk", "Гра воротаря"}, {"en", "Goalkeeping"}, {"de", "Torwartspiel"}};
+  } cases[] = {{"ru", "Игра вратаря"},
+               {"uk", "Гра воротаря"},
+               {"en", "Goal\u00ADkeeping"},
+               {"de", "Torwart\u00ADspiel"}};
   for (const auto& [language, name] : cases) {
     ASSERT_TRUE(engine::SelectLocale(language));
     EXPECT_EQ(UiUtils::GetAttributeName(UIConstants::GOALKEEPING_ID), name) << language;

@@ -13,8 +13,17 @@ Pressable {
     height: 118
 
     Card { id: face; anchors.fill: parent }
-    Heading { id: title; x: 4; y: 4; width: parent.width - 8; height: 16; size: 13; shadow: 0 }
-    Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 50; height: 50; fit: true }
+    // A name too long for one line at its size takes two, and the picture under it gives up their height.
+    Heading {
+        id: title
+        objectName: "skillName"
+        readonly property bool twoLines: visible && implicitHeight > size
+        x: 4; y: 4; width: parent.width - 8; height: twoLines ? 27 : 16
+        size: 14; shadow: 0
+        wrap: true
+        lineHeight: 0.9
+    }
+    Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: title.twoLines ? title.y + title.height : 20; width: height; height: 70 - y; fit: true }
     // The level as a number on a badge, beside its star.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

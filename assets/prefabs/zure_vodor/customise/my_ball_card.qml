@@ -23,14 +23,17 @@ Pressable {
     }
 
     Card { id: face; anchors.fill: parent; selected: selectedMark.visible }
-    Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 22; width: 64; height: 64; fit: true }
-    // The name keeps clear of the mark of the ball in play, on both sides so that it stays centred.
+    // A name too long for one line at its size takes two, and the picture under it gives up their height.
     Heading {
         id: title
         objectName: "ballName"
-        x: selectedMark.visible ? 20 : 6; y: 4; width: parent.width - 2 * x; height: 18
+        readonly property bool twoLines: visible && implicitHeight > size
+        x: 6; y: 4; width: parent.width - 12; height: twoLines ? 27 : 18
         size: 14; shadow: 0
+        wrap: true
+        lineHeight: 0.9
     }
+    Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: title.twoLines ? title.y + title.height : 22; width: height; height: 86 - y; fit: true }
     Well {
         x: 6; y: 88; width: parent.width - 12; height: 20
 
@@ -52,7 +55,8 @@ Pressable {
     Rectangle {
         id: selectedMark
         objectName: "selectedMark"
-        anchors { right: parent.right; top: parent.top; margins: -6 }
+        // At the corner; beside the ball when the card shows its name, whose line takes the card's whole width.
+        anchors { right: parent.right; rightMargin: -6; top: title.visible ? picture.top : parent.top; topMargin: title.visible ? 0 : -6 }
         width: 26; height: 26; radius: 13
         visible: false
         color: Theme.lime
