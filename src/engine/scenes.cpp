@@ -44,13 +44,32 @@ Object KeptObjects() {
   return keptObjects;
 }
 
-Routine Load(std::string name) {
-  co_await NextFrame();
-  if (FindScene(name)) co_return;
+void Create(const std::string& name) {
+  if (FindScene(name)) return;
   const Object root = CreateDormant(Template(KeyOf(name)), ToObject(&Stage::Get().Canvas()));
   std::erase_if(scenes, [](const LoadedScene& scene) { return !scene.root; });
   scenes.push_back({name, root});
   LifeCycle::Refresh(root.State().qt);
+}
+
+// What a destroyed scene leaves: the script engine's side of its objects, and the 2D renderer's pipelines.
+// That renderer keeps a pipeline for every look it has drawn, and a software renderer compiles each into a
+// program of its own: the last scene's go with them, and those still drawn are made again in the next frame.
+// It also lets go of its batches' buffers, which grew over a run of matches.
+void LetGo() {
+  Stage::Get().Qml().collectGarbage();
+  Stage::Get().Window().releaseResources();
+}
+
+// Runs once, after the replaced scene's objects are deleted at the end of the frame and before it is drawn.
+void LetGoBeforeDrawing() {
+  Frame().beforeDrawing.Remove(&LetGoBeforeDrawing);
+  LetGo();
+}
+
+Routine Load(std::string name) {
+  co_await NextFrame();
+  Create(name);
 }
 
 Routine Unload(std::string name) {
@@ -58,20 +77,32 @@ Routine Unload(std::string name) {
   FindScene(name).Destroy();
   co_await NextFrame();
   AfterRealSeconds(nullptr, kTimeToLetGo, [] {
-    Stage::Get().Qml().collectGarbage();
-    // The 2D renderer keeps a pipeline for every look it has drawn, and a software renderer compiles each
-    // into a program of its own: the last scene's go with it, and those still drawn are made again in the
-    // next frame. It also lets go of its batches' buffers, which grew over a run of matches.
-    Stage::Get().Window().releaseResources();
+    LetGo();
     // What that release and the script engine free goes only on the next frames: trim after them.
     AfterRealSeconds(nullptr, kTimeToLetGo, ReleaseFreeMemory);
   });
+}
+
+Routine Replace(std::string name, std::string replaced) {
+  co_await NextFrame();
+  const Object old = NormaliseKey(replaced) != NormaliseKey(name) ? FindScene(replaced) : Object();
+  Create(name);
+  if (old) {
+    if (activeScene == old) activeScene = FindScene(name);
+    old.Destroy();
+    Frame().beforeDrawing.Add(&LetGoBeforeDrawing);
+    // The renderer keeps the scene's textures and meshes until it has drawn without them.
+    AfterRealSeconds(nullptr, 2 * kTimeToLetGo, ReleaseFreeMemory);
+  }
 }
 
 }  // namespace
 
 Task LoadScene(std::string_view name) { return StartRoutine(nullptr, Load(std::string(name))); }
 Task UnloadScene(std::string_view name) { return StartRoutine(nullptr, Unload(std::string(name))); }
+Task ReplaceScene(std::string_view name, std::string_view replaced) {
+  return StartRoutine(nullptr, Replace(std::string(name), std::string(replaced)));
+}
 
 bool SceneExists(std::string_view name) { return FindAsset(AssetKind::Template, KeyOf(name)).has_value(); }
 bool IsSceneLoaded(std::string_view name) { return static_cast<bool>(FindScene(name)); }

@@ -14,6 +14,12 @@ namespace engine {
 // one that is not, does nothing.
 Task LoadScene(std::string_view name);
 Task UnloadScene(std::string_view name);
+// Loads a scene in place of another, which goes in the frame in which the new one is made: the window never
+// draws the two together, nor a frame without either, and what the other held is handed back before the new
+// one is first drawn. A scene that opens with much to upload and compile reaches a lower highest this way
+// than one loaded while the other still lives, as long as its first frame is whole. If the other was the
+// active scene, the new one takes its place.
+Task ReplaceScene(std::string_view name, std::string_view replaced);
 
 bool SceneExists(std::string_view name);
 bool IsSceneLoaded(std::string_view name);

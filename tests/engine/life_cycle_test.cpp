@@ -114,6 +114,17 @@ TEST_F(LifeCycle, UnloadingASceneSparesWhatIsKept) {
   EXPECT_FALSE(dropped || node || engine::IsSceneLoaded("empty"));
 }
 
+TEST_F(LifeCycle, AReplacedSceneGoesInTheFrameThatMakesTheNewOneWhichTakesItsPlaceAsTheActiveScene) {
+  const engine::Task replacing = engine::ReplaceScene("popups", "empty");
+  for (int frame = 0; frame < 5; ++frame) {
+    game.Frames(1);
+    // What the window drew in this frame.
+    EXPECT_NE(engine::IsSceneLoaded("empty"), engine::IsSceneLoaded("popups")) << "frame " << frame;
+  }
+  EXPECT_FALSE(replacing.IsRunning());
+  EXPECT_EQ(engine::SceneNameOf(engine::CreateObject("Loose")), "popups");
+}
+
 class Routines : public LifeCycle {
  protected:
   static engine::Routine NoteAfter(float seconds, std::string note) {

@@ -150,9 +150,18 @@ engine::Routine GameSceneManager::LoadScene(Scenes scene) {
   OnSceneChange.SafeInvoke();
 }
 
-// The new scene starts running before the old one goes, so the screen is never empty.
+// The new scene starts running before the old one goes, so the screen is never empty. The search and the
+// match replace the scene before them in one frame instead: both are drawn whole from their first frame, over
+// the stadium, and each opens with the most to upload and compile of a match, which then reaches its highest
+// without what the scene before it held.
 engine::Routine GameSceneManager::SwapPrimaryScene(Scenes scene) {
   const std::optional<Scenes> old = std::exchange(shownScene, scene);
+  if (old && old != scene && old != BOOTSTRAP && (scene == MATCH_MAKING || scene == GAME_PLAY)) {
+    co_await engine::ReplaceScene(NameOf(scene), NameOf(*old));
+    base::log::Debug("Activating {} in place of {}", NameOf(scene), NameOf(*old));
+    engine::SetActiveScene(NameOf(scene));
+    co_return;
+  }
   co_await engine::LoadScene(NameOf(scene));
   base::log::Debug("Activating {}", NameOf(scene));
   engine::SetActiveScene(NameOf(scene));
