@@ -13,6 +13,7 @@
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
 #include "support/game/shop_flows.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -124,6 +125,32 @@ TEST(ShopLayout, OffersShareARowAndTheirAmountsReadOnEveryShapeOfPhone) {
       ExpectReads(game, "uiPrompt/promptDetails", size);
     });
   }
+}
+
+// On the usual phone, whose canvas gives the cards the least room, an item's name keeps near its size in
+// every language: one too long for its card's line ("Багровые перчатки") takes two, where it shrank on one to
+// two thirds of the size of its neighbours.
+TEST(ShopLayout, ItemNamesReadInEveryLanguage) {
+  static constexpr float kSmallestPixels = 13;  // Of 15.
+  ReachHomeInAWindowOf("390x844", {}, [](GameDriver& game) {
+    for (const std::string& language : engine::AvailableLocales()) {
+      CurrentLanguage::SetCode(language);
+      // The shop words its cards as it builds them.
+      game.Tap("tabHome");
+      game.WaitFor("homeScreen");
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen/coins_24000");
+      game.Wait(0.8f);
+      int names = 0;
+      for (const engine::Widget& label : LabelsUnder(game.Find("shopScreen"))) {
+        if (label.Name() != "itemName") continue;
+        ++names;
+        EXPECT_GE(PixelsOf(label), kSmallestPixels)
+            << label.Parent().Name() << " \"" << label.As<engine::Text>().GetText() << "\" in " << language;
+      }
+      EXPECT_GT(names, 0) << language;
+    }
+  });
 }
 
 TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {

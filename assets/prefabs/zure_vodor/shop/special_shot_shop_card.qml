@@ -26,14 +26,19 @@ Pressable {
         Rays { anchors.centerIn: parent; width: parent.width * 1.2; color: Theme.blue; opacity: 0.35 }
         Sprite { id: picture; anchors.centerIn: parent; width: parent.width * 0.78; height: width; fit: true }
     }
+    // A name too long for one line ("Багровые перчатки") takes two rather than shrinking on one, down to the
+    // top of the price.
     Heading {
         id: name
+        objectName: "itemName"
         x: 6
         y: card.width - 1
         width: parent.width - 12
-        height: 30
+        height: 28
         size: 15
         caps: false
+        wrap: true
+        lineHeight: 0.9
         shadow: 1
     }
     Item {
