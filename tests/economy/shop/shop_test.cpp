@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/records/ownership.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
 #include "engine/assets/localisation.h"
@@ -149,6 +150,35 @@ TEST(ShopLayout, ItemNamesReadInEveryLanguage) {
             << label.Parent().Name() << " \"" << label.As<engine::Text>().GetText() << "\" in " << language;
       }
       EXPECT_GT(names, 0) << language;
+    }
+  });
+}
+
+// The word on an owned item's card ("Owned", "Уже твоё") stands inside its button, clear of the rounded ends,
+// in every language: shrunk to the price's box, it ran from edge to edge.
+TEST(ShopLayout, AnOwnedItemsWordStandsInsideItsButtonInEveryLanguage) {
+  static constexpr float kEnds = 8;  // The button's rounded ends, on each side.
+  static constexpr float kSmallestSize = 14;
+  const auto edit = [](server::Player& player) {
+    ASSERT_TRUE(Ownership::GrantOutfitItem(player.profile, "108crimson000"));
+  };
+  ReachHomeInAWindowOf("390x844", edit, [&](GameDriver& game) {
+    for (const std::string& language : engine::AvailableLocales()) {
+      CurrentLanguage::SetCode(language);
+      game.Tap("tabHome");
+      game.WaitFor("homeScreen");
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen/coins_24000");
+      game.Wait(0.8f);
+      const engine::Widget word = game.Find("shopScreen/108crimson000/priceText");
+      ASSERT_TRUE(word) << language;
+      const std::string what = fmt::format("\"{}\" in {}", word.As<engine::Text>().GetText(), language);
+      ASSERT_EQ(word.As<engine::Text>().GetText(), engine::Localise("Shop_Owned")) << what;
+      const float inkWidth =
+          word.Property("implicitWidth").As<float>() * word.Property("shownScale").As<float>();
+      const float button = word.Parent().As<engine::Widget>().Size().x;
+      EXPECT_LE(inkWidth, button - 2 * kEnds) << what;
+      EXPECT_GE(FitOf(word).shownSize, kSmallestSize) << what;
     }
   });
 }

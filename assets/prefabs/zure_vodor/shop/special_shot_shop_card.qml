@@ -47,7 +47,18 @@ Pressable {
 
         Sprite { anchors.fill: parent; sprite: Theme.buttonSprite(card.owned ? "blue" : "green"); slice: 12 }
         // Sized as the price is written, with its symbol a little smaller; the label shrinks both to its box.
-        Heading { id: price; objectName: "priceText"; anchors { fill: parent; margins: 3 } size: 48 }
+        // The word of an owned item ("Уже твоё") is smaller and keeps clear of the rounded ends, which a price
+        // leaves free by its height.
+        Heading {
+            id: price
+            objectName: "priceText"
+            anchors {
+                fill: parent
+                topMargin: 3; bottomMargin: 3
+                leftMargin: card.owned ? 9 : 3; rightMargin: card.owned ? 9 : 3
+            }
+            size: card.owned ? 20 : 48
+        }
     }
 
     Script {
