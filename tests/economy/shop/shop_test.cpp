@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/records/ownership.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
 #include "engine/assets/localisation.h"
@@ -13,6 +14,7 @@
 #include "support/game/matchmaking_flows.h"
 #include "support/game/practice_flows.h"
 #include "support/game/shop_flows.h"
+#include "ui/language/current_language.h"
 
 namespace {
 
@@ -124,6 +126,61 @@ TEST(ShopLayout, OffersShareARowAndTheirAmountsReadOnEveryShapeOfPhone) {
       ExpectReads(game, "uiPrompt/promptDetails", size);
     });
   }
+}
+
+// On the usual phone, whose canvas gives the cards the least room, an item's name keeps near its size in
+// every language: one too long for its card's line ("Багровые перчатки") takes two, where it shrank on one to
+// two thirds of the size of its neighbours.
+TEST(ShopLayout, ItemNamesReadInEveryLanguage) {
+  static constexpr float kSmallestPixels = 13;  // Of 15.
+  ReachHomeInAWindowOf("390x844", {}, [](GameDriver& game) {
+    for (const std::string& language : engine::AvailableLocales()) {
+      CurrentLanguage::SetCode(language);
+      // The shop words its cards as it builds them.
+      game.Tap("tabHome");
+      game.WaitFor("homeScreen");
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen/coins_24000");
+      game.Wait(0.8f);
+      int names = 0;
+      for (const engine::Widget& label : LabelsUnder(game.Find("shopScreen"))) {
+        if (label.Name() != "itemName") continue;
+        ++names;
+        EXPECT_GE(PixelsOf(label), kSmallestPixels)
+            << label.Parent().Name() << " \"" << label.As<engine::Text>().GetText() << "\" in " << language;
+      }
+      EXPECT_GT(names, 0) << language;
+    }
+  });
+}
+
+// The word on an owned item's card ("Owned", "Уже твоё") stands inside its button, clear of the rounded ends,
+// in every language: shrunk to the price's box, it ran from edge to edge.
+TEST(ShopLayout, AnOwnedItemsWordStandsInsideItsButtonInEveryLanguage) {
+  static constexpr float kEnds = 8;  // The button's rounded ends, on each side.
+  static constexpr float kSmallestSize = 14;
+  const auto edit = [](server::Player& player) {
+    ASSERT_TRUE(Ownership::GrantOutfitItem(player.profile, "108crimson000"));
+  };
+  ReachHomeInAWindowOf("390x844", edit, [&](GameDriver& game) {
+    for (const std::string& language : engine::AvailableLocales()) {
+      CurrentLanguage::SetCode(language);
+      game.Tap("tabHome");
+      game.WaitFor("homeScreen");
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen/coins_24000");
+      game.Wait(0.8f);
+      const engine::Widget word = game.Find("shopScreen/108crimson000/priceText");
+      ASSERT_TRUE(word) << language;
+      const std::string what = fmt::format("\"{}\" in {}", word.As<engine::Text>().GetText(), language);
+      ASSERT_EQ(word.As<engine::Text>().GetText(), engine::Localise("Shop_Owned")) << what;
+      const float inkWidth =
+          word.Property("implicitWidth").As<float>() * word.Property("shownScale").As<float>();
+      const float button = word.Parent().As<engine::Widget>().Size().x;
+      EXPECT_LE(inkWidth, button - 2 * kEnds) << what;
+      EXPECT_GE(FitOf(word).shownSize, kSmallestSize) << what;
+    }
+  });
 }
 
 TEST_F(Shop, ADoubleTapBuysACoinPackOnceOnBothSides) {

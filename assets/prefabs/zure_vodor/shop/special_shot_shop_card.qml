@@ -26,14 +26,19 @@ Pressable {
         Rays { anchors.centerIn: parent; width: parent.width * 1.2; color: Theme.blue; opacity: 0.35 }
         Sprite { id: picture; anchors.centerIn: parent; width: parent.width * 0.78; height: width; fit: true }
     }
+    // A name too long for one line ("Багровые перчатки") takes two rather than shrinking on one, down to the
+    // top of the price.
     Heading {
         id: name
+        objectName: "itemName"
         x: 6
         y: card.width - 1
         width: parent.width - 12
-        height: 30
+        height: 28
         size: 15
         caps: false
+        wrap: true
+        lineHeight: 0.9
         shadow: 1
     }
     Item {
@@ -42,7 +47,18 @@ Pressable {
 
         Sprite { anchors.fill: parent; sprite: Theme.buttonSprite(card.owned ? "blue" : "green"); slice: 12 }
         // Sized as the price is written, with its symbol a little smaller; the label shrinks both to its box.
-        Heading { id: price; objectName: "priceText"; anchors { fill: parent; margins: 3 } size: 48 }
+        // The word of an owned item ("Уже твоё") is smaller and keeps clear of the rounded ends, which a price
+        // leaves free by its height.
+        Heading {
+            id: price
+            objectName: "priceText"
+            anchors {
+                fill: parent
+                topMargin: 3; bottomMargin: 3
+                leftMargin: card.owned ? 9 : 3; rightMargin: card.owned ? 9 : 3
+            }
+            size: card.owned ? 20 : 48
+        }
     }
 
     Script {
