@@ -9,6 +9,7 @@
 #include "support/game/label_fit.h"
 #include "support/game/logged_events.h"
 #include "ui/home/tab_switch.h"
+#include "ui/language/language_utils.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ TEST(HomeLayout, TheRailsEndAboveThePlayButtonsOnEveryShapeOfPhone) {
 
 // The free coins' name reads on the smallest phone in every language: a long word breaks where its language
 // allows rather than shrinking past reading.
-TEST(HomeLayout, TheFreeCoinsNameReadsOnTheSmallestPhone) {
+// The free coins' name, and the word of full lives in their narrow counter ("COMPLET" shrank to 7.4 pixels).
+TEST(HomeLayout, TheFreeCoinsNameAndFullLivesReadOnTheSmallestPhone) {
   static constexpr float kSmallestPixels = 10;
+  static constexpr float kSmallestLivesPixels = 9;  // Of 10.8, their counter's size.
   RunInOwnProcess([] {
     setenv("FOOTBALL_SIZE", "320x568", 1);
     GameDriver game;
@@ -83,9 +86,20 @@ TEST(HomeLayout, TheFreeCoinsNameReadsOnTheSmallestPhone) {
     game.WaitFor("freeCoins");
     for (const std::string& language : engine::AvailableLocales()) {
       ASSERT_TRUE(engine::SelectLocale(language));
+      // The counter words its state when it opens.
+      game.Tap("tabShop");
+      game.WaitFor("shopScreen");
+      game.Tap("tabHome");
+      game.WaitFor("freeCoins");
       game.Wait(0.2f);
       const engine::Widget label = game.Find("freeCoinsLabel");
       EXPECT_GE(PixelsOf(label), kSmallestPixels) << label.As<engine::Text>().GetText() << " in " << language;
+      const engine::Widget lives = game.Find("livesTimer");
+      EXPECT_EQ(lives.As<engine::Text>().GetText(),
+                engine::LocaliseUpper(LanguageUtils::GetLocaleString("Full")))
+          << language;
+      EXPECT_GE(PixelsOf(lives), kSmallestLivesPixels)
+          << lives.As<engine::Text>().GetText() << " in " << language;
     }
     ASSERT_TRUE(engine::SelectLocale("en"));
   });
