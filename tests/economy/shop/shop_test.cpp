@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/records/ownership.h"
 #include "core/session/data_manager.h"
 #include "economy/shop/shop_transaction_handler.h"
@@ -128,20 +130,26 @@ TEST(ShopLayout, OffersShareARowAndTheirAmountsReadOnEveryShapeOfPhone) {
   }
 }
 
+// Opens the shop afresh in each language, since it words its cards as it builds them, and hands it to `look`.
+void InEachLanguageInTheShop(GameDriver& game, const std::function<void(const std::string&)>& look) {
+  for (const std::string& language : engine::AvailableLocales()) {
+    CurrentLanguage::SetCode(language);
+    game.Tap("tabHome");
+    game.WaitFor("homeScreen");
+    game.Tap("tabShop");
+    game.WaitFor("shopScreen/coins_24000");
+    game.Wait(0.8f);
+    look(language);
+  }
+}
+
 // On the usual phone, whose canvas gives the cards the least room, an item's name keeps near its size in
 // every language: one too long for its card's line ("Багровые перчатки") takes two, where it shrank on one to
 // two thirds of the size of its neighbours.
 TEST(ShopLayout, ItemNamesReadInEveryLanguage) {
   static constexpr float kSmallestPixels = 13;  // Of 15.
   ReachHomeInAWindowOf("390x844", {}, [](GameDriver& game) {
-    for (const std::string& language : engine::AvailableLocales()) {
-      CurrentLanguage::SetCode(language);
-      // The shop words its cards as it builds them.
-      game.Tap("tabHome");
-      game.WaitFor("homeScreen");
-      game.Tap("tabShop");
-      game.WaitFor("shopScreen/coins_24000");
-      game.Wait(0.8f);
+    InEachLanguageInTheShop(game, [&](const std::string& language) {
       int names = 0;
       for (const engine::Widget& label : LabelsUnder(game.Find("shopScreen"))) {
         if (label.Name() != "itemName") continue;
@@ -150,7 +158,7 @@ TEST(ShopLayout, ItemNamesReadInEveryLanguage) {
             << label.Parent().Name() << " \"" << label.As<engine::Text>().GetText() << "\" in " << language;
       }
       EXPECT_GT(names, 0) << language;
-    }
+    });
   });
 }
 
@@ -163,13 +171,7 @@ TEST(ShopLayout, AnOwnedItemsWordStandsInsideItsButtonInEveryLanguage) {
     ASSERT_TRUE(Ownership::GrantOutfitItem(player.profile, "108crimson000"));
   };
   ReachHomeInAWindowOf("390x844", edit, [&](GameDriver& game) {
-    for (const std::string& language : engine::AvailableLocales()) {
-      CurrentLanguage::SetCode(language);
-      game.Tap("tabHome");
-      game.WaitFor("homeScreen");
-      game.Tap("tabShop");
-      game.WaitFor("shopScreen/coins_24000");
-      game.Wait(0.8f);
+    InEachLanguageInTheShop(game, [&](const std::string& language) {
       const engine::Widget word = game.Find("shopScreen/108crimson000/priceText");
       ASSERT_TRUE(word) << language;
       const std::string what = fmt::format("\"{}\" in {}", word.As<engine::Text>().GetText(), language);
@@ -179,7 +181,7 @@ TEST(ShopLayout, AnOwnedItemsWordStandsInsideItsButtonInEveryLanguage) {
       const float button = word.Parent().As<engine::Widget>().Size().x;
       EXPECT_LE(inkWidth, button - 2 * kEnds) << what;
       EXPECT_GE(FitOf(word).shownSize, kSmallestSize) << what;
-    }
+    });
   });
 }
 
